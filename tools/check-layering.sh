@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Fails on an include that points against scene -> game -> platform <- host.
+cd "$(dirname "$0")/../src" || exit 1
+
+game='core|shopfloor|shell|management|cards|backend|services'
+host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3'
+status=0
+
+# forbid FOLDERS PATTERN
+forbid() {
+    # shellcheck disable=SC2086
+    if grep -srnE "^#include [\"<]($2)" ${1//|/ } | grep .; then
+        echo "error: the includes above cross a layer the wrong way" >&2
+        status=1
+    fi
+}
+
+forbid platform "($game|scene|host)/|$host_libraries"
+forbid "$game" "(scene|host)/|$host_libraries|nlohmann|glm/"
+forbid scene "host/|$host_libraries"
+forbid host "($game|scene)/"
+exit $status
