@@ -1,0 +1,147 @@
+// What the backend answers with. Event records share these through std::shared_ptr<const T>.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ff {
+
+/// Tells one cloud call's answer from another's. Ids start at 1.
+using RequestId = int;
+/// Returned in place of an id when nothing was sent, so no answer will come.
+inline constexpr RequestId kNoRequest = 0;
+
+enum class EBackendError {
+    Unreachable = 1,
+    StoreFailure = 2,
+    InvalidRequest = 3,
+    NotLoggedIn = 4,
+    NotAllowed = 5,
+    NotFound = 6,
+    AlreadyExists = 7,
+    GameServiceLinkedElsewhere = 1012,
+    DeviceLinkedElsewhere = 1118,
+    DeviceAlreadyLinked = 1119,
+};
+
+struct BackendError {
+    /// The web status of a request that the backend understood and refused.
+    static constexpr int kStatusRefused = 400;
+    static constexpr int kStatusUnavailable = 503;
+
+    EBackendError code = EBackendError::Unreachable;
+    int status = kStatusUnavailable;
+    std::string message;
+
+    std::string Report() const {
+        return message + " (error " + std::to_string(static_cast<int>(code)) + ", status " + std::to_string(status) +
+               ")";
+    }
+};
+
+/// Names a player or a guild in the calls that accept either.
+struct EntityKey {
+    std::string id;
+    std::string type;
+};
+
+struct LoginResult {
+    std::string playerId;
+    EntityKey entity;
+    bool newlyCreated = false;
+};
+
+/// Reserved for accounts with a password, which this game doesn't offer.
+struct RegisterResult {
+    std::string playerId;
+};
+
+struct AccountInfo {
+    std::string playerId;
+    std::string displayName;     ///< Empty until the player has named the shop.
+    std::int64_t firstLogin = 0; ///< Seconds since 1970, UTC.
+    std::int64_t lastLogin = 0;
+    std::string androidDeviceId; ///< Empty when no such device is linked.
+    std::string iosDeviceId;
+};
+
+struct PlayerProfile {
+    std::string playerId;
+    std::vector<std::string> countryCodes; ///< One for each place the player has logged in from.
+};
+
+using KeyValues = std::map<std::string, std::string, std::less<>>;
+
+struct UserDataResult {
+    KeyValues data;
+};
+
+struct FunctionResult {
+    std::optional<std::string> value; ///< The return value as text; a flag reads "True" or "False".
+    std::vector<std::string> logs;
+};
+
+struct StatisticValue {
+    std::string name;
+    int value = 0;
+};
+
+struct LeaderboardEntry {
+    int position = 0; ///< 0 is the first place.
+    int statValue = 0;
+    std::string displayName;
+    std::string playerId;
+};
+
+struct LeaderboardResult {
+    int version = 0;
+    std::vector<LeaderboardEntry> entries;
+};
+
+struct NewsItem {
+    std::int64_t published = 0; ///< Seconds since 1970, UTC.
+    std::string title;
+    std::string body;
+};
+
+struct TitleNewsResult {
+    std::vector<NewsItem> news; ///< Newest first.
+};
+
+struct PlayerTagsResult {
+    std::vector<std::string> tags;
+};
+
+struct FriendInfo {
+    std::string playerId;
+    std::string displayName;
+    std::vector<std::string> tags;
+};
+
+struct FriendListResult {
+    std::vector<FriendInfo> friends;
+};
+
+struct CreateSharedGroupResult {
+    std::string groupId;
+};
+
+struct SharedGroupDataResult {
+    KeyValues data;
+    std::vector<std::string> members;
+};
+
+struct GuildInfo {
+    std::string id;
+    std::string name;
+    std::string role; ///< The caller's role in it.
+};
+
+struct GuildListResult {
+    std::vector<GuildInfo> guilds;
+};
+
+} // namespace ff
