@@ -1,0 +1,103 @@
+// The game's view of its backend: accounts, per-player data, cloud functions, the leaderboard and social groups.
+//
+// Every request is answered exactly once, on the frame loop, in a later frame. All but Login act for the player who
+// is logged in.
+#pragma once
+
+#include "platform/backend/BackendRecords.h"
+#include "platform/backend/GameServices.h"
+
+#include <functional>
+#include <memory>
+#include <variant>
+
+namespace ff {
+
+using BackendErrorPtr = std::shared_ptr<const BackendError>;
+
+/// The two ways a request can end. Either may be left empty.
+template <class Result>
+struct Reply {
+    /// The result is null when the answer carried nothing.
+    std::function<void(std::shared_ptr<const Result>)> onResult;
+    std::function<void(BackendErrorPtr)> onError;
+};
+
+/// The result of a request that has nothing to report but its success.
+struct Done {};
+
+/// Stored by the backend, so the numbers are fixed.
+enum class EIdentityKind { AndroidDevice = 0, IosDevice = 1, Custom = 2, AndroidGameService = 3, IosGameService = 4 };
+
+/// Something that an account can be reached by.
+struct Identity {
+    EIdentityKind kind = EIdentityKind::Custom;
+    std::string id;
+    IdentityProof proof; ///< Only for EIdentityKind::IosGameService.
+};
+
+enum class EUserData {
+    Writable, ///< Written by the game: the cloud save.
+    ReadOnly, ///< Written by the backend alone: balances, counters and pushed commands.
+};
+
+enum class EGuildAction { Invite, AcceptInvitation, Apply, AcceptApplication, AddMember, RemoveMember };
+
+using Strings = std::vector<std::string>;
+using Parameters = std::map<std::string, std::variant<int, bool, std::string, Strings>, std::less<>>;
+
+class BackendClient {
+public:
+    static constexpr std::size_t kMaxKeysPerUpdate = 10;
+
+    virtual ~BackendClient() = default;
+
+    virtual void Login(const std::string& titleId, const Identity& identity, bool createAccount,
+                       Reply<LoginResult> reply) = 0;
+    /// With `force`, takes the identity away from the account that has it.
+    virtual void Link(const Identity& identity, bool force, Reply<Done> reply) = 0;
+    virtual void ForgetCredentials() = 0;
+
+    virtual void GetAccountInfo(const std::string& playerId, Reply<AccountInfo> reply) = 0;
+    virtual void FindAccount(const std::string& displayName, Reply<AccountInfo> reply) = 0;
+    virtual void GetProfile(const std::string& playerId, Reply<PlayerProfile> reply) = 0;
+    virtual void SetDisplayName(const std::string& name, Reply<Done> reply) = 0;
+
+    /// Keys without a value are left out of the result.
+    virtual void GetUserData(EUserData kind, const std::string& playerId, const Strings& keys,
+                             Reply<UserDataResult> reply) = 0;
+    virtual void UpdateUserData(const KeyValues& values, Reply<Done> reply) = 0;
+    virtual void RemoveUserData(const Strings& keys, Reply<Done> reply) = 0;
+
+    virtual void CallFunction(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) = 0;
+    /// Scripts are the older kind of server code. They have names of their own and answer with log lines too.
+    virtual void RunScript(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) = 0;
+
+    /// The top of a board. Without a version, the current one.
+    virtual void GetLeaderboard(const std::string& statistic, std::optional<int> version, int maxEntries,
+                                Reply<LeaderboardResult> reply) = 0;
+    virtual void GetTitleNews(Reply<TitleNewsResult> reply) = 0;
+
+    virtual void GetPlayerTags(const std::string& playerId, Reply<PlayerTagsResult> reply) = 0;
+    virtual void GetFriends(Reply<FriendListResult> reply) = 0;
+    virtual void RemoveFriend(const std::string& friendId, Reply<Done> reply) = 0;
+    virtual void SetFriendTags(const std::string& friendId, const Strings& tags, Reply<Done> reply) = 0;
+
+    virtual void CreateSharedGroup(const std::string& groupId, Reply<CreateSharedGroupResult> reply) = 0;
+    virtual void AddSharedGroupMembers(const std::string& groupId, const Strings& playerIds, Reply<Done> reply) = 0;
+    virtual void RemoveSharedGroupMembers(const std::string& groupId, const Strings& playerIds, Reply<Done> reply) = 0;
+    /// The values are public: any player may read them.
+    virtual void UpdateSharedGroupData(const std::string& groupId, const KeyValues& values, Reply<Done> reply) = 0;
+    virtual void GetSharedGroupData(const std::string& groupId, Reply<SharedGroupDataResult> reply) = 0;
+
+    virtual void ListGuilds(Reply<GuildListResult> reply) = 0;
+    virtual void CreateGuild(const std::string& name, Reply<GuildInfo> reply) = 0;
+    virtual void DeleteGuild(const EntityKey& guild, Reply<Done> reply) = 0;
+    virtual void ChangeGuild(EGuildAction action, const EntityKey& guild, const EntityKey& member,
+                             Reply<Done> reply) = 0;
+
+    /// The connection test: a plain GET that needs no login. Reports the bytes that arrived, 0 on any failure.
+    virtual void FetchDocument(const std::string& address, std::function<void(std::size_t bytes)> onDone) = 0;
+};
+
+} // namespace ff
