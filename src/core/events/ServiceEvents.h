@@ -1,0 +1,76 @@
+// Adverts, boosts, the device's game services, and the prompts that outside services ask for.
+#pragma once
+
+#include "core/events/CEventManager.h"
+
+#include <string>
+#include <utility>
+
+namespace ff {
+
+struct CEventPlayer_LoadAdComplete : CEvent {
+    explicit CEventPlayer_LoadAdComplete(bool isSuccess) : m_IsSuccess(isSuccess) {}
+
+    bool m_IsSuccess;
+};
+
+struct CEventPlayer_AppOpenAdComplete : CEvent {
+    explicit CEventPlayer_AppOpenAdComplete(bool isSuccess) : m_IsSuccess(isSuccess) {}
+
+    bool m_IsSuccess;
+};
+
+/// A boost's advert counts as watched: the button of that index grants its reward.
+struct CEventPlayer_FinishedCorvelWatchAd : CEvent {
+    explicit CEventPlayer_FinishedCorvelWatchAd(int adIndex) : m_AdIndex(adIndex) {}
+
+    int m_AdIndex;
+};
+
+/// An interstitial advert has ended.
+struct CEventPlayer_FinishedWatchAd : CEvent {
+    explicit CEventPlayer_FinishedWatchAd(int adIndex) : m_AdIndex(adIndex) {}
+
+    int m_AdIndex;
+};
+
+/// A boost button was used and hides for a while.
+struct CEventPlayer_CloseWatchAdScreen : CEvent {
+    explicit CEventPlayer_CloseWatchAdScreen(int adIndex) : m_AdIndex(adIndex) {}
+
+    int m_AdIndex;
+};
+
+struct CEventPlayer_OnGameServiceLoginSuccess : CEvent {};
+
+struct CEventPlayer_OpenCrashReportScreen : CEvent {
+    explicit CEventPlayer_OpenCrashReportScreen(std::string text) : m_Text(std::move(text)) {}
+
+    std::string m_Text;
+};
+
+/// The game must be updated.
+struct CEventUI_GameVersionNotLatest : CEvent {
+    CEventUI_GameVersionNotLatest(float currentVersion, float latestVersion, std::string latestVersionString)
+        : m_CurrentVersion(currentVersion), m_LatestVersion(latestVersion),
+          m_LatestVersionString(std::move(latestVersionString)) {}
+
+    float m_CurrentVersion;
+    float m_LatestVersion;
+    std::string m_LatestVersionString;
+};
+
+/// The monthly maintenance break is on for that many more minutes.
+struct CEventUI_ShowMaintenanceBreak : CEvent {
+    explicit CEventUI_ShowMaintenanceBreak(int breakTimeMinute) : m_BreakTimeMinute(breakTimeMinute) {}
+
+    int m_BreakTimeMinute;
+};
+
+struct CEventUI_OpenRateScreen : CEvent {
+    explicit CEventUI_OpenRateScreen(int eventCount) : m_EventCount(eventCount) {}
+
+    int m_EventCount;
+};
+
+} // namespace ff
