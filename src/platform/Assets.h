@@ -1,0 +1,18 @@
+// Finds the files that ship with the game.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace ff {
+
+class Assets {
+public:
+    /// The place of "data/items.json", "assets/art/icons/coin.svg" or "generated/SFX/SFX_New.wav".
+    /// Paths are taken from the executable, never from the working directory: an installed game looks in
+    /// ../share/foil-and-fame, one in a build folder looks there and then in the source tree.
+    /// A file that is nowhere gives the path where it should be.
+    static std::filesystem::path Path(std::string_view relative);
+};
+
+} // namespace ff

@@ -1,0 +1,46 @@
+// The frame loop. It owns the scene, and runs whole without a window.
+#pragma once
+
+#include <functional>
+
+namespace ff {
+
+/// There is one at a time. A frame is: input and service answers, first-frame hooks, fixed steps, frame hooks,
+/// due routines, animation, layout, destruction, and last a scene reload if one was asked for.
+class Engine {
+public:
+    using SceneBuilder = std::function<void()>;
+
+    /// Builds the scene with every hook held back, then wakes it. The builder runs again at each reload.
+    /// Without one the scene starts empty, and what is added to it wakes at once.
+    explicit Engine(SceneBuilder builder = {});
+    /// Frees the scene without running hooks; call `Quit` first to let the game save.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void Step(float seconds);
+    /// Runs frames of 1/60 s.
+    void Run(float seconds);
+
+    void SetPaused(bool isPaused);
+    /// Runs every quit hook while all managers can still be reached. From then on `HasQuit` is true.
+    void Quit();
+
+    /// Lets components do the work that is only for the eye. The renderer calls it before each drawing.
+    static void PrepareDrawing();
+    /// True before an engine exists, too.
+    static bool HasQuit();
+
+    /// Calls `answer` once, at the start of a later frame. Answers that are due together keep their order.
+    static void Post(std::function<void()> answer, int frames = 1);
+
+private:
+    void LoadScene();
+    void RunFixedSteps();
+
+    SceneBuilder m_Builder;
+    float m_FixedTimeOwed = 0;
+};
+
+} // namespace ff

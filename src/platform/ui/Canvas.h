@@ -1,0 +1,71 @@
+// The root of a tree of interface rectangles, and the components that act on whole branches of it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/scene/Component.h"
+
+namespace ff {
+
+enum class ECanvasSpace {
+    /// Over everything. The canvas, which has no rectangle above it, is a centred column of 1080 to 1440 by at
+    /// least 1920 units that scales with the display. Its branches' world positions are pixels.
+    Screen,
+    /// In the 3D view, tested against its depth. It is read from behind, like a camera's picture: x right, y up.
+    World,
+};
+
+/// What the objects above an interface object make of it.
+struct Inherited {
+    float alpha = 1;
+    bool takesInput = true;
+    /// In pixels; on screen canvases only.
+    std::optional<Rect> clip;
+};
+
+class Canvas : public ListedComponent<Canvas> {
+public:
+    static constexpr Vec2 kReferenceSize{1080, 1920};
+    static constexpr float kWidestColumn = 1440;
+
+    explicit Canvas(ECanvasSpace space = ECanvasSpace::Screen, int order = 0) : m_Space(space), m_Order(order) {}
+
+    /// World canvases from far to near, then screen canvases by order.
+    static std::vector<Canvas*> InDrawingOrder();
+    static float PixelsPerUnit();
+
+    /// Visits the shown objects from back to front, the canvas's own first. Canvases don't nest.
+    void Walk(const std::function<void(SceneObject&, const Inherited&)>& visit) const;
+    /// Sizes a screen canvas to the display. It happens by itself once the scene runs.
+    void FitToDisplay();
+
+    const ECanvasSpace m_Space;
+    const int m_Order;
+
+private:
+    void OnActivated() override;
+    void OnLayout() override;
+
+    Vec2 m_FittedDisplay{};
+};
+
+/// Fades a branch, or makes the pointer pass through it.
+class CanvasGroup : public Component {
+public:
+    float m_Alpha = 1;
+    bool m_TakesInput = true;
+};
+
+/// Cuts a branch to this object's rectangle, for the eye and for the pointer.
+class Clip : public Component {};
+
+/// Lets the pointer reach the canvas or the camera on the same object, while it is enabled.
+class Raycaster : public Component {};
+
+/// Marks the point that the player is being asked to tap.
+class HintMarker : public ListedComponent<HintMarker> {};
+
+} // namespace ff

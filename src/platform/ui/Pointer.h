@@ -1,0 +1,29 @@
+// Finds what is under the finger, and turns presses into button events.
+#pragma once
+
+#include "platform/Math.h"
+
+namespace ff {
+
+class Button;
+class SceneObject;
+
+class Pointer {
+public:
+    /// A finger that moves further than this many pixels along an axis is dragging.
+    static constexpr float kDragThreshold = 20;
+
+    /// The topmost button or blocking image at a pixel, else the nearest collider, else none.
+    static SceneObject* ObjectAt(Vec2 pixel);
+    /// The button that a press at a pixel would reach.
+    static Button* ButtonAt(Vec2 pixel);
+    /// The pixels that an object covers: a rectangle on either kind of canvas, or a collider.
+    static Rect ScreenBounds(const SceneObject& object);
+    static const Button* HeldButton();
+
+private:
+    friend class Engine;
+    static void Dispatch();
+};
+
+} // namespace ff
