@@ -50,7 +50,7 @@ def card(colour=BLUE):
 
 
 def card_fan():
-    return place(38, 68, 0.7, card(RARITY["basic"]), -20) + place(90, 68, 0.7, card(PINK), 20) + place(64, 60, 0.78, card())
+    return place(42, 68, 0.68, card(RARITY["basic"]), -18) + place(86, 68, 0.68, card(PINK), 18) + place(64, 60, 0.78, card())
 
 
 def crate():
@@ -152,13 +152,13 @@ def rarity_gem(rarity):
     """Each rarity has a cut of its own, so that colour is never the only sign."""
     colour = RARITY[rarity]
     cut = {
-        "basic": lambda r: circle(64, 64, r * 0.88),
+        "basic": lambda r: polygon([polar(64, 78, r * 1.32, a) for a in (0, 120, 240)], 0.2),
         "rare": lambda r: polygon([(64, 64 - r * 1.05), (64 + r * 0.85, 64), (64, 64 + r * 1.05), (64 - r * 0.85, 64)], 0.08),
         "epic": lambda r: polygon([polar(64, 64, r, a) for a in range(0, 360, 60)], 0.08),
         "legendary": lambda r: star(64, 68, r * 1.12, 0.56),
     }[rarity]
     return (solid(colour, cut(55), depth=0, inside=flat(dark(colour), "M128 10V128H0V118Z")) + flat(light(colour), cut(33))
-            + flat(WHITE, twinkle(52, 50, 17)))
+            + flat(WHITE, twinkle(54, 54, 17)))
 
 
 def small_pack(rarity):
@@ -167,8 +167,8 @@ def small_pack(rarity):
               + line("".join(f"M{x} 13v8M{x} 107v8" for x in range(36, 96, 8)), 2.5, light(colour)))
     sheen = flat(WHITE, "M20 74 108 26V44L20 92Z", opacity=0.3)
     return (solid(colour, "M27 11H101V24Q98 28 99 36V92Q98 100 101 104V117H27V104Q30 100 29 92V36Q30 28 27 24Z",
-                  inside=sheen + crimps) + flat(CREAM, circle(64, 64, 28)) + place(64, 64, 0.37, rarity_gem(rarity))
-            + gloss("M36 32V42", 4))
+                  inside=sheen + crimps) + turn(-14, flat(light(colour, 0.55), box(39, 35, 42, 58, 6)))
+            + turn(6, flat(CREAM, box(45, 34, 44, 60, 6))) + place(67, 64, 0.3, rarity_gem(rarity), 6))
 
 
 def snowflake(colour=WHITE, width=9):
