@@ -1,0 +1,72 @@
+// Covers the game until the server's data is in or time runs out, and then announces that the shop is playable.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace ff {
+
+class Animation;
+class Image;
+class Label;
+struct CEventPlayer_ChangeScene;
+struct CEventPlayer_LoadAdComplete;
+struct CEventUI_GameVersionNotLatest;
+struct CFabEvent_FinishPlayfabDataLoading;
+
+class LoadingScreen : public Component {
+public:
+    static constexpr const char* kFadeIn = "Loading_FadeIn";
+    static constexpr const char* kFadeOut = "Loading_FadeOut";
+
+    /// Seconds to wait for the server. Each restart after a lost connection shortens the wait.
+    static float TimeLimit(float sceneLimit, bool isMobile, int restarts);
+
+    void HideLoadingScreen();
+    // The two ways out of the old-version panel. Both quit.
+    void OnPressGoStorePage();
+    void OnPressGoDiscord();
+
+    Handle<SceneObject> m_ScreenGrp;
+    Handle<Animation> m_ScreenAnim;
+    Handle<Image> m_LoadingBar;
+    Handle<Label> m_LoadingPercentText;
+    Handle<Label> m_PlayerIDText;
+    Handle<SceneObject> m_GetLatestVersionScreen;
+    Handle<Label> m_CurrentVersionText;
+    Handle<Label> m_LatestVersionText;
+
+    /// Seconds from the arrival of the data to the start of the fade.
+    float m_MinWaitTime = 2;
+    float m_MaxWaitTime = 30;
+    bool m_SkipLoading = false;
+
+private:
+    void OnActivated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void ShowProgress(float fill);
+    /// Nudges a stalled bar on, so that a slow server doesn't look like a hang.
+    void EvaluateFakePercent();
+    Routine DelayHide(float delayTime);
+
+    void OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& event);
+    void OnLoadAdComplete(const CEventPlayer_LoadAdComplete& event);
+    void OnChangeScene(const CEventPlayer_ChangeScene& event);
+    void OnGameVersionNotLatest(const CEventUI_GameVersionNotLatest& event);
+
+    float m_Timer = 0;
+    bool m_FinishLoading = false;
+    /// Progress has stopped: the panel is hiding, or the game is too old.
+    bool m_DisabledScreen = false;
+    RoutineId m_DelayHide = RoutineId::None;
+
+    float m_CurrentFillAmount = 0;
+    float m_TargetFillAmount = 0;
+    float m_LastFillAmount = 0;
+    float m_FakeBufferFillAmount = 0;
+    float m_FakeBufferTimer = 0;
+    float m_FakeBufferTime = 2.5f;
+};
+
+} // namespace ff
