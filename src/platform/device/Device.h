@@ -1,20 +1,15 @@
-// What the game may know about the device that it runs on, and about its own build.
+// How this device and this game are known to outside services. The device's kind and the game's
+// version are in platform/Application.h.
 #pragma once
 
 #include <string>
 
 namespace ff {
 
-enum class DeviceKind { Android, Ios, Desktop };
-
 /// Reached as `Service<Device>::Get()`.
 struct Device {
-    DeviceKind kind = DeviceKind::Android;
     std::string uniqueId;      ///< The same at every start.
-    std::string appVersion;    ///< "1.0.0"
     std::string appIdentifier; ///< "org.example.foilandfame"
-
-    bool IsMobile() const { return kind != DeviceKind::Desktop; }
 };
 
 } // namespace ff

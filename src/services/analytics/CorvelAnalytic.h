@@ -1,0 +1,66 @@
+// The one front through which the game reports to the analytics service: an operation for each event.
+#pragma once
+
+#include "core/CSingleton.h"
+#include "core/enums/ShopEnums.h"
+#include "core/numbers/BigNumberValue.h"
+
+#include <string_view>
+
+namespace ff {
+
+class CorvelAnalytic final : public CSingleton<CorvelAnalytic> {
+public:
+    // ---- Currencies. Coins and gems are reported only after the tutorial.
+
+    static void AddGold(BigNumberValue amount);
+    static void AddGem(int amount);
+    static void AddFame(int amount);
+
+    // ---- The player's progress
+
+    static void StartTutorial(int managerIndex, int subgroupIndex);
+    static void EndTutorial(int managerIndex, int subgroupIndex);
+    static void OnTutorialFinished();
+    static void RateGame(int isRate);
+    static void FirstSessionPlaytimeTillQuit();
+    static void SetUserSegmentIndex(int index);
+    static void ShowAchievement();
+    /// The foil packs are 4 to 7.
+    static void OpenPremiumPack(int index);
+
+    // ---- Boosts and doubled rewards
+
+    static void StartBoostCustomerCount();
+    static void FinishWatchAdReduceRestockTime();
+    static void FinishWatchAdGoldBoost();
+    static void FinishWatchAdGemBoost();
+    static void FinishWatchAdDoubleEarning();
+    static void FinishWatchAdDoubleFame();
+    static void FinishWatchAdOpenTenPacks();
+
+    // ---- Loading and the connection
+
+    static void LogLoadingWaitTime(float waitTime);
+    static void LoadingFailed(int percentage);
+    static void NoInternetScreenShown();
+    static void NoInternetScreenReconnectSuccess();
+
+    // ---- The shop
+
+    static void OnPressProcessStock(EItemType itemType, int amount);
+    static void OnFinishProcessStock(EItemType itemType, int amount);
+    static void OfflineFinishProcessStock(EItemType itemType, int amount);
+    static void OfflineEarning(BigNumberValue amount);
+    static void OfflineCustomerVisit(int amount);
+
+    // ---- Switched off: these send nothing.
+
+    static void DebugLog(std::string_view /*text*/) {}
+    static void DebugPrint(std::string_view /*text*/) {}
+    static void AddCustomEvent(std::string_view /*name*/) {}
+    static void StartFirebaseAnalytic() {}
+    static void NewsletterSignUp(bool /*isConfirmed*/) {}
+};
+
+} // namespace ff
