@@ -47,7 +47,8 @@ JsonReader JsonReader::FromFile(const std::filesystem::path& path) {
 
 JsonReader JsonReader::FromText(std::string_view text, std::string_view source) {
     try {
-        const auto document = std::make_shared<const Node::Document>(Node::Document{std::string(source), Json::parse(text)});
+        const auto document =
+            std::make_shared<const Node::Document>(Node::Document{std::string(source), Json::parse(text)});
         return JsonReader(std::make_shared<const Node>(Node{document, &document->root, {}}));
     } catch (const Json::exception& error) {
         throw DataError(fmt::format("{}: {}", source, error.what()));

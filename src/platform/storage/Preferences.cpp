@@ -19,12 +19,14 @@ constexpr std::string_view kDamagedFileName = "preferences.json.damaged";
 std::map<std::string, Value, std::less<>> g_Values;
 bool g_HasUnsavedChanges = false;
 
-template <class T> const T* Find(std::string_view key) {
+template <class T>
+const T* Find(std::string_view key) {
     const auto found = g_Values.find(key);
     return found == g_Values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-template <class T> void Set(std::string_view key, T value) {
+template <class T>
+void Set(std::string_view key, T value) {
     if (const T* held = Find<T>(key); !held || *held != value) {
         g_Values.insert_or_assign(std::string(key), std::move(value));
         g_HasUnsavedChanges = true;
@@ -67,7 +69,8 @@ bool Preferences::Save() {
     nlohmann::json file = nlohmann::json::object();
     for (const auto& entry : g_Values)
         std::visit([&](const auto& value) { file[entry.first] = value; }, entry.second);
-    g_HasUnsavedChanges = !DataFolder::Write(kFileName, file.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    g_HasUnsavedChanges =
+        !DataFolder::Write(kFileName, file.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
     return !g_HasUnsavedChanges;
 }
 
