@@ -1,0 +1,126 @@
+#include "host/backend/Accounts.h"
+
+#include "host/backend/PlayerData.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace ff::host {
+namespace {
+
+bool IsGameService(EIdentityKind kind) {
+    return kind == EIdentityKind::AndroidGameService || kind == EIdentityKind::IosGameService;
+}
+
+std::optional<std::string> OwnerOf(const Request& request, const Identity& identity) {
+    Require(!identity.id.empty(), EBackendError::InvalidRequest, "The identity is empty");
+    const auto row = request.db.First("SELECT player FROM identities WHERE kind = ? AND identity = ?",
+                                      {static_cast<int>(identity.kind), identity.id});
+    return row ? std::optional(row->Text(0)) : std::nullopt;
+}
+
+void GiveToCaller(const Request& request, const Identity& identity) {
+    request.db.Execute("REPLACE INTO identities VALUES (?, ?, ?)",
+                       {static_cast<int>(identity.kind), identity.id, request.Caller()});
+}
+
+bool AccountExists(const Request& request, const std::string& playerId) {
+    return request.db.First("SELECT 1 FROM accounts WHERE id = ?", {playerId}).has_value();
+}
+
+/// Scrambled from the time rather than drawn at random, so that a seeded run gets the same id again.
+std::string NewPlayerId(const Request& request) {
+    constexpr std::uint32_t kScramble = 2654435761U;
+    for (auto serial = static_cast<std::uint32_t>(SecondsOf(request.now));; ++serial) {
+        std::string id = fmt::format("{:08X}", serial * kScramble);
+        if (!AccountExists(request, id))
+            return id;
+    }
+}
+
+std::string LatestIdentity(const Request& request, EIdentityKind kind) {
+    const auto row = request.db.First("SELECT identity FROM identities WHERE player = ? AND kind = ? ORDER BY rowid DESC",
+                                      {request.Caller(), static_cast<int>(kind)});
+    return row ? row->Text(0) : std::string();
+}
+
+} // namespace
+
+LoginResult LogIn(const Request& request, const Identity& identity, bool createAccount) {
+    const std::int64_t now = SecondsOf(request.now);
+    request.db.Execute("DELETE FROM accounts WHERE delete_after <= ?", {now});
+
+    const std::optional<std::string> owner = OwnerOf(request, identity);
+    Require(owner || createAccount, EBackendError::NotFound, "No account has this identity");
+    const std::string playerId = owner ? *owner : NewPlayerId(request);
+    request.session.playerId = playerId;
+    if (owner) {
+        request.db.Execute("UPDATE accounts SET last_login = ? WHERE id = ?", {now, playerId});
+    } else {
+        request.db.Execute("INSERT INTO accounts (id, first_login, last_login) VALUES (?, ?, ?)", {playerId, now, now});
+        GiveToCaller(request, identity);
+        PlayerRecord(request).Create();
+    }
+    return {playerId, {playerId, kPlayerEntityType}, !owner};
+}
+
+void LinkIdentity(const Request& request, const Identity& identity, bool force) {
+    const std::optional<std::string> owner = OwnerOf(request, identity);
+    if (owner && !force) {
+        const bool isOwn = *owner == request.Caller();
+        if (IsGameService(identity.kind))
+            Require(isOwn, EBackendError::GameServiceLinkedElsewhere, "The profile belongs to another account");
+        else if (isOwn)
+            throw Refusal(EBackendError::DeviceAlreadyLinked, "The device is already linked");
+        else
+            throw Refusal(EBackendError::DeviceLinkedElsewhere, "The device belongs to another account");
+    }
+    GiveToCaller(request, identity);
+}
+
+void RequireAccount(const Request& request, const std::string& playerId) {
+    Require(AccountExists(request, playerId), EBackendError::NotFound, "There is no such player");
+}
+
+AccountInfo ReadAccount(const Request& request, const std::string& playerId) {
+    const auto row =
+        request.db.First("SELECT display_name, first_login, last_login FROM accounts WHERE id = ?", {playerId});
+    Require(row.has_value(), EBackendError::NotFound, "There is no such player");
+    AccountInfo info{playerId, row->Text(0), row->Int64(1), row->Int64(2)};
+    // A device id is all it takes to log in, so only its owner sees it.
+    if (playerId == request.Caller()) {
+        info.androidDeviceId = LatestIdentity(request, EIdentityKind::AndroidDevice);
+        info.iosDeviceId = LatestIdentity(request, EIdentityKind::IosDevice);
+    }
+    return info;
+}
+
+AccountInfo FindAccountByName(const Request& request, const std::string& displayName) {
+    const auto row = request.db.First("SELECT id FROM accounts WHERE display_name = ?", {displayName});
+    Require(row.has_value(), EBackendError::NotFound, "No player has this name");
+    return ReadAccount(request, row->Text(0));
+}
+
+void RequireValidName(const Request& request, const std::string& name) {
+    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; };
+    Require(name.find_first_not_of(' ') != std::string::npos, EBackendError::InvalidRequest, "The name is blank");
+    Require(std::ranges::count_if(name, startsCharacter) <= request.rules.maxNameLength, EBackendError::InvalidRequest,
+            "The name is too long");
+}
+
+void RenameAccount(const Request& request, const std::string& displayName) {
+    RequireValidName(request, displayName);
+    const int changed =
+        request.db.Execute("UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ?", {displayName, request.Caller()});
+    Require(changed == 1, EBackendError::AlreadyExists, "The name is taken");
+}
+
+void MarkForDeletion(const Request& request, bool marked) {
+    const ServerTime due = request.now + std::chrono::days{request.rules.deletionGraceDays};
+    request.db.Execute("UPDATE accounts SET delete_after = CASE WHEN ? THEN ? END WHERE id = ?",
+                       {marked ? 1 : 0, SecondsOf(due), request.Caller()});
+    PlayerRecord(request).shown.Set("IsDeletingAccount", marked ? 1 : 0);
+}
+
+} // namespace ff::host

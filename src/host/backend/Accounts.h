@@ -1,0 +1,26 @@
+// Accounts, the identities that lead to them, and their display names.
+#pragma once
+
+#include "host/backend/Request.h"
+
+namespace ff::host {
+
+/// The entity type of a player.
+inline constexpr const char* kPlayerEntityType = "player";
+
+/// Makes the account the session's own.
+LoginResult LogIn(const Request& request, const Identity& identity, bool createAccount);
+void LinkIdentity(const Request& request, const Identity& identity, bool force);
+
+/// Refuses the request unless there is such a player.
+void RequireAccount(const Request& request, const std::string& playerId);
+AccountInfo ReadAccount(const Request& request, const std::string& playerId);
+AccountInfo FindAccountByName(const Request& request, const std::string& displayName);
+void RenameAccount(const Request& request, const std::string& displayName);
+/// Refuses a player's or a guild's name that is blank or too long.
+void RequireValidName(const Request& request, const std::string& name);
+
+/// An account that stays marked for the grace period is erased with all its data.
+void MarkForDeletion(const Request& request, bool marked);
+
+} // namespace ff::host

@@ -1,0 +1,52 @@
+// The embedded backend's settings, from data/backend.json, and the calendar that follows from them.
+// What it charges and pays is in Prices.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace ff::host {
+
+using ServerTime = std::chrono::sys_seconds;
+
+inline std::int64_t SecondsOf(ServerTime time) {
+    return time.time_since_epoch().count();
+}
+
+/// Days since 1970.
+inline int DayOf(ServerTime time) {
+    return static_cast<int>(std::chrono::floor<std::chrono::days>(time).time_since_epoch().count());
+}
+
+struct ScheduledEvent {
+    int id = 0;     ///< The kind, from 1.
+    int season = 0; ///< The month it began in, which tells two runs of one kind apart.
+    ServerTime start;
+    ServerTime end;
+};
+
+struct BackendRules {
+    static BackendRules Load();
+
+    /// The leaderboard's version: months since the first season.
+    int SeasonAt(ServerTime time) const;
+    /// The latest special event to have begun, whether or not it has ended. It lasts a day for each milestone.
+    ScheduledEvent EventAt(ServerTime time) const;
+
+    int answerDelayFrames = 1;
+    std::string gameVersion; ///< A build that is older than this is told to update.
+    int ratePromptPower = 0; ///< At 100 the rate prompt skips its opening question.
+    std::string countryCode;
+    int startingGems = 0;
+    int maxGems = 0;
+    int maxDestinyLevel = 0;
+    int maxNameLength = 0; ///< Characters.
+    int deletionGraceDays = 0;
+    int firstSeasonYear = 0;
+    int maxPointsPerSubmission = 0;
+    int eventStartDay = 1; ///< Of the month.
+    int newsCount = 0;
+};
+
+} // namespace ff::host

@@ -1,0 +1,115 @@
+#include "host/backend/Database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace ff::host {
+namespace {
+
+/// Long enough for another device's request to finish, short enough that a stuck lock doesn't freeze the game.
+constexpr int kBusyTimeoutMilliseconds = 100;
+
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+int Bind(sqlite3_stmt* statement, int index, const std::variant<std::int64_t, std::string_view>& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, index, *number);
+    const auto text = std::get<std::string_view>(value);
+    // A null pointer would bind NULL rather than the empty text.
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+Row ReadRow(sqlite3_stmt* statement) {
+    std::vector<std::string> columns(static_cast<std::size_t>(sqlite3_column_count(statement)));
+    for (int index = 0; std::string& column : columns) {
+        if (const unsigned char* text = sqlite3_column_text(statement, index))
+            column.assign(text, text + sqlite3_column_bytes(statement, index));
+        ++index;
+    }
+    return Row(std::move(columns));
+}
+
+} // namespace
+
+std::int64_t Row::Int64(std::size_t column) const {
+    const std::string& text = Text(column);
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+int Row::Int(std::size_t column) const {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(Int64(column), Limits::min(), Limits::max()));
+}
+
+Database::Database(const std::filesystem::path& file) : m_Connection(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    m_Connection.reset(connection);
+    Check(status);
+    sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+    // With a write-ahead log a commit doesn't wait for the disk, so the eleven requests of a save fit in one frame.
+    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+}
+
+void Database::Script(const char* sql) {
+    Check(sqlite3_exec(m_Connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+int Database::Execute(const char* sql, Values values) {
+    Query(sql, values);
+    return sqlite3_changes(m_Connection.get());
+}
+
+std::vector<Row> Database::Query(const char* sql, Values values) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &prepared, nullptr));
+    const Statement statement(prepared, sqlite3_finalize);
+    for (int index = 1; const auto& value : values)
+        Check(Bind(prepared, index++, value));
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW)
+        rows.push_back(ReadRow(prepared));
+    Check(status);
+    return rows;
+}
+
+std::optional<Row> Database::First(const char* sql, Values values) {
+    std::vector<Row> rows = Query(sql, values);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+std::vector<std::string> Database::Column(const char* sql, Values values) {
+    std::vector<std::string> column;
+    for (const Row& row : Query(sql, values))
+        column.push_back(row.Text(0));
+    return column;
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE)
+        throw StoreError(sqlite3_errmsg(m_Connection.get()));
+}
+
+Transaction::Transaction(Database& database) : m_Database(database) {
+    m_Database.Script("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    sqlite3* connection = m_Database.m_Connection.get();
+    if (sqlite3_get_autocommit(connection) == 0)
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() {
+    m_Database.Script("COMMIT");
+}
+
+} // namespace ff::host

@@ -1,0 +1,78 @@
+#include "host/backend/Guilds.h"
+
+#include "host/backend/Accounts.h"
+
+namespace ff::host {
+namespace {
+
+constexpr std::string_view kOutsider;
+constexpr std::string_view kApplicant = "applicant";
+constexpr std::string_view kInvited = "invited";
+constexpr std::string_view kMember = "member";
+constexpr std::string_view kAdmin = "admin";
+
+/// Refuses the request if there is no such guild.
+std::string RoleOf(const Request& request, const EntityKey& guild, const std::string& playerId) {
+    Require(request.db.First("SELECT 1 FROM guilds WHERE id = ?", {guild.id}).has_value(), EBackendError::NotFound,
+            "There is no such guild");
+    const auto row = request.db.First("SELECT role FROM guild_members WHERE guild = ? AND player = ?", {guild.id, playerId});
+    return row ? row->Text(0) : std::string(kOutsider);
+}
+
+void SetRole(const Request& request, const std::string& guildId, const std::string& playerId, std::string_view role) {
+    if (role == kOutsider)
+        request.db.Execute("DELETE FROM guild_members WHERE guild = ? AND player = ?", {guildId, playerId});
+    else
+        request.db.Execute("REPLACE INTO guild_members VALUES (?, ?, ?)", {guildId, playerId, role});
+}
+
+/// The role that an action gives to a player who has `role`, or nothing if the caller may not do that.
+std::optional<std::string_view> RoleAfter(EGuildAction action, std::string_view role, bool byAdmin, bool bySelf) {
+    const auto only = [](bool allowed, std::string_view next) { return allowed ? std::optional(next) : std::nullopt; };
+    const bool belongs = role == kMember || role == kAdmin;
+    switch (action) {
+    case EGuildAction::Invite: return only(byAdmin && !belongs, kInvited);
+    case EGuildAction::AcceptInvitation: return only((byAdmin || bySelf) && role == kInvited, kMember);
+    case EGuildAction::Apply: return only(bySelf && !belongs, kApplicant);
+    case EGuildAction::AcceptApplication: return only(byAdmin && role == kApplicant, kMember);
+    case EGuildAction::AddMember: return only(byAdmin && !belongs, kMember);
+    case EGuildAction::RemoveMember: return only((byAdmin || bySelf) && role != kAdmin && role != kOutsider, kOutsider);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+GuildListResult ReadGuildsOfCaller(const Request& request) {
+    GuildListResult list;
+    const auto rows = request.db.Query("SELECT id, name, role FROM guilds JOIN guild_members ON guild = id "
+                                       "WHERE player = ? AND role IN (?, ?) ORDER BY id",
+                                       {request.Caller(), kAdmin, kMember});
+    for (const Row& row : rows)
+        list.guilds.push_back({row.Text(0), row.Text(1), row.Text(2)});
+    return list;
+}
+
+GuildInfo FoundGuild(const Request& request, const std::string& name) {
+    RequireValidName(request, name);
+    const auto row = request.db.First("INSERT OR IGNORE INTO guilds (name) VALUES (?) RETURNING id", {name});
+    Require(row.has_value(), EBackendError::AlreadyExists, "The name is taken");
+    SetRole(request, row->Text(0), request.Caller(), kAdmin);
+    return {row->Text(0), name, std::string(kAdmin)};
+}
+
+void DisbandGuild(const Request& request, const EntityKey& guild) {
+    Require(RoleOf(request, guild, request.Caller()) == kAdmin, EBackendError::NotAllowed,
+            "Only its admin may disband a guild");
+    request.db.Execute("DELETE FROM guilds WHERE id = ?", {guild.id});
+}
+
+void ChangeGuildMember(const Request& request, EGuildAction action, const EntityKey& guild, const EntityKey& member) {
+    RequireAccount(request, member.id);
+    const bool byAdmin = RoleOf(request, guild, request.Caller()) == kAdmin;
+    const auto role = RoleAfter(action, RoleOf(request, guild, member.id), byAdmin, member.id == request.Caller());
+    Require(role.has_value(), EBackendError::NotAllowed, "The caller may not make that change to the guild");
+    SetRole(request, guild.id, member.id, *role);
+}
+
+} // namespace ff::host

@@ -1,0 +1,14 @@
+// Guilds. The founder is the admin, who alone invites, accepts applications, adds, removes and disbands. Any player
+// may apply, accept their own invitation, and leave.
+#pragma once
+
+#include "host/backend/Request.h"
+
+namespace ff::host {
+
+GuildListResult ReadGuildsOfCaller(const Request& request);
+GuildInfo FoundGuild(const Request& request, const std::string& name);
+void DisbandGuild(const Request& request, const EntityKey& guild);
+void ChangeGuildMember(const Request& request, EGuildAction action, const EntityKey& guild, const EntityKey& member);
+
+} // namespace ff::host

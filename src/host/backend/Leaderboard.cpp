@@ -1,0 +1,67 @@
+#include "host/backend/Leaderboard.h"
+
+#include "host/backend/PlayerData.h"
+#include "platform/backend/Prices.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ff::host {
+namespace {
+
+constexpr const char* kStatistic = "GlobalPoint";
+constexpr int kMaxEntries = 100;
+
+} // namespace
+
+LeaderboardResult ReadLeaderboard(const Request& request, const std::string& statistic, std::optional<int> version,
+                                  int maxEntries) {
+    Require(statistic == kStatistic, EBackendError::NotFound, "There is no such leaderboard");
+    const int current = request.rules.SeasonAt(request.now);
+    LeaderboardResult board{version.value_or(current)};
+    Require(board.version >= 0 && board.version <= current, EBackendError::NotFound, "There is no such season");
+
+    const auto rows = request.db.Query("SELECT points, display_name, player FROM scores JOIN accounts ON player = id "
+                                       "WHERE version = ? ORDER BY points DESC, reached, player LIMIT ?",
+                                       {board.version, std::clamp(maxEntries, 0, kMaxEntries)});
+    for (const Row& row : rows)
+        board.entries.push_back({static_cast<int>(board.entries.size()), row.Int(0), row.Text(1), row.Text(2)});
+    return board;
+}
+
+int CurrentPoints(const Request& request) {
+    const auto row = request.db.First("SELECT points FROM scores WHERE version = ? AND player = ?",
+                                      {request.rules.SeasonAt(request.now), request.Caller()});
+    return row ? std::max(0, row->Int(0)) : 0;
+}
+
+int AddPoints(const Request& request, int points) {
+    const int current = CurrentPoints(request);
+    const int room = std::min(request.rules.maxPointsPerSubmission, std::numeric_limits<int>::max() - current);
+    const int accepted = std::clamp(points, 0, room);
+    if (accepted > 0) {
+        request.db.Execute("REPLACE INTO scores VALUES (?, ?, ?, ?)", {request.rules.SeasonAt(request.now),
+                                                                       request.Caller(), current + accepted,
+                                                                       SecondsOf(request.now)});
+    }
+    return accepted;
+}
+
+int CollectSeasonReward(const Request& request, int newSeason, int destinyLevel) {
+    Require(newSeason > 0 && newSeason <= request.rules.SeasonAt(request.now), EBackendError::InvalidRequest,
+            "That season has not begun");
+    PlayerRecord record(request);
+    if (newSeason <= record.shown.Int("LeaderboardVersion"))
+        return 0;
+
+    const auto entries = ReadLeaderboard(request, kStatistic, newSeason - 1, kMaxEntries).entries;
+    const auto own = std::ranges::find(entries, request.Caller(), &LeaderboardEntry::playerId);
+    const int rank = own == entries.end() ? -1 : own->position;
+    record.shown.Set("LeaderboardVersion", newSeason);
+    record.shown.Set("LeaderboardLastMonthRanking", rank);
+    record.shown.Set("LeaderboardLastMonthRankingDebug", rank);
+    const Prices& prices = Prices::Get();
+    return record.Credit(prices.WithDestinyBonus(prices.MonthlyGems(rank), destinyLevel));
+}
+
+} // namespace ff::host

@@ -1,0 +1,18 @@
+// The one leaderboard, of which each month has its own version.
+#pragma once
+
+#include "host/backend/Request.h"
+
+namespace ff::host {
+
+/// Of equal scores, the one that was reached first ranks higher.
+LeaderboardResult ReadLeaderboard(const Request& request, const std::string& statistic, std::optional<int> version,
+                                  int maxEntries);
+/// The caller's points of this month.
+int CurrentPoints(const Request& request);
+/// Returns how many of the points were accepted.
+int AddPoints(const Request& request, int points);
+/// Moves the caller on to `newSeason` and pays for their place in the one before it, once. Returns the gems.
+int CollectSeasonReward(const Request& request, int newSeason, int destinyLevel);
+
+} // namespace ff::host

@@ -1,0 +1,151 @@
+#include "host/backend/PlayerData.h"
+
+#include "host/backend/Accounts.h"
+#include "host/backend/SpecialEvents.h"
+#include "platform/Numeric.h"
+
+#include <algorithm>
+
+namespace ff::host {
+namespace {
+
+const char* NameOf(ESection section) {
+    switch (section) {
+    case ESection::Save: return "save";
+    case ESection::Record: return "record";
+    case ESection::Private: break;
+    }
+    return "private";
+}
+
+} // namespace
+
+PlayerData::PlayerData(Database& db, std::string playerId, ESection section)
+    : m_Db(db), m_PlayerId(std::move(playerId)), m_Section(NameOf(section)) {}
+
+std::optional<Row> PlayerData::Select(std::string_view key) const {
+    return m_Db.First("SELECT value FROM player_data WHERE player = ? AND section = ? AND key = ?",
+                      {m_PlayerId, m_Section, key});
+}
+
+std::optional<std::string> PlayerData::Find(std::string_view key) const {
+    const auto row = Select(key);
+    return row ? std::optional(row->Text(0)) : std::nullopt;
+}
+
+int PlayerData::Int(std::string_view key) const {
+    const auto row = Select(key);
+    return row ? row->Int(0) : 0;
+}
+
+std::int64_t PlayerData::Int64(std::string_view key) const {
+    const auto row = Select(key);
+    return row ? row->Int64(0) : 0;
+}
+
+void PlayerData::Set(std::string_view key, std::string_view value) {
+    m_Db.Execute("REPLACE INTO player_data VALUES (?, ?, ?, ?)", {m_PlayerId, m_Section, key, value});
+}
+
+void PlayerData::Set(std::string_view key, std::int64_t value) {
+    Set(key, std::to_string(value));
+}
+
+void PlayerData::Add(std::string_view key, int amount) {
+    Set(key, SaturatingAdd(Int(key), amount));
+}
+
+void PlayerData::Remove(std::string_view key) {
+    m_Db.Execute("DELETE FROM player_data WHERE player = ? AND section = ? AND key = ?", {m_PlayerId, m_Section, key});
+}
+
+PlayerRecord::PlayerRecord(const Request& request)
+    : shown(request.db, request.Caller(), ESection::Record), hidden(request.db, request.Caller(), ESection::Private),
+      m_Request(request) {}
+
+void PlayerRecord::Create() {
+    Credit(m_Request.rules.startingGems);
+    shown.Set("LeaderboardVersion", m_Request.rules.SeasonAt(m_Request.now));
+    hidden.Set("StartStamp", SecondsOf(m_Request.now));
+    hidden.Set("FirstDay", DayOf(m_Request.now));
+    BeginDay();
+    TakeNewDay(); // The first day follows no other, so there is nothing to roll over.
+}
+
+void PlayerRecord::BeginDay() {
+    constexpr std::int64_t kDaysPerWeek = 7;
+    const int today = DayOf(m_Request.now);
+    if (today <= hidden.Int("LastDay"))
+        return;
+    hidden.Set("LastDay", today);
+    hidden.Set("NewDay", 1);
+
+    shown.Set("DailyLoginCountLast", shown.Int("DailyLoginCount"));
+    shown.Add("DailyLoginCount", 1);
+    // Login days a week since the account was made.
+    const std::int64_t age = std::max<std::int64_t>(kDaysPerWeek, std::int64_t{today} - hidden.Int("FirstDay") + 1);
+    shown.Set("DailyLoginCountAverage", shown.Int("DailyLoginCount") * kDaysPerWeek / age);
+    shown.Set("CanClaimDailyReward", 1);
+    shown.Set("MegaBlastCount", 0);
+}
+
+bool PlayerRecord::TakeNewDay() {
+    const bool isNewDay = hidden.Int("NewDay") == 1;
+    hidden.Remove("NewDay");
+    return isNewDay;
+}
+
+int PlayerRecord::Gems() const {
+    return shown.Int("GemAmount");
+}
+
+int PlayerRecord::Credit(int gems) {
+    ChangeGems(gems);
+    return gems;
+}
+
+bool PlayerRecord::Spend(int gems) {
+    if (gems < 0 || gems > Gems())
+        return false;
+    ChangeGems(-gems);
+    return true;
+}
+
+void PlayerRecord::ChangeGems(int change) {
+    shown.Set("GemAmount", std::clamp(SaturatingAdd(Gems(), change), 0, m_Request.rules.maxGems));
+    shown.Add("TotalGemAmount", change);
+}
+
+UserDataResult ReadUserData(const Request& request, EUserData kind, const std::string& playerId, const Strings& keys) {
+    const bool isOwn = playerId == request.Caller();
+    Require(isOwn || kind == EUserData::ReadOnly, EBackendError::NotAllowed, "A cloud save is private");
+    RequireAccount(request, playerId);
+    if (isOwn && kind == EUserData::ReadOnly) {
+        PlayerRecord(request).BeginDay();
+        DropPastEventProgress(request);
+    }
+
+    const PlayerData data(request.db, playerId, kind == EUserData::Writable ? ESection::Save : ESection::Record);
+    UserDataResult result;
+    for (const std::string& key : keys) {
+        if (auto value = data.Find(key))
+            result.data[key] = std::move(*value);
+    }
+    return result;
+}
+
+void WriteUserData(const Request& request, const KeyValues& values) {
+    Require(values.size() <= BackendClient::kMaxKeysPerUpdate, EBackendError::InvalidRequest,
+            "Too many keys in one update");
+    PlayerData save(request.db, request.Caller(), ESection::Save);
+    for (const auto& [key, value] : values)
+        save.Set(key, value);
+}
+
+void RemoveUserData(const Request& request, const Strings& keys) {
+    PlayerData save(request.db, request.Caller(), ESection::Save);
+    for (const std::string& key : keys)
+        save.Remove(key);
+}
+
+} // namespace ff::host

@@ -1,0 +1,68 @@
+// A player's key-value data in the store, and the record that the backend keeps in it.
+#pragma once
+
+#include "host/backend/Request.h"
+
+namespace ff::host {
+
+enum class ESection {
+    Save,    ///< The game reads and writes it.
+    Record,  ///< The game reads it.
+    Private, ///< The game never sees it.
+};
+
+class PlayerData {
+public:
+    PlayerData(Database& db, std::string playerId, ESection section);
+
+    std::optional<std::string> Find(std::string_view key) const;
+    /// A key without a value reads as 0.
+    int Int(std::string_view key) const;
+    std::int64_t Int64(std::string_view key) const;
+
+    void Set(std::string_view key, std::string_view value);
+    void Set(std::string_view key, std::int64_t value);
+    /// Saturates at the limits of 32 bits, which is what the game can read.
+    void Add(std::string_view key, int amount);
+    void Remove(std::string_view key);
+
+private:
+    std::optional<Row> Select(std::string_view key) const;
+
+    Database& m_Db;
+    std::string m_PlayerId;
+    const char* m_Section;
+};
+
+/// The caller's gems, login counters and daily allowances.
+class PlayerRecord {
+public:
+    explicit PlayerRecord(const Request& request);
+
+    /// Writes the record of a new account.
+    void Create();
+    /// On the first call of a server day, counts the login and renews the daily reward and the mega blast.
+    void BeginDay();
+    /// True once after each day that began.
+    bool TakeNewDay();
+
+    int Gems() const;
+    /// Returns `gems`.
+    int Credit(int gems);
+    /// Takes nothing unless the balance covers `gems`.
+    bool Spend(int gems);
+
+    PlayerData shown;
+    PlayerData hidden;
+
+private:
+    void ChangeGems(int change);
+
+    const Request& m_Request;
+};
+
+UserDataResult ReadUserData(const Request& request, EUserData kind, const std::string& playerId, const Strings& keys);
+void WriteUserData(const Request& request, const KeyValues& values);
+void RemoveUserData(const Request& request, const Strings& keys);
+
+} // namespace ff::host

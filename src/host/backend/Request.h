@@ -1,0 +1,50 @@
+// What the embedded backend's handlers work with while they serve one request, inside its transaction.
+#pragma once
+
+#include "host/backend/BackendRules.h"
+#include "host/backend/Database.h"
+#include "platform/backend/BackendClient.h"
+
+#include <set>
+
+namespace ff::host {
+
+/// Thrown to refuse a request. Whatever it had changed is undone.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(EBackendError error, const std::string& message) : std::runtime_error(message), code(error) {}
+
+    EBackendError code;
+};
+
+inline void Require(bool condition, EBackendError error, const char* message) {
+    if (!condition)
+        throw Refusal(error, message);
+}
+
+/// What the backend remembers of one running game.
+struct Session {
+    std::string playerId;               ///< Empty while logged out.
+    std::set<std::string> toldTimeAway; ///< The players whose absence this run has been told of.
+};
+
+struct Request {
+    Database& db;
+    const BackendRules& rules;
+    Session& session;
+    ServerTime now;
+
+    const std::string& Caller() const { return session.playerId; }
+};
+
+/// A parameter of a cloud function or script. One that is missing or of another type refuses the request.
+template <class T>
+const T& Parameter(const Parameters& parameters, const std::string& name) {
+    const auto found = parameters.find(name);
+    const T* value = found == parameters.end() ? nullptr : std::get_if<T>(&found->second);
+    if (value == nullptr)
+        throw Refusal(EBackendError::InvalidRequest, "Parameter " + name + " is missing or of the wrong type");
+    return *value;
+}
+
+} // namespace ff::host

@@ -1,0 +1,119 @@
+#include "host/backend/Social.h"
+
+#include "host/backend/Accounts.h"
+
+namespace ff::host {
+namespace {
+
+void RequireFriend(const Request& request, const std::string& friendId) {
+    const auto row = request.db.First("SELECT 1 FROM friends WHERE player = ? AND friend = ?", {request.Caller(), friendId});
+    Require(row.has_value(), EBackendError::NotFound, "That player is not a friend");
+}
+
+/// Refuses the request if there is no such group.
+bool IsMember(const Request& request, const std::string& groupId) {
+    Require(request.db.First("SELECT 1 FROM shared_groups WHERE id = ?", {groupId}).has_value(), EBackendError::NotFound,
+            "There is no such group");
+    return request.db
+        .First("SELECT 1 FROM shared_group_members WHERE shared_group = ? AND player = ?", {groupId, request.Caller()})
+        .has_value();
+}
+
+void RequireMember(const Request& request, const std::string& groupId) {
+    Require(IsMember(request, groupId), EBackendError::NotAllowed, "Only members may change a group");
+}
+
+void InsertMember(const Request& request, const std::string& groupId, const std::string& playerId) {
+    RequireAccount(request, playerId);
+    request.db.Execute("INSERT OR IGNORE INTO shared_group_members VALUES (?, ?)", {groupId, playerId});
+}
+
+} // namespace
+
+PlayerTagsResult ReadPlayerTags(const Request& request, const std::string& playerId) {
+    RequireAccount(request, playerId);
+    return {request.db.Column("SELECT tag FROM tags WHERE player = ? ORDER BY tag", {playerId})};
+}
+
+void AddPlayerTag(const Request& request, const std::string& tag) {
+    Require(!tag.empty(), EBackendError::InvalidRequest, "The tag is empty");
+    request.db.Execute("INSERT OR IGNORE INTO tags VALUES (?, ?)", {request.Caller(), tag});
+}
+
+void RemovePlayerTag(const Request& request, const std::string& tag) {
+    request.db.Execute("DELETE FROM tags WHERE player = ? AND tag = ?", {request.Caller(), tag});
+}
+
+FriendListResult ReadFriends(const Request& request) {
+    FriendListResult list;
+    const auto rows = request.db.Query(
+        "SELECT id, display_name FROM friends JOIN accounts ON friend = id WHERE player = ? ORDER BY friends.rowid",
+        {request.Caller()});
+    for (const Row& row : rows) {
+        Strings tags = request.db.Column("SELECT tag FROM friend_tags WHERE player = ? AND friend = ? ORDER BY tag",
+                                         {request.Caller(), row.Text(0)});
+        list.friends.push_back({row.Text(0), row.Text(1), std::move(tags)});
+    }
+    return list;
+}
+
+void AddFriend(const Request& request, const std::string& friendId) {
+    RequireAccount(request, friendId);
+    Require(friendId != request.Caller(), EBackendError::InvalidRequest, "A player can't be their own friend");
+    request.db.Execute("INSERT OR IGNORE INTO friends VALUES (?, ?)", {request.Caller(), friendId});
+}
+
+void DropFriend(const Request& request, const std::string& friendId) {
+    RequireFriend(request, friendId);
+    request.db.Execute("DELETE FROM friends WHERE player = ? AND friend = ?", {request.Caller(), friendId});
+}
+
+void TagFriend(const Request& request, const std::string& friendId, const Strings& tags) {
+    RequireFriend(request, friendId);
+    request.db.Execute("DELETE FROM friend_tags WHERE player = ? AND friend = ?", {request.Caller(), friendId});
+    for (const std::string& tag : tags)
+        request.db.Execute("INSERT OR IGNORE INTO friend_tags VALUES (?, ?, ?)", {request.Caller(), friendId, tag});
+}
+
+void CreateGroupOfCaller(const Request& request, const std::string& groupId) {
+    Require(!groupId.empty(), EBackendError::InvalidRequest, "The group id is empty");
+    // Each player's own group is named after them, so nobody else may take that name.
+    Require(groupId == request.Caller() || !request.db.First("SELECT 1 FROM accounts WHERE id = ?", {groupId}),
+            EBackendError::NotAllowed, "That group id is another player's");
+    Require(request.db.Execute("INSERT OR IGNORE INTO shared_groups VALUES (?)", {groupId}) == 1,
+            EBackendError::AlreadyExists, "The group exists already");
+    InsertMember(request, groupId, request.Caller());
+}
+
+void AddGroupMembers(const Request& request, const std::string& groupId, const Strings& playerIds) {
+    RequireMember(request, groupId);
+    for (const std::string& playerId : playerIds)
+        InsertMember(request, groupId, playerId);
+}
+
+void RemoveGroupMembers(const Request& request, const std::string& groupId, const Strings& playerIds) {
+    RequireMember(request, groupId);
+    for (const std::string& playerId : playerIds)
+        request.db.Execute("DELETE FROM shared_group_members WHERE shared_group = ? AND player = ?", {groupId, playerId});
+    request.db.Execute(
+        "DELETE FROM shared_groups WHERE id = ? AND id NOT IN (SELECT shared_group FROM shared_group_members)", {groupId});
+}
+
+void WriteGroupData(const Request& request, const std::string& groupId, const KeyValues& values) {
+    RequireMember(request, groupId);
+    for (const auto& [key, value] : values)
+        request.db.Execute("REPLACE INTO shared_group_data VALUES (?, ?, ?)", {groupId, key, value});
+}
+
+SharedGroupDataResult ReadGroup(const Request& request, const std::string& groupId) {
+    SharedGroupDataResult group;
+    if (IsMember(request, groupId)) {
+        group.members =
+            request.db.Column("SELECT player FROM shared_group_members WHERE shared_group = ? ORDER BY rowid", {groupId});
+    }
+    for (const Row& row : request.db.Query("SELECT key, value FROM shared_group_data WHERE shared_group = ?", {groupId}))
+        group.data[row.Text(0)] = row.Text(1);
+    return group;
+}
+
+} // namespace ff::host
