@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/events/CEventManager.h"
+#include "core/events/RewardEvents.h"
 #include "platform/backend/BackendRecords.h"
 #include "platform/scene/Handle.h"
 
@@ -55,7 +56,7 @@ struct CFabEvent_UpdateDisplayNameStatus : CEvent {
     std::shared_ptr<const BackendError> m_Error;
 };
 
-struct CFabEvent_Server_DeleteAccountCallback : CEvent {
+struct CFabEvent_Server_DeleteAccountCallback : CallAnswer {
     explicit CFabEvent_Server_DeleteAccountCallback(bool isCancelDelete) : m_IsCancelDelete(isCancelDelete) {}
 
     bool m_IsCancelDelete;

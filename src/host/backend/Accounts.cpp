@@ -40,8 +40,9 @@ std::string NewPlayerId(const Request& request) {
 }
 
 std::string LatestIdentity(const Request& request, EIdentityKind kind) {
-    const auto row = request.db.First("SELECT identity FROM identities WHERE player = ? AND kind = ? ORDER BY rowid DESC",
-                                      {request.Caller(), static_cast<int>(kind)});
+    const auto row =
+        request.db.First("SELECT identity FROM identities WHERE player = ? AND kind = ? ORDER BY rowid DESC",
+                         {request.Caller(), static_cast<int>(kind)});
     return row ? row->Text(0) : std::string();
 }
 
@@ -111,8 +112,8 @@ void RequireValidName(const Request& request, const std::string& name) {
 
 void RenameAccount(const Request& request, const std::string& displayName) {
     RequireValidName(request, displayName);
-    const int changed =
-        request.db.Execute("UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ?", {displayName, request.Caller()});
+    const int changed = request.db.Execute("UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ?",
+                                           {displayName, request.Caller()});
     Require(changed == 1, EBackendError::AlreadyExists, "The name is taken");
 }
 

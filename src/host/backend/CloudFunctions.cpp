@@ -34,7 +34,9 @@ struct Call {
         return item;
     }
 
-    std::string Reward(int gems) { return std::to_string(record.Credit(prices.WithDestinyBonus(gems, DestinyLevel()))); }
+    std::string Reward(int gems) {
+        return std::to_string(record.Credit(prices.WithDestinyBonus(gems, DestinyLevel())));
+    }
 
     std::string GetServerTimeNow() { return fmt::format("{:%Y:%m:%d:%H:%M:%S}", fmt::gmtime(SecondsOf(request.now))); }
 

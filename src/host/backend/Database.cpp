@@ -25,7 +25,7 @@ int Bind(sqlite3_stmt* statement, int index, const std::variant<std::int64_t, st
 
 Row ReadRow(sqlite3_stmt* statement) {
     std::vector<std::string> columns(static_cast<std::size_t>(sqlite3_column_count(statement)));
-    for (int index = 0; std::string& column : columns) {
+    for (int index = 0; std::string & column : columns) {
         if (const unsigned char* text = sqlite3_column_text(statement, index))
             column.assign(text, text + sqlite3_column_bytes(statement, index));
         ++index;

@@ -15,7 +15,8 @@ constexpr std::string_view kAdmin = "admin";
 std::string RoleOf(const Request& request, const EntityKey& guild, const std::string& playerId) {
     Require(request.db.First("SELECT 1 FROM guilds WHERE id = ?", {guild.id}).has_value(), EBackendError::NotFound,
             "There is no such guild");
-    const auto row = request.db.First("SELECT role FROM guild_members WHERE guild = ? AND player = ?", {guild.id, playerId});
+    const auto row =
+        request.db.First("SELECT role FROM guild_members WHERE guild = ? AND player = ?", {guild.id, playerId});
     return row ? row->Text(0) : std::string(kOutsider);
 }
 

@@ -40,9 +40,9 @@ int AddPoints(const Request& request, int points) {
     const int room = std::min(request.rules.maxPointsPerSubmission, std::numeric_limits<int>::max() - current);
     const int accepted = std::clamp(points, 0, room);
     if (accepted > 0) {
-        request.db.Execute("REPLACE INTO scores VALUES (?, ?, ?, ?)", {request.rules.SeasonAt(request.now),
-                                                                       request.Caller(), current + accepted,
-                                                                       SecondsOf(request.now)});
+        request.db.Execute(
+            "REPLACE INTO scores VALUES (?, ?, ?, ?)",
+            {request.rules.SeasonAt(request.now), request.Caller(), current + accepted, SecondsOf(request.now)});
     }
     return accepted;
 }

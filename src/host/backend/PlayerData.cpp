@@ -142,7 +142,7 @@ void WriteUserData(const Request& request, const KeyValues& values) {
         save.Set(key, value);
 }
 
-void RemoveUserData(const Request& request, const Strings& keys) {
+void EraseUserData(const Request& request, const Strings& keys) {
     PlayerData save(request.db, request.Caller(), ESection::Save);
     for (const std::string& key : keys)
         save.Remove(key);

@@ -63,6 +63,6 @@ private:
 
 UserDataResult ReadUserData(const Request& request, EUserData kind, const std::string& playerId, const Strings& keys);
 void WriteUserData(const Request& request, const KeyValues& values);
-void RemoveUserData(const Request& request, const Strings& keys);
+void EraseUserData(const Request& request, const Strings& keys);
 
 } // namespace ff::host

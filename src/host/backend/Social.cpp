@@ -6,14 +6,15 @@ namespace ff::host {
 namespace {
 
 void RequireFriend(const Request& request, const std::string& friendId) {
-    const auto row = request.db.First("SELECT 1 FROM friends WHERE player = ? AND friend = ?", {request.Caller(), friendId});
+    const auto row =
+        request.db.First("SELECT 1 FROM friends WHERE player = ? AND friend = ?", {request.Caller(), friendId});
     Require(row.has_value(), EBackendError::NotFound, "That player is not a friend");
 }
 
 /// Refuses the request if there is no such group.
 bool IsMember(const Request& request, const std::string& groupId) {
-    Require(request.db.First("SELECT 1 FROM shared_groups WHERE id = ?", {groupId}).has_value(), EBackendError::NotFound,
-            "There is no such group");
+    Require(request.db.First("SELECT 1 FROM shared_groups WHERE id = ?", {groupId}).has_value(),
+            EBackendError::NotFound, "There is no such group");
     return request.db
         .First("SELECT 1 FROM shared_group_members WHERE shared_group = ? AND player = ?", {groupId, request.Caller()})
         .has_value();
@@ -94,9 +95,11 @@ void AddGroupMembers(const Request& request, const std::string& groupId, const S
 void RemoveGroupMembers(const Request& request, const std::string& groupId, const Strings& playerIds) {
     RequireMember(request, groupId);
     for (const std::string& playerId : playerIds)
-        request.db.Execute("DELETE FROM shared_group_members WHERE shared_group = ? AND player = ?", {groupId, playerId});
+        request.db.Execute("DELETE FROM shared_group_members WHERE shared_group = ? AND player = ?",
+                           {groupId, playerId});
     request.db.Execute(
-        "DELETE FROM shared_groups WHERE id = ? AND id NOT IN (SELECT shared_group FROM shared_group_members)", {groupId});
+        "DELETE FROM shared_groups WHERE id = ? AND id NOT IN (SELECT shared_group FROM shared_group_members)",
+        {groupId});
 }
 
 void WriteGroupData(const Request& request, const std::string& groupId, const KeyValues& values) {
@@ -108,10 +111,11 @@ void WriteGroupData(const Request& request, const std::string& groupId, const Ke
 SharedGroupDataResult ReadGroup(const Request& request, const std::string& groupId) {
     SharedGroupDataResult group;
     if (IsMember(request, groupId)) {
-        group.members =
-            request.db.Column("SELECT player FROM shared_group_members WHERE shared_group = ? ORDER BY rowid", {groupId});
+        group.members = request.db.Column(
+            "SELECT player FROM shared_group_members WHERE shared_group = ? ORDER BY rowid", {groupId});
     }
-    for (const Row& row : request.db.Query("SELECT key, value FROM shared_group_data WHERE shared_group = ?", {groupId}))
+    for (const Row& row :
+         request.db.Query("SELECT key, value FROM shared_group_data WHERE shared_group = ?", {groupId}))
         group.data[row.Text(0)] = row.Text(1);
     return group;
 }

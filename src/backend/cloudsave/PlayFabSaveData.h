@@ -1,0 +1,60 @@
+// The cloud copy of the save: written after the local file, and restored on a device that has no progress of its own.
+// Nothing is written until the loading gate has opened, so an empty device can't overwrite the copy it is about to
+// load.
+#pragma once
+
+#include "core/CSingleton.h"
+#include "platform/backend/BackendRecords.h"
+
+namespace ff {
+
+class PlayFabSaveData final : public CSingleton<PlayFabSaveData> {
+public:
+    /// Everything but the tutorial's progress.
+    static void SaveCloudData();
+    static void UpdateTimeStamp();
+    static void SaveImportantGameData();
+    static void SaveSpecialNPCData();
+    static void SaveCardData();
+    static void SaveStockDataToCloud();
+    static void SaveShelfData();
+    static void SaveQuestData();
+    static void SavePlayTableData();
+    static void SaveTutorialData();
+    static void SaveGhostCardData();
+    static void SetUserData(const KeyValues& data);
+    static void ClearAllCloudData();
+
+    /// Starts the load, once a login.
+    static void Init();
+    static void LoadUserCloudData();
+    static void LoadCloudDataComplete();
+    /// The time away is evaluated once both it and the load are in, whichever comes second.
+    static void UpdateTimePassed(int timePassed);
+    /// For a restart: the next `Init` starts over.
+    static void ResetLoad();
+
+    /// Loads the cloud copy and reloads the scene with it. Does nothing while such a sync is running.
+    static void StartForceLoadGame();
+    static void ForceSyncCloud();
+
+    /// The cloud copy has been applied, or wasn't needed.
+    static inline bool m_CloudLoadDataComplete = false;
+
+private:
+    void OnCreated() override;
+
+    static void EvaluateTimePassedOnce();
+    static Routine EvaluateLoadCloudData();
+    static Routine FailSafeForceSync();
+    static Routine GoMainScreenLevelDelayed();
+
+    static inline bool m_PlayerHasLoggedIn = false;
+    static inline bool m_LoadServerTimeComplete = false;
+    static inline bool m_LoadServerTimeEvaluated = false;
+    static inline bool m_ForceSyncSuccess = false;
+    static inline int m_LoadAttempt = 0;
+    static inline int m_TimePassed = 0;
+};
+
+} // namespace ff

@@ -1,0 +1,191 @@
+// The game's link to its backend: the login, the loading gate, the server's clock, the record that the server holds
+// for the player, and the cloud calls. Each topic has a source file of its own.
+//
+// Without a valid login a request is not sent and raises nothing.
+#pragma once
+
+#include "core/CSingleton.h"
+#include "core/enums/ServiceEnums.h"
+#include "platform/Time.h"
+#include "platform/backend/BackendClient.h"
+
+#include <memory>
+#include <string>
+
+namespace ff {
+
+class Label;
+struct CEventPlayer_GameDataFinishLoaded;
+struct CFabEvent_ReconnectLogin;
+
+/// The values of the preference "SignInMethod".
+enum class ESignInMethod { GameService = 0, DeviceId = 1, CustomId = 2 };
+
+class PlayFabLogin final : public CSingleton<PlayFabLogin> {
+public:
+    // Login and linking
+
+    static bool PlayerLoginIsValid() { return !m_PlayerPlayFabID.empty(); }
+    void StartLogin(bool createAccount);
+    /// Logs in with the device's id.
+    void PF_Login(bool createAccount);
+    void GameServiceSignInSuccess(const std::string& serverAuthCode, const ServerCredentials& credentials);
+    void GameServiceSignInFailed();
+    void StartLoginWithGameService(const std::string& serverAuthCode, const ServerCredentials& credentials);
+    void PF_LoginWithGameService(const std::string& serverAuthCode, const ServerCredentials& credentials);
+    static void PF_LinkGameService(const std::string& serverAuthCode, const ServerCredentials& credentials);
+    static void PF_LinkGoogle(const std::string& serverAuthCode, const ServerCredentials& credentials);
+    static void PF_LinkApple(const std::string& serverAuthCode, const ServerCredentials& credentials);
+    static void ForceLinkAndroidDevice();
+    static void ForceLinkIOSDevice();
+    static void LogoutAndRestart();
+    static ESignInMethod SignInMethod();
+    static void SetSignInMethod(ESignInMethod method);
+
+    static inline std::string m_PlayerPlayFabID;
+    /// Counts logouts, so that a late answer to an earlier login can be told apart.
+    static inline int m_LoginSerial = 0;
+    static inline bool m_HasLogin = false;
+    static inline bool m_SignedInGameService = false;
+    /// A login request then only marks the loading as finished.
+    bool m_OfflineMode = false;
+    /// Optional. Shows why the server's record could not be read.
+    Handle<Label> m_Text;
+
+    // The loading gate
+
+    /// Sends the first wave of requests. The server's time then sends the second.
+    void PF_LoginSuccessAll();
+    void FinishGetServerTimeNow();
+    /// Closes the gate and asks for everything again.
+    void RestartGame();
+
+    static constexpr int m_LoadingSuccessMaxCount = 7;
+    static inline int m_LoadingSuccessCount = 0;
+    static inline bool m_FinishedAllDataLoading = false;
+    /// A restart found no login, so the main menu has to sign in again.
+    static inline bool m_IsRestarting = false;
+
+    // The server's clock
+
+    static void GetServerTimeNow();
+    static void GetGameStartTimestamp();
+    /// The time away is measured from the last call of this.
+    static void SetGameStartTimestamp();
+    void GetServerTimestamp();
+    /// Reads "year:month:day:hour:minute:second". Anything else gives 1 January of the year 1.
+    static UtcTime GetDateTimeFromString(const std::string& text);
+    void OnReachNewDay();
+    void OnReachNewMonth();
+
+    static inline int m_CurrentDay = 0;
+    static inline int m_CurrentMonth = 0;
+    static inline bool m_CanClaimDailyReward = false;
+
+    // The record that the server holds
+
+    static void GetUserReadOnlyData(const std::string& playfabID);
+    /// The empty text clears the command that was just applied; "NewsletterReward" asks for that reward.
+    static void SetCustomCall(const std::string& customString);
+    static void ResetCustomGemAdd();
+    static void OnFinishGetUserReadOnlyData();
+    static void OnLoadCloudDataComplete();
+    static void CheckNewsletterReward();
+    static void GetUserReadOnlyDataSpecific(const std::string& playfabID, const std::string& dataName);
+    static void GetOtherUserReadOnlyData(const std::string& playfabID, const std::string& key, SceneObject* caller);
+    static void GetOtherUserReadOnlyData(const std::string& playfabID, const Strings& keys, SceneObject* caller);
+
+    // Version, title data, account and connection
+
+    static void GetGameVersion();
+    static void GetGameTitleData();
+    static void PF_GetAccountInfo(const std::string& playfabID);
+    static void PF_GetPlayerProfile(const std::string& playfabID);
+    void ReadTitleNews();
+    /// Answered by CFabEvent_UpdateDisplayNameStatus.
+    static void UpdateUserDisplayName(const std::string& name);
+    /// Answered by CFabEvent_ReconnectSuccess or CFabEvent_ReconnectLogin. Needs no login.
+    static void TestConnectionValid();
+    static Routine CheckInternetConnection();
+
+    static inline bool m_IsLatestGameVersion = false;
+    static inline int m_PowerData = 0;
+    static inline int m_ServerCurrentSpecialEventID = 0;
+    static inline int m_ActiveSpecialEventID = 0;
+    static inline std::string m_SpecialEventDataString;
+    static inline std::string m_CountryCode;
+
+    // Cloud calls. The result record carries the id that the call returns: pass it to AwaitAnswer.
+
+    static RequestId Server_ValidateGemPurchase(int gemCost);
+    static RequestId Server_ValidateShopGoldPurchase(EShopItem item);
+    static RequestId Server_ValidateShopPackPurchase(EShopItem item);
+    static RequestId Server_FinishWatchGemAd();
+    static RequestId Server_RateGame(bool isRateGame);
+    static RequestId Server_ClaimDailyReward(bool isWatchAd);
+    static RequestId Server_ValidateQuestCompleted(int questLevel);
+    /// Leaves the updating overlay to the caller.
+    static RequestId Server_ValidateMonthlyReward(int ranking, int version);
+    /// `index` is an ESpecialEventStep.
+    static RequestId Server_SpecialEventDataUpdate(int value, int index, bool showUpdatingScreen);
+    static RequestId Server_MarkDeletion(bool bCancelDelete);
+    static RequestId Server_ValidateGoldPurchase(int goldCost);
+    static RequestId Server_DiscordJoin();
+    static void Server_AddMegablastCount();
+
+    // The monthly leaderboard
+
+    static void GetPlayerLeaderboardStat();
+    /// Does nothing while an earlier submission is in flight; the points stay cached for the next one.
+    static void Server_AddGlobalPoint(int amount);
+    /// Always answered by CFabEvent_GetLeaderboardSuccess, from the cache during the cool-down.
+    static void PF_GetGlobalLeaderboard();
+    void EvaluateLeaderboardReset();
+    /// Raises CFabEvent_ShowNewMonthLeaderboardScreen if a season has ended since the player last collected.
+    static void CheckGlobalLeaderboardVersion();
+
+    /// The points that the server reported at login.
+    static inline int m_GlobalPointServer = 0;
+    static inline bool m_CanGetGlobalLeaderboard = true;
+
+private:
+    void OnCreated() override;
+    void OnActivated() override;
+    void OnFrame() override;
+
+    void CPlayer_OnReconnectLogin(const CFabEvent_ReconnectLogin& event);
+    void CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);
+
+    void AcceptLogin(std::shared_ptr<const LoginResult> result);
+    void OnDeviceLoginFailed(const BackendErrorPtr& error, EIdentityKind kind);
+    void OnCustomLoginFailed(const BackendErrorPtr& error);
+    void EvaluateLoginRetry();
+    static void ForgetLogin();
+    static void LinkDeviceIfNew(const AccountInfo& account);
+    void EvaluateGate();
+
+    static inline bool m_RestartGameAfterSignIn = false;
+    int m_LoginFailTryAgainAmount = 0;
+    /// Seconds until a failed device login is tried again; none is due at 0 or below.
+    float m_LoginRetryCountdown = 0;
+    float m_ReLoginTimer = 0;
+    float m_NewsGetTimer = 0;
+
+    // The gate's conditions, beside the login and the cloud load.
+    static inline bool m_SuccessGetServerTime = false;
+    static inline bool m_SuccessGetServerTimeNow = false;
+    static inline bool m_FinishGetUserReadOnlyData = false;
+    static inline bool m_FinishGetGameVersion = false;
+    static inline bool m_FinishGetPlayerLeaderboardStat = false;
+
+    // Requests in flight.
+    static inline bool m_AttemptToGetServerTime = false;
+    static inline bool m_IsGettingServerTime = false;
+    static inline bool m_IsSubmittingPoints = false;
+
+    static inline bool m_IsQueueNextDayCall = false;
+    static inline std::shared_ptr<const LeaderboardResult> m_GlobalLeaderboardCachedData;
+    float m_GlobalLeaderboardGetResetTimer = 0;
+};
+
+} // namespace ff
