@@ -1,0 +1,176 @@
+#include "core/enums/EnumNames.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/Easing.h"
+#include "platform/render/Collider.h"
+#include "platform/render/Renderers.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scene/floor/FloorParts.h"
+#include "scene/models/Ornaments.h"
+#include "scene/models/Paint.h"
+#include "shell/camera/GameCameraMovement.h"
+#include "shopfloor/furniture/ShelfSelector.h"
+#include "shopfloor/furniture/StorePointPopupUI.h"
+#include "shopfloor/waypoints/Waypoint.h"
+
+namespace ff::scene {
+namespace {
+
+constexpr float kWideFurniture = 0.35f;
+/// Reaches the lane in front of the table.
+constexpr float kChairDiameter = 0.22f;
+/// Reaches the table's chairs and no lane: only players stop there.
+constexpr float kTableAreaDiameter = 0.02f;
+constexpr Color kDustSheet = Color::Hex(0xDCD6EC);
+constexpr Color kStorePoints = Color::Hex(0xFF9440);
+
+Image& AddBox(SceneObject& object, Color color) {
+    auto& box = object.Add<Image>();
+    box.m_Color = color;
+    box.m_CornerRadius = object.Size().y;
+    return box;
+}
+
+void AddBody(ShelfSelector& shelf, const FurniturePlan& plan, Vec3 size) {
+    shelf.m_UnlockedMeshGrp = shelf.Object().AddChild("Unlocked");
+    AddModel(*shelf.m_UnlockedMeshGrp, "Model", [plan](MeshBuilder& mesh) { mesh = plan.make(plan.color).mesh; });
+    AddShadedModel(shelf.Object(), "Ground", [size](MeshBuilder& mesh) {
+        mesh.BlobShadow({0, kShadowHeight, 0}, {size.x * 0.72f, size.z * 0.85f});
+    });
+}
+
+/// Until it is bought, a piece is a pale shape of itself, with its delivery still boxed.
+void AddLockedLook(ShelfSelector& shelf, const FurniturePlan& plan, Vec3 size, const ShopView& view) {
+    shelf.m_LockedMeshGrp = shelf.Object().AddChild("Locked");
+    AddModel(*shelf.m_LockedMeshGrp, "Model", [plan, size](MeshBuilder& mesh) {
+        mesh = plan.make(plan.color).mesh;
+        mesh.Wash(kDustSheet, 0.72f);
+        AddCarton(mesh, {0.035f - size.x / 2, 0, -0.058f}, {0.062f, 0.052f, 0.05f}, 8);
+    });
+    shelf.m_LockedBoxDarkMat = Material::Make(kClosedRoomTint);
+
+    SceneObject& badge = view.AddSign(shelf.Object(), "Lock", {0, size.y * 0.5f, 0}, {62, 62}, 0.2f);
+    Image& disc = AddBox(badge, paint::kPlum);
+    disc.m_OutlineWidth = 4;
+    disc.m_OutlineColor = paint::kWhite;
+    auto& lock = badge.AddChild("Icon", Place::Fill(10)).Add<Image>();
+    lock.m_Sprite = Sprite("icons/lock");
+    lock.m_Color = paint::kGold;
+    shelf.m_LockedIcon = badge;
+
+    shelf.m_UnlockedMeshGrp->SetActive(false);
+}
+
+void AddGoods(ShelfSelector& shelf, const FurnitureModel& model, const ShopView& view) {
+    shelf.m_ItemPlacementGrp = shelf.m_UnlockedMeshGrp->AddChild("Goods");
+    for (const DisplaySlot& slot : model.slots) {
+        const int index = shelf.m_ItemPlacementGrp->Children().Count();
+        SceneObject& item = AddAt(*shelf.m_ItemPlacementGrp, "Slot" + std::to_string(index), slot.position);
+        item.SetLocalRotation(Euler(slot.lean, 0, 0));
+        item.SetLocalScale(slot.scale);
+        item.Add<MeshRenderer>();
+    }
+
+    // A tag on the floor, which customers walk in front of.
+    SceneObject& tag = view.AddSign(shelf.Object(), "Fill", {0, 0, -model.size.z / 2 - 0.022f}, {92, 38}, 0.06f);
+    AddBox(tag, paint::kInk.WithAlpha(0.88f));
+    tag.SetActive(false);
+    shelf.m_CapacityPercentText = tag;
+    shelf.m_CapacityText = AddFloorLabel(tag, "Percent", Place::Size(88, 44), 30);
+    shelf.m_ColorLevel = {Color::Hex(0x7DF09A), Color::Hex(0xFFE96B), Color::Hex(0xFFB054), Color::Hex(0xFF8585)};
+}
+
+Waypoint& AddChair(const ShopFloor& floor, const ShelfSelector& table, const char* name, float side) {
+    const Vec3 position = table.Object().LocalPosition() + kRight * (side * kStoolOffset);
+    Waypoint& chair =
+        AddWaypoint(RoomWaypoints(floor, table.m_RoomIndex), table.Object().Name() + name, position, kChairDiameter);
+    chair.m_IsChairWaypoint = true;
+    chair.Object().SetLocalRotation(LookRotation(kRight * -side));
+    return chair;
+}
+
+void AddGameClock(ShelfSelector& table, const ShopView& view) {
+    SceneObject& clock = view.AddSign(table.Object(), "GameClock", {0, 0.19f, 0}, {52, 52}, 0.2f);
+    AddBox(clock, paint::kInk);
+    AddBox(clock.AddChild("Face", Place::Fill(5)), paint::kCream);
+    Image& progress = AddBox(clock.AddChild("Progress", Place::Fill(5)), kStorePoints);
+    progress.m_Fill = EFill::Clockwise;
+    table.m_PlayingCircleUIGrp = clock;
+    table.m_PlayingCircleUI = progress;
+}
+
+void AddPayPopup(ShelfSelector& table, const ShopView& view) {
+    constexpr float kLength = 2;
+    SceneObject& sign = view.AddSign(table.Object(), "Pay", {0, 0.18f, 0}, {200, 64}, 0.4f);
+    SceneObject& popup = sign.AddChild("Popup", Place::Size(200, 64));
+    popup.AddChild("Icon", Place::Left(0, 0, 64, 64)).Add<Image>().m_Sprite = Sprite("icons/store_point");
+    Label& amount = AddFloorLabel(popup, "Amount", Place::Fill(68, 0, 0, 0), 44);
+    amount.m_Align = EAlign::Left;
+    amount.m_OutlineWidth = 5;
+    popup.Add<CanvasGroup>();
+
+    auto& ui = table.Object().Add<StorePointPopupUI>();
+    ui.m_StorePointAmount = amount;
+    ui.m_Anim = popup.Add<Animation>().AddClip(
+        {"Rise", kLength, [](SceneObject& object, float time) {
+             object.SetAnchoredPosition({0, Keyed(time, {{0, 0}, {kLength, 90, EEase::OutCubic}})});
+             object.SetLocalScale(Keyed(time, {{0, 0.4f}, {0.3f, 1, EEase::OutBack}}));
+             object.Get<CanvasGroup>()->m_Alpha = Keyed(time, {{1.5f, 1}, {kLength, 0}});
+         }});
+    table.m_StorePointPopupUI = ui;
+}
+
+void MakePlayTable(const ShopFloor& floor, ShelfSelector& table, Waypoint& area) {
+    table.m_IsPlayTable = true;
+    table.m_PlayTableIndex = static_cast<int>(table.m_ShelfType) - static_cast<int>(EShelfType::Room4TableA);
+    table.m_FrontChairWaypoint = AddChair(floor, table, "Front", -1);
+    table.m_BackChairWaypoint = AddChair(floor, table, "Back", 1);
+    area.Object().SetLocalPosition(table.Object().LocalPosition());
+    area.m_AreaAdjustSize = kTableAreaDiameter;
+    AddGameClock(table, floor.m_View);
+    AddPayPopup(table, floor.m_View);
+}
+
+ShelfSelector& AddFurniture(const ShopFloor& floor, const FurniturePlan& plan, int room) {
+    const std::string name(EnumName(plan.type));
+    const FurnitureModel model = plan.make(plan.color);
+    SceneObject& object = AddAt(*floor.m_FurnitureGroup, name, plan.position);
+    auto& shelf = object.Add<ShelfSelector>();
+    shelf.m_ShelfType = plan.type;
+    shelf.m_RoomIndex = room;
+
+    const Vec3 middle = kUp * (model.size.y / 2);
+    object.Add<Collider>(middle, model.size + 0.03f);
+    object.Add<Button>().m_OnClick.Add(shelf, &ShelfSelector::OnPressShelf);
+    shelf.m_FocusTarget = floor.m_View.AddFocusTarget(name, object.Position() + middle, ShopView::kAboveSheet,
+                                                      GameCameraMovement::kUsualView);
+
+    AddBody(shelf, plan, model.size);
+    AddLockedLook(shelf, plan, model.size, floor.m_View);
+    shelf.m_UnlockVFX = AddUnlockEffect(object, model.size.x, shelf.m_UnlockedMeshGrp);
+    shelf.m_UpgradeVFX = AddUpgradeEffect(object, *shelf.m_UnlockedMeshGrp);
+
+    Waypoint& area = AddAreaOfInterest(floor, room, name, plan.position, model.size.x > kWideFurniture);
+    shelf.m_AreaOfInterestLinkList = {area.Object()};
+    if (plan.IsPlayTable())
+        MakePlayTable(floor, shelf, area);
+    else
+        AddGoods(shelf, model, floor.m_View);
+    return shelf;
+}
+
+} // namespace
+
+// The shelf sheet steps through this group's children and, to get round closed rooms, relies on their being in room
+// order.
+void BuildFurniture(ShopFloor& floor, const FloorPlan& plan) {
+    floor.m_FurnitureGroup = floor.Object().AddChild("Furniture");
+    floor.m_Shelves.resize(kShelfTypeCount);
+    for (int room = 0; room < plan.rooms.Count(); ++room)
+        for (const FurniturePlan& piece : plan.rooms[room].furniture)
+            floor.m_Shelves[piece.type] = AddFurniture(floor, piece, room);
+}
+
+} // namespace ff::scene
