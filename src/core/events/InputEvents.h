@@ -14,9 +14,9 @@ struct CEventPlayer_TouchScreen : CEvent {};
 
 /// The press ended. The vector is the drag since the press, in fractions of the screen's width and height.
 struct CEventPlayer_TouchReleased : CEvent {
-    explicit CEventPlayer_TouchReleased(Vector3 releaseVector) : m_ReleaseVector(releaseVector) {}
+    explicit CEventPlayer_TouchReleased(Vec3 releaseVector) : m_ReleaseVector(releaseVector) {}
 
-    Vector3 m_ReleaseVector;
+    Vec3 m_ReleaseVector;
 };
 
 /// Typing has ended. The text is empty when it was cancelled.

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "core/events/CEventManager.h"
-#include "platform/scene/Handle.h"
+#include "platform/Handle.h"
 
 #include <utility>
 
 namespace ff {
 
-class GameObject;
+class SceneObject;
 
 /// A screen of the bottom bar opened or closed.
 struct CEventPlayer_UpdateBottomGroupUI : CEvent {
@@ -27,10 +27,10 @@ struct CEventPlayer_UpdateBottomGroupUI : CEvent {
 
 /// The main-menu pager settled on a page.
 struct CEventPlayer_MainMenuSliderUpdated : CEvent {
-    CEventPlayer_MainMenuSliderUpdated(Handle<GameObject> currentScreen, int screenIndex)
+    CEventPlayer_MainMenuSliderUpdated(Handle<SceneObject> currentScreen, int screenIndex)
         : m_CurrentScreen(std::move(currentScreen)), m_ScreenIndex(screenIndex) {}
 
-    Handle<GameObject> m_CurrentScreen;
+    Handle<SceneObject> m_CurrentScreen;
     int m_ScreenIndex;
 };
 

@@ -63,10 +63,13 @@ public:
     // ---- Albums. An index is that of a CardVariant.
 
     /// Also takes an artifact, and marks it as found.
-    static void AddCard(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil, int addAmount, bool isDimensionCard);
+    static void AddCard(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil, int addAmount,
+                        bool isDimensionCard);
     /// The count may go below zero.
-    static void ReduceCard(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil, int reduceAmount, bool isDimensionCard);
-    static void SetCard(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil, int amount, bool isDimensionCard);
+    static void ReduceCard(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil, int reduceAmount,
+                           bool isDimensionCard);
+    static void SetCard(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil, int amount,
+                        bool isDimensionCard);
     static int GetCardAmount(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil, bool isDimensionCard);
     static int GetCardAmountByIndex(int index, bool isDimensionCard);
     static bool IsCardUnlocked(int index, bool isDimensionCard);
@@ -77,11 +80,13 @@ public:
     static void AddChampionCard(EMonsterType monsterType);
     /// Such as "Gold Edition Rare Foil".
     static Text GetFullCardTypeName(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil);
-    static int GetCardFameAmount(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil, bool isDimensionCard);
+    static int GetCardFameAmount(EMonsterType monsterType, ECardBorderType cardBorder, bool isFoil,
+                                 bool isDimensionCard);
 
     static int GetGhostCardCount(EMonsterType monsterType, bool isBlackGhostCard);
     /// Adds one copy, or `amount` with `useSpecialCount`; saves the ghost cards to the cloud and announces them.
-    static void AddGhostCard(EMonsterType monsterType, bool isBlackGhostCard, bool useSpecialCount = false, int amount = 1);
+    static void AddGhostCard(EMonsterType monsterType, bool isBlackGhostCard, bool useSpecialCount = false,
+                             int amount = 1);
     /// Indices from kBlackGhostOffset on are the black cards, if the game shows those.
     static int GetGhostCardAmountUsingIndex(int index);
 
@@ -93,7 +98,7 @@ public:
     /// The factor on every sale.
     static float GetEarningMultiplier();
     /// The most seconds away that earn. The adjusted value times notifications: rare visitors get theirs later.
-    static float GetOffflineTimeMax(bool useDynamicPushAdjustment);
+    static float GetOfflineTimeMax(bool useDynamicPushAdjustment);
     static bool HasStoreManager() { return true; }
     static int AutoFillShelfMaxAmountPerSecond();
     /// What the money boost adds to its base once the dear items are on sale.
@@ -162,7 +167,8 @@ public:
     static inline List<bool> m_IsStockProcessingList;
     static inline List<float> m_StockTimerList;
     static inline List<int> m_StockManagerToggleList;
-    /// By EItemType: in the warehouse, sold towards the next collection pack, the manager's refill switch (0 on, 1 off) and the step of the shelf screen's buttons (0 to 4).
+    /// By EItemType: in the warehouse, sold towards the next collection pack, the manager's refill switch (0 on, 1 off)
+    /// and the step of the shelf screen's buttons (0 to 4).
     static inline List<int> m_StockCountList;
     static inline List<int> m_StockSoldList;
     static inline List<int> m_ShellRefillManagerToggleList;
