@@ -3,8 +3,8 @@
 
 #include "core/events/CEventManager.h"
 #include "core/events/RewardEvents.h"
+#include "platform/Handle.h"
 #include "platform/backend/BackendRecords.h"
-#include "platform/scene/Handle.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace ff {
 
-class GameObject;
+class SceneObject;
 
 struct CFabEvent_LoginSuccess : CEvent {
     explicit CFabEvent_LoginSuccess(std::shared_ptr<const LoginResult> result) : m_Result(std::move(result)) {}
@@ -92,14 +92,14 @@ struct CFabEvent_GetNewsUpdate : CEvent {
 
 struct CFabEvent_GetOtherUserReadOnlyDataCallback : CEvent {
     CFabEvent_GetOtherUserReadOnlyDataCallback(bool isSuccess, std::string playFabID,
-                                               std::shared_ptr<const UserDataResult> result, Handle<GameObject> caller)
+                                               std::shared_ptr<const UserDataResult> result, Handle<SceneObject> caller)
         : m_IsSuccess(isSuccess), m_PlayFabID(std::move(playFabID)), m_Result(std::move(result)),
           m_Caller(std::move(caller)) {}
 
     bool m_IsSuccess;
     std::string m_PlayFabID;
     std::shared_ptr<const UserDataResult> m_Result;
-    Handle<GameObject> m_Caller;
+    Handle<SceneObject> m_Caller;
 };
 
 struct CFabEvent_GetUserReadOnlyDataSpecificCallback : CEvent {
