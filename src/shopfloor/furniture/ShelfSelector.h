@@ -8,6 +8,7 @@
 #include "platform/List.h"
 #include "platform/render/Material.h"
 #include "platform/scene/SceneObject.h"
+#include "shopfloor/inventory/InventoryBase.h"
 
 namespace ff {
 
@@ -30,8 +31,6 @@ public:
     static constexpr int kBothChairs = kFrontChair | kBackChair;
     /// The room that holds the play tables.
     static constexpr int kPlayRoom = 3;
-    /// Seconds, before ghost cards shorten it.
-    static constexpr float kGameLength = 180;
 
     void Init();
     void OnPressShelf();
@@ -93,7 +92,7 @@ public:
     Handle<Image> m_PlayingCircleUI;
     Handle<SceneObject> m_PlayingCircleUIGrp;
     Handle<StorePointPopupUI> m_StorePointPopupUI;
-    float m_PlayTableTotalWaitTime = kGameLength;
+    float m_PlayTableTotalWaitTime = InventoryBase::GetPlayTableTotalWaitTIme();
 
 private:
     void OnCreated() override;

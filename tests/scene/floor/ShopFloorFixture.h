@@ -1,0 +1,30 @@
+// The shop floor alone, without screens, customers or services.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/events/ShopEvents.h"
+#include "core/state/CPlayerData.h"
+#include "scene/floor/ShopFloor.h"
+#include "shopfloor/furniture/ShelfSelector.h"
+
+namespace ff::scene {
+
+class ShopFloorFixture : public testing::Test {
+protected:
+    ShopFloorFixture() { m_Engine.Run(0.1f); }
+
+    void OpenRoom(int room) {
+        CPlayerData::m_UnlockedRoom = room;
+        CEventManager::QueueEvent(CEventPlayer_NewRoomUnlocked());
+        m_Engine.Run(0.05f);
+    }
+
+    Handle<ShopFloor> m_Floor;
+    Engine m_Engine{[this] {
+        Scene::Create("PlayerData").Add<CPlayerData>();
+        m_Floor = BuildShopFloor();
+    }};
+};
+
+} // namespace ff::scene
