@@ -117,7 +117,7 @@ def floor_buttons():
     return {
         "albums": album(), "restock": truck(), "shop": stall(), "quests": scroll(),
         "upgrades": up_arrow() + spark(108, 24, 15, GOLD) + spark(19, 99, 12, GOLD),
-        "packs": place(42, 64, 0.8, small_pack("rare"), -15) + place(81, 66, 0.86, small_pack("legendary"), 12),
+        "packs": place(46, 64, 0.78, small_pack("rare"), -14) + place(79, 66, 0.84, small_pack("legendary"), 12),
         "daily": calendar(), "event": party_popper(), "magic_circle": magic_circle(), "leaderboard": podium(),
         "report": clipboard(bars), "mega_blast": megaphone(),
         "call_customer": place(58, 64, 1, person(ORANGE)) + place(99, 95, 0.44, plus_badge()),

@@ -30,7 +30,7 @@ def lettering(text, x, y, colours, weight=36):
 
     top, bottom = colours
     definition, paint = gradient([(0, top, 1), (1, bottom, 1)], 'gradientUnits="userSpaceOnUse" x2="0" y1="-150" y2="0"')
-    return (pass_of(weight + 48, WHITE, 6), pass_of(weight + 24, INK, 14) + pass_of(weight + 24, INK)
+    return (pass_of(weight + 58, WHITE, 6), pass_of(weight + 24, INK, 14) + pass_of(weight + 24, INK)
             + pass_of(weight, dark(bottom), 3) + definition + pass_of(weight - 5, paint, -2))
 
 
