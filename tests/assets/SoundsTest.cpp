@@ -44,15 +44,25 @@ double Kink(const std::vector<double>& loop, std::size_t i) {
 TEST(Sounds, EffectsAreShortAudibleAndLeaveHeadroom) {
     struct Effect {
         const char* name;
-        double longest;      // Seconds.
+        double longest;     // Seconds.
         double loudestGain; // With which the game plays it.
     };
     constexpr Effect kEffects[] = {
-        {"SFX_ButtonLightTap", 0.15, 2}, {"SFX_Popup", 0.15, 2.4},    {"SFX_MonsterMove", 0.4, 0.3},
-        {"SFX_CustomerBuy", 0.8, 0.5},   {"SFX_CoinSpawn", 1.2, 2},   {"SFX_Gift", 1, 2},
-        {"SFX_New", 1, 2},               {"SFX_LevelUp", 2.2, 2},     {"SFX_OpenChest", 2.2, 2},
-        {"SFX_PackOpening2", 0.5, 2},    {"SFX_PackOpening3", 3, 2},  {"SFX_CardReveal0", 1, 0.8},
-        {"SFX_CardReveal1", 1.5, 2},     {"SFX_CardReveal2", 2, 2},   {"SFX_CardReveal3", 2.5, 2},
+        {"SFX_ButtonLightTap", 0.15, 2},
+        {"SFX_Popup", 0.15, 2.4},
+        {"SFX_MonsterMove", 0.4, 0.3},
+        {"SFX_CustomerBuy", 0.8, 0.5},
+        {"SFX_CoinSpawn", 1.2, 2},
+        {"SFX_Gift", 1, 2},
+        {"SFX_New", 1, 2},
+        {"SFX_LevelUp", 2.2, 2},
+        {"SFX_OpenChest", 2.2, 2},
+        {"SFX_PackOpening2", 0.5, 2},
+        {"SFX_PackOpening3", 3, 2},
+        {"SFX_CardReveal0", 1, 0.8},
+        {"SFX_CardReveal1", 1.5, 2},
+        {"SFX_CardReveal2", 2, 2},
+        {"SFX_CardReveal3", 2.5, 2},
         {"SFX_CardReveal4", 1.5, 1.2},
     };
     for (const Effect& effect : kEffects) {

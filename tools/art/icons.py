@@ -137,7 +137,7 @@ def things():
         "medal_gold": medal(GOLD), "medal_silver": medal(STEEL), "medal_bronze": medal("#E58F55"),
         "gift": gift(), "card": turn(8, card()), "person": person(),
         "gift_open": place(52, 55, 0.36, gem(), -14) + place(80, 57, 0.32, coin()) + shift(0, 3, gift_base(RED))
-        + place(88, 34, 0.56, gift_lid(RED), 22) + spark(24, 28, 14, GOLD),
+        + place(84, 38, 0.54, gift_lid(RED), 22) + spark(24, 28, 14, GOLD),
         "heart": solid(RED, heart, depth=8) + gloss("M24 47Q24 32 37 30", 6),
         "moon": solid("#FFE07A", "M58 13A52 52 0 1 0 114 78 42 42 0 0 1 58 13Z", depth=7) + spark(92, 38, 19) + gloss("M21 62Q22 44 34 33"),
         "door": solid(BROWN, "M22 116V50a42 38 0 0 1 84 0V116Z", depth=0) + detail(WOOD, "M33 116V51a31 28 0 0 1 62 0V116Z", depth=5)

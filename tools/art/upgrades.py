@@ -29,7 +29,7 @@ def foil_card():
 
 def destined(prop):
     """A destiny power: its subject on the violet seal that all of them share."""
-    return (solid(VIOLET, star(64, 64, 61, 0.86, 12, 0.3), depth=5, outline=4) + flat("#6B45C9", circle(64, 64, 46))
+    return (solid(VIOLET, star(64, 64, 59, 0.87, 12, 0.3), depth=5, outline=4) + flat("#6B45C9", circle(64, 64, 46))
             + halo(64, 64, 56, "#F1C9FF") + place(64, 63, 0.7, prop) + spark(106, 22, 15))
 
 
