@@ -1,0 +1,156 @@
+#include "shell/loading/LoadingScreen.h"
+
+#include "backend/login/PlayFabLogin.h"
+#include "core/events/AppEvents.h"
+#include "core/events/ServiceEvents.h"
+#include "core/manager/CGameManager.h"
+#include "core/state/CPlayerData.h"
+#include "core/state/GameInstance.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Numeric.h"
+#include "platform/Random.h"
+#include "platform/Service.h"
+#include "platform/Time.h"
+#include "platform/animation/Animation.h"
+#include "platform/data/Settings.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "services/analytics/CorvelAnalytic.h"
+#include "shell/input/TouchManager.h"
+
+namespace ff {
+
+namespace {
+
+constexpr float kMobileTimeLimit = 300;
+constexpr float kSecondsLessPerRestart = 12;
+constexpr float kLastResortTimeLimit = 3;
+
+constexpr float kFadeSeconds = 1;
+constexpr float kBarGlideRate = 5;
+constexpr float kFull = 0.999f;
+
+// The fake advance works only between these two fills.
+constexpr float kFakeFloor = 0.2f;
+constexpr float kFakeCeiling = 0.95f;
+constexpr float kFakeRate = 0.2f;
+
+} // namespace
+
+float LoadingScreen::TimeLimit(float sceneLimit, bool isMobile, int restarts) {
+    const float limit =
+        (isMobile ? kMobileTimeLimit : sceneLimit) - kSecondsLessPerRestart * static_cast<float>(restarts);
+    return limit > 0 ? limit : kLastResortTimeLimit;
+}
+
+void LoadingScreen::OnActivated() {
+    CEventManager::ListenWhileActive(this, &LoadingScreen::OnFinishPlayfabDataLoading);
+    CEventManager::ListenWhileActive(this, &LoadingScreen::OnLoadAdComplete);
+    CEventManager::ListenWhileActive(this, &LoadingScreen::OnChangeScene);
+    CEventManager::ListenWhileActive(this, &LoadingScreen::OnGameVersionNotLatest);
+}
+
+void LoadingScreen::OnFirstFrame() {
+    TouchManager::Instance()->m_IsEnabled = false;
+    CPlayerData::m_CurrentLevelName = ELevelName::Start;
+    m_ScreenGrp->SetActive(true);
+    m_MaxWaitTime = TimeLimit(m_MaxWaitTime, Application::IsMobile(), GameInstance::m_NoInternetResetCountTotal);
+}
+
+void LoadingScreen::OnFrame() {
+    if (!GameInstance::m_CanStartLoadingScreen || m_DisabledScreen)
+        return;
+    if (m_SkipLoading) {
+        HideLoadingScreen();
+        return;
+    }
+
+    m_Timer += Time::Delta();
+    if (m_Timer >= m_MaxWaitTime) {
+        CorvelAnalytic::LoadingFailed(RoundToInt(100 * m_CurrentFillAmount));
+        Log::Warning("Loading problem");
+        HideLoadingScreen();
+        return;
+    }
+
+    m_TargetFillAmount = static_cast<float>(PlayFabLogin::m_LoadingSuccessCount) /
+                         static_cast<float>(PlayFabLogin::m_LoadingSuccessMaxCount);
+    m_CurrentFillAmount = Lerp(m_CurrentFillAmount, m_TargetFillAmount, Time::Delta() * kBarGlideRate);
+    ShowProgress(m_CurrentFillAmount + m_FakeBufferFillAmount);
+    EvaluateFakePercent();
+    if (m_FinishLoading && m_CurrentFillAmount >= kFull && m_Timer >= m_MinWaitTime)
+        HideLoadingScreen();
+}
+
+void LoadingScreen::ShowProgress(float fill) {
+    m_LoadingBar->m_FillAmount = Clamp01(fill);
+    m_LoadingPercentText->SetText(Text::Number(RoundToInt(m_LoadingBar->m_FillAmount * 100)) + "%");
+}
+
+void LoadingScreen::EvaluateFakePercent() {
+    m_FakeBufferTimer = m_CurrentFillAmount == m_LastFillAmount ? m_FakeBufferTimer + Time::Delta() : 0;
+    m_LastFillAmount = m_CurrentFillAmount;
+
+    if (m_FakeBufferTimer > m_FakeBufferTime) {
+        m_FakeBufferTime = Random::Range(0.01f, 2.0f);
+        m_FakeBufferTimer = 0;
+        if (m_TargetFillAmount > kFakeFloor && m_CurrentFillAmount + m_FakeBufferFillAmount < kFakeCeiling)
+            m_FakeBufferFillAmount += Time::Delta() * kFakeRate;
+    }
+    if (m_FakeBufferFillAmount > 0 && m_LoadingBar->m_FillAmount > kFakeCeiling)
+        m_FakeBufferFillAmount -= m_LoadingBar->m_FillAmount - kFakeCeiling;
+}
+
+void LoadingScreen::HideLoadingScreen() {
+    TouchManager::Instance()->m_IsEnabled = true;
+    ShowProgress(1);
+    m_DisabledScreen = true;
+    m_ScreenAnim->Play(kFadeOut);
+    m_DelayHide = Start(DelayHide(kFadeSeconds));
+}
+
+Routine LoadingScreen::DelayHide(float delayTime) {
+    co_await Wait(delayTime);
+    CorvelAnalytic::LogLoadingWaitTime(m_Timer);
+    CEventManager::QueueEvent(CEventPlayer_FinishHideLoadingScreen());
+    m_ScreenGrp->SetActive(false);
+}
+
+void LoadingScreen::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading&) {
+    m_Timer = 0;
+    m_FinishLoading = true;
+    const char* cheatMark = CGameManager::Instance()->IsCheatMode() ? "CT" : "";
+    m_PlayerIDText->SetText("#" + PlayFabLogin::m_PlayerPlayFabID + cheatMark);
+}
+
+void LoadingScreen::OnLoadAdComplete(const CEventPlayer_LoadAdComplete&) {
+    m_FinishLoading = true;
+    PlayFabLogin::m_LoadingSuccessCount = PlayFabLogin::m_LoadingSuccessMaxCount;
+}
+
+void LoadingScreen::OnChangeScene(const CEventPlayer_ChangeScene&) {
+    Stop(m_DelayHide);
+    m_ScreenGrp->SetActive(true);
+    m_ScreenAnim->Play(kFadeIn);
+}
+
+void LoadingScreen::OnGameVersionNotLatest(const CEventUI_GameVersionNotLatest& event) {
+    m_DisabledScreen = true;
+    m_CurrentVersionText->SetText(fmt::format("{}", event.m_CurrentVersion));
+    m_LatestVersionText->SetText(event.m_LatestVersionString);
+    m_GetLatestVersionScreen->SetActive(true);
+}
+
+void LoadingScreen::OnPressGoStorePage() {
+    CGameManager::Instance()->GoToStoreLink();
+    Application::Quit();
+}
+
+void LoadingScreen::OnPressGoDiscord() {
+    Service<LinkOpener>::Get().Open(Settings::GetText("links.chatInvite"));
+    Application::Quit();
+}
+
+} // namespace ff

@@ -1,0 +1,77 @@
+#include "shell/screens/ModalScreen.h"
+
+#include "core/events/ScreenEvents.h"
+#include "core/sound/SoundManager.h"
+#include "core/state/GameInstance.h"
+#include "shell/input/TouchManager.h"
+
+namespace ff {
+
+void ModalScreen::OpenScreen() {
+    if (m_CloseIfScreenOpened && m_IsScreenOpen)
+        CloseScreen();
+    else
+        OnOpenScreen();
+}
+
+void ModalScreen::OpenScreenAlone() {
+    // A copy, as closing a screen may hide others that are inside its panel.
+    for (ModalScreen* screen : std::vector(AllAwake()))
+        if (screen != this && screen->m_IsScreenOpen)
+            screen->CloseScreen();
+    OpenScreen();
+}
+
+void ModalScreen::CloseScreen() {
+    if (TouchManager::AllowsButtonPress())
+        OnCloseScreen();
+}
+
+void ModalScreen::OnOpenScreen() {
+    m_IsScreenOpen = true;
+    GameInstance::m_CanDragMainMenuSlider = false;
+    m_ScreenGroup->SetActive(true);
+    PlayOpenSound();
+}
+
+void ModalScreen::OnCloseScreen() {
+    if (!m_IsScreenOpen)
+        return;
+    m_IsScreenOpen = false;
+    GameInstance::m_CanDragMainMenuSlider = true;
+    PlayCloseSound();
+    m_ScreenGroup->SetActive(false);
+}
+
+void ModalScreen::OnBackKey() {
+    CloseScreen();
+}
+
+void ModalScreen::PlayOpenSound() {
+    SoundManager::GenericMenuOpen(1, 1);
+}
+
+void ModalScreen::PlayCloseSound() {
+    SoundManager::GenericMenuClose(1.2f, 1);
+}
+
+void ModalScreen::OnActivated() {
+    ListedComponent::OnActivated();
+    CEventManager::ListenWhileActive(this, &ModalScreen::RouteBackKey);
+}
+
+void ModalScreen::OnFirstFrame() {
+    m_ScreenGroup->SetActive(m_IsScreenOpen);
+}
+
+void ModalScreen::OnFrame() {
+    if (m_IsScreenOpen)
+        GameInstance::m_CanDragMainMenuSlider = false;
+}
+
+void ModalScreen::RouteBackKey(const CEventPlayer_OnPressBackButton& event) {
+    if (m_ClosesOnBackKey && m_IsScreenOpen && !event.m_IsAtMainMenu)
+        OnBackKey();
+}
+
+} // namespace ff

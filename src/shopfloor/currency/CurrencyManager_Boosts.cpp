@@ -1,0 +1,82 @@
+// A boost's button hides once it was used, and for longer the more boosts were taken lately.
+#include "shopfloor/currency/CurrencyManager.h"
+
+#include "core/events/ServiceEvents.h"
+#include "core/state/CPlayerData.h"
+#include "platform/Random.h"
+
+namespace ff {
+
+namespace {
+
+enum AdIndex { kCustomerBoost, kRestockBoost, kCoinBoost, kGemBoost };
+
+constexpr float kCustomerBoostSeconds = 30;
+constexpr float kRestockBoostSeconds = 120;
+constexpr float kCurrencyBoostSeconds = 75;
+constexpr float kSecondsPerRecentBoost = 5;
+
+Wait CoolDown(float baseSeconds) {
+    return Wait(baseSeconds + kSecondsPerRecentBoost * CPlayerData::m_DailyBoostPowerupActivated);
+}
+
+} // namespace
+
+void CurrencyManager::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading&) {
+    m_HasInit = true;
+    if (CPlayerData::m_HasFinishedTutorial)
+        ResetBoostButtons();
+    else
+        HideBoostButtons();
+}
+
+void CurrencyManager::OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen&) {
+    if (!m_HasInit)
+        HideBoostButtons();
+}
+
+void CurrencyManager::TutorialFinished(const CEventPlayer_TutorialFinished&) {
+    if (CPlayerData::m_HasFinishedTutorial)
+        ResetBoostButtons();
+}
+
+void CurrencyManager::OnCloseWatchAdScreen(const CEventPlayer_CloseWatchAdScreen& event) {
+    switch (event.m_AdIndex) {
+    case kCustomerBoost: Start(DelayResetWatchAd1()); break;
+    case kRestockBoost: Start(DelayResetWatchAd2()); break;
+    case kCoinBoost:
+    case kGemBoost: Start(DelayResetWatchAd3()); break;
+    default: break;
+    }
+}
+
+void CurrencyManager::HideBoostButtons() {
+    SetAllActive({m_WatchAdBtn1, m_WatchAdBtn2, m_WatchAdBtn3, m_WatchAdBtn4}, false);
+}
+
+void CurrencyManager::ResetBoostButtons() {
+    Start(DelayResetWatchAd1());
+    Start(DelayResetWatchAd2());
+    Start(DelayResetWatchAd3());
+}
+
+Routine CurrencyManager::DelayResetWatchAd1() {
+    m_WatchAdBtn1->SetActive(false);
+    co_await CoolDown(kCustomerBoostSeconds);
+    m_WatchAdBtn1->SetActive(true);
+}
+
+Routine CurrencyManager::DelayResetWatchAd2() {
+    m_WatchAdBtn2->SetActive(false);
+    co_await CoolDown(kRestockBoostSeconds);
+    m_WatchAdBtn2->SetActive(true);
+}
+
+Routine CurrencyManager::DelayResetWatchAd3() {
+    m_WatchAdBtn3->SetActive(false);
+    m_WatchAdBtn4->SetActive(false);
+    co_await CoolDown(kCurrencyBoostSeconds);
+    (Random::Range(0, 2) == 0 ? m_WatchAdBtn3 : m_WatchAdBtn4)->SetActive(true);
+}
+
+} // namespace ff
