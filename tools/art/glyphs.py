@@ -19,7 +19,8 @@ def arrow(angle):
 
 def lock(colour=WHITE, is_open=False):
     shackle = "M42 60V34a21 17 0 0 1 42-3" if is_open else "M42 60V40a22 22 0 0 1 44 0V60"
-    return (tube(WHITE if colour == WHITE else STEEL, shackle, 12, 6) + solid(colour, box(22, 56, 84, 60, 14), outline=6)
+    return (tube(WHITE if colour == WHITE else STEEL, shackle, 12, 6)
+            + solid(colour, box(22, 56, 84, 60, 14), outline=6)
             + flat(INK, circle(64, 79, 9)) + line("M64 82V98", 8))
 
 

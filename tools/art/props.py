@@ -4,7 +4,8 @@ from pen import *
 
 
 def coin():
-    return (solid(GOLD, circle(64, 64, 53), depth=7) + flat("#EE9A22", circle(63, 63, 39)) + flat("#FFB52E", circle(65, 66, 35))
+    return (solid(GOLD, circle(64, 64, 53), depth=7) + flat("#EE9A22", circle(63, 63, 39))
+            + flat("#FFB52E", circle(65, 66, 35))
             + flat("#D9821E", star(65, 70, 32)) + flat("#FFEFA8", star(63, 66, 32)) + gloss("M20 52A45 45 0 0 1 46 22"))
 
 
@@ -12,7 +13,8 @@ def coin_stack(x, bottom, count, r=22):
     drawing = ""
     for i in range(count):
         y = bottom - 11 * i
-        drawing += solid("#F2A428", f"M{x - r} {y - 8}v8a{r} 9 0 0 0 {2 * r} 0v-8a{r} 9 0 0 0 {-2 * r} 0Z", depth=0, outline=3.5)
+        drawing += solid("#F2A428", f"M{x - r} {y - 8}v8a{r} 9 0 0 0 {2 * r} 0v-8a{r} 9 0 0 0 {-2 * r} 0Z", depth=0,
+                         outline=3.5)
         drawing += flat("#FFD95E", oval(x, y - 8, r, 9))
     return drawing + line(oval(x, y - 8, r * 0.58, 4.5), 2.5, "#EE9A22")
 
@@ -26,7 +28,8 @@ def gem(colour=CYAN):
 
 
 def fame():
-    facets = flat(dark(PINK), *(polygon([(64, 69), polar(64, 69, 70, a), polar(64, 69, 40, a + 36)]) for a in range(0, 360, 72)),
+    facets = flat(dark(PINK),
+                  *(polygon([(64, 69), polar(64, 69, 70, a), polar(64, 69, 40, a + 36)]) for a in range(0, 360, 72)),
                   opacity=0.75)
     return (solid(PINK, star(64, 69, 65, 0.56), depth=0, inside=facets) + flat("#FFE1EC", star(64, 69, 25, 0.56))
             + gloss("M51 40 60 23") + gloss("M22 54 36 51"))
@@ -40,7 +43,8 @@ def destiny():
 
 def ticket():
     shape = "M20 32H108q8 0 8 8V53a11 11 0 0 0 0 22V88q0 8-8 8H20q-8 0-8-8V75a11 11 0 0 0 0-22V40q0-8 8-8Z"
-    return turn(-16, solid(ORANGE, shape) + line("M89 38v6m0 9v6m0 9v6m0 9v5", 3.5, CREAM) + flat(CREAM, star(56, 65, 25))
+    return turn(-16, solid(ORANGE, shape) + line("M89 38v6m0 9v6m0 9v6m0 9v5", 3.5, CREAM)
+                + flat(CREAM, star(56, 65, 25))
                 + gloss("M20 41H34", 4))
 
 
@@ -50,14 +54,16 @@ def card(colour=BLUE):
 
 
 def card_fan():
-    return place(42, 68, 0.68, card(RARITY["basic"]), -18) + place(86, 68, 0.68, card(PINK), 18) + place(64, 60, 0.78, card())
+    return (place(42, 68, 0.68, card(RARITY["basic"]), -18) + place(86, 68, 0.68, card(PINK), 18)
+            + place(64, 60, 0.78, card()))
 
 
 def crate():
     return (solid(WOOD, "M64 12 114 33V93L64 117 14 93V33Z", depth=0)
             + flat(light(WOOD, 0.35), "M64 12 114 33 64 55 14 33Z") + flat(dark(WOOD), "M64 55 114 33V93L64 117Z")
             + flat(CREAM, "M32 25.5 46 19.5 96 41 82 47Z") + flat("#EBD5C0", "M82 47 96 41V64L89 62 82 70Z")
-            + line("M14 33 64 55 114 33M64 55V117", 3) + flat(WHITE, "M24 68 48 79V96L24 85Z") + line("M29 77 43 83.5", 3, RED))
+            + line("M14 33 64 55 114 33M64 55V117", 3) + flat(WHITE, "M24 68 48 79V96L24 85Z")
+            + line("M29 77 43 83.5", 3, RED))
 
 
 def up_arrow(colour=GREEN):
@@ -88,7 +94,8 @@ def hourglass(frame=WOOD, sand=GOLD):
 
 def money_bag(colour="#E0A064"):
     return (solid(colour, "M50 38 38 15Q46 8 54 15 64 6 74 15 82 8 90 15L78 38Z")
-            + solid(colour, "M50 38H78C100 52 114 76 111 96 109 114 90 117 64 117S19 114 17 96C14 76 28 52 50 38Z", depth=8)
+            + solid(colour, "M50 38H78C100 52 114 76 111 96 109 114 90 117 64 117S19 114 17 96C14 76 28 52 50 38Z",
+                    depth=8)
             + tube(RED, "M47 39H81", 7, 3.5) + place(64, 81, 0.42, coin()) + gloss("M28 80Q31 65 41 56"))
 
 
@@ -99,7 +106,8 @@ def wallet():
 
 
 def crown(colour=GOLD):
-    return (solid(colour, "M24 100 16 42 43 64 64 28 85 64 112 42 104 100Z", circle(17, 40, 8), circle(64, 26, 9), circle(111, 40, 8))
+    return (solid(colour, "M24 100 16 42 43 64 64 28 85 64 112 42 104 100Z", circle(17, 40, 8), circle(64, 26, 9),
+                  circle(111, 40, 8))
             + solid(dark(colour), box(21, 92, 86, 16, 6), depth=0, outline=4) + detail(RED, "M64 60 73 72 64 84 55 72Z")
             + gloss("M28 64 31 80", 4))
 
@@ -113,7 +121,8 @@ def trophy():
 
 def gift_lid(colour):
     return (pair(solid(GOLD, "M64 40C56 10 30 6 30 24 30 38 48 40 64 40Z", depth=4) + line("M46 28 58 37", 3))
-            + solid(colour, box(14, 40, 100, 23, 6), depth=4, inside=flat(GOLD, box(53, 30, 22, 40))) + gloss("M22 48H38", 4))
+            + solid(colour, box(14, 40, 100, 23, 6), depth=4, inside=flat(GOLD, box(53, 30, 22, 40)))
+            + gloss("M22 48H38", 4))
 
 
 def gift_base(colour):
@@ -153,11 +162,13 @@ def rarity_gem(rarity):
     colour = RARITY[rarity]
     cut = {
         "basic": lambda r: polygon([polar(64, 78, r * 1.32, a) for a in (0, 120, 240)], 0.2),
-        "rare": lambda r: polygon([(64, 64 - r * 1.05), (64 + r * 0.85, 64), (64, 64 + r * 1.05), (64 - r * 0.85, 64)], 0.08),
+        "rare": lambda r: polygon([(64, 64 - r * 1.05), (64 + r * 0.85, 64), (64, 64 + r * 1.05), (64 - r * 0.85, 64)],
+                                  0.08),
         "epic": lambda r: polygon([polar(64, 64, r, a) for a in range(0, 360, 60)], 0.08),
         "legendary": lambda r: star(64, 68, r * 1.12, 0.56),
     }[rarity]
-    return (solid(colour, cut(55), depth=0, inside=flat(dark(colour), "M128 10V128H0V118Z")) + flat(light(colour), cut(33))
+    return (solid(colour, cut(55), depth=0, inside=flat(dark(colour), "M128 10V128H0V118Z"))
+            + flat(light(colour), cut(33))
             + flat(WHITE, twinkle(54, 54, 17)))
 
 
