@@ -1,0 +1,105 @@
+#include "host/render/LabelPainter.h"
+
+#include "host/render/PackedColor.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+
+#include <pango/pangocairo.h>
+
+namespace ff::host {
+namespace {
+
+constexpr float kSizesPerOctave = 24; ///< A glyph is then within 1.5 % of its size, and needs no resampling.
+constexpr float kSmallestSize = 2;    ///< Pixels an em.
+constexpr float kLargestSize = 192;   ///< Larger text is this size enlarged.
+constexpr float kPhases = 3;          ///< Places within a pixel at which small text may start.
+constexpr float kLargestPhased = 40;
+constexpr float kOutlineSteps = 4;
+
+struct GlyphStyle {
+    float size;    ///< Pixels an em.
+    float outline; ///< Pixels.
+    float phase;   ///< Pixels to the right.
+};
+
+/// `box` is the bitmap's place about the glyph's origin, in whole pixels.
+Bitmap Rasterise(const Glyph& glyph, GlyphStyle style, const Rect& box) {
+    return Bitmap::Paint(static_cast<int>(box.Size().x), static_cast<int>(box.Size().y), [&](cairo_t* cairo) {
+        PangoGlyphInfo info{.glyph = glyph.id};
+        int cluster = 0;
+        PangoGlyphString string{.num_glyphs = 1, .glyphs = &info, .log_clusters = &cluster};
+        const double scale = style.size / TextShaper::kFontSize;
+        cairo_translate(cairo, style.phase - box.min.x, box.max.y);
+        cairo_scale(cairo, scale, scale);
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        if (glyph.isColored)
+            return pango_cairo_show_glyph_string(cairo, glyph.font, &string);
+
+        pango_cairo_glyph_string_path(cairo, glyph.font, &string);
+        cairo_fill_preserve(cairo);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cairo, 2 * (style.outline + glyph.thickening * style.size) / scale);
+        cairo_stroke(cairo);
+    });
+}
+
+} // namespace
+
+void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label) {
+    const Rect rect = label.Object().LocalRect();
+    const Rect reach{rect.min - label.m_Size, rect.max + label.m_Size};
+    if (label.m_Color.a <= 0 || !surface.Shows(surface.ToPixels(reach)) || label.Shown().empty())
+        return;
+    const ShapedText& text = m_Shaper.Shape(label);
+    if (label.m_OutlineWidth > 0 && label.m_OutlineColor.a > 0) {
+        const float width = label.m_OutlineWidth * text.fontSize / label.m_Size;
+        const Color color = label.m_OutlineColor.WithAlpha(label.m_OutlineColor.a * label.m_Color.a);
+        PaintLayer(batch, atlas, surface, text, rect.min, width, color);
+    }
+    PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color);
+}
+
+void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text,
+                              Vec2 corner, float outline, Color color) {
+    const Vec2 wanted = surface.pixelsPerUnit * text.fontSize;
+    const float larger = std::max(wanted.x, wanted.y);
+    if (!(larger >= kSmallestSize))
+        return;
+    const float size =
+        std::exp2(std::round(std::log2(std::min(larger, kLargestSize)) * kSizesPerOctave) / kSizesPerOctave);
+    const bool isSharp = surface.isAligned && larger <= kLargestSize && std::abs(wanted.x - wanted.y) < 0.01f * larger;
+    const Vec2 stretch = isSharp ? Vec2(1) : wanted / size;
+    const float phases = size <= kLargestPhased ? kPhases : 1;
+    GlyphStyle style{size, std::ceil(std::min(outline / text.fontSize, 1.f) * size * kOutlineSteps) / kOutlineSteps, 0};
+
+    for (const Glyph& glyph : text.glyphs) {
+        const Rect& ink = InkOf(glyph);
+        if (ink.IsEmpty() || (glyph.isColored && outline > 0))
+            continue;
+        Vec2 origin = surface.ToPixels(corner + glyph.position);
+        if (isSharp) {
+            const float steps = std::round(origin.x * phases);
+            origin = {std::floor(steps / phases), std::round(origin.y)};
+            style.phase = (steps - origin.x * phases) / phases;
+        }
+        const float margin = style.outline + glyph.thickening * size + 1;
+        const Rect box{glm::floor(ink.min * size - margin), glm::ceil(ink.max * size + margin + Vec2(1, 0))};
+        const AtlasRegion region = atlas.FindOrAdd(CacheKey(glyph.font, glyph.id, size, style.outline, style.phase),
+                                                   [&] { return Rasterise(glyph, style, box); });
+        const Vec4 tint = Premultiplied(glyph.isColored ? Color{}.WithAlpha(color.a) : color);
+        batch.Add(surface, Quad::Of({origin + box.min * stretch, origin + box.max * stretch}, region, tint));
+    }
+}
+
+const Rect& LabelPainter::InkOf(const Glyph& glyph) {
+    const auto [entry, isNew] = m_Inks.try_emplace(CacheKey(glyph.font, glyph.id));
+    if (isNew) {
+        PangoRectangle ink{};
+        pango_font_get_glyph_extents(glyph.font, glyph.id, &ink, nullptr);
+        constexpr float kUnitsPerEm = PANGO_SCALE * TextShaper::kFontSize;
+        entry->second = {Vec2(ink.x, -ink.y - ink.height) / kUnitsPerEm, Vec2(ink.x + ink.width, -ink.y) / kUnitsPerEm};
+    }
+    return entry->second;
+}
+
+} // namespace ff::host

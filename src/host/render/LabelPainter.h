@@ -1,0 +1,29 @@
+// Turns a `Label` into quads, one for each glyph and one for its outline.
+#pragma once
+
+#include "host/render/QuadBatch.h"
+#include "host/text/TextShaper.h"
+
+#include <unordered_map>
+
+namespace ff::host {
+
+/// Glyphs are cached, not texts, so a number that changes in every frame adds nothing to the atlas.
+class LabelPainter {
+public:
+    explicit LabelPainter(TextShaper& shaper) : m_Shaper(shaper) {}
+
+    void Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label);
+
+private:
+    /// Paints all glyphs in one colour, grown by `outline` units.
+    void PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text, Vec2 corner,
+                    float outline, Color color);
+    /// What the glyph covers, in ems from its origin.
+    const Rect& InkOf(const Glyph& glyph);
+
+    TextShaper& m_Shaper;
+    std::unordered_map<std::uint64_t, Rect> m_Inks;
+};
+
+} // namespace ff::host

@@ -1,0 +1,60 @@
+// Collects rectangles of the atlas and draws them in one call. They are cut to shape here, so that neither clipping
+// nor a partial fill nor additive blending ends a batch.
+#pragma once
+
+#include "host/render/Atlas.h"
+#include "host/render/Surface.h"
+
+#include <span>
+#include <vector>
+
+namespace ff::host {
+
+/// The points p of a surface with dot(xy, p) + z >= 0.
+using HalfPlane = Vec3;
+
+struct Quad {
+    Rect pixels;
+    /// Texture coordinates at the two corners of `pixels`.
+    Vec2 uvAtMin{};
+    Vec2 uvAtMax{};
+    /// Premultiplied.
+    Vec4 bottomColor{1};
+    Vec4 topColor{1};
+    /// If set, rainbow bands take the place of the colours. The band at a pixel p is dot(xy, p) + z.
+    std::optional<Vec3> sheen;
+
+    static Quad Of(const Rect& pixels, const AtlasRegion& region, Vec4 color) {
+        return {pixels, region.At({0, 0}), region.At({1, 1}), color, color};
+    }
+};
+
+class QuadBatch {
+public:
+    QuadBatch();
+
+    /// Draws what is queued, and sets how the quads that follow get to the screen.
+    void Begin(const Atlas& atlas, const Mat4& toClip);
+    /// Only what lies inside all of `cuts` is drawn.
+    void Add(const Surface& surface, const Quad& quad, std::span<const HalfPlane> cuts = {});
+    void Flush();
+    int TakeDrawCalls() { return m_Stream.TakeDrawCalls(); }
+
+private:
+    struct QuadVertex {
+        Vec3 position;
+        Vec2 uv;
+        std::uint32_t color;
+        Vec2 sheen; ///< 1 or 0 for whether there is any, and the band.
+    };
+
+    GlProgram m_PlainProgram;
+    GlProgram m_SheenProgram; ///< Slower in software, so only for batches that need it.
+    GlStream m_Stream;
+    std::vector<QuadVertex> m_Vertices;
+    const Atlas* m_Atlas = nullptr;
+    Mat4 m_ToClip{1};
+    bool m_HasSheen = false;
+};
+
+} // namespace ff::host

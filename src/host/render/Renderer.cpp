@@ -1,0 +1,212 @@
+#include "host/render/Renderer.h"
+
+#include "host/render/ImagePainter.h"
+#include "host/render/LabelPainter.h"
+#include "host/render/MeshPass.h"
+#include "host/render/PackedColor.h"
+#include "host/render/RenderTarget.h"
+#include "platform/Application.h"
+#include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/animation/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderers.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <typeinfo>
+
+namespace ff::host {
+namespace {
+
+constexpr Color kBackgroundWithoutCamera = Color::Hex(0x2B2140);
+constexpr float kSmallestBillboard = 16; ///< Pixels of raster.
+
+/// The atlas should hold several screens' worth of pixels.
+int AtlasSideFor(glm::ivec2 screen) {
+    constexpr int kTallestWithSmallAtlas = 1300;
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return std::min(largest, screen.y > kTallestWithSmallAtlas ? 4096 : 2048);
+}
+
+/// The plane through `position` spanned by `right` and `up`, turned by `degrees`.
+Mat4 Facing(Vec3 position, Vec3 right, Vec3 up, float degrees) {
+    const float cosine = std::cos(glm::radians(degrees));
+    const float sine = std::sin(glm::radians(degrees));
+    return {Vec4(right * cosine + up * sine, 0), Vec4(up * cosine - right * sine, 0), Vec4(0), Vec4(position, 1)};
+}
+
+/// Much quicker than `dynamic_cast`, which matters for every component of every interface object.
+template <class T>
+const T* Exactly(const Component& component) {
+    return &typeid(component) == &typeid(T) ? static_cast<const T*>(&component) : nullptr;
+}
+
+} // namespace
+
+class Renderer::Passes {
+public:
+    explicit Passes(TextShaper& shaper) : m_Labels(shaper) {}
+
+    void Draw(int zoom);
+
+    RenderTarget m_Target;
+    SpriteCache m_Sprites{Assets::Path("assets/art")};
+    int m_DrawCalls = 0;
+
+private:
+    void DrawWorld(const View& view, const std::vector<Canvas*>& canvases);
+    void DrawInterface(Vec2 screen, float zoom, const std::vector<Canvas*>& canvases);
+    /// `surfaceAt` makes the surface for a transform.
+    void PaintObject(const SceneObject& object, const auto& surfaceAt);
+    void PaintParticles(const ParticleSystem& system, Vec3 right, Vec3 up, const auto& surfaceAt);
+    void PaintBillboard(const Surface& surface, Sprite sprite, Vec2 size, Vec4 color);
+
+    MeshPass m_Meshes{m_Sprites.Library()};
+    QuadBatch m_Quads;
+    LabelPainter m_Labels;
+    std::optional<Atlas> m_Atlas;
+};
+
+void Renderer::Passes::PaintParticles(const ParticleSystem& system, Vec3 right, Vec3 up, const auto& surfaceAt) {
+    for (const Particle& particle : system.Particles())
+        PaintBillboard(surfaceAt(Facing(particle.position, right, up, particle.angle)), system.m_Settings.sprite,
+                       Vec2(particle.size), Premultiplied(particle.color, system.m_Settings.isAdditive));
+}
+
+void Renderer::Passes::PaintObject(const SceneObject& object, const auto& surfaceAt) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsEnabled())
+            continue;
+        if (const auto* image = Exactly<Image>(*component)) {
+            const Surface surface = surfaceAt(object.ToWorld());
+            ImagePainter(m_Quads, *m_Atlas, m_Sprites, surface, *image).Paint();
+        } else if (const auto* label = Exactly<Label>(*component)) {
+            m_Labels.Paint(m_Quads, *m_Atlas, surfaceAt(object.ToWorld()), *label);
+        } else if (const auto* particles = Exactly<ParticleSystem>(*component)) {
+            PaintParticles(*particles, Normalized(object.ToWorld()[0]), Normalized(object.ToWorld()[1]), surfaceAt);
+        }
+    }
+}
+
+/// Billboards come in every size at once, so they share rasters an octave apart. Without a sprite one is a square.
+void Renderer::Passes::PaintBillboard(const Surface& surface, Sprite sprite, Vec2 size, Vec4 color) {
+    const Rect pixels = surface.ToPixels(Rect{-size / 2.f, size / 2.f});
+    if (!surface.Shows(pixels))
+        return;
+    const Vec2 rasterSize = glm::exp2(glm::ceil(glm::log2(glm::max(pixels.Size(), kSmallestBillboard))));
+    const AtlasRegion region = sprite ? m_Sprites.Get(*m_Atlas, sprite.Name(), rasterSize)
+                                      : m_Atlas->FindOrAdd(CacheKey('w'), [] {
+                                            return Bitmap{1, 1, {~0u}};
+                                        });
+    m_Quads.Add(surface, Quad::Of(pixels, region, color));
+}
+
+void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& canvases) {
+    m_Meshes.Draw(view);
+    m_Quads.Begin(*m_Atlas, view.m_ToClip);
+    for (const Canvas* canvas : canvases) {
+        if (canvas->m_Space != ECanvasSpace::World)
+            continue;
+        canvas->Walk([&](SceneObject& object, const Inherited& inherited) {
+            PaintObject(object, [&](const Mat4& toWorld) {
+                Surface surface = Surface::InWorld(toWorld, view);
+                surface.alpha *= inherited.alpha;
+                return surface;
+            });
+        });
+    }
+    const auto inWorld = [&](const Mat4& toWorld) { return Surface::InWorld(toWorld, view); };
+    for (const SpriteRenderer* renderer : SpriteRenderer::AllAwake()) {
+        const Mat4& toWorld = renderer->Object().ToWorld();
+        if (renderer->m_Sprite)
+            PaintBillboard(inWorld(Facing(toWorld[3], view.m_Right, view.m_Up, 0)), renderer->m_Sprite,
+                           renderer->m_Size * Vec2(Length(toWorld[0]), Length(toWorld[1])),
+                           Premultiplied(renderer->m_Color));
+    }
+    for (const ParticleSystem* system : ParticleSystem::AllAwake())
+        if (!system->IsOnCanvas())
+            PaintParticles(*system, view.m_Right, view.m_Up, inWorld);
+    m_Quads.Flush();
+}
+
+void Renderer::Passes::DrawInterface(Vec2 screen, float zoom, const std::vector<Canvas*>& canvases) {
+    m_Quads.Begin(*m_Atlas, glm::ortho(0.f, screen.x, 0.f, screen.y));
+    const Rect whole{{0, 0}, screen};
+    for (const Canvas* canvas : canvases) {
+        if (canvas->m_Space != ECanvasSpace::Screen)
+            continue;
+        canvas->Walk([&](SceneObject& object, const Inherited& inherited) {
+            PaintObject(object, [&](const Mat4& toWorld) {
+                Surface surface = Surface::OnScreen(toWorld, zoom);
+                surface.alpha *= inherited.alpha;
+                surface.clip = whole;
+                if (const auto& clip = inherited.clip)
+                    surface.clip = whole.Intersect({glm::round(clip->min * zoom), glm::round(clip->max * zoom)});
+                return surface;
+            });
+        });
+    }
+    m_Quads.Flush();
+}
+
+void Renderer::Passes::Draw(int zoom) {
+    const glm::ivec2 screen = glm::ivec2(Display::Width(), Display::Height()) * zoom;
+    if (const int side = AtlasSideFor(screen); !m_Atlas || m_Atlas->Side() != side)
+        m_Atlas.emplace(side, [this] { m_Quads.Flush(); });
+    m_Atlas->BeginFrame();
+    m_Sprites.BeginFrame();
+
+    const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
+    const Camera* camera = Camera::Main();
+    m_Target.BeginWorld(screen, Premultiplied(camera ? camera->m_Background : kBackgroundWithoutCamera));
+    if (camera)
+        DrawWorld(View(*camera, screen.y), canvases);
+    m_Target.BeginInterface();
+    DrawInterface(screen, static_cast<float>(zoom), canvases);
+    m_DrawCalls = m_Meshes.TakeDrawCalls() + m_Quads.TakeDrawCalls();
+}
+
+Renderer::Renderer(TextShaper& shaper) : m_Passes(std::make_unique<Passes>(shaper)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(int zoom) {
+    Engine::PrepareDrawing();
+    m_Passes->Draw(zoom);
+}
+
+void Renderer::CopyToWindow() const {
+    m_Passes->m_Target.CopyToWindow();
+}
+
+Bitmap Renderer::ReadPixels() const {
+    return m_Passes->m_Target.ReadPixels();
+}
+
+Picture Renderer::Capture(int scale) {
+    Draw(scale);
+    const Bitmap bitmap = ReadPixels();
+    Picture picture{bitmap.width, bitmap.height, std::vector<std::uint8_t>(bitmap.pixels.size() * 4)};
+    std::memcpy(picture.rgba.data(), bitmap.pixels.data(), picture.rgba.size());
+    return picture;
+}
+
+int Renderer::DrawCalls() const {
+    return m_Passes->m_DrawCalls;
+}
+
+const std::set<std::string>& Renderer::MissingPictures() const {
+    return m_Passes->m_Sprites.Library().Missing();
+}
+
+Bitmap Renderer::Rasterise(const std::string& picture, int side) {
+    return m_Passes->m_Sprites.Library().Rasterise(picture, side, side);
+}
+
+} // namespace ff::host

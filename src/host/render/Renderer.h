@@ -1,0 +1,37 @@
+// Draws the scene. Apart from `Engine::PrepareDrawing`, it only reads it.
+#pragma once
+
+#include "host/render/Bitmap.h"
+#include "platform/device/Gallery.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace ff::host {
+
+class TextShaper;
+
+/// It needs a current OpenGL context for all its life.
+class Renderer : public ScreenCapture {
+public:
+    explicit Renderer(TextShaper& shaper);
+    ~Renderer() override;
+
+    /// Draws a frame off screen, with `zoom` pixels for each pixel of the display.
+    void Draw(int zoom = 1);
+    void CopyToWindow() const;
+    Bitmap ReadPixels() const;
+    Picture Capture(int scale) override;
+
+    /// Of the last frame.
+    int DrawCalls() const;
+    const std::set<std::string>& MissingPictures() const;
+    Bitmap Rasterise(const std::string& picture, int side);
+
+private:
+    class Passes;
+    std::unique_ptr<Passes> m_Passes;
+};
+
+} // namespace ff::host

@@ -1,0 +1,77 @@
+#include "host/render/SpriteCache.h"
+
+#include "host/render/PackedColor.h"
+
+#include <algorithm>
+#include <glm/glm.hpp>
+
+namespace ff::host {
+namespace {
+
+constexpr float kMostEnlargement = 1.15f;
+constexpr float kMostReduction = 2.2f;
+constexpr float kRoomToGrow = 1.4f;
+constexpr float kSmallestBorrowed = 24; ///< Pixels. Below this nobody sees how coarse a reduction is.
+constexpr std::size_t kRememberedSizes = 12;
+
+bool Contains(const std::vector<glm::ivec2>& sizes, glm::ivec2 size) {
+    return std::ranges::find(sizes, size) != sizes.end();
+}
+
+bool CanStandIn(glm::vec2 raster, glm::vec2 wanted) {
+    return glm::all(glm::lessThanEqual(wanted, raster * kMostEnlargement)) &&
+           glm::all(glm::lessThanEqual(raster, glm::max(wanted, kSmallestBorrowed) * kMostReduction));
+}
+
+glm::ivec2 WholePixels(glm::vec2 size, const Atlas& atlas) {
+    return {glm::clamp(glm::round(size), 1.f, static_cast<float>(atlas.LargestBitmap()))};
+}
+
+void RemoveColor(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const float grey = Brightness(glm::vec3(pixel & 0xFF, pixel >> 8 & 0xFF, pixel >> 16 & 0xFF));
+        pixel = (pixel & 0xFF000000u) | static_cast<std::uint32_t>(grey) * 0x010101u;
+    }
+}
+
+} // namespace
+
+bool SpriteCache::IsResizing(History& history, glm::ivec2 size) const {
+    if (history.frame != m_Frame) {
+        history.askedBefore.swap(history.askedNow);
+        history.askedNow.clear();
+        if (history.frame != m_Frame - 1)
+            history.askedBefore.clear();
+        history.frame = m_Frame;
+    }
+    if (!Contains(history.askedNow, size))
+        history.askedNow.push_back(size);
+    return !history.askedBefore.empty() && !Contains(history.askedBefore, size);
+}
+
+AtlasRegion SpriteCache::Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed) {
+    const auto keyOf = [picture = CacheKey(name, isGreyed)](glm::ivec2 size) { return CacheKey(picture, size.x, size.y); };
+    History& history = m_Histories[name];
+    glm::ivec2 size = WholePixels(sizeInPixels, atlas);
+    const bool isResizing = IsResizing(history, size);
+    if (const auto exact = atlas.Find(keyOf(size)))
+        return *exact;
+
+    if (isResizing) {
+        for (const glm::ivec2 raster : history.rasterised)
+            if (const auto borrowed = CanStandIn(raster, size) ? atlas.Find(keyOf(raster)) : std::nullopt)
+                return *borrowed;
+        size = WholePixels(glm::max(sizeInPixels, kSmallestBorrowed) * kRoomToGrow, atlas);
+    }
+    std::erase(history.rasterised, size);
+    history.rasterised.insert(history.rasterised.begin(), size);
+    history.rasterised.resize(std::min(history.rasterised.size(), kRememberedSizes));
+    return atlas.FindOrAdd(keyOf(size), [&] {
+        Bitmap bitmap = m_Library.Rasterise(name, size.x, size.y);
+        if (isGreyed)
+            RemoveColor(bitmap);
+        return bitmap;
+    });
+}
+
+} // namespace ff::host

@@ -1,0 +1,37 @@
+// Decides at which size a vector picture is rasterised.
+#pragma once
+
+#include "host/render/Atlas.h"
+#include "host/render/SvgLibrary.h"
+
+#include <unordered_map>
+
+namespace ff::host {
+
+/// A sprite at rest gets exactly the pixels it covers. While its size changes from frame to frame it borrows a
+/// raster of about that size, as making a new one takes milliseconds.
+class SpriteCache {
+public:
+    explicit SpriteCache(std::filesystem::path artFolder) : m_Library(std::move(artFolder)) {}
+
+    void BeginFrame() { ++m_Frame; }
+    AtlasRegion Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed = false);
+    SvgLibrary& Library() { return m_Library; }
+
+private:
+    struct History {
+        std::int64_t frame = -1;
+        std::vector<glm::ivec2> askedNow;
+        std::vector<glm::ivec2> askedBefore;
+        std::vector<glm::ivec2> rasterised;
+    };
+
+    /// Notes the request, and tells whether the previous frame showed this sprite at other sizes only.
+    bool IsResizing(History& history, glm::ivec2 size) const;
+
+    SvgLibrary m_Library;
+    std::unordered_map<std::string, History> m_Histories;
+    std::int64_t m_Frame = 1;
+};
+
+} // namespace ff::host
