@@ -1,0 +1,41 @@
+// Puts the game together: the data folder, the host's services, the engine and the scene.
+// The window, playtest and the benchmarks all run this one class, and differ only in what steps and draws it.
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "host/window/FolderLock.h"
+
+#include <memory>
+
+namespace ff {
+
+class Engine;
+
+namespace host {
+class BackendServices;
+class DeviceServices;
+} // namespace host
+
+/// The game's state is static, so a process holds one of these in its life.
+class GameApp {
+public:
+    /// Takes the data folder and sets up the services. Throws std::runtime_error with a line for the user.
+    explicit GameApp(LaunchOptions options);
+    /// Saves nothing: without `Engine::Quit` the game ends as if it had been killed.
+    ~GameApp();
+
+    /// Builds the scene and wakes it. Sound and display are set up before this.
+    Engine& Start();
+
+    host::BackendServices& Backend() { return *m_Backend; }
+
+private:
+    void BuildScene() const;
+
+    LaunchOptions m_Options;
+    host::FolderLock m_Lock;
+    std::unique_ptr<host::BackendServices> m_Backend;
+    std::unique_ptr<Engine> m_Engine;
+};
+
+} // namespace ff

@@ -1,0 +1,82 @@
+#include "app/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ff {
+namespace {
+
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 8192;
+
+std::optional<glm::ivec2> ParseSize(const std::string& text) {
+    glm::ivec2 size{};
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 ||
+        std::min(size.x, size.y) < kSmallestSide || std::max(size.x, size.y) > kLargestSide)
+        return std::nullopt;
+    return size;
+}
+
+template <class Target, class Parser>
+void AddParsed(CLI::App& commandLine, const std::string& name, const std::string& form, Target& target, Parser parse,
+               const std::string& help) {
+    const auto store = [=, &target](const std::string& text) {
+        const auto value = parse(text);
+        if (!value)
+            throw CLI::ValidationError(name, "'" + text + "' is not like " + form);
+        target = *value;
+    };
+    commandLine.add_option_function<std::string>(name, store, help)->type_name(form);
+}
+
+} // namespace
+
+void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
+    commandLine.set_version_flag("--version", commandLine.get_name() + " " + Application::Version());
+    commandLine.add_option("--data-dir", options.dataFolder, "The folder for saves and preferences")->type_name("DIR");
+    commandLine.add_option("--backend", options.backendFile, "The backend's store, which several devices may share")
+        ->type_name("FILE");
+    commandLine.add_option("--device-id", options.deviceId, "This device's id, in place of the one in the data folder");
+    commandLine.add_option("--seed", options.seed, "Seeds the game's random numbers");
+    AddParsed(commandLine, "--clock", "2027-03-02T09:00:00Z", options.clock, ParseUtcTime, "Where the clock starts");
+    AddParsed(commandLine, "--size", "540x960", options.screenSize, ParseSize, "The screen's size");
+    AddParsed(commandLine, "--platform", "android|ios|desktop", options.deviceKind, ParseDeviceKind,
+              "The kind of device reported to the game");
+    commandLine.add_option("--language", options.language, "The display language: en, de, zh-CN...")->type_name("CODE");
+    commandLine.add_flag("--developer", options.isDeveloper, "Developer mode, with the developer panel");
+}
+
+std::optional<UtcTime> ParseUtcTime(const std::string& text) {
+    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    std::array<char, 3> zone{};
+    if (std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u%2s", &year, &month, &day, &hour, &minute, &second,
+                    zone.data()) != 7)
+        return std::nullopt;
+    namespace chrono = std::chrono;
+    const auto date = chrono::year(static_cast<int>(year)) / chrono::month(month) / chrono::day(day);
+    if (std::string_view(zone.data()) != "Z" || !date.ok() || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    return chrono::sys_days(date) + chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
+}
+
+std::optional<EDeviceKind> ParseDeviceKind(const std::string& text) {
+    if (text == "android")
+        return EDeviceKind::Android;
+    if (text == "ios")
+        return EDeviceKind::Ios;
+    if (text == "desktop")
+        return EDeviceKind::Desktop;
+    return std::nullopt;
+}
+
+std::filesystem::path UserDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return std::filesystem::path(data) / "foil-and-fame";
+    if (const char* home = std::getenv("HOME"); home && home[0])
+        return std::filesystem::path(home) / ".local/share/foil-and-fame";
+    throw std::runtime_error("there is no home folder to keep the saves in; name a folder with --data-dir");
+}
+
+} // namespace ff

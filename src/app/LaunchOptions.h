@@ -1,0 +1,50 @@
+// What a launch of the game can be told, by the command line or by a test.
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/Time.h"
+
+#include <filesystem>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace ff {
+
+struct LaunchOptions {
+    /// Saves, preferences and the device's id.
+    std::filesystem::path dataFolder;
+    /// The backend's store, which several devices may share. Empty: inside the data folder.
+    std::filesystem::path backendFile;
+    /// Empty: the one kept in the data folder.
+    std::string deviceId;
+    /// None: different at every launch.
+    std::optional<std::uint64_t> seed;
+    /// Where a simulated clock starts. None: the system's clock.
+    std::optional<UtcTime> clock;
+    glm::ivec2 screenSize{540, 960};
+    /// None: as the settings say.
+    std::optional<EDeviceKind> deviceKind;
+    /// Empty: the one last chosen.
+    std::string language;
+    bool isDeveloper = false;
+    /// Empty: the game's own scene.
+    std::function<void()> buildScene;
+};
+
+/// The options that the window and playtest share.
+void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options);
+
+/// From "2027-03-02T09:00:00Z".
+std::optional<UtcTime> ParseUtcTime(const std::string& text);
+/// From "android", "ios" or "desktop".
+std::optional<EDeviceKind> ParseDeviceKind(const std::string& text);
+/// The game's folder among the user's data. Throws std::runtime_error if the user has no home.
+std::filesystem::path UserDataFolder();
+
+} // namespace ff

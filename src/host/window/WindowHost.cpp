@@ -1,0 +1,104 @@
+#include "host/window/WindowHost.h"
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/input/Keyboard.h"
+
+#include <SDL.h>
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace ff::host {
+namespace {
+
+constexpr const char* kIconPicture = "app/icon";
+constexpr int kIconSide = 128;
+constexpr int kSignalCheckMilliseconds = 500;
+constexpr int kHighestFrameRate = 240;
+
+std::atomic<bool> isSignalled = false;
+
+void QuitOnSignals() {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(number, [](int) { isSignalled = true; });
+}
+
+void FollowWishes() {
+    if (Keyboard::IsVisible() != (SDL_IsTextInputActive() == SDL_TRUE))
+        Keyboard::IsVisible() ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (Application::m_KeepScreenAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE))
+        Application::m_KeepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+} // namespace
+
+WindowHost::WindowHost(const std::string& title, glm::ivec2 size) : m_Window(GlWindow::Open(title, size)) {
+    QuitOnSignals();
+    m_Window->SetIcon(m_Renderer.Rasterise(kIconPicture, kIconSide));
+    FitDisplay();
+}
+
+void WindowHost::Run(Engine& engine) {
+    m_LastFrame = Clock::now();
+    RunFrame(engine);
+    Log::Info("The window is open, {} x {} pixels", Display::Width(), Display::Height());
+
+    while (!isSignalled && !Application::IsQuitRequested()) {
+        if (m_IsPaused)
+            SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            Handle(event, engine);
+        if (m_IsPaused)
+            continue;
+        RunFrame(engine);
+        // Not every driver waits for the display.
+        const int wanted = Application::m_TargetFrameRate;
+        const int rate = wanted > 0 ? wanted : kHighestFrameRate;
+        std::this_thread::sleep_until(m_LastFrame + std::chrono::microseconds(980'000 / rate));
+    }
+}
+
+void WindowHost::Handle(const SDL_Event& event, Engine& engine) {
+    if (event.type == SDL_QUIT)
+        return Application::Quit();
+    if (event.type != SDL_WINDOWEVENT)
+        return m_Input.Translate(event, m_Window->SizeInPoints());
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return SetPaused(engine, true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return SetPaused(engine, false);
+    default: break;
+    }
+}
+
+void WindowHost::SetPaused(Engine& engine, bool isPaused) {
+    if (std::exchange(m_IsPaused, isPaused) == isPaused)
+        return;
+    Log::Info("{}", isPaused ? "Paused" : "Resumed");
+    m_Input.LiftAllFingers();
+    m_Audio.SetPaused(isPaused);
+    engine.SetPaused(isPaused);
+    m_LastFrame = Clock::now();
+}
+
+void WindowHost::RunFrame(Engine& engine) {
+    const Clock::time_point now = Clock::now();
+    FitDisplay();
+    engine.Step(std::chrono::duration<float>(now - std::exchange(m_LastFrame, now)).count());
+    FollowWishes();
+    m_Renderer.Draw();
+    m_Renderer.CopyToWindow();
+    m_Window->Present();
+}
+
+void WindowHost::FitDisplay() {
+    const glm::ivec2 size = glm::max(m_Window->SizeInPixels(), 1);
+    if (size != glm::ivec2(Display::Width(), Display::Height()))
+        Display::Resize(size.x, size.y);
+}
+
+} // namespace ff::host

@@ -1,0 +1,46 @@
+// The desktop's stand-in for a phone: a window, its input and sound, and the loop that runs frames in real time.
+#pragma once
+
+#include "host/audio/OpenAlOutput.h"
+#include "host/render/Renderer.h"
+#include "host/text/TextShaper.h"
+#include "host/window/GlWindow.h"
+#include "host/window/InputTranslator.h"
+#include "platform/Service.h"
+
+#include <chrono>
+
+namespace ff {
+class Engine;
+}
+
+namespace ff::host {
+
+class WindowHost {
+public:
+    /// Opens the window and tells the `Display` its size. Throws std::runtime_error if there is no way to.
+    WindowHost(const std::string& title, glm::ivec2 size);
+
+    /// Returns when the window is closed, on SIGINT or SIGTERM, or when the game asks to quit.
+    void Run(Engine& engine);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Handle(const SDL_Event& event, Engine& engine);
+    void SetPaused(Engine& engine, bool isPaused);
+    void RunFrame(Engine& engine);
+    void FitDisplay();
+
+    std::unique_ptr<GlWindow> m_Window;
+    TextShaper m_Shaper;
+    Renderer m_Renderer{m_Shaper};
+    OpenAlOutput m_Audio;
+    InputTranslator m_Input;
+    ProvidedService<ScreenCapture> m_ProvidedCapture{m_Renderer};
+    ProvidedService<AudioOutput> m_ProvidedAudio{m_Audio};
+    Clock::time_point m_LastFrame;
+    bool m_IsPaused = false;
+};
+
+} // namespace ff::host

@@ -1,0 +1,153 @@
+#include "playtest/Commands.h"
+
+#include "platform/Numeric.h"
+#include "playtest/Playtest.h"
+
+#include <charconv>
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace ff {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The words of a line, taken from the left.
+class Words {
+public:
+    explicit Words(std::string_view line) : m_Rest(line.substr(0, line.find_last_not_of('\r') + 1)) {}
+
+    std::string Next() {
+        m_Rest.remove_prefix(std::min(m_Rest.find_first_not_of(kBlanks), m_Rest.size()));
+        const std::string word(m_Rest.substr(0, m_Rest.find_first_of(kBlanks)));
+        if (word.empty())
+            throw PlaytestError("a word is missing");
+        m_Rest.remove_prefix(std::min(word.size() + 1, m_Rest.size()));
+        return word;
+    }
+    double Number() {
+        const std::string word = Next();
+        double value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || !(std::abs(value) < kLargestNumber))
+            throw PlaytestError("'" + word + "' is not a usable number");
+        return value;
+    }
+    double Seconds() {
+        const double seconds = Number();
+        if (seconds < 0)
+            throw PlaytestError("a time can't be negative");
+        return seconds;
+    }
+    Vec2 Point() { return Vec2{Number(), Number()}; }
+    bool StartsWithNumber() const {
+        const std::size_t start = m_Rest.find_first_not_of(kBlanks);
+        return start != std::string_view::npos && m_Rest.find_first_of("-.0123456789") == start;
+    }
+    std::string Rest() const { return std::string(m_Rest); }
+
+private:
+    static constexpr std::string_view kBlanks = " \t";
+    static constexpr double kLargestNumber = 1e10;
+
+    std::string_view m_Rest;
+};
+
+Json ToJson(Vec2 point) {
+    return {RoundToInt(point.x), RoundToInt(point.y)};
+}
+
+void Describe(const UiSnapshot& ui, Json& answer) {
+    answer["texts"] = answer["controls"] = Json::array();
+    for (const auto& [path, text, rect, overflows, hasMissingGlyphs] : ui.texts) {
+        const Json box{RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x),
+                       RoundToInt(rect.Size().y)};
+        answer["texts"].push_back({{"path", path},
+                                   {"text", text},
+                                   {"rect", box},
+                                   {"overflow", overflows},
+                                   {"missingGlyphs", hasMissingGlyphs}});
+    }
+    for (const auto& [path, label, at] : ui.controls)
+        answer["controls"].push_back({{"path", path}, {"label", label}, {"at", ToJson(at)}});
+    answer["hint"] = ui.hint ? ToJson(*ui.hint) : Json();
+    answer["keyboard"] = ui.isKeyboardOpen;
+}
+
+void Describe(const PlaytestStats& stats, Json& answer) {
+    answer.update({{"frames", stats.frames},
+                   {"faults", stats.faults},
+                   {"customers", stats.customers},
+                   {"drawCalls", stats.drawCalls},
+                   {"untranslated", stats.untranslated},
+                   {"missingPictures", stats.missingPictures}});
+}
+
+struct Call {
+    Playtest& game;
+    Words& words;
+    Json& answer;
+};
+
+void Tap(Call call) {
+    if (call.words.StartsWithNumber())
+        call.game.Tap(call.words.Point());
+    else
+        call.game.Tap(call.words.Next());
+}
+
+void Hold(Call call) {
+    const std::string path = call.words.Next();
+    call.game.Hold(path, call.words.Seconds());
+}
+
+void Drag(Call call) {
+    const Vec2 from = call.words.Point();
+    const Vec2 to = call.words.Point();
+    call.game.Drag(from, to, call.words.Seconds());
+}
+
+void Network(Call call) {
+    const std::string state = call.words.Next();
+    if (state != "on" && state != "off")
+        throw PlaytestError("the network is 'on' or 'off'");
+    call.game.SetNetwork(state == "on");
+}
+
+const std::map<std::string, void (*)(Call)> kCommands{
+    {"wait", [](Call call) { call.game.Wait(call.words.Seconds()); }},
+    {"boot", [](Call call) { call.game.WaitForShop(); }},
+    {"ui", [](Call call) { Describe(call.game.Ui(), call.answer); }},
+    {"tap", Tap},
+    {"hold", Hold},
+    {"drag", Drag},
+    {"pinch", [](Call call) { call.game.Pinch(static_cast<float>(call.words.Number())); }},
+    {"scroll", [](Call call) { call.game.Scroll(call.words.Next()); }},
+    {"back", [](Call call) { call.game.Back(); }},
+    {"type", [](Call call) { call.game.Type(call.words.Rest()); }},
+    {"reload", [](Call call) { call.game.Reload(); }},
+    {"away", [](Call call) { call.game.Away(call.words.Number()); }},
+    {"network", Network},
+    {"shot", [](Call call) { call.game.Shot(call.words.Rest()); }},
+    {"stats", [](Call call) { Describe(call.game.Stats(), call.answer); }},
+    {"quit", [](Call call) { call.game.Quit(); }},
+};
+
+} // namespace
+
+std::string RunCommand(Playtest& game, const std::string& line) {
+    Json answer{{"ok", true}};
+    try {
+        Words words(line);
+        const std::string name = words.Next();
+        const auto command = kCommands.find(name);
+        if (command == kCommands.end())
+            throw PlaytestError("there is no command '" + name + "'");
+        command->second({game, words, answer});
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace ff

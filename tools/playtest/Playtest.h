@@ -1,0 +1,113 @@
+// Plays the whole game without a window, on a simulated clock, through the same input as a finger.
+//
+//     Playtest game(options);
+//     game.WaitForShop();
+//     game.Tap("BottomBar/Restock");
+//
+// Points and rectangles are screen pixels from the top left. A path may be cut down to any ending of whole names that
+// only one shown object has. What a player couldn't do throws a `PlaytestError`.
+#pragma once
+
+#include "app/GameApp.h"
+#include "playtest/ScreenReader.h"
+
+#include <memory>
+#include <set>
+
+namespace ff::host {
+struct Bitmap;
+class GlWindow;
+class Renderer;
+} // namespace ff::host
+
+namespace ff {
+
+struct PlaytestStats {
+    int frames = 0;
+    int faults = 0;
+    int customers = 0;
+    int drawCalls = 0;
+    std::set<std::string> untranslated;
+    /// Those that a drawing has asked for.
+    std::set<std::string> missingPictures;
+};
+
+class Playtest {
+public:
+    static constexpr float kFrameSeconds = 1.f / 60;
+
+    explicit Playtest(LaunchOptions options);
+    /// Without `Quit`, the game ends as if it had been killed.
+    ~Playtest();
+
+    // ---- Time
+
+    void Wait(double seconds);
+    void Step(int frames = 1);
+    /// Asks before each frame. False if the time runs out.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 60);
+    /// Until the loading screen has gone.
+    void WaitForShop();
+    /// Pauses, moves the clock on, and resumes.
+    void Away(double seconds);
+
+    // ---- Fingers and keys
+
+    void Tap(std::string_view path);
+    void Tap(Vec2 point);
+    /// Waits for the control to come within reach first.
+    void TapWhenReady(std::string_view path, double seconds = 10);
+    void Hold(std::string_view path, double seconds);
+    void Hold(Vec2 point, double seconds);
+    void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
+    /// Above 1 the fingers part.
+    void Pinch(float factor);
+    /// Drags the list that holds a control until the control can be tapped.
+    void Scroll(std::string_view path);
+    void Back();
+    /// Fills the open keyboard and confirms.
+    void Type(std::string_view text);
+
+    // ---- Looking
+
+    UiSnapshot Ui() { return m_Reader.Read(); }
+    /// Shown, not faded out, and at least partly inside the screen and its list. Something may cover it.
+    bool IsVisible(std::string_view path) const;
+    bool CanTap(std::string_view path) const;
+    /// What the shown labels at and below an object read, joined by blanks.
+    std::string TextOf(std::string_view path) const;
+    /// Whether a visible label contains this.
+    bool Shows(std::string_view text) const;
+    /// A shown object.
+    SceneObject& Find(std::string_view path) const { return ScreenReader::Find(path); }
+    /// Draws a frame with the real renderer, and waits until it is done.
+    host::Bitmap Draw();
+    void Shot(const std::filesystem::path& file);
+    PlaytestStats Stats() const;
+
+    // ---- The game and its surroundings
+
+    /// Asks for the scene to be reloaded, as a restart does. The game takes about a second to do it.
+    void Reload();
+    void SetNetwork(bool isOn);
+    /// As the player would, so the game saves.
+    void Quit();
+    bool HasQuit() const { return m_HasQuit; }
+    GameApp& App() { return m_App; }
+
+private:
+    void RequireRunning() const;
+    Vec2 PointThatHits(std::string_view path) const;
+    /// Moves fingers evenly along their strokes, and keeps them still for `restFrames` before they lift.
+    void Stroke(const std::vector<std::pair<Vec2, Vec2>>& strokes, int frames, int restFrames = 0);
+
+    GameApp m_App;
+    Engine& m_Engine;
+    host::TextShaper m_Shaper;
+    ScreenReader m_Reader{m_Shaper};
+    std::unique_ptr<host::GlWindow> m_Context;
+    std::unique_ptr<host::Renderer> m_Renderer;
+    bool m_HasQuit = false;
+};
+
+} // namespace ff
