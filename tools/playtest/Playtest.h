@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/GameApp.h"
+#include "platform/Handle.h"
 #include "playtest/ScreenReader.h"
 
 #include <memory>
@@ -21,6 +22,8 @@ class Renderer;
 } // namespace ff::host
 
 namespace ff {
+
+class LoadingScreen;
 
 struct PlaytestStats {
     int frames = 0;
@@ -46,7 +49,7 @@ public:
     void Step(int frames = 1);
     /// Asks before each frame. False if the time runs out.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 60);
-    /// Until the loading screen has gone.
+    /// Until the loading screen has gone; after `Reload`, that of the new scene.
     void WaitForShop();
     /// Pauses, moves the clock on, and resumes.
     void Away(double seconds);
@@ -107,6 +110,8 @@ private:
     ScreenReader m_Reader{m_Shaper};
     std::unique_ptr<host::GlWindow> m_Context;
     std::unique_ptr<host::Renderer> m_Renderer;
+    /// Of the scene that was asked to reload; it reads as empty once that has happened.
+    Handle<LoadingScreen> m_OutgoingScreen;
     bool m_HasQuit = false;
 };
 

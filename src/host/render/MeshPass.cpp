@@ -9,7 +9,7 @@ namespace ff::host {
 namespace {
 
 // A face that looks straight up gets about its own colour. Shade is cool, so that the light reads as warm.
-constexpr Vec3 kTowardsLight{0.36f, 0.80f, 0.48f};
+constexpr Vec3 kTowardsLight{0.40f, 0.80f, 0.447f};
 constexpr Vec3 kLight{0.46f, 0.41f, 0.29f};
 constexpr Vec3 kAmbient{0.65f, 0.66f, 0.74f};
 

@@ -13,7 +13,7 @@
 namespace ff::host {
 namespace {
 
-constexpr const char* kIconPicture = "app/icon";
+constexpr const char* kIconPicture = "app_icon";
 constexpr int kIconSide = 128;
 constexpr int kSignalCheckMilliseconds = 500;
 constexpr int kHighestFrameRate = 240;

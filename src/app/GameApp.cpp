@@ -1,0 +1,60 @@
+#include "app/GameApp.h"
+
+#include "core/manager/CGameManager.h"
+#include "core/tables/Tables.h"
+#include "host/backend/BackendServices.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Settings.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/text/Localisation.h"
+
+namespace ff {
+namespace {
+
+EDeviceKind DeviceKindOfSettings() {
+    const auto kind = ParseDeviceKind(Settings::GetText("device.kind"));
+    if (!kind)
+        throw DataError("settings.json: device.kind: is not android, ios or desktop");
+    return *kind;
+}
+
+} // namespace
+
+GameApp::GameApp(LaunchOptions options) : m_Options(std::move(options)), m_Lock(m_Options.dataFolder) {
+    Tables::LoadAll();
+    Application::m_DeviceKind = m_Options.deviceKind.value_or(DeviceKindOfSettings());
+    Random::Seed(m_Options.seed.value_or(WallClock::Now().time_since_epoch().count()));
+    if (m_Options.clock)
+        WallClock::Simulate(*m_Options.clock);
+    DataFolder::SetRoot(m_Options.dataFolder);
+    if (!m_Options.language.empty())
+        Localisation::SetLanguage(m_Options.language);
+
+    // PENDING(DeviceServices): make them here, and give the backend their device id.
+    if (m_Options.backendFile.empty())
+        m_Options.backendFile = m_Options.dataFolder / host::BackendServices::kDefaultStoreName;
+    m_Backend = std::make_unique<host::BackendServices>(m_Options.backendFile, m_Options.deviceId);
+}
+
+GameApp::~GameApp() = default;
+
+Engine& GameApp::Start() {
+    m_Engine = std::make_unique<Engine>([this] { BuildScene(); });
+    return *m_Engine;
+}
+
+void GameApp::BuildScene() const {
+    if (m_Options.buildScene)
+        m_Options.buildScene();
+    // PENDING(GameScene): otherwise scene::BuildGameScene().
+
+    if (CGameManager* manager = m_Options.isDeveloper ? Scene::Find<CGameManager>() : nullptr) {
+        manager->m_DeveloperModeEnabled = true;
+        manager->m_SpecialGameMode = Settings::GetText("developer.accessCode");
+    }
+}
+
+} // namespace ff

@@ -1,0 +1,72 @@
+#include "support/PlayTest.h"
+
+#include "platform/Fault.h"
+#include "platform/Log.h"
+
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ff {
+
+PlayTest::PlayTest() {
+    Log::SetThreshold(ELogLevel::Warning);
+    m_Options.dataFolder = m_Folder.Path() / "device";
+    m_Options.seed = 1;
+    m_Options.clock = ParseUtcTime("2027-03-02T09:00:00Z");
+}
+
+void PlayTest::TearDown() {
+    if (m_Game)
+        m_Game->Quit();
+    m_Game.reset();
+    EXPECT_EQ(Faults::Count(), 0) << "the log above says what they were";
+}
+
+Playtest& PlayTest::Game() {
+    if (!m_Game)
+        m_Game = std::make_unique<Playtest>(m_Options);
+    return *m_Game;
+}
+
+Playtest& PlayTest::OpenShop() {
+    Game().WaitForShop();
+    return Game();
+}
+
+void PlayTest::Launch(const std::function<void(Playtest&)>& play) {
+    LaunchAndAsk([&](Playtest& game) {
+        play(game);
+        return "";
+    });
+}
+
+std::string PlayTest::LaunchAndAsk(const std::function<std::string(Playtest&)>& play) {
+    if (m_Game)
+        throw std::logic_error("a launch must come before this process has run the game");
+    const std::filesystem::path reportFile = m_Folder.Path() / "launch-report";
+    std::filesystem::remove(reportFile);
+    std::fflush(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            const std::string answer = play(Game());
+            std::ofstream(reportFile) << WallClock::Now().time_since_epoch().count() << '\n' << answer;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        std::fflush(nullptr);
+        _exit(HasFailure() || Faults::Count() > 0);
+    }
+
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "an earlier launch failed or had a fault";
+    std::ifstream report(reportFile);
+    if (std::int64_t microseconds = 0; report >> microseconds && report.get())
+        m_Options.clock = UtcTime(std::chrono::microseconds(microseconds));
+    return {std::istreambuf_iterator<char>(report), {}};
+}
+
+} // namespace ff

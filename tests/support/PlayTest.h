@@ -1,0 +1,41 @@
+// The fixture of a play-through: the whole game on a fresh device, with a fixed seed and clock. Any fault fails it.
+//
+//     TEST_F(PlayTest, TheBarOpensTheRestockSheet) {
+//         Playtest& game = OpenShop();
+//         game.Tap("BottomBar/Restock");
+//     }
+#pragma once
+
+#include "playtest/Playtest.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace ff {
+
+class PlayTest : public testing::Test {
+protected:
+    PlayTest();
+    void TearDown() override;
+
+    /// The game of this process, launched with `m_Options` when it is first asked for.
+    Playtest& Game();
+    /// The same, once the loading screen has gone.
+    Playtest& OpenShop();
+
+    /// An earlier launch on the same device, in a process of its own, so it must come before `Game()`. Its failures
+    /// fail the test. It ends as if killed, unless `play` quits. `m_Options.clock` then moves on to where it stopped.
+    void Launch(const std::function<void(Playtest&)>& play);
+    /// The same for a launch that has something to tell a later one.
+    std::string LaunchAndAsk(const std::function<std::string(Playtest&)>& play);
+    /// Time between two launches.
+    void StayClosed(std::chrono::seconds time) { *m_Options.clock += time; }
+
+    TempFolder m_Folder;
+    LaunchOptions m_Options;
+
+private:
+    std::unique_ptr<Playtest> m_Game;
+};
+
+} // namespace ff

@@ -1,0 +1,47 @@
+// The operations that know about this game, and not only about the engine.
+
+#include "playtest/Playtest.h"
+
+#include "core/events/AppEvents.h"
+#include "host/backend/BackendServices.h"
+#include "host/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/Localisation.h"
+#include "shell/loading/LoadingScreen.h"
+#include "shopfloor/customers/CustomerWaypoint.h"
+
+namespace ff {
+
+void Playtest::WaitForShop() {
+    Handle<LoadingScreen> screen;
+    const bool isOpen = WaitUntil([&] {
+        if (!screen)
+            screen = Scene::Find<LoadingScreen>();
+        return !m_OutgoingScreen && (!screen || !screen->m_ScreenGrp->IsShown());
+    });
+    if (!isOpen)
+        throw PlaytestError(m_OutgoingScreen ? "the scene was not reloaded" : "the loading screen does not go away");
+    Step(2); // The shop hears of it by an event.
+}
+
+void Playtest::Reload() {
+    m_OutgoingScreen = Scene::Find<LoadingScreen>();
+    CEventManager::QueueEvent(CEventPlayer_ChangeScene(ELevelName::Start));
+    Step();
+}
+
+void Playtest::SetNetwork(bool isOn) {
+    m_App.Backend().m_Backend.SetNetworkOn(isOn);
+}
+
+PlaytestStats Playtest::Stats() const {
+    const CustomerWaypoint* customers = Scene::Find<CustomerWaypoint>();
+    return {.frames = Time::FrameCount(),
+            .faults = Faults::Count(),
+            .customers = customers ? customers->m_TotalCurrentCustomerCount : 0,
+            .drawCalls = m_Renderer ? m_Renderer->DrawCalls() : 0,
+            .untranslated = Localisation::Untranslated(),
+            .missingPictures = m_Renderer ? m_Renderer->MissingPictures() : std::set<std::string>()};
+}
+
+} // namespace ff
