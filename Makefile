@@ -7,17 +7,17 @@ SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 .PHONY: run test bench format check-format clean game-packages all-packages
 
 run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
-	cmake --preset $(PRESET) --log-level=WARNING -DFF_DEVELOPMENT=$(if $(wildcard $(BUILD)/tests),ON,OFF)
+	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target foil-and-fame
 	$(BUILD)/bin/foil-and-fame $(ARGS)
 
 test: all-packages ## Run every test. PRESET=sanitize runs them under the sanitizers.
-	cmake --preset $(PRESET) --log-level=WARNING -DFF_DEVELOPMENT=ON
+	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET) --parallel $(shell nproc) $(ARGS)
 
 bench: all-packages ## Measure speed and memory.
-	cmake --preset $(PRESET) --log-level=WARNING -DFF_DEVELOPMENT=ON
+	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target ff_bench
 	$(BUILD)/bin/ff_bench $(ARGS)
 

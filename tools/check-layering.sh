@@ -15,8 +15,8 @@ forbid() {
     fi
 }
 
-forbid platform "($game|scene|host)/|$host_libraries"
-forbid "$game" "(scene|host)/|$host_libraries|nlohmann|glm/"
-forbid scene "host/|$host_libraries"
-forbid host "($game|scene)/"
+forbid platform "($game|scene|host|app)/|$host_libraries"
+forbid "$game" "(scene|host|app)/|$host_libraries|nlohmann|glm/"
+forbid scene "(host|app)/|$host_libraries"
+forbid host "($game|scene|app)/"
 exit $status

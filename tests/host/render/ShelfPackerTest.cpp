@@ -1,0 +1,55 @@
+#include "host/render/ShelfPacker.h"
+
+#include "platform/Random.h"
+
+#include <gtest/gtest.h>
+
+namespace ff::host {
+namespace {
+
+constexpr int kSide = 256;
+
+bool Overlap(const ShelfPacker::Place& a, const ShelfPacker::Place& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(ShelfPacker, MakesRoomForEverWithoutTouchingWhatIsInUse) {
+    ShelfPacker packer(kSide);
+    RandomStream random(7);
+    constexpr ShelfPacker::Key kAlwaysUsed = 0;
+    const auto home = packer.Add(kAlwaysUsed, 30, 30).value();
+
+    ShelfPacker::Key next = 1;
+    for (int round = 0; round < 500; ++round) {
+        packer.BeginRound();
+        std::vector inUse{packer.Find(kAlwaysUsed).value()};
+        ASSERT_EQ(inUse[0].y, home.y);
+        for (int i = 0; i < 3; ++i) {
+            const auto place = packer.Add(next++, random.Range(1, 100), random.Range(1, 40)).value();
+            ASSERT_LE(std::max(place.x + place.width, place.y + place.height), kSide);
+            for (const auto& other : inUse)
+                ASSERT_FALSE(Overlap(place, other));
+            inUse.push_back(place);
+        }
+    }
+
+    std::vector<ShelfPacker::Place> kept;
+    for (ShelfPacker::Key key = 0; key < next; ++key) {
+        if (const auto place = packer.Find(key)) {
+            for (const auto& other : kept)
+                ASSERT_FALSE(Overlap(*place, other)) << "an evicted rectangle can still be found";
+            kept.push_back(*place);
+        }
+    }
+}
+
+TEST(ShelfPacker, RefusesWhenOneRoundFillsIt) {
+    ShelfPacker packer(kSide);
+    ASSERT_TRUE(packer.Add(1, kSide, kSide));
+    EXPECT_FALSE(packer.Add(2, 8, 8));
+    packer.BeginRound();
+    EXPECT_TRUE(packer.Add(2, 8, 8));
+}
+
+} // namespace
+} // namespace ff::host
