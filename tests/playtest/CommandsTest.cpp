@@ -24,7 +24,8 @@ protected:
             canvas.Add<Canvas>();
             canvas.Add<Raycaster>();
             for (const auto& [name, top] : {std::pair("First", 100.f), std::pair("Second", 400.f)}) {
-                SceneObject& buy = canvas.AddChild(name, Place::TopLeft(100, top, 400, 200)).AddChild("Buy", Place::Fill());
+                SceneObject& buy =
+                    canvas.AddChild(name, Place::TopLeft(100, top, 400, 200)).AddChild("Buy", Place::Fill());
                 buy.Add<Label>().SetText(name);
                 buy.Add<Button>().m_OnClick.Add([this, text = name] { m_Clicked += text; });
             }

@@ -9,6 +9,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Pointer.h"
 
+#include <array>
+#include <fmt/format.h>
+
 namespace ff {
 namespace {
 

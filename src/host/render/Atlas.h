@@ -18,9 +18,7 @@ struct AtlasRegion {
     glm::vec2 size{0};        ///< Pixels.
 
     /// The texture coordinates of a point given from (0, 0), the lower left, to (1, 1).
-    glm::vec2 At(glm::vec2 share) const {
-        return topLeft + (bottomRight - topLeft) * glm::vec2(share.x, 1 - share.y);
-    }
+    glm::vec2 At(glm::vec2 share) const { return topLeft + (bottomRight - topLeft) * glm::vec2(share.x, 1 - share.y); }
 };
 
 /// A region stays valid until the next bitmap is added, so its triangles are queued before another is asked for.

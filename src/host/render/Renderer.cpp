@@ -100,10 +100,10 @@ void Renderer::Passes::PaintBillboard(const Surface& surface, Sprite sprite, Vec
     if (!surface.Shows(pixels))
         return;
     const Vec2 rasterSize = glm::exp2(glm::ceil(glm::log2(glm::max(pixels.Size(), kSmallestBillboard))));
-    const AtlasRegion region = sprite ? m_Sprites.Get(*m_Atlas, sprite.Name(), rasterSize)
-                                      : m_Atlas->FindOrAdd(CacheKey('w'), [] {
-                                            return Bitmap{1, 1, {~0u}};
-                                        });
+    const AtlasRegion region =
+        sprite ? m_Sprites.Get(*m_Atlas, sprite.Name(), rasterSize) : m_Atlas->FindOrAdd(CacheKey('w'), [] {
+            return Bitmap{1, 1, {~0u}};
+        });
     m_Quads.Add(surface, Quad::Of(pixels, region, color));
 }
 

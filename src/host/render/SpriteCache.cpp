@@ -50,7 +50,9 @@ bool SpriteCache::IsResizing(History& history, glm::ivec2 size) const {
 }
 
 AtlasRegion SpriteCache::Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed) {
-    const auto keyOf = [picture = CacheKey(name, isGreyed)](glm::ivec2 size) { return CacheKey(picture, size.x, size.y); };
+    const auto keyOf = [picture = CacheKey(name, isGreyed)](glm::ivec2 size) {
+        return CacheKey(picture, size.x, size.y);
+    };
     History& history = m_Histories[name];
     glm::ivec2 size = WholePixels(sizeInPixels, atlas);
     const bool isResizing = IsResizing(history, size);
