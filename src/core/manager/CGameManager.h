@@ -83,8 +83,7 @@ public:
     static inline float m_TotalGameSceneTime = 0;
     /// Played and away.
     static inline double m_TotalTimePassed = 0;
-    /// The time away that is being booked, and the last one that was.
-    static inline double m_TimePassed = 0;
+    /// The last time away that was booked.
     static inline double m_LastTimePassed = 0;
     static inline float m_TutorialManagerTimer = 0;
     static inline float m_TutorialSubGrpTimer = 0;

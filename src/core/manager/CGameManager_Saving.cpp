@@ -1,0 +1,154 @@
+// When the game loads and saves.
+
+#include "backend/cloudsave/PlayFabSaveData.h"
+#include "backend/login/PlayFabLogin.h"
+#include "core/events/AppEvents.h"
+#include "core/manager/CGameManager.h"
+#include "core/save/CGameData.h"
+#include "core/save/CSaveLoad.h"
+#include "core/state/CPlayerData.h"
+#include "core/state/GameInstance.h"
+#include "platform/storage/Preferences.h"
+
+#include <fmt/format.h>
+
+namespace ff {
+namespace {
+
+/// Lets the rest of the scene be created, the default state among it.
+constexpr float kSecondsBeforeLoading = 0.0001f;
+constexpr float kSecondsBeforeAnnouncing = 0.1f;
+/// Lets the events that go with a save's cause be delivered first.
+constexpr float kSecondsBeforeSaving = 0.02f;
+constexpr float kSecondsBetweenSaves = 5;
+constexpr float kSecondsBetweenUnforcedSaves = 300;
+
+bool IsReadyToSave() {
+    return CGameManager::CanChangeScene() && GameInstance::m_CanStartLoadingScreen;
+}
+
+/// A preference that disagrees with the save means that the save is not the last one played.
+void ReconcileTutorialPreference() {
+    const int finished = CPlayerData::m_HasFinishedTutorial ? 1 : 0;
+    if (!Preferences::HasKey(CGameManager::kFinishedTutorialKey)) {
+        if (finished)
+            Preferences::SetInt(CGameManager::kFinishedTutorialKey, finished);
+    } else if (Preferences::GetInt(CGameManager::kFinishedTutorialKey) != finished) {
+        CPlayerData::m_CanCloudLoad = true;
+    }
+}
+
+void AdvanceCooldown(bool& isRunning, float& timer, float seconds) {
+    if (!isRunning)
+        return;
+    timer += seconds;
+    if (timer > kSecondsBetweenSaves) {
+        isRunning = false;
+        timer = 0;
+    }
+}
+
+} // namespace
+
+void CGameManager::StartLoading() {
+    if (Preferences::GetInt(kResetGameKey) == 1) {
+        CSaveLoad::Delete();
+        Preferences::SetInt(kResetGameKey, 0);
+    }
+    Start(LoadDelay());
+}
+
+Routine CGameManager::LoadDelay() {
+    co_await Wait(kSecondsBeforeLoading);
+    if (!m_InitLoaded)
+        LoadData();
+    co_await Wait(kSecondsBeforeAnnouncing);
+    CEventManager::QueueEvent(CEventPlayer_GameDataFinishLoaded());
+    m_InitLoaded = true;
+    ReconcileTutorialPreference();
+}
+
+void CGameManager::LoadData() {
+    if (CSaveLoad::Load())
+        CGameData::PropagateLoadData();
+    else
+        LoadBackupData();
+}
+
+void CGameManager::LoadBackupData() {
+    if (CSaveLoad::LoadBackup()) {
+        CGameData::PropagateLoadData();
+        return;
+    }
+    CPlayerData::CreateDefaultData(false);
+    CGameData::instance.SetLoadData();
+    CSaveLoad::Save();
+}
+
+void CGameManager::SaveGame(bool forceSave, std::function<void(ESaveResult)> onFinished) {
+    if (forceSave || m_CanSaveGame)
+        Start(DelaySave(std::move(onFinished)));
+    else if (onFinished)
+        onFinished(ESaveResult::Skipped);
+}
+
+Routine CGameManager::DelaySave(std::function<void(ESaveResult)> onFinished) {
+    co_await Wait(kSecondsBeforeSaving);
+    m_CanSaveGame = false;
+    const ESaveResult result = SaveGameData();
+    SaveBackupData();
+    if (onFinished)
+        onFinished(result);
+}
+
+ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave) {
+    if ((m_HasSavedGame && !ignoreCloudSave) || !IsReadyToSave())
+        return ESaveResult::Skipped;
+    if (CPlayerData::m_SubscribedEmail && !CPlayerData::m_ClaimedNewsletterGemReward)
+        PlayFabLogin::SetCustomCall("NewsletterReward");
+
+    CPlayerData::m_LastLocalExitTime = WallClock::Now();
+    CPlayerData::m_LastLoginPlayfabID = PlayFabLogin::m_PlayerPlayFabID;
+    if (!CGameData::instance.SaveGameData(false))
+        return ESaveResult::Failed;
+    Preferences::SetString(kTotalTimePassedKey, fmt::to_string(m_TotalTimePassed));
+
+    if (!ignoreCloudSave) {
+        PlayFabLogin::SetGameStartTimestamp();
+        PlayFabSaveData::SaveCloudData();
+    }
+    m_HasSavedGame = true;
+    m_HasSavedGameTimer = 0;
+    return ESaveResult::Saved;
+}
+
+ESaveResult CGameManager::SaveBackupData() {
+    if (m_HasSavedBackupGame || !IsReadyToSave())
+        return ESaveResult::Skipped;
+    if (!CGameData::instance.SaveGameData(true))
+        return ESaveResult::Failed;
+    m_HasSavedBackupGame = true;
+    m_HasSavedBackupGameTimer = 0;
+    return ESaveResult::Saved;
+}
+
+/// There may be no later chance, so a recent save doesn't stand in for this one.
+void CGameManager::SaveBeforeLeaving() {
+    m_HasSavedGame = false;
+    SaveGameData();
+    SaveBackupData();
+}
+
+void CGameManager::AdvanceSaveTimers(float seconds) {
+    AdvanceCooldown(m_HasSavedGame, m_HasSavedGameTimer, seconds);
+    AdvanceCooldown(m_HasSavedBackupGame, m_HasSavedBackupGameTimer, seconds);
+    if (m_CanSaveGame)
+        return;
+    m_CanSaveGameTimer += seconds;
+    if (m_CanSaveGameTimer >= kSecondsBetweenUnforcedSaves) {
+        m_CanSaveGameTimer = 0;
+        m_CanSaveGame = true;
+    }
+}
+
+} // namespace ff

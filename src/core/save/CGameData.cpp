@@ -1,0 +1,76 @@
+#include "core/save/CGameData.h"
+
+#include "core/events/CurrencyEvents.h"
+#include "core/manager/CGameManager.h"
+#include "core/save/CSaveLoad.h"
+#include "core/save/SaveRepair.h"
+#include "core/state/CPlayerData.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Numeric.h"
+
+namespace ff {
+namespace {
+
+constexpr int kLastSaveIndex = 999'999'999;
+
+void AdvanceSaveCounter() {
+    if (CPlayerData::m_SaveIndex < kLastSaveIndex) {
+        ++CPlayerData::m_SaveIndex;
+    } else {
+        CPlayerData::m_SaveIndex = 0;
+        CPlayerData::m_SaveCycle = SaturatingAdd(CPlayerData::m_SaveCycle, 1);
+    }
+}
+
+bool IsLoaded(const SaveRecord& record, int index) {
+    const SavedMember& member = SavedMembers()[index];
+    if (!member.loadedWith.empty())
+        return IsLoaded(record, FindSavedMember(member.loadedWith));
+    return std::visit(
+        [&](const auto& value) {
+            if constexpr (requires { value.Count(); })
+                return value.Count() >= member.fewestEntries;
+            else
+                return member.isLoaded;
+        },
+        record[index]);
+}
+
+} // namespace
+
+CGameData CGameData::instance;
+
+bool CGameData::SaveGameData(bool isBackup) {
+    Log::Info("SaveGameData");
+    AdvanceSaveCounter();
+    SetLoadData();
+    Log::Info("SetLoadData finish");
+    if (!(isBackup ? CSaveLoad::SaveBackup() : CSaveLoad::Save()))
+        return false;
+    Log::Info("CSaveLoad.Save() finish");
+    return true;
+}
+
+void CGameData::SetLoadData() {
+    for (int index = 0; const SavedMember& member : SavedMembers())
+        std::visit([&](const auto* field) { m_Members[index++] = *field; }, member.field);
+}
+
+void CGameData::PropagateLoadData() {
+    const SaveRecord& record = CSaveLoad::m_SavedGame.m_Members;
+    for (int index = 0; index < record.Count(); ++index)
+        if (IsLoaded(record, index))
+            std::visit([&]<class T>(T* field) { *field = std::get<T>(record[index]); }, SavedMembers()[index].field);
+
+    CPlayerData::SetPlayerName(CPlayerData::m_PlayerName);
+    if (Application::m_DeviceKind == EDeviceKind::Ios)
+        CPlayerData::m_EnableTopUIOffset = CGameManager::HasNotchPhone();
+    RepairPlayerState();
+
+    CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
+    CEventManager::QueueEvent(CEventPlayer_SetFame(CPlayerData::m_FamePoint));
+    CEventManager::QueueEvent(CEventPlayer_SetCoin(CPlayerData::m_CoinValue));
+}
+
+} // namespace ff
