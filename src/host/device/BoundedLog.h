@@ -1,0 +1,29 @@
+// A text file in the data folder that takes one line at a time and never grows without end: a full
+// one is renamed to "<name>.1", in place of the one before it.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace ff::host {
+
+class BoundedLog {
+public:
+    static constexpr std::uintmax_t kMostBytes = 256 * 1024;
+
+    explicit BoundedLog(std::string name) : m_Name(std::move(name)) {}
+
+    /// Losing a line is no reason to disturb the game, so failures pass in silence.
+    void Append(std::string_view line);
+
+private:
+    void Open();
+
+    std::string m_Name;
+    std::ofstream m_File;
+    std::uintmax_t m_Bytes = 0;
+};
+
+} // namespace ff::host
