@@ -5,6 +5,7 @@
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AppEvents.h"
 #include "core/events/SocialEvents.h"
+#include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Application.h"
@@ -32,14 +33,14 @@ constexpr float kSecondsBeforeFrameRate = 1;
 constexpr int kFrameRate = 60;
 constexpr double kShortestTimeAway = 60;
 
-constexpr float kSecondsPerMinute = 60;
+
 /// Both are taken off the boost measure each minute.
 constexpr float kBoostFadeFine = 0.016f;
 constexpr float kBoostFadeCoarse = 0.1f;
 
 /// From the end of offline earning to the second and the third notification.
-constexpr std::int64_t kSecondReminderSeconds = 6 * 60 * 60;
-constexpr std::int64_t kThirdReminderSeconds = 24 * 60 * 60;
+constexpr std::int64_t kSecondReminderSeconds = 6 * kSecondsPerHour;
+constexpr std::int64_t kThirdReminderSeconds = kSecondsPerDay;
 
 void SaveScreenshot(int scale) {
     if (ScreenCapture* screen = Service<ScreenCapture>::Find())

@@ -15,7 +15,6 @@ namespace ff {
 struct CEventPlayer_ChangeScene;
 struct CFabEvent_EvaluateTimePassed;
 struct CFabEvent_GetPlayerTagsSuccess;
-struct Text_Datatome;
 
 enum class ESaveResult {
     Saved,
@@ -73,7 +72,6 @@ public:
     bool m_EnableScreenshotTaking = false;
     int m_ScreenshotScaling = 2;
     bool m_IsShowingBlackGhost = true;
-    const Text_Datatome* m_TextSO = nullptr;
 
     // ---- Read across the game. Times are in seconds.
 
