@@ -31,7 +31,8 @@ void PoolingManager::Fill(ObjectList& pool, const ObjectTemplate& effect, int co
     }
 }
 
-SceneObject* PoolingManager::ActivateObject(PoolObjectType objectType, Vec3 position, const Quat& rotation, SceneObject* followTarget) {
+SceneObject* PoolingManager::ActivateObject(PoolObjectType objectType, Vec3 position, const Quat& rotation,
+                                            SceneObject* followTarget) {
     if (objectType == PoolObjectType::none)
         return nullptr;
     SceneObject* object = FirstHidden(objectType == PoolObjectType::slashHitFX ? m_SlashHitFXList : m_ExplosionFXList);

@@ -19,7 +19,8 @@ public:
     static constexpr Vec3 m_DefaultPos{9999, 9999, 0};
 
     /// Shows a free effect, or returns none. To follow a target, the effect needs a `FollowObject`.
-    static SceneObject* ActivateObject(PoolObjectType objectType, Vec3 position, const Quat& rotation, SceneObject* followTarget = nullptr);
+    static SceneObject* ActivateObject(PoolObjectType objectType, Vec3 position, const Quat& rotation,
+                                       SceneObject* followTarget = nullptr);
     static void DeactivateObject(SceneObject& object);
     void ParentObjectToGroup(SceneObject& poolObject) const;
 

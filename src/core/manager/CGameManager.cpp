@@ -33,7 +33,6 @@ constexpr float kSecondsBeforeFrameRate = 1;
 constexpr int kFrameRate = 60;
 constexpr double kShortestTimeAway = 60;
 
-
 /// Both are taken off the boost measure each minute.
 constexpr float kBoostFadeFine = 0.016f;
 constexpr float kBoostFadeCoarse = 0.1f;

@@ -11,10 +11,14 @@ namespace ff {
 
 class CNetworkData {
 public:
-    template <class T> static std::string SerializeNetworkData(const T& objects) { return ToBase64(EncodeSavedValue(objects)); }
+    template <class T>
+    static std::string SerializeNetworkData(const T& objects) {
+        return ToBase64(EncodeSavedValue(objects));
+    }
 
     /// Nothing unless the text holds a `T`.
-    template <class T> static std::optional<T> DeserializeNetworkData(std::string_view data) {
+    template <class T>
+    static std::optional<T> DeserializeNetworkData(std::string_view data) {
         try {
             SavedValue value = T();
             DecodeSavedValue(FromBase64(data), value);

@@ -20,19 +20,30 @@ constexpr std::int64_t kTicksBefore1970 = 621'355'968'000'000'000;
 /// Far more records than any list of the game holds. An absent one takes no room in a file, but does in memory.
 constexpr std::size_t kMostRecordsInList = 10'000;
 
-template <class T> constexpr std::string_view kTypeName = SavedType<T>::kName;
-template <> constexpr std::string_view kTypeName<bool> = "System.Boolean";
-template <> constexpr std::string_view kTypeName<int> = "System.Int32";
-template <> constexpr std::string_view kTypeName<float> = "System.Single";
-template <> constexpr std::string_view kTypeName<ENumberNotation> = "ENumberNotation";
-template <> constexpr std::string_view kTypeName<EItemType> = "EItemType";
-template <> constexpr std::string_view kTypeName<EUpgradeType> = "EUpgradeType";
-template <> constexpr std::string_view kTypeName<EToDoType> = "EToDoType";
+template <class T>
+constexpr std::string_view kTypeName = SavedType<T>::kName;
+template <>
+constexpr std::string_view kTypeName<bool> = "System.Boolean";
+template <>
+constexpr std::string_view kTypeName<int> = "System.Int32";
+template <>
+constexpr std::string_view kTypeName<float> = "System.Single";
+template <>
+constexpr std::string_view kTypeName<ENumberNotation> = "ENumberNotation";
+template <>
+constexpr std::string_view kTypeName<EItemType> = "EItemType";
+template <>
+constexpr std::string_view kTypeName<EUpgradeType> = "EUpgradeType";
+template <>
+constexpr std::string_view kTypeName<EToDoType> = "EToDoType";
 
-template <class T> constexpr bool kIsList = false;
-template <class T> constexpr bool kIsList<List<T>> = true;
+template <class T>
+constexpr bool kIsList = false;
+template <class T>
+constexpr bool kIsList<List<T>> = true;
 
-template <class Item> std::string_view ListClassName() {
+template <class Item>
+std::string_view ListClassName() {
     static const std::string name = fmt::format("System.Collections.Generic.List`1[[{}, {}]]", kTypeName<Item>,
                                                 std::is_arithmetic_v<Item> ? "mscorlib" : kLibrary);
     return name;
@@ -40,9 +51,11 @@ template <class Item> std::string_view ListClassName() {
 
 // ---- Writing
 
-template <class T> NrbfValue ToNrbf(const T& value);
+template <class T>
+NrbfValue ToNrbf(const T& value);
 
-template <class Item> NrbfObject ListToNrbf(const List<Item>& list) {
+template <class Item>
+NrbfObject ListToNrbf(const List<Item>& list) {
     NrbfObject object{ListClassName<Item>(), NrbfClassKind::SystemClass, {}};
     if constexpr (std::is_arithmetic_v<Item>) {
         object.members.push_back({kListItems, std::vector<Item>(list)});
@@ -57,7 +70,8 @@ template <class Item> NrbfObject ListToNrbf(const List<Item>& list) {
     return object;
 }
 
-template <class T> NrbfValue ToNrbf(const T& value) {
+template <class T>
+NrbfValue ToNrbf(const T& value) {
     if constexpr (std::is_arithmetic_v<T>) {
         return value;
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -69,8 +83,11 @@ template <class T> NrbfValue ToNrbf(const T& value) {
     } else if constexpr (kIsList<T>) {
         return ListToNrbf(value);
     } else {
-        NrbfObject object{kTypeName<T>, std::is_same_v<T, BigNumberValue> ? NrbfClassKind::ValueType : NrbfClassKind::Class, {}};
-        SavedType<T>::Visit(value, [&](std::string_view name, const auto& member) { object.members.push_back({name, ToNrbf(member)}); });
+        NrbfObject object{
+            kTypeName<T>, std::is_same_v<T, BigNumberValue> ? NrbfClassKind::ValueType : NrbfClassKind::Class, {}};
+        SavedType<T>::Visit(value, [&](std::string_view name, const auto& member) {
+            object.members.push_back({name, ToNrbf(member)});
+        });
         return object;
     }
 }
@@ -81,9 +98,11 @@ NrbfValue SavedValueToNrbf(const SavedValue& value) {
 
 // ---- Reading
 
-template <class T> void FromNrbf(const NrbfValue& source, T& value);
+template <class T>
+void FromNrbf(const NrbfValue& source, T& value);
 
-template <class T> const T& Expect(const NrbfValue& source) {
+template <class T>
+const T& Expect(const NrbfValue& source) {
     if (const T* held = source.GetIf<T>())
         return *held;
     throw DataError("has the wrong type");
@@ -102,7 +121,8 @@ const NrbfValue& ExpectMember(const NrbfObject& object, std::string_view name) {
     throw DataError(fmt::format("has no {}", name));
 }
 
-template <class T> void ReadMember(const NrbfObject& object, std::string_view name, T& value) {
+template <class T>
+void ReadMember(const NrbfObject& object, std::string_view name, T& value) {
     const NrbfValue& member = ExpectMember(object, name);
     try {
         FromNrbf(member, value);
@@ -112,14 +132,16 @@ template <class T> void ReadMember(const NrbfObject& object, std::string_view na
 }
 
 /// A list's array may be longer than the list.
-template <class Item> std::size_t ExpectSize(const NrbfObject& list, const std::vector<Item>& items) {
+template <class Item>
+std::size_t ExpectSize(const NrbfObject& list, const std::vector<Item>& items) {
     const auto size = static_cast<std::size_t>(Expect<int>(ExpectMember(list, kListSize)));
     if (size > items.size())
         throw DataError("is longer than its array");
     return size;
 }
 
-template <class Item> void ListFromNrbf(const NrbfValue& source, List<Item>& list) {
+template <class Item>
+void ListFromNrbf(const NrbfValue& source, List<Item>& list) {
     list.clear();
     if (source.IsNull())
         return;
@@ -138,13 +160,15 @@ template <class Item> void ListFromNrbf(const NrbfValue& source, List<Item>& lis
     }
 }
 
-template <class T> void FromNrbf(const NrbfValue& source, T& value) {
+template <class T>
+void FromNrbf(const NrbfValue& source, T& value) {
     if constexpr (std::is_arithmetic_v<T>) {
         value = Expect<T>(source);
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = source.IsNull() ? std::string_view() : Expect<std::string_view>(source);
     } else if constexpr (std::is_same_v<T, UtcTime>) {
-        value = UtcTime(std::chrono::microseconds((Expect<NrbfDateTime>(source).ticks - kTicksBefore1970) / kTicksPerMicrosecond));
+        value = UtcTime(
+            std::chrono::microseconds((Expect<NrbfDateTime>(source).ticks - kTicksBefore1970) / kTicksPerMicrosecond));
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(Expect<int>(ExpectMember(ExpectObject(source, kTypeName<T>), kEnumValue)));
     } else if constexpr (kIsList<T>) {

@@ -25,12 +25,14 @@ constexpr int kDefaultAddAmountLevel = 1;
 constexpr int kFullPercent = 100;
 constexpr int kLastCardIndex = (kMonsterCount + 1) * kVariantsPerMonster - 1;
 
-template <class T> void Reset(std::string_view name, T& value, const T& fallback) {
+template <class T>
+void Reset(std::string_view name, T& value, const T& fallback) {
     Log::Warning("The saved {} is impossible, and falls back to its default", name);
     value = fallback;
 }
 
-template <class T> void KeepWithin(std::string_view name, T& value, T lowest, T highest, T fallback = {}) {
+template <class T>
+void KeepWithin(std::string_view name, T& value, T lowest, T highest, T fallback = {}) {
     if (!(value >= lowest && value <= highest))
         Reset(name, value, fallback);
 }
@@ -40,11 +42,13 @@ void KeepAllWithin(std::string_view name, List<int>& values, int lowest, int hig
         KeepWithin(name, value, lowest, highest, fallback);
 }
 
-template <class Enum> constexpr Enum LastOf() {
+template <class Enum>
+constexpr Enum LastOf() {
     return static_cast<Enum>(static_cast<int>(Enum::MAX) - 1);
 }
 
-template <class T> void Fill(List<T>& list, int length, const T& fallback = {}) {
+template <class T>
+void Fill(List<T>& list, int length, const T& fallback = {}) {
     if (list.Count() < length)
         list.resize(static_cast<std::size_t>(length), fallback);
 }
@@ -93,7 +97,8 @@ void RepairAmount(std::string_view name, BigNumberValue& amount, BigNumberValue 
 }
 
 /// Finds every float and big number in a value.
-template <class T> void RepairNumbers(std::string_view name, T& value) {
+template <class T>
+void RepairNumbers(std::string_view name, T& value) {
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value))
             Reset(name, value, T{});
@@ -103,7 +108,8 @@ template <class T> void RepairNumbers(std::string_view name, T& value) {
         if (!IsPossible(value))
             Reset(name, value, T{});
     } else if constexpr (SavedCompound<T>) {
-        SavedType<T>::Visit(value, [](std::string_view memberName, auto& member) { RepairNumbers(memberName, member); });
+        SavedType<T>::Visit(value,
+                            [](std::string_view memberName, auto& member) { RepairNumbers(memberName, member); });
     } else if constexpr (requires { value.Count(); } && !std::is_same_v<T, List<bool>>) {
         for (auto& item : value)
             RepairNumbers(name, item);
@@ -151,18 +157,21 @@ void RepairProgress() {
 }
 
 void RepairCards() {
-    KeepAllWithin("album order", State::m_CollectionSortingMethodIndexList, 0, static_cast<int>(LastOf<ECollectionSortingType>()));
+    KeepAllWithin("album order", State::m_CollectionSortingMethodIndexList, 0,
+                  static_cast<int>(LastOf<ECollectionSortingType>()));
     for (SaleCardData& place : State::m_SaleCardDataList) {
         if (place.cardIndex < SaleCardData().cardIndex || place.cardIndex > kLastCardIndex)
             Reset("card for sale", place, {});
         KeepWithin("album of a card for sale", place.cardType, 0, 1);
     }
     for (int& ghost : State::m_GhostCardDisplayedList) {
-        if (!Tables::Monsters().m_GhostCardDataList.HasIndex(ghost >= kBlackGhostOffset ? ghost - kBlackGhostOffset : ghost))
+        if (!Tables::Monsters().m_GhostCardDataList.HasIndex(ghost >= kBlackGhostOffset ? ghost - kBlackGhostOffset
+                                                                                        : ghost))
             Reset("pedestal", ghost, 0);
     }
     // Negative entries are the cards of special events, of which there are far fewer than monsters.
-    if (std::erase_if(State::m_CardCollectedChampionList, [](int card) { return card < -kMonsterCount || card > kMonsterCount; }) > 0)
+    if (std::erase_if(State::m_CardCollectedChampionList,
+                      [](int card) { return card < -kMonsterCount || card > kMonsterCount; }) > 0)
         Log::Warning("A saved champion card is impossible, and is dropped");
 }
 

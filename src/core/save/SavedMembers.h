@@ -16,13 +16,14 @@
 
 namespace ff {
 
-template <class... T> struct SavedTypeList {
+template <class... T>
+struct SavedTypeList {
     using Value = std::variant<T...>;
     using Field = std::variant<T*...>;
 };
-using SavedTypes = SavedTypeList<int, bool, float, double, UtcTime, std::string, EItemType, BigNumberValue, List<bool>, List<int>,
-                                 List<float>, List<ShelfInventoryData>, List<ShelfAutoBuyEditData>, List<QuestToDoData>,
-                                 List<SaleCardData>>;
+using SavedTypes = SavedTypeList<int, bool, float, double, UtcTime, std::string, EItemType, BigNumberValue, List<bool>,
+                                 List<int>, List<float>, List<ShelfInventoryData>, List<ShelfAutoBuyEditData>,
+                                 List<QuestToDoData>, List<SaleCardData>>;
 using SavedValue = SavedTypes::Value;
 
 struct SavedMember {
@@ -47,14 +48,16 @@ using SaveRecord = List<SavedValue>;
 SaveRecord MakeEmptySaveRecord();
 
 /// The types inside a save that have members of their own: `Visit` calls `visit(name, member)` for each.
-template <class T> struct SavedType;
+template <class T>
+struct SavedType;
 
 template <class T>
 concept SavedCompound = requires {
     SavedType<T>::kName;
 };
 
-template <> struct SavedType<BigNumberValue> {
+template <>
+struct SavedType<BigNumberValue> {
     static constexpr std::string_view kName = "BigNumberValue";
     static void Visit(auto& self, auto&& visit) {
         visit("notation", self.notation);
@@ -62,7 +65,8 @@ template <> struct SavedType<BigNumberValue> {
     }
 };
 
-template <> struct SavedType<ShelfInventoryData> {
+template <>
+struct SavedType<ShelfInventoryData> {
     static constexpr std::string_view kName = "ShelfInventoryData";
     static void Visit(auto& self, auto&& visit) {
         visit("itemCount", self.itemCount);
@@ -70,7 +74,8 @@ template <> struct SavedType<ShelfInventoryData> {
     }
 };
 
-template <> struct SavedType<ShelfAutoBuyEditData> {
+template <>
+struct SavedType<ShelfAutoBuyEditData> {
     static constexpr std::string_view kName = "ShelfAutoBuyEditData";
     static void Visit(auto& self, auto&& visit) {
         visit("stockReducePercent", self.stockReducePercent);
@@ -78,7 +83,8 @@ template <> struct SavedType<ShelfAutoBuyEditData> {
     }
 };
 
-template <> struct SavedType<QuestToDoData> {
+template <>
+struct SavedType<QuestToDoData> {
     static constexpr std::string_view kName = "QuestToDoData";
     static void Visit(auto& self, auto&& visit) {
         visit("todoType", self.todoType);
@@ -94,7 +100,8 @@ template <> struct SavedType<QuestToDoData> {
     }
 };
 
-template <> struct SavedType<SaleCardData> {
+template <>
+struct SavedType<SaleCardData> {
     static constexpr std::string_view kName = "SaleCardData";
     static void Visit(auto& self, auto&& visit) {
         visit("cardIndex", self.cardIndex);

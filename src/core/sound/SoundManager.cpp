@@ -60,7 +60,8 @@ void SoundManager::SetMute(bool isMute) {
 const AudioClip* SoundManager::GetAudioClip(std::string_view audioName) {
     auto cached = m_LoadedAudioClip.find(audioName);
     if (cached == m_LoadedAudioClip.end())
-        cached = m_LoadedAudioClip.emplace(audioName, AudioClip::Load(std::string(kClipFolder).append(audioName))).first;
+        cached =
+            m_LoadedAudioClip.emplace(audioName, AudioClip::Load(std::string(kClipFolder).append(audioName))).first;
     return cached->second;
 }
 

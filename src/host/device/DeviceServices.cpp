@@ -43,8 +43,9 @@ DeviceServices::OpenDataFolder::~OpenDataFolder() {
 }
 
 DeviceServices::DeviceServices(const DeviceOptions& options)
-    : m_DataFolder(options.dataFolder),
-      m_Device{options.deviceId.empty() ? KeptDeviceId() : options.deviceId, Settings::GetText("application.identifier")},
-      m_Links(options.opensLinks), m_Gallery(options.documentsFolder.empty() ? options.dataFolder : options.documentsFolder) {}
+    : m_DataFolder(options.dataFolder), m_Device{options.deviceId.empty() ? KeptDeviceId() : options.deviceId,
+                                                 Settings::GetText("application.identifier")},
+      m_Links(options.opensLinks),
+      m_Gallery(options.documentsFolder.empty() ? options.dataFolder : options.documentsFolder) {}
 
 } // namespace ff::host

@@ -11,7 +11,8 @@ class FolderGallery final : public Gallery {
 public:
     explicit FolderGallery(std::filesystem::path documentsFolder) : m_DocumentsFolder(std::move(documentsFolder)) {}
 
-    std::optional<std::string> InsertImage(const Picture& picture, const std::string& title, const std::string& description) override;
+    std::optional<std::string> InsertImage(const Picture& picture, const std::string& title,
+                                           const std::string& description) override;
     std::optional<std::string> SaveScreenshot(const Picture& picture) override;
 
 private:

@@ -41,7 +41,8 @@ void LocalAchievements::Load(const std::vector<std::string>& ids, ListReply repl
 }
 
 void LocalAchievements::ReportProgress(const std::string& id, double percent, Completion completion) {
-    Engine::Post([completion, error = Raise(id, std::min(percent, Achievement::kCompletePercent))] { completion(error); });
+    Engine::Post(
+        [completion, error = Raise(id, std::min(percent, Achievement::kCompletePercent))] { completion(error); });
 }
 
 /// Returns the error, if any.
@@ -60,7 +61,8 @@ bool LocalAchievements::Store() const {
     std::vector<std::string> entries;
     for (const auto& [profile, progress] : m_Profiles)
         for (const auto& [id, percent] : progress)
-            entries.push_back(fmt::format(R"({{"profile":{},"id":{},"percent":{}}})", JsonText(profile), JsonText(id), percent));
+            entries.push_back(
+                fmt::format(R"({{"profile":{},"id":{},"percent":{}}})", JsonText(profile), JsonText(id), percent));
     return DataFolder::Write(kFileName, fmt::format("[{}]\n", fmt::join(entries, ",\n")));
 }
 

@@ -12,7 +12,8 @@ void LocalAnalytics::Send(std::string_view eventName, const std::vector<Analytic
     std::vector<std::string> members;
     for (const AnalyticsParameter& parameter : parameters)
         members.push_back(JsonText(parameter.name) + ':' + std::visit(number, parameter.value));
-    m_Log.Append(fmt::format(R"({{"time":{},"event":{},"parameters":{{{}}}}})", UnixSeconds(), JsonText(eventName), fmt::join(members, ",")));
+    m_Log.Append(fmt::format(R"({{"time":{},"event":{},"parameters":{{{}}}}})", UnixSeconds(), JsonText(eventName),
+                             fmt::join(members, ",")));
 }
 
 } // namespace ff::host

@@ -21,7 +21,8 @@ bool LocalNotifications::Entry::IsDelivered() const {
 LocalNotifications::LocalNotifications() {
     ReadStoredJson(kFileName, [this](const JsonReader& file) {
         for (const JsonReader& entry : file.Items())
-            m_Entries.push_back({{entry["id"].AsString(), entry["title"].AsString(), entry["body"].AsString(), entry["delay"].AsDouble()},
+            m_Entries.push_back({{entry["id"].AsString(), entry["title"].AsString(), entry["body"].AsString(),
+                                  entry["delay"].AsDouble()},
                                  entry["dueAt"].AsInt64()});
     });
 }
@@ -76,8 +77,9 @@ void LocalNotifications::RemoveIf(const std::function<bool(const Entry&)>& match
 bool LocalNotifications::Store() const {
     std::vector<std::string> entries;
     for (const auto& [notification, dueAt] : m_Entries)
-        entries.push_back(fmt::format(R"({{"id":{},"title":{},"body":{},"delay":{},"dueAt":{}}})", JsonText(notification.id),
-                                      JsonText(notification.title), JsonText(notification.body), notification.delaySeconds, dueAt));
+        entries.push_back(fmt::format(R"({{"id":{},"title":{},"body":{},"delay":{},"dueAt":{}}})",
+                                      JsonText(notification.id), JsonText(notification.title),
+                                      JsonText(notification.body), notification.delaySeconds, dueAt));
     return DataFolder::Write(kFileName, fmt::format("[{}]\n", fmt::join(entries, ",\n")));
 }
 

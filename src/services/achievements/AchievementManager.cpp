@@ -49,8 +49,9 @@ void AchievementManager::UpdateAchievement(EAchievementID id, int currentAmount,
     if (!instantUnlock && !Instance()->WantsProgress(idText))
         return;
     const double share = instantUnlock ? 1 : static_cast<double>(currentAmount) / GetTarget(id);
-    Service<Achievements>::Get().ReportProgress(idText, share * Achievement::kCompletePercent,
-                                                [](const std::string& error) { LogRequestResult("to submit progress", error); });
+    Service<Achievements>::Get().ReportProgress(
+        idText, share * Achievement::kCompletePercent,
+        [](const std::string& error) { LogRequestResult("to submit progress", error); });
 }
 
 bool AchievementManager::WantsProgress(const std::string& id) const {
@@ -76,7 +77,8 @@ void AchievementManager::OnActivated() {
 
 void AchievementManager::OnGameServiceLoginSuccess(const CEventPlayer_OnGameServiceLoginSuccess&) {
     if (IsSignedIn())
-        Service<Achievements>::Get().Load(GetAllIds(), Guarded(this, std::bind_front(&AchievementManager::OnAchievementsLoaded, this)));
+        Service<Achievements>::Get().Load(
+            GetAllIds(), Guarded(this, std::bind_front(&AchievementManager::OnAchievementsLoaded, this)));
 }
 
 void AchievementManager::OnAchievementsLoaded(const std::vector<Achievement>& achievements, const std::string& error) {

@@ -21,7 +21,8 @@ int Offset(EAchievementID id, EAchievementID first) {
 
 /// The number that a progress bar counts to: 1 for a deed that is done at a stroke.
 int CountedSteps(EAchievementID id) {
-    const bool isCounted = id <= achievementCollector5 || id == achievementCollectAncientArtifact || id >= achievementDF5;
+    const bool isCounted =
+        id <= achievementCollector5 || id == achievementCollectAncientArtifact || id >= achievementDF5;
     return isCounted ? AchievementManager::GetTarget(id) : 1;
 }
 
@@ -43,7 +44,8 @@ Text AchievementsScreen::GetTitle(EAchievementID id) {
 }
 
 void AchievementsScreen::Show() {
-    Service<Achievements>::Get().Load(AchievementManager::GetAllIds(), Guarded(this, std::bind_front(&AchievementsScreen::OnLoaded, this)));
+    Service<Achievements>::Get().Load(AchievementManager::GetAllIds(),
+                                      Guarded(this, std::bind_front(&AchievementsScreen::OnLoaded, this)));
 }
 
 void AchievementsScreen::OnLoaded(const std::vector<Achievement>& achievements, const std::string& error) {
@@ -57,7 +59,8 @@ void AchievementsScreen::OnLoaded(const std::vector<Achievement>& achievements, 
         row.progressText->SetText(fmt::format("{}/{}", RoundToInt(share * steps), steps));
         row.completedMark->SetActive(achievement.IsCompleted());
     }
-    m_SummaryText->SetText(fmt::format("{}/{}", std::ranges::count_if(achievements, &Achievement::IsCompleted), achievements.size()));
+    m_SummaryText->SetText(
+        fmt::format("{}/{}", std::ranges::count_if(achievements, &Achievement::IsCompleted), achievements.size()));
     if (!m_IsScreenOpen)
         OpenScreen();
 }

@@ -19,9 +19,10 @@ struct Reminder {
     const char* logLabel;
 };
 
-constexpr Reminder kNextDay{"notif_nextday", "Card Shop Is Closed.", "Tap to reopen now.", 60, "PushNotiNextDay timeTillNextDay"};
-constexpr Reminder kNextSeason{"notif_nextseason", "Shop Needs Restocking!", "Customers are looking for card packs.", 60,
-                               "PushNotiNextSeason timeTillNextSeason"};
+constexpr Reminder kNextDay{"notif_nextday", "Card Shop Is Closed.", "Tap to reopen now.", 60,
+                            "PushNotiNextDay timeTillNextDay"};
+constexpr Reminder kNextSeason{"notif_nextseason", "Shop Needs Restocking!", "Customers are looking for card packs.",
+                               60, "PushNotiNextSeason timeTillNextSeason"};
 constexpr Reminder kLongTimeOffline{"notif_longtimeOffline", "Shop Item Sold Out!", "Restock your card shop now.", 0,
                                     "PushLongTimeOffline waitTime"};
 
@@ -62,10 +63,11 @@ void PushNotificationManager::RegisterNotification() {
     if (!service || m_RegisteredPush)
         return;
     m_RegisteredPush = true;
-    service->RequestPermission({.badge = true, .sound = true, .alert = true, .explainFirst = true}, [](const std::string& status) {
-        Log::Info("Request for access finished.");
-        Log::Info("Notification access status: {}", status);
-    });
+    service->RequestPermission({.badge = true, .sound = true, .alert = true, .explainFirst = true},
+                               [](const std::string& status) {
+                                   Log::Info("Request for access finished.");
+                                   Log::Info("Notification access status: {}", status);
+                               });
     service->GetPermissionStatus([](const std::string& status) { Log::Info("Permission status : {}", status); });
 }
 

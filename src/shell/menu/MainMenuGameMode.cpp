@@ -6,6 +6,7 @@
 #include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "core/tables/Tables.h"
 #include "core/tables/Text_Datatome.h"
 #include "platform/Log.h"
 #include "shell/menu/DynamicHorizontalLayout.h"
@@ -53,7 +54,7 @@ void MainMenuGameMode::DebugTestRestartGame() {
 }
 
 void MainMenuGameMode::DebugGetRandomName() {
-    Log::Info("{}", CGameManager::Instance()->m_TextSO->GetRandomName());
+    Log::Info("{}", Tables::Texts().GetRandomName());
 }
 
 void MainMenuGameMode::DebugToggleOnlineMode() {
