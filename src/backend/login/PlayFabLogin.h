@@ -78,6 +78,8 @@ public:
     void OnReachNewDay();
     void OnReachNewMonth();
 
+    /// The server's time at the login, once it is known.
+    static inline std::optional<UtcTime> m_LoginServerTime;
     static inline int m_CurrentDay = 0;
     static inline int m_CurrentMonth = 0;
     static inline bool m_CanClaimDailyReward = false;
@@ -163,11 +165,15 @@ private:
     static void ForgetLogin();
     static void LinkDeviceIfNew(const AccountInfo& account);
     void EvaluateGate();
+    static void ApplyServerTimestamp(const std::string& text);
+    static void ApplyGameVersion(const std::string& text);
+    static void ApplyTitleData(const std::string& text);
 
-    static inline bool m_RestartGameAfterSignIn = false;
     int m_LoginFailTryAgainAmount = 0;
     /// Seconds until a failed device login is tried again; none is due at 0 or below.
     float m_LoginRetryCountdown = 0;
+    /// The pause after the next failure. It doubles each time.
+    float m_LoginRetryWait = 0;
     float m_ReLoginTimer = 0;
     float m_NewsGetTimer = 0;
 
@@ -182,6 +188,7 @@ private:
     static inline bool m_AttemptToGetServerTime = false;
     static inline bool m_IsGettingServerTime = false;
     static inline bool m_IsSubmittingPoints = false;
+    static inline int m_RecordReadCount = 0;
 
     static inline bool m_IsQueueNextDayCall = false;
     static inline std::shared_ptr<const LeaderboardResult> m_GlobalLeaderboardCachedData;

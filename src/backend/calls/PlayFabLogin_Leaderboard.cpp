@@ -1,0 +1,108 @@
+// The requests behind the monthly leaderboard: the player's points, the top of the board and the change of season.
+#include "backend/login/PlayFabLogin.h"
+
+#include "backend/calls/Requests.h"
+#include "backend/calls/ServerText.h"
+#include "core/events/CalendarEvents.h"
+#include "core/state/CPlayerData.h"
+#include "platform/Log.h"
+#include "platform/Numeric.h"
+
+namespace ff {
+namespace {
+
+constexpr const char* kStatistic = "GlobalPoint";
+constexpr int kTopEntries = 100;
+constexpr float kFetchCoolDownSeconds = 30;
+
+using Board = std::shared_ptr<const LeaderboardResult>;
+
+void AnnounceBoard(bool isSuccess, Board board) {
+    CEventManager::QueueEvent(CFabEvent_GetLeaderboardSuccess(ELeaderboardType::GlobalPoint, isSuccess, std::move(board)));
+}
+
+void AnnounceSeasonResult(const Board& board) {
+    if (!board)
+        return;
+    const auto own = std::ranges::find(board->entries, PlayFabLogin::m_PlayerPlayFabID, &LeaderboardEntry::playerId);
+    const LeaderboardEntry entry = own == board->entries.end() ? LeaderboardEntry{.position = -1} : *own;
+    CEventManager::QueueEvent(CFabEvent_ShowNewMonthLeaderboardScreen(entry.position, entry.statValue, board->version));
+}
+
+void FetchEndedSeason(const Board& current) {
+    if (!current || current->version == CPlayerData::m_LeaderboardVersion)
+        return;
+    const int ended = SaturatingSubtract(current->version, 1);
+    Log::Info("new month leaderboard get previous {}", ended);
+    Backend().GetLeaderboard(kStatistic, ended, kTopEntries, MakeReply<LeaderboardResult>(AnnounceSeasonResult));
+}
+
+} // namespace
+
+void PlayFabLogin::GetPlayerLeaderboardStat() {
+    if (!PlayerLoginIsValid())
+        return;
+    m_FinishGetPlayerLeaderboardStat = false;
+    const auto apply = [](const std::string& text) {
+        m_FinishGetPlayerLeaderboardStat = true;
+        const auto parts = SplitText(text, '_');
+        CPlayerData::m_GlobalPoint = m_GlobalPointServer = IntOrZero(parts[0]);
+        if (parts.Count() > 1)
+            CPlayerData::m_GemAmount = std::max(CPlayerData::m_GemAmount, IntOrZero(parts[1]));
+    };
+    CallFunction("GetPlayerLeaderboardStat", {}, {.onText = apply});
+}
+
+void PlayFabLogin::Server_AddGlobalPoint(int amount) {
+    // The points leave the cache only with the answer, so a second submission would count them again.
+    if (!PlayerLoginIsValid() || m_IsSubmittingPoints)
+        return;
+    m_IsSubmittingPoints = true;
+    const auto apply = [](const std::string& text) {
+        const int accepted = IntOrZero(text);
+        CPlayerData::m_GlobalPoint = SaturatingAdd(CPlayerData::m_GlobalPoint, accepted);
+        CPlayerData::m_GlobalPointCached = SaturatingSubtract(CPlayerData::m_GlobalPointCached, accepted);
+        m_CanGetGlobalLeaderboard = true;
+    };
+    CallFunction("AddGlobalPoint", {{"addAmount", amount}},
+                 {.onText = apply, .onEnd = [] { m_IsSubmittingPoints = false; }});
+}
+
+void PlayFabLogin::PF_GetGlobalLeaderboard() {
+    if (!PlayerLoginIsValid()) {
+        AnnounceBoard(false, nullptr);
+        return;
+    }
+    if (!m_CanGetGlobalLeaderboard) {
+        AnnounceBoard(true, m_GlobalLeaderboardCachedData);
+        return;
+    }
+    m_CanGetGlobalLeaderboard = false;
+    const auto onBoard = [](const Board& board) {
+        m_GlobalLeaderboardCachedData = board;
+        AnnounceBoard(true, board);
+    };
+    const auto onError = [](const BackendErrorPtr&) {
+        m_CanGetGlobalLeaderboard = true;
+        AnnounceBoard(false, nullptr);
+    };
+    Backend().GetLeaderboard(kStatistic, std::nullopt, kTopEntries, MakeReply<LeaderboardResult>(onBoard, onError));
+}
+
+void PlayFabLogin::EvaluateLeaderboardReset() {
+    if (m_CanGetGlobalLeaderboard)
+        return;
+    m_GlobalLeaderboardGetResetTimer += Time::Delta();
+    if (m_GlobalLeaderboardGetResetTimer >= kFetchCoolDownSeconds) {
+        m_GlobalLeaderboardGetResetTimer = 0;
+        m_CanGetGlobalLeaderboard = true;
+    }
+}
+
+void PlayFabLogin::CheckGlobalLeaderboardVersion() {
+    // One entry is enough to learn the current version.
+    if (PlayerLoginIsValid() && CPlayerData::m_HasFinishedTutorial)
+        Backend().GetLeaderboard(kStatistic, std::nullopt, 1, MakeReply<LeaderboardResult>(FetchEndedSeason));
+}
+
+} // namespace ff

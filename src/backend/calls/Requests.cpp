@@ -1,0 +1,38 @@
+#include "backend/calls/Requests.h"
+
+#include "platform/Log.h"
+
+namespace ff {
+namespace {
+
+void RunIfSet(const std::function<void()>& handler) {
+    if (handler)
+        handler();
+}
+
+} // namespace
+
+void LogBackendError(const BackendErrorPtr& error) {
+    Log::Warning("Opps Something went wrong: {}", error->Report());
+}
+
+Reply<FunctionResult> MakeTextReply(TextHandlers handlers) {
+    const auto onResult = [handlers](const std::shared_ptr<const FunctionResult>& result) {
+        RunIfSet(handlers.onEnd);
+        if (!result || !result->value)
+            RunIfSet(handlers.onEmpty);
+        else if (handlers.onText)
+            handlers.onText(*result->value);
+    };
+    return MakeReply<FunctionResult>(onResult, [handlers = std::move(handlers)](const BackendErrorPtr&) {
+        RunIfSet(handlers.onEnd);
+        RunIfSet(handlers.onError);
+    });
+}
+
+void CallFunction(const std::string& name, const Parameters& parameters, TextHandlers handlers) {
+    if (PlayFabLogin::PlayerLoginIsValid())
+        Backend().CallFunction(name, parameters, MakeTextReply(std::move(handlers)));
+}
+
+} // namespace ff

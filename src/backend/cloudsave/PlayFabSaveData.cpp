@@ -1,0 +1,195 @@
+#include "backend/cloudsave/PlayFabSaveData.h"
+
+#include "backend/calls/Requests.h"
+#include "backend/cloudsave/CloudFields.h"
+#include "core/events/AppEvents.h"
+#include "core/state/CPlayerData.h"
+#include "core/state/GameInstance.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+
+namespace ff {
+
+using enum cloud::EGroup;
+
+namespace {
+
+constexpr int kLoadRetries = 2;
+constexpr float kSyncPollSeconds = 1;
+constexpr float kSyncTimeLimitSeconds = 10;
+constexpr float kSyncReloadDelaySeconds = 0.1f;
+
+void SaveGroups(std::initializer_list<cloud::EGroup> groups) {
+    for (const cloud::EGroup group : groups)
+        PlayFabSaveData::SetUserData(cloud::Collect(group));
+}
+
+} // namespace
+
+void PlayFabSaveData::OnCreated() {
+    KeepFirstInstance();
+}
+
+void PlayFabSaveData::SaveCloudData() {
+    if (!PlayFabLogin::m_FinishedAllDataLoading)
+        return;
+    UpdateTimeStamp();
+    SaveImportantGameData();
+    SaveSpecialNPCData();
+    SaveCardData();
+    SaveStockDataToCloud();
+    SaveShelfData();
+    SaveQuestData();
+    SavePlayTableData();
+
+    KeyValues counters = cloud::Collect(Counters);
+    counters["GameVersion"] = Application::Version();
+    SetUserData(counters);
+}
+
+void PlayFabSaveData::UpdateTimeStamp() {
+    if (CPlayerData::m_HasFinishedTutorial)
+        SaveGroups({Stamp});
+}
+
+void PlayFabSaveData::SaveImportantGameData() {
+    SaveGroups({Important, ToDo});
+}
+
+void PlayFabSaveData::SaveSpecialNPCData() {
+    SaveGroups({Visitors, DestinyTutorial});
+}
+
+void PlayFabSaveData::SaveCardData() {
+    SaveGroups({Cards});
+}
+
+void PlayFabSaveData::SaveStockDataToCloud() {
+    SaveGroups({Stock});
+}
+
+void PlayFabSaveData::SaveShelfData() {
+    SaveGroups({Shelves});
+}
+
+void PlayFabSaveData::SaveQuestData() {
+    SaveGroups({Quests});
+}
+
+void PlayFabSaveData::SavePlayTableData() {
+    SaveGroups({PlayTables});
+}
+
+void PlayFabSaveData::SaveTutorialData() {
+    SaveGroups({Tutorial});
+}
+
+void PlayFabSaveData::SaveGhostCardData() {
+    SaveGroups({GhostCards});
+}
+
+void PlayFabSaveData::SetUserData(const KeyValues& data) {
+    if (m_CloudLoadDataComplete && PlayFabLogin::m_FinishedAllDataLoading && PlayFabLogin::PlayerLoginIsValid())
+        Backend().UpdateUserData(data, MakeReply<Done>([](const auto&) { Log::Info("Successfully updated user data"); }));
+}
+
+void PlayFabSaveData::ClearAllCloudData() {
+    if (PlayFabLogin::PlayerLoginIsValid())
+        Backend().RemoveUserData(cloud::RestoredKeys(), MakeReply<Done>());
+}
+
+void PlayFabSaveData::Init() {
+    if (std::exchange(m_PlayerHasLoggedIn, true))
+        return;
+    LoadUserCloudData();
+    GameInstance::m_CanStartLoadingScreen = true;
+}
+
+void PlayFabSaveData::LoadUserCloudData() {
+    if (!PlayFabLogin::PlayerLoginIsValid())
+        return;
+    if (!CPlayerData::m_CanCloudLoad) {
+        Log::Info("Skipped cloudload");
+        LoadCloudDataComplete();
+        return;
+    }
+    Log::Info("start cloudload");
+    const auto onAnswer = [](const std::shared_ptr<const UserDataResult>& answer) {
+        // After a restart two loads can be in flight. The second must not undo what was played since the first.
+        if (std::exchange(CPlayerData::m_CanCloudLoad, false) && answer)
+            cloud::Restore(answer->data);
+        LoadCloudDataComplete();
+    };
+    const auto onError = [](const BackendErrorPtr&) {
+        m_ForceSyncSuccess = false;
+        if (m_LoadAttempt < kLoadRetries) {
+            ++m_LoadAttempt;
+            LoadUserCloudData();
+        }
+    };
+    Backend().GetUserData(EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, cloud::RestoredKeys(),
+                          MakeReply<UserDataResult>(onAnswer, onError));
+}
+
+void PlayFabSaveData::LoadCloudDataComplete() {
+    m_LoadAttempt = 0;
+    m_ForceSyncSuccess = true;
+    if (std::exchange(m_CloudLoadDataComplete, true))
+        return;
+    PlayFabLogin::OnLoadCloudDataComplete();
+    EvaluateTimePassedOnce();
+}
+
+void PlayFabSaveData::UpdateTimePassed(int timePassed) {
+    m_LoadServerTimeComplete = true;
+    m_TimePassed = timePassed;
+    EvaluateTimePassedOnce();
+}
+
+void PlayFabSaveData::EvaluateTimePassedOnce() {
+    if (!m_CloudLoadDataComplete || !m_LoadServerTimeComplete || std::exchange(m_LoadServerTimeEvaluated, true))
+        return;
+    CEventManager::QueueEvent(CFabEvent_EvaluateTimePassed(m_TimePassed));
+    Log::Info("Cloud load CFabEvent_EvaluateTimePassed {}", m_TimePassed);
+}
+
+void PlayFabSaveData::ResetLoad() {
+    m_PlayerHasLoggedIn = false;
+    m_CloudLoadDataComplete = false;
+    m_LoadServerTimeComplete = false;
+    m_LoadServerTimeEvaluated = false;
+}
+
+void PlayFabSaveData::StartForceLoadGame() {
+    if (GameInstance::m_IsSyncingToCloud)
+        return;
+    ForceSyncCloud();
+    Instance()->Start(EvaluateLoadCloudData());
+}
+
+void PlayFabSaveData::ForceSyncCloud() {
+    m_ForceSyncSuccess = false;
+    LoadUserCloudData();
+    GameInstance::m_IsSyncingToCloud = true;
+    Instance()->Start(FailSafeForceSync());
+}
+
+Routine PlayFabSaveData::EvaluateLoadCloudData() {
+    do {
+        co_await Wait(kSyncPollSeconds);
+    } while (!m_ForceSyncSuccess && GameInstance::m_IsSyncingToCloud);
+    if (m_ForceSyncSuccess)
+        Instance()->Start(GoMainScreenLevelDelayed());
+}
+
+Routine PlayFabSaveData::FailSafeForceSync() {
+    co_await Wait(kSyncTimeLimitSeconds);
+    GameInstance::m_IsSyncingToCloud = false;
+}
+
+Routine PlayFabSaveData::GoMainScreenLevelDelayed() {
+    co_await Wait(kSyncReloadDelaySeconds);
+    CEventManager::QueueEvent(CEventPlayer_ChangeScene(ELevelName::Start));
+}
+
+} // namespace ff

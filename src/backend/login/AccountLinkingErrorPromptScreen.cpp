@@ -1,0 +1,43 @@
+#include "backend/login/AccountLinkingErrorPromptScreen.h"
+
+#include "backend/login/PlayFabLogin.h"
+#include "core/events/AccountEvents.h"
+#include "core/sound/SoundManager.h"
+#include "platform/Application.h"
+
+namespace ff {
+
+void AccountLinkingErrorPromptScreen::OnActivated() {
+    CEventManager::ListenWhileActive(this, &AccountLinkingErrorPromptScreen::OnDeviceAlreadyLinked);
+    CEventManager::ListenWhileActive(this, &AccountLinkingErrorPromptScreen::OnGameServiceAlreadyLinked);
+}
+
+void AccountLinkingErrorPromptScreen::OnDeviceAlreadyLinked(const CFabEvent_DeviceAlreadyLinkedPrompt& /*event*/) {
+    SoundManager::GenericMenuOpen();
+    m_DeviceAlreadyLinkedPrompt->SetActive(true);
+}
+
+void AccountLinkingErrorPromptScreen::OnGameServiceAlreadyLinked(const CFabEvent_GameServiceAlreadyLinkedPrompt& /*event*/) {
+    SoundManager::GenericMenuOpen();
+    m_GameServiceAlreadyLinkedPrompt->SetActive(true);
+}
+
+void AccountLinkingErrorPromptScreen::OnPressForceLinkDevice() {
+    if (Application::m_DeviceKind == EDeviceKind::Android)
+        PlayFabLogin::ForceLinkAndroidDevice();
+    else if (Application::m_DeviceKind == EDeviceKind::Ios)
+        PlayFabLogin::ForceLinkIOSDevice();
+    CloseScreen();
+}
+
+void AccountLinkingErrorPromptScreen::OnPressCancelLinkDevice() {
+    CloseScreen();
+}
+
+void AccountLinkingErrorPromptScreen::CloseScreen() {
+    SoundManager::GenericMenuClose();
+    m_DeviceAlreadyLinkedPrompt->SetActive(false);
+    m_GameServiceAlreadyLinkedPrompt->SetActive(false);
+}
+
+} // namespace ff

@@ -1,0 +1,267 @@
+// Logging in, and linking devices and game-services identities to the account.
+#include "backend/login/PlayFabLogin.h"
+
+#include "backend/calls/Requests.h"
+#include "backend/cloudsave/PlayFabSaveData.h"
+#include "backend/login/GameServiceManager.h"
+#include "core/events/AccountEvents.h"
+#include "core/manager/CGameManager.h"
+#include "core/state/CPlayerData.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/data/Settings.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Preferences.h"
+#include "services/analytics/CorvelAnalytic.h"
+
+namespace ff {
+namespace {
+
+constexpr std::string_view kSignInMethodKey = "SignInMethod";
+constexpr float kFirstRetryWaitSeconds = 1;
+constexpr float kLongestRetryWaitSeconds = 30;
+
+using Login = std::shared_ptr<const LoginResult>;
+
+Identity DeviceIdentity(EIdentityKind kind) {
+    return {kind, Service<Device>::Get().uniqueId};
+}
+
+/// What this device logs in with when the game services aren't used.
+Identity OwnIdentity() {
+    switch (Application::m_DeviceKind) {
+    case EDeviceKind::Android: return DeviceIdentity(EIdentityKind::AndroidDevice);
+    case EDeviceKind::Ios: return DeviceIdentity(EIdentityKind::IosDevice);
+    case EDeviceKind::Desktop: break;
+    }
+    std::string customId = Settings::GetText("backend.customLoginId");
+    return customId.empty() ? DeviceIdentity(EIdentityKind::Custom) : Identity{EIdentityKind::Custom, std::move(customId)};
+}
+
+/// An answer that names no player is a failure too.
+void SendLogin(const Identity& identity, bool createAccount, std::function<void(const Login&)> onSuccess,
+               const ErrorHandler& onError) {
+    const auto onResult = [onSuccess = std::move(onSuccess), onError](const Login& login) {
+        if (login && !login->playerId.empty())
+            onSuccess(login);
+        else
+            onError(std::make_shared<BackendError>(BackendError{.message = "The login's answer was empty"}));
+    };
+    Backend().Login(Settings::GetText("backend.titleId"), identity, createAccount,
+                    MakeReply<LoginResult>(onResult, onError));
+}
+
+void LinkDevice(EIdentityKind kind, bool force) {
+    if (!PlayFabLogin::PlayerLoginIsValid())
+        return;
+    const auto onError = [](const BackendErrorPtr& error) {
+        if (error->code == EBackendError::DeviceLinkedElsewhere)
+            CEventManager::QueueEvent(CFabEvent_DeviceAlreadyLinkedPrompt());
+    };
+    Backend().Link(DeviceIdentity(kind), force,
+                   MakeReply<Done>([](const auto&) { Log::Info("The device is linked to the account"); }, onError));
+}
+
+void LinkGameService(const Identity& identity) {
+    if (!PlayFabLogin::PlayerLoginIsValid())
+        return;
+    const auto onLinked = [](const auto&) {
+        CEventManager::QueueEvent(CFabEvent_LinkGameServiceCallback(true));
+        PlayFabLogin::PF_GetAccountInfo(PlayFabLogin::m_PlayerPlayFabID);
+        PlayFabLogin::SetSignInMethod(ESignInMethod::GameService);
+    };
+    const auto onError = [](const BackendErrorPtr& error) {
+        CEventManager::QueueEvent(CFabEvent_LinkGameServiceCallback(false));
+        using enum EBackendError;
+        if (error->code == GameServiceLinkedElsewhere || error->code == DeviceLinkedElsewhere ||
+            error->code == DeviceAlreadyLinked) {
+            // The identity has an account already. After the restart the game signs in to that one.
+            GameServiceManager::SignOut(false);
+            PlayFabLogin::SetSignInMethod(ESignInMethod::GameService);
+        }
+    };
+    Backend().Link(identity, false, MakeReply<Done>(onLinked, onError));
+}
+
+} // namespace
+
+ESignInMethod PlayFabLogin::SignInMethod() {
+    return static_cast<ESignInMethod>(Preferences::GetInt(kSignInMethodKey, static_cast<int>(ESignInMethod::DeviceId)));
+}
+
+void PlayFabLogin::SetSignInMethod(ESignInMethod method) {
+    Preferences::SetInt(kSignInMethodKey, static_cast<int>(method));
+}
+
+void PlayFabLogin::StartLogin(bool createAccount) {
+    if (PlayerLoginIsValid())
+        return;
+    if (m_OfflineMode)
+        m_FinishedAllDataLoading = true;
+    else
+        PF_Login(createAccount);
+}
+
+void PlayFabLogin::PF_Login(bool createAccount) {
+    const Identity identity = OwnIdentity();
+    const EIdentityKind kind = identity.kind;
+    m_LoginRetryCountdown = 0;
+    const auto onSuccess = [this, kind](const Login& login) {
+        if (kind == EIdentityKind::Custom) {
+            SetSignInMethod(ESignInMethod::CustomId);
+            CorvelAnalytic::StartFirebaseAnalytic();
+        } else if (!m_HasLogin) {
+            SetSignInMethod(ESignInMethod::DeviceId);
+        }
+        AcceptLogin(login);
+    };
+    const auto onError = [this, kind](const BackendErrorPtr& error) {
+        if (kind == EIdentityKind::Custom)
+            OnCustomLoginFailed(error);
+        else
+            OnDeviceLoginFailed(error, kind);
+    };
+    SendLogin(identity, createAccount, Guarded(this, onSuccess), Guarded(this, onError));
+}
+
+void PlayFabLogin::AcceptLogin(std::shared_ptr<const LoginResult> result) {
+    m_LoginRetryWait = 0;
+    m_LoginRetryCountdown = 0;
+    m_LoginFailTryAgainAmount = 0;
+    // Two tries can overlap, as when a restart begins one during a retry. The second has nothing to add.
+    if (result->playerId == m_PlayerPlayFabID)
+        return;
+    m_PlayerPlayFabID = result->playerId;
+    CEventManager::QueueEvent(CFabEvent_LoginSuccess(std::move(result)));
+    PF_LoginSuccessAll();
+}
+
+// The first try never creates an account, so a new player always comes through here once.
+void PlayFabLogin::OnDeviceLoginFailed(const BackendErrorPtr& error, EIdentityKind kind) {
+    if (kind == EIdentityKind::IosDevice)
+        CEventManager::QueueEvent(CFabEvent_ReconnectLogin(true));
+    else if (error->status == BackendError::kStatusRefused)
+        CEventManager::QueueEvent(CFabEvent_LoginFailed(error));
+
+    const float wait = m_LoginRetryWait;
+    m_LoginRetryWait = std::clamp(2 * wait, kFirstRetryWaitSeconds, kLongestRetryWaitSeconds);
+    if (wait > 0)
+        m_LoginRetryCountdown = wait;
+    else
+        StartLogin(true);
+}
+
+void PlayFabLogin::EvaluateLoginRetry() {
+    if (m_LoginRetryCountdown <= 0)
+        return;
+    m_LoginRetryCountdown -= Time::Delta();
+    if (m_LoginRetryCountdown <= 0)
+        StartLogin(true);
+}
+
+void PlayFabLogin::OnCustomLoginFailed(const BackendErrorPtr& error) {
+    if (m_LoginFailTryAgainAmount <= 0) {
+        ++m_LoginFailTryAgainAmount;
+        StartLogin(true);
+    } else if (error->status == BackendError::kStatusRefused) {
+        m_LoginFailTryAgainAmount = 0;
+        CEventManager::QueueEvent(CFabEvent_LoginFailed(error));
+    }
+}
+
+void PlayFabLogin::GameServiceSignInSuccess(const std::string& serverAuthCode, const ServerCredentials& credentials) {
+    m_SignedInGameService = true;
+    StartLoginWithGameService(serverAuthCode, credentials);
+}
+
+void PlayFabLogin::GameServiceSignInFailed() {
+    m_SignedInGameService = false;
+    StartLogin(false);
+}
+
+void PlayFabLogin::StartLoginWithGameService(const std::string& serverAuthCode, const ServerCredentials& credentials) {
+    if (PlayerLoginIsValid() || !m_OfflineMode)
+        PF_LoginWithGameService(serverAuthCode, credentials);
+    else
+        m_FinishedAllDataLoading = true;
+}
+
+void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, const ServerCredentials& credentials) {
+    if (!Application::IsMobile()) {
+        PF_Login(true);
+        return;
+    }
+    const auto onSuccess = [this, restarts = PlayerLoginIsValid()](const Login& login) {
+        SetSignInMethod(ESignInMethod::GameService);
+        if (restarts) {
+            ForgetLogin();
+            CGameManager::RestartGame();
+        } else {
+            AcceptLogin(login);
+        }
+    };
+    const bool isIos = Application::m_DeviceKind == EDeviceKind::Ios;
+    SendLogin({isIos ? EIdentityKind::IosGameService : EIdentityKind::AndroidGameService, serverAuthCode, credentials.proof},
+              false, Guarded(this, onSuccess), Guarded(this, [this](const BackendErrorPtr&) { PF_Login(false); }));
+}
+
+void PlayFabLogin::PF_LinkGameService(const std::string& serverAuthCode, const ServerCredentials& credentials) {
+    if (Application::m_DeviceKind == EDeviceKind::Ios)
+        PF_LinkApple(serverAuthCode, credentials);
+    else
+        PF_LinkGoogle(serverAuthCode, credentials);
+}
+
+void PlayFabLogin::PF_LinkGoogle(const std::string& serverAuthCode, const ServerCredentials& /*credentials*/) {
+    LinkGameService({EIdentityKind::AndroidGameService, serverAuthCode});
+}
+
+void PlayFabLogin::PF_LinkApple(const std::string& serverAuthCode, const ServerCredentials& credentials) {
+    LinkGameService({EIdentityKind::IosGameService, serverAuthCode, credentials.proof});
+}
+
+void PlayFabLogin::ForceLinkAndroidDevice() {
+    LinkDevice(EIdentityKind::AndroidDevice, true);
+}
+
+void PlayFabLogin::ForceLinkIOSDevice() {
+    LinkDevice(EIdentityKind::IosDevice, true);
+}
+
+void PlayFabLogin::LinkDeviceIfNew(const AccountInfo& account) {
+    if (!Application::IsMobile())
+        return;
+    const Identity device = OwnIdentity();
+    if (device.id != (device.kind == EIdentityKind::IosDevice ? account.iosDeviceId : account.androidDeviceId))
+        LinkDevice(device.kind, false);
+}
+
+void PlayFabLogin::LogoutAndRestart() {
+    // The next login replaces the local state with a cloud copy, which would lose whatever was played since the last save.
+    PlayFabSaveData::SaveCloudData();
+    CPlayerData::m_CanCloudLoad = true;
+    ForgetLogin();
+    Backend().ForgetCredentials();
+    CGameManager::RestartGame();
+}
+
+void PlayFabLogin::ForgetLogin() {
+    m_PlayerPlayFabID.clear();
+    // The answers still in flight are dropped from here on, so nothing may go on waiting for one.
+    ++m_LoginSerial;
+    m_AttemptToGetServerTime = false;
+    m_IsGettingServerTime = false;
+    m_IsSubmittingPoints = false;
+    m_CanGetGlobalLeaderboard = true;
+}
+
+void PlayFabLogin::CPlayer_OnReconnectLogin(const CFabEvent_ReconnectLogin& event) {
+    if (event.m_PromptNoConnectionScreen)
+        return;
+    if (m_SignedInGameService)
+        GameServiceManager::LoadExternalAuthenticationCredentials();
+    else
+        StartLogin(false);
+}
+
+} // namespace ff

@@ -1,0 +1,115 @@
+// The loading gate: the two waves of requests after a login, and the wait for the answers that the shop needs.
+#include "backend/login/PlayFabLogin.h"
+
+#include "backend/cloudsave/PlayFabSaveData.h"
+#include "backend/social/PlayFabFriendGroup.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/AppEvents.h"
+#include "core/state/GameInstance.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ff {
+namespace {
+
+constexpr float kNewsIntervalSeconds = 300;
+constexpr float kReLoginIntervalSeconds = 7;
+
+} // namespace
+
+void PlayFabLogin::OnCreated() {
+    KeepFirstInstance();
+}
+
+void PlayFabLogin::OnActivated() {
+    if (Instance() != this)
+        return;
+    CEventManager::ListenWhileActive(this, &PlayFabLogin::CPlayer_OnGameDataFinishLoaded);
+    CEventManager::ListenWhileActive(this, &PlayFabLogin::CPlayer_OnReconnectLogin);
+}
+
+void PlayFabLogin::OnFrame() {
+    EvaluateLeaderboardReset();
+    EvaluateLoginRetry();
+
+    if (!m_FinishedAllDataLoading) {
+        EvaluateGate();
+    } else if (PlayerLoginIsValid()) {
+        m_NewsGetTimer += Time::Delta();
+        if (m_NewsGetTimer >= kNewsIntervalSeconds && GameInstance::m_CurrentSceneIndex == 0) {
+            m_NewsGetTimer = 0;
+            ReadTitleNews();
+        }
+    } else {
+        m_ReLoginTimer += Time::Delta();
+        if (m_ReLoginTimer >= kReLoginIntervalSeconds) {
+            m_ReLoginTimer = 0;
+            StartLogin(false);
+        }
+    }
+}
+
+void PlayFabLogin::EvaluateGate() {
+    const std::array<bool, m_LoadingSuccessMaxCount> conditions = {
+        PlayerLoginIsValid(),        m_SuccessGetServerTime,    PlayFabSaveData::m_CloudLoadDataComplete,
+        m_FinishGetUserReadOnlyData, m_SuccessGetServerTimeNow, m_FinishGetGameVersion,
+        m_FinishGetPlayerLeaderboardStat,
+    };
+    m_LoadingSuccessCount = static_cast<int>(std::ranges::count(conditions, true));
+    if (m_LoadingSuccessCount < m_LoadingSuccessMaxCount)
+        return;
+
+    m_IsRestarting = false;
+    if (std::exchange(m_IsQueueNextDayCall, false))
+        OnReachNewDay();
+    m_FinishedAllDataLoading = true;
+    CEventManager::QueueEvent(CFabEvent_FinishPlayfabDataLoading());
+}
+
+void PlayFabLogin::PF_LoginSuccessAll() {
+    m_HasLogin = true;
+    if (GameInstance::m_CurrentSceneIndex > 1)
+        return;
+    GetServerTimeNow();
+    GetGameStartTimestamp();
+    GetServerTimestamp();
+    GetPlayerLeaderboardStat();
+}
+
+void PlayFabLogin::FinishGetServerTimeNow() {
+    GetUserReadOnlyData(m_PlayerPlayFabID);
+    PlayFabFriendGroup::GetPlayerTags(m_PlayerPlayFabID);
+    PF_GetAccountInfo(m_PlayerPlayFabID);
+    GetGameVersion();
+    GetGameTitleData();
+    ReadTitleNews();
+    PF_GetPlayerProfile(m_PlayerPlayFabID);
+}
+
+void PlayFabLogin::RestartGame() {
+    m_LoadingSuccessCount = 0;
+    m_SuccessGetServerTime = false;
+    m_SuccessGetServerTimeNow = false;
+    m_FinishGetUserReadOnlyData = false;
+    m_FinishGetPlayerLeaderboardStat = false;
+    m_FinishGetGameVersion = false;
+    m_IsLatestGameVersion = false;
+    m_FinishedAllDataLoading = false;
+    PlayFabSaveData::ResetLoad();
+
+    if (PlayerLoginIsValid()) {
+        PlayFabSaveData::Init();
+        PF_LoginSuccessAll();
+    } else {
+        m_IsRestarting = true;
+    }
+}
+
+// The components of a reloaded scene wait for the signal that the old ones have had.
+void PlayFabLogin::CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& /*event*/) {
+    if (m_FinishedAllDataLoading)
+        CEventManager::QueueEvent(CFabEvent_FinishPlayfabDataLoading());
+}
+
+} // namespace ff

@@ -1,0 +1,164 @@
+// The record that the server holds for the player: balances, counters, event progress, a gem grant and one command.
+#include "backend/login/PlayFabLogin.h"
+
+#include "backend/calls/Requests.h"
+#include "backend/calls/ServerText.h"
+#include "backend/cloudsave/PlayFabSaveData.h"
+#include "backend/login/PushedCommand.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/state/CPlayerData.h"
+#include "core/state/GameInstance.h"
+#include "platform/ui/Label.h"
+
+namespace ff {
+namespace {
+
+using Answer = std::shared_ptr<const UserDataResult>;
+
+constexpr const char* kCommandKey = "CustomCall";
+
+const Strings kRecordKeys = {
+    "CoinAmount", "GemAmount", "TotalGemAmount", "TotalCoinAmount", "HasRatedGame", "CanClaimDailyReward",
+    "MegaBlastCount", "DailyLoginCount", "DailyLoginCountLast", "DailyLoginCountAverage", "LeaderboardVersion",
+    "LeaderboardLastMonthRanking", "LeaderboardLastMonthRankingDebug", "IsDeletingAccount", "SPEventIndex",
+    "SPEventIndexLast", "SPEventData1", "SPEventData2", "CustomGemAdd", kCommandKey, "CustomMessage",
+};
+
+const std::string* Find(const Answer& answer, std::string_view key) {
+    if (!answer)
+        return nullptr;
+    const auto found = answer->data.find(key);
+    return found == answer->data.end() ? nullptr : &found->second;
+}
+
+void ApplyValues(const Answer& record) {
+    const auto number = [&](std::string_view key, int absent) {
+        const std::string* text = Find(record, key);
+        return text ? IntOrZero(*text) : absent;
+    };
+    const auto read = [&](std::string_view key, int& field) { field = number(key, field); };
+    const auto readFlag = [&](std::string_view key, bool& field) { field = number(key, field ? 1 : 0) == 1; };
+
+    read("GemAmount", CPlayerData::m_GemAmount);
+    if (Find(record, "GemAmount"))
+        CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
+    read("TotalGemAmount", CPlayerData::m_TotalGemAdd);
+    read("LeaderboardVersion", CPlayerData::m_LeaderboardVersion);
+    read("LeaderboardLastMonthRanking", CPlayerData::m_LeaderboardLastMonthRanking);
+    read("LeaderboardLastMonthRankingDebug", CPlayerData::m_LeaderboardLastMonthRankingDebug);
+    read("DailyLoginCount", CPlayerData::m_DailyLoginCount);
+    read("DailyLoginCountLast", CPlayerData::m_LastDailyLoginCount);
+    read("DailyLoginCountAverage", CPlayerData::m_AverageDailyLoginCount);
+    readFlag("IsDeletingAccount", CPlayerData::m_IsDeletingAccount);
+    CPlayerData::m_CurrentSpecialEventIndex = number("SPEventIndex", 0);
+    CPlayerData::m_LastSpecialEventIndex = number("SPEventIndexLast", 0);
+    CPlayerData::m_EventPoint1 = number("SPEventData1", 0);
+    CPlayerData::m_EventPoint2 = number("SPEventData2", 0);
+    read("CoinAmount", CPlayerData::m_CoinAmount);
+    read("MegaBlastCount", CPlayerData::m_MegaBlastCount);
+    CPlayerData::m_HasRatedGame |= number("HasRatedGame", 0) == 1;
+    readFlag("CanClaimDailyReward", PlayFabLogin::m_CanClaimDailyReward);
+}
+
+void ApplyGemGrant(const Answer& record) {
+    const std::string* text = Find(record, "CustomGemAdd");
+    const int gems = text ? IntOrZero(*text) : 0;
+    if (gems <= 0)
+        return;
+    GameInstance::m_StopCoinGemTextLerp = true;
+    CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen(gems, false));
+    CEventManager::QueueEvent(CEventPlayer_AddGem(gems, false));
+    PlayFabLogin::ResetCustomGemAdd();
+}
+
+void RunAndClear(const std::string& command) {
+    RunPushedCommand(command);
+    PlayFabLogin::SetCustomCall({});
+}
+
+void ShowErrorReport(const BackendErrorPtr& error) {
+    if (Label* label = PlayFabLogin::Instance()->m_Text)
+        label->SetText(error->Report());
+}
+
+void ReadRecord(const std::string& playerId, const Strings& keys, std::function<void(Answer)> onAnswer,
+                ErrorHandler onError = {}) {
+    if (PlayFabLogin::PlayerLoginIsValid()) {
+        Backend().GetUserData(EUserData::ReadOnly, playerId, keys,
+                              MakeReply<UserDataResult>(std::move(onAnswer), std::move(onError)));
+    }
+}
+
+} // namespace
+
+void PlayFabLogin::GetUserReadOnlyData(const std::string& playfabID) {
+    // After a restart two reads can be in flight, both with the same grant and command. Only the later one counts.
+    const auto apply = [read = ++m_RecordReadCount](const Answer& record) {
+        if (!record || read != m_RecordReadCount)
+            return;
+        ApplyValues(record);
+        // Coming back is how a player takes back the wish to have the account deleted.
+        if (CPlayerData::m_IsDeletingAccount)
+            Server_MarkDeletion(true);
+        ApplyGemGrant(record);
+        if (const std::string* command = Find(record, kCommandKey))
+            RunAndClear(*command);
+        OnFinishGetUserReadOnlyData();
+    };
+    ReadRecord(playfabID, kRecordKeys, apply, ShowErrorReport);
+}
+
+// The season check needs both the record and the cloud load, so whichever comes second starts it.
+void PlayFabLogin::OnFinishGetUserReadOnlyData() {
+    m_FinishGetUserReadOnlyData = true;
+    if (PlayFabSaveData::m_CloudLoadDataComplete)
+        CheckGlobalLeaderboardVersion();
+}
+
+void PlayFabLogin::OnLoadCloudDataComplete() {
+    if (m_FinishGetUserReadOnlyData)
+        CheckGlobalLeaderboardVersion();
+}
+
+void PlayFabLogin::SetCustomCall(const std::string& customString) {
+    CallFunction("SetCustomCall", {{"customCall", customString}});
+}
+
+void PlayFabLogin::ResetCustomGemAdd() {
+    if (PlayerLoginIsValid()) {
+        Backend().RunScript("SetCustomGemAdd", {{"playerID", m_PlayerPlayFabID}, {"customGemAdd", std::string("0")}},
+                            MakeReply<FunctionResult>());
+    }
+}
+
+void PlayFabLogin::CheckNewsletterReward() {
+    const auto apply = [](const Answer& answer) {
+        if (const std::string* command = Find(answer, kCommandKey); command && *command == kNewsletterRewardCommand)
+            RunAndClear(*command);
+    };
+    ReadRecord(m_PlayerPlayFabID, {kCommandKey}, apply, ShowErrorReport);
+}
+
+void PlayFabLogin::GetUserReadOnlyDataSpecific(const std::string& playfabID, const std::string& dataName) {
+    const auto announce = [=](const Answer& answer) {
+        const std::string* found = Find(answer, dataName);
+        const std::string text = found ? *found : std::string();
+        CEventManager::QueueEvent(
+            CFabEvent_GetUserReadOnlyDataSpecificCallback(found != nullptr, playfabID, dataName, text, IntOrZero(text)));
+    };
+    ReadRecord(playfabID, {dataName}, announce, [announce](const BackendErrorPtr&) { announce(nullptr); });
+}
+
+void PlayFabLogin::GetOtherUserReadOnlyData(const std::string& playfabID, const std::string& key, SceneObject* caller) {
+    GetOtherUserReadOnlyData(playfabID, Strings{key}, caller);
+}
+
+void PlayFabLogin::GetOtherUserReadOnlyData(const std::string& playfabID, const Strings& keys, SceneObject* caller) {
+    ReadRecord(playfabID, keys, [playfabID, asker = Handle<SceneObject>(caller)](const Answer& answer) {
+        if (answer)
+            CEventManager::QueueEvent(CFabEvent_GetOtherUserReadOnlyDataCallback(true, playfabID, answer, asker));
+    });
+}
+
+} // namespace ff

@@ -1,0 +1,117 @@
+#include "backend/login/PushedCommand.h"
+
+#include "backend/calls/ServerText.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/CardEvents.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/events/ShopEvents.h"
+#include "core/state/CPlayerData.h"
+#include "core/state/GameInstance.h"
+#include "platform/Log.h"
+#include "services/analytics/CorvelAnalytic.h"
+
+namespace ff {
+namespace {
+
+constexpr int kFinishedTutorialIndex = 5;
+/// A plain and a foil pack of each rarity.
+constexpr int kPackTypeCount = 2 * kRarityCount;
+
+/// The name is field 0. Each command returns whether its arguments were in range.
+using Fields = List<std::string_view>;
+
+template <class Record>
+bool AddAmount(const Fields& fields) {
+    CEventManager::QueueEvent(Record(IntOrZero(fields[1]), false));
+    return true;
+}
+
+bool AddCoin(const Fields& fields) {
+    const auto notation = static_cast<ENumberNotation>(IntOrZero(fields[2]));
+    if (notation < ENumberNotation::None || notation > ENumberNotation::Qz)
+        return false;
+    CEventManager::QueueEvent(CEventPlayer_AddCoin({notation, static_cast<float>(IntOrZero(fields[1]))}, false));
+    return true;
+}
+
+bool AddGhostCard(const Fields& fields) {
+    const auto monster = static_cast<EMonsterType>(IntOrZero(fields[1]));
+    if (!GHOSTCHECK)
+        return false;
+    CPlayerData::AddGhostCard(monster, false, true, IntOrZero(fields[2]));
+    return true;
+}
+
+bool AddCardPack(const Fields& fields) {
+    const int amount = IntOrZero(fields[1]);
+    const int packType = IntOrZero(fields[2]);
+    if (packType < 0 || packType >= kPackTypeCount)
+        return false;
+    CEventManager::QueueEvent(CEventPlayer_CustomCallAddCardPack(packType, amount > 1, amount, IntOrZero(fields[3]) > 0,
+                                                                 CEventPlayer_CustomCallAddCardPack::kCommandCode));
+    return true;
+}
+
+bool AddCard(const Fields& fields) {
+    const int number = IntOrZero(fields[2]);
+    const auto monster = static_cast<EMonsterType>(number);
+    const int border = IntOrZero(fields[3]);
+    const bool isCard = (number >= 1 && number <= kMonsterCount) || IsAncientArtifact(monster);
+    if (!isCard || border < 0 || border >= kCardBorderCount)
+        return false;
+    CPlayerData::AddCard(monster, static_cast<ECardBorderType>(border), IntOrZero(fields[4]) == 1, IntOrZero(fields[1]),
+                         IntOrZero(fields[5]) == 1);
+    return true;
+}
+
+bool SendMessage(const Fields& fields) {
+    CEventManager::QueueEvent(CFabEvent_SendCustomMessage(std::string(fields[1])));
+    return true;
+}
+
+struct Command {
+    std::string_view name;
+    int fieldCount;
+    bool (*run)(const Fields&);
+};
+
+constexpr Command kCommands[] = {
+    {"AddCoin", 3, AddCoin},
+    {"AddFame", 2, AddAmount<CEventPlayer_AddFame>},
+    {"AddDP", 2, AddAmount<CEventPlayer_AddDP>},
+    {"AddStorePoint", 2, AddAmount<CEventPlayer_AddStorePoint>},
+    {"AddGhostCard", 3, AddGhostCard},
+    {"AddCardPack", 4, AddCardPack},
+    {"AddCard", 6, AddCard},
+    {"Message", 2, SendMessage},
+};
+
+void MarkNewsletterReward() {
+    if (CPlayerData::m_ClaimedNewsletterGemReward)
+        return;
+    CorvelAnalytic::NewsletterSignUp(true);
+    CPlayerData::m_ClaimedNewsletterGemReward = true;
+    GameInstance::m_StopCoinGemTextLerp = true;
+}
+
+bool RunWithArguments(const Fields& fields) {
+    const auto command = std::ranges::find(kCommands, fields[0], &Command::name);
+    return command != std::end(kCommands) && fields.Count() >= command->fieldCount && command->run(fields);
+}
+
+} // namespace
+
+void RunPushedCommand(std::string_view command) {
+    if (command == kNewsletterRewardCommand) {
+        MarkNewsletterReward();
+    } else if (command == "SkipTutorial") {
+        CPlayerData::m_TutorialIndex = kFinishedTutorialIndex;
+        CPlayerData::m_HasFinishedTutorial = true;
+    } else if (command == "ResetQuest") {
+        CEventManager::QueueEvent(CEventPlayer_ResetQuest());
+    } else if (!command.empty() && !RunWithArguments(SplitText(command, '_'))) {
+        Log::Warning("Ignored a pushed command that is unknown, incomplete or out of range: \"{}\"", command);
+    }
+}
+
+} // namespace ff

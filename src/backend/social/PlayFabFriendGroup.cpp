@@ -1,0 +1,147 @@
+#include "backend/social/PlayFabFriendGroup.h"
+
+#include "backend/calls/Requests.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/SocialEvents.h"
+#include "platform/Log.h"
+#include "services/analytics/CorvelAnalytic.h"
+
+namespace ff {
+namespace {
+
+bool IsLoggedIn() {
+    return PlayFabLogin::PlayerLoginIsValid();
+}
+
+template <class Result>
+Reply<Result> ShowingErrors(decltype(Reply<Result>::onResult) onResult = {}) {
+    return MakeReply<Result>(std::move(onResult),
+                             [](const BackendErrorPtr& error) { CEventManager::QueueEvent(CFabEvent_DisplayError(error)); });
+}
+
+/// Raises `Record` with the leading arguments and the result, if there is one.
+template <class Record, class Result, class... Arguments>
+Reply<Result> Raising(Arguments... arguments) {
+    return ShowingErrors<Result>([=](const std::shared_ptr<const Result>& result) {
+        if (result)
+            CEventManager::QueueEvent(Record(arguments..., result));
+    });
+}
+
+void RunScript(const std::string& name, const Parameters& parameters, const std::function<void()>& onSuccess = {}) {
+    if (!IsLoggedIn())
+        return;
+    const auto onResult = [onSuccess](const std::shared_ptr<const FunctionResult>& result) {
+        if (result)
+            std::ranges::for_each(result->logs, CorvelAnalytic::DebugLog);
+        if (onSuccess)
+            onSuccess();
+    };
+    Backend().RunScript(name, parameters, ShowingErrors<FunctionResult>(onResult));
+}
+
+template <class Record>
+void RunFriendScript(const std::string& name, const std::string& requesterID, const std::string& friendID) {
+    RunScript(name, {{"requesterPlayfabID", requesterID}, {"friendPlayfabID", friendID}},
+              [friendID] { CEventManager::QueueEvent(Record(friendID)); });
+}
+
+} // namespace
+
+void PlayFabFriendGroup::GetPlayerTags(const std::string& playfabID) {
+    if (IsLoggedIn())
+        Backend().GetPlayerTags(playfabID, Raising<CFabEvent_GetPlayerTagsSuccess, PlayerTagsResult>(playfabID));
+}
+
+void PlayFabFriendGroup::AddPlayerTagServerCall(const std::string& /*playfabID*/, const std::string& tag) {
+    RunScript("AddPlayerTagServerCall", {{"playerTagName", tag}});
+}
+
+void PlayFabFriendGroup::RemovePlayerTagServerCall(const std::string& /*playfabID*/, const std::string& tag) {
+    RunScript("RemovePlayerTagServerCall", {{"playerTagName", tag}});
+}
+
+void PlayFabFriendGroup::PF_GetAccountInfo(const std::string& displayName) {
+    if (!IsLoggedIn())
+        return;
+    const auto onFound = [](const std::shared_ptr<const AccountInfo>& account) {
+        if (!account)
+            return;
+        Log::Info("Got friend search account info: Name :{} ID : {}", account->displayName, account->playerId);
+        CEventManager::QueueEvent(CFabEvent_FriendSearchIDResult(account->playerId, account->displayName));
+    };
+    const auto onError = [](const BackendErrorPtr&) { CEventManager::QueueEvent(CFabEvent_FriendSearchIDResult("", "")); };
+    Backend().FindAccount(displayName, MakeReply<AccountInfo>(onFound, onError));
+}
+
+void PlayFabFriendGroup::GetFriendsList() {
+    if (IsLoggedIn())
+        Backend().GetFriends(Raising<CFabEvent_GetFriendListSuccess, FriendListResult>());
+}
+
+void PlayFabFriendGroup::RemoveFriend(const std::string& playfabID) {
+    const auto onRemoved = [playfabID](const auto&) { CEventManager::QueueEvent(CFabEvent_RemoveFriendSuccess(playfabID)); };
+    if (IsLoggedIn())
+        Backend().RemoveFriend(playfabID, ShowingErrors<Done>(onRemoved));
+}
+
+void PlayFabFriendGroup::SetFriendTags(const std::string& friendID, const std::string& tag) {
+    if (IsLoggedIn())
+        Backend().SetFriendTags(friendID, {tag}, ShowingErrors<Done>());
+}
+
+void PlayFabFriendGroup::AddFriendServerCall(const std::string& requesterID, const std::string& friendID) {
+    RunFriendScript<CFabEvent_AddFriendSuccess>("AddFriendServerCall", requesterID, friendID);
+}
+
+void PlayFabFriendGroup::SetFriendTagServerCall(const std::string& requesterID, const std::string& friendID) {
+    RunFriendScript<CFabEvent_AddFriendSuccess>("SetFriendTagsServerCall", requesterID, friendID);
+}
+
+void PlayFabFriendGroup::RemoveFriendServerCall(const std::string& requesterID, const std::string& friendID) {
+    RunFriendScript<CFabEvent_RemoveFriendSuccess>("RemoveFriendServerCall", requesterID, friendID);
+}
+
+void PlayFabFriendGroup::CreateSharedGroup(const std::string& groupID) {
+    if (IsLoggedIn())
+        Backend().CreateSharedGroup(groupID, Raising<CFabEvent_CreateSharedGroupSuccess, CreateSharedGroupResult>(groupID));
+}
+
+void PlayFabFriendGroup::AddSharedGroupMembers(const std::string& groupID, const std::string& playfabID) {
+    if (IsLoggedIn())
+        Backend().AddSharedGroupMembers(groupID, {playfabID}, ShowingErrors<Done>());
+}
+
+void PlayFabFriendGroup::UpdateSharedGroupData(const std::string& groupID, const std::string& key,
+                                               const std::string& value) {
+    if (IsLoggedIn())
+        Backend().UpdateSharedGroupData(groupID, {{key, value}}, ShowingErrors<Done>());
+}
+
+void PlayFabFriendGroup::RemoveSharedGroupMembers(const std::string& playfabID) {
+    if (IsLoggedIn())
+        Backend().RemoveSharedGroupMembers(playfabID, {playfabID}, MakeReply<Done>());
+}
+
+void PlayFabFriendGroup::GetSharedGroupData(const std::string& playfabID) {
+    if (IsLoggedIn())
+        Backend().GetSharedGroupData(playfabID, Raising<CFabEvent_GetSharedGroupDataSuccess, SharedGroupDataResult>(playfabID));
+}
+
+void PlayFabFriendGroup::CreateSharedGroupServer(const std::string& groupID, const std::string& joinerID) {
+    RunScript("CreateSharedGroupServer", {{"groupIDAdd", groupID}, {"memberAddID", joinerID}});
+}
+
+void PlayFabFriendGroup::AddSharedGroupMembersServer(const std::string& groupID, const std::string& playfabID) {
+    RunScript("AddSharedGroupMembersServer", {{"groupIDAdd", groupID}, {"playfabIDsAdd", Strings{playfabID}}});
+}
+
+void PlayFabFriendGroup::RemoveSharedGroupMembersServer(const std::string& groupID, const std::string& playfabID) {
+    RunScript("RemoveSharedGroupMembersServer", {{"groupIDAdd", groupID}, {"playfabIDsAdd", Strings{playfabID}}});
+}
+
+void PlayFabFriendGroup::ExecuteCloudScript(const std::string& scriptName) {
+    RunScript(scriptName, {{"inputValue", std::string("YOUR NAME")}});
+}
+
+} // namespace ff

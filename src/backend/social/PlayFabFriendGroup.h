@@ -1,0 +1,40 @@
+// Player tags, the friends list, and shared groups: small key-value stores that several players write to.
+// Without a valid login nothing is sent. A failure raises CFabEvent_DisplayError unless said otherwise.
+#pragma once
+
+#include "core/CSingleton.h"
+
+#include <string>
+
+namespace ff {
+
+class PlayFabFriendGroup final : public CSingleton<PlayFabFriendGroup> {
+public:
+    static void GetPlayerTags(const std::string& playfabID);
+    /// These two always act on the player who is logged in.
+    static void AddPlayerTagServerCall(const std::string& playfabID, const std::string& tag);
+    static void RemovePlayerTagServerCall(const std::string& playfabID, const std::string& tag);
+
+    /// Answered by CFabEvent_FriendSearchIDResult, with empty texts on failure.
+    static void PF_GetAccountInfo(const std::string& displayName);
+    static void GetFriendsList();
+    static void RemoveFriend(const std::string& playfabID);
+    static void SetFriendTags(const std::string& friendID, const std::string& tag);
+    static void AddFriendServerCall(const std::string& requesterID, const std::string& friendID);
+    static void SetFriendTagServerCall(const std::string& requesterID, const std::string& friendID);
+    static void RemoveFriendServerCall(const std::string& requesterID, const std::string& friendID);
+
+    static void CreateSharedGroup(const std::string& groupID);
+    static void AddSharedGroupMembers(const std::string& groupID, const std::string& playfabID);
+    static void UpdateSharedGroupData(const std::string& groupID, const std::string& key, const std::string& value);
+    /// Each player's own group is named after them. This takes the player out of it; a failure is only logged.
+    static void RemoveSharedGroupMembers(const std::string& playfabID);
+    static void GetSharedGroupData(const std::string& playfabID);
+    static void CreateSharedGroupServer(const std::string& groupID, const std::string& joinerID);
+    static void AddSharedGroupMembersServer(const std::string& groupID, const std::string& playfabID);
+    static void RemoveSharedGroupMembersServer(const std::string& groupID, const std::string& playfabID);
+
+    static void ExecuteCloudScript(const std::string& scriptName);
+};
+
+} // namespace ff
