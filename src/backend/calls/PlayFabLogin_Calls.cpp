@@ -81,7 +81,9 @@ Call<Record> PurchaseCall(const char* name, EShopItem item, int leastGoods) {
 /// A spend that is answered with "True" when it is accepted.
 template <class Record>
 Call<Record> SpendCall(const char* name, int cost) {
-    return {name, {{"cost", cost}}, [cost](const std::string& text) { return Record(true, text == "True", cost); },
+    return {name,
+            {{"cost", cost}},
+            [cost](const std::string& text) { return Record(true, text == "True", cost); },
             Record(false, false, 0)};
 }
 

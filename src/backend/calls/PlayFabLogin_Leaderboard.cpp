@@ -18,7 +18,8 @@ constexpr float kFetchCoolDownSeconds = 30;
 using Board = std::shared_ptr<const LeaderboardResult>;
 
 void AnnounceBoard(bool isSuccess, Board board) {
-    CEventManager::QueueEvent(CFabEvent_GetLeaderboardSuccess(ELeaderboardType::GlobalPoint, isSuccess, std::move(board)));
+    CEventManager::QueueEvent(
+        CFabEvent_GetLeaderboardSuccess(ELeaderboardType::GlobalPoint, isSuccess, std::move(board)));
 }
 
 void AnnounceSeasonResult(const Board& board) {

@@ -67,7 +67,8 @@ void AddBigNumber(List<Field>& fields, EGroup group, const std::string& name, Bi
 }
 
 Field TotalTimePassed() {
-    return {{EGroup::Stamp, EGroup::Counters}, "TotalTimePassed",
+    return {{EGroup::Stamp, EGroup::Counters},
+            "TotalTimePassed",
             [] { return Encode(TruncateToInt(CGameManager::m_TotalTimePassed)); },
             [](std::string_view text, const KeyValues&) {
                 if (!text.empty())
@@ -76,7 +77,8 @@ Field TotalTimePassed() {
 }
 
 Field LoanedItem() {
-    return {{EGroup::Visitors}, "m_NPCLoanOweItemIndex",
+    return {{EGroup::Visitors},
+            "m_NPCLoanOweItemIndex",
             [] { return Encode(static_cast<int>(CPlayerData::m_NPCLoanOweItemIndex)); },
             [](std::string_view text, const KeyValues&) {
                 if (!text.empty())

@@ -90,7 +90,8 @@ void PlayFabSaveData::SaveGhostCardData() {
 
 void PlayFabSaveData::SetUserData(const KeyValues& data) {
     if (m_CloudLoadDataComplete && PlayFabLogin::m_FinishedAllDataLoading && PlayFabLogin::PlayerLoginIsValid())
-        Backend().UpdateUserData(data, MakeReply<Done>([](const auto&) { Log::Info("Successfully updated user data"); }));
+        Backend().UpdateUserData(data,
+                                 MakeReply<Done>([](const auto&) { Log::Info("Successfully updated user data"); }));
 }
 
 void PlayFabSaveData::ClearAllCloudData() {

@@ -17,7 +17,8 @@ void AccountLinkingErrorPromptScreen::OnDeviceAlreadyLinked(const CFabEvent_Devi
     m_DeviceAlreadyLinkedPrompt->SetActive(true);
 }
 
-void AccountLinkingErrorPromptScreen::OnGameServiceAlreadyLinked(const CFabEvent_GameServiceAlreadyLinkedPrompt& /*event*/) {
+void AccountLinkingErrorPromptScreen::OnGameServiceAlreadyLinked(
+    const CFabEvent_GameServiceAlreadyLinkedPrompt& /*event*/) {
     SoundManager::GenericMenuOpen();
     m_GameServiceAlreadyLinkedPrompt->SetActive(true);
 }

@@ -35,7 +35,8 @@ Identity OwnIdentity() {
     case EDeviceKind::Desktop: break;
     }
     std::string customId = Settings::GetText("backend.customLoginId");
-    return customId.empty() ? DeviceIdentity(EIdentityKind::Custom) : Identity{EIdentityKind::Custom, std::move(customId)};
+    return customId.empty() ? DeviceIdentity(EIdentityKind::Custom)
+                            : Identity{EIdentityKind::Custom, std::move(customId)};
 }
 
 /// An answer that names no player is a failure too.
@@ -201,8 +202,9 @@ void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, co
         }
     };
     const bool isIos = Application::m_DeviceKind == EDeviceKind::Ios;
-    SendLogin({isIos ? EIdentityKind::IosGameService : EIdentityKind::AndroidGameService, serverAuthCode, credentials.proof},
-              false, Guarded(this, onSuccess), Guarded(this, [this](const BackendErrorPtr&) { PF_Login(false); }));
+    SendLogin(
+        {isIos ? EIdentityKind::IosGameService : EIdentityKind::AndroidGameService, serverAuthCode, credentials.proof},
+        false, Guarded(this, onSuccess), Guarded(this, [this](const BackendErrorPtr&) { PF_Login(false); }));
 }
 
 void PlayFabLogin::PF_LinkGameService(const std::string& serverAuthCode, const ServerCredentials& credentials) {
@@ -237,7 +239,8 @@ void PlayFabLogin::LinkDeviceIfNew(const AccountInfo& account) {
 }
 
 void PlayFabLogin::LogoutAndRestart() {
-    // The next login replaces the local state with a cloud copy, which would lose whatever was played since the last save.
+    // The next login replaces the local state with a cloud copy, which would lose whatever was played since the last
+    // save.
     PlayFabSaveData::SaveCloudData();
     CPlayerData::m_CanCloudLoad = true;
     ForgetLogin();

@@ -67,7 +67,8 @@ void PlayFabLogin::GetServerTimestamp() {
     if (!PlayerLoginIsValid() || m_IsGettingServerTime)
         return;
     m_IsGettingServerTime = true;
-    CallFunction("GetServerTimestamp", {}, {.onText = ApplyServerTimestamp, .onEnd = [] { m_IsGettingServerTime = false; }});
+    CallFunction("GetServerTimestamp", {},
+                 {.onText = ApplyServerTimestamp, .onEnd = [] { m_IsGettingServerTime = false; }});
 }
 
 void PlayFabLogin::ApplyServerTimestamp(const std::string& text) {

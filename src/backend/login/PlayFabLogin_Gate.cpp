@@ -52,8 +52,12 @@ void PlayFabLogin::OnFrame() {
 
 void PlayFabLogin::EvaluateGate() {
     const std::array<bool, m_LoadingSuccessMaxCount> conditions = {
-        PlayerLoginIsValid(),        m_SuccessGetServerTime,    PlayFabSaveData::m_CloudLoadDataComplete,
-        m_FinishGetUserReadOnlyData, m_SuccessGetServerTimeNow, m_FinishGetGameVersion,
+        PlayerLoginIsValid(),
+        m_SuccessGetServerTime,
+        PlayFabSaveData::m_CloudLoadDataComplete,
+        m_FinishGetUserReadOnlyData,
+        m_SuccessGetServerTimeNow,
+        m_FinishGetGameVersion,
         m_FinishGetPlayerLeaderboardStat,
     };
     m_LoadingSuccessCount = static_cast<int>(std::ranges::count(conditions, true));

@@ -8,7 +8,6 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/state/CPlayerData.h"
-#include "core/state/GameInstance.h"
 #include "platform/ui/Label.h"
 
 namespace ff {
@@ -19,10 +18,27 @@ using Answer = std::shared_ptr<const UserDataResult>;
 constexpr const char* kCommandKey = "CustomCall";
 
 const Strings kRecordKeys = {
-    "CoinAmount", "GemAmount", "TotalGemAmount", "TotalCoinAmount", "HasRatedGame", "CanClaimDailyReward",
-    "MegaBlastCount", "DailyLoginCount", "DailyLoginCountLast", "DailyLoginCountAverage", "LeaderboardVersion",
-    "LeaderboardLastMonthRanking", "LeaderboardLastMonthRankingDebug", "IsDeletingAccount", "SPEventIndex",
-    "SPEventIndexLast", "SPEventData1", "SPEventData2", "CustomGemAdd", kCommandKey, "CustomMessage",
+    "CoinAmount",
+    "GemAmount",
+    "TotalGemAmount",
+    "TotalCoinAmount",
+    "HasRatedGame",
+    "CanClaimDailyReward",
+    "MegaBlastCount",
+    "DailyLoginCount",
+    "DailyLoginCountLast",
+    "DailyLoginCountAverage",
+    "LeaderboardVersion",
+    "LeaderboardLastMonthRanking",
+    "LeaderboardLastMonthRankingDebug",
+    "IsDeletingAccount",
+    "SPEventIndex",
+    "SPEventIndexLast",
+    "SPEventData1",
+    "SPEventData2",
+    "CustomGemAdd",
+    kCommandKey,
+    "CustomMessage",
 };
 
 const std::string* Find(const Answer& answer, std::string_view key) {
@@ -66,7 +82,6 @@ void ApplyGemGrant(const Answer& record) {
     const int gems = text ? IntOrZero(*text) : 0;
     if (gems <= 0)
         return;
-    GameInstance::m_StopCoinGemTextLerp = true;
     CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen(gems, false));
     CEventManager::QueueEvent(CEventPlayer_AddGem(gems, false));
     PlayFabLogin::ResetCustomGemAdd();
@@ -144,8 +159,8 @@ void PlayFabLogin::GetUserReadOnlyDataSpecific(const std::string& playfabID, con
     const auto announce = [=](const Answer& answer) {
         const std::string* found = Find(answer, dataName);
         const std::string text = found ? *found : std::string();
-        CEventManager::QueueEvent(
-            CFabEvent_GetUserReadOnlyDataSpecificCallback(found != nullptr, playfabID, dataName, text, IntOrZero(text)));
+        CEventManager::QueueEvent(CFabEvent_GetUserReadOnlyDataSpecificCallback(found != nullptr, playfabID, dataName,
+                                                                                text, IntOrZero(text)));
     };
     ReadRecord(playfabID, {dataName}, announce, [announce](const BackendErrorPtr&) { announce(nullptr); });
 }

@@ -6,6 +6,7 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/ServiceEvents.h"
 #include "core/manager/CGameManager.h"
+#include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Application.h"
@@ -17,8 +18,6 @@
 
 namespace ff {
 namespace {
-
-constexpr double kSecondsPerDay = 86400;
 
 /// Versions compare as decimal numbers, so of "1.26.3" only 1.26 counts.
 float VersionNumber(std::string_view text) {
@@ -126,7 +125,9 @@ void PlayFabLogin::UpdateUserDisplayName(const std::string& name) {
     if (!PlayerLoginIsValid())
         return;
     const auto onDone = [](const auto&) { CEventManager::QueueEvent(CFabEvent_UpdateDisplayNameStatus(true)); };
-    const auto onError = [](const auto& error) { CEventManager::QueueEvent(CFabEvent_UpdateDisplayNameStatus(false, error)); };
+    const auto onError = [](const auto& error) {
+        CEventManager::QueueEvent(CFabEvent_UpdateDisplayNameStatus(false, error));
+    };
     Backend().SetDisplayName(name, MakeReply<Done>(onDone, onError));
 }
 

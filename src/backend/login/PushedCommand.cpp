@@ -6,7 +6,8 @@
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
 #include "core/state/CPlayerData.h"
-#include "core/state/GameInstance.h"
+#include "core/tables/MonsterData_Datatome.h"
+#include "core/tables/Tables.h"
 #include "platform/Log.h"
 #include "services/analytics/CorvelAnalytic.h"
 
@@ -36,7 +37,7 @@ bool AddCoin(const Fields& fields) {
 
 bool AddGhostCard(const Fields& fields) {
     const auto monster = static_cast<EMonsterType>(IntOrZero(fields[1]));
-    if (!GHOSTCHECK)
+    if (monster < EMonsterType{1} || Tables::Monsters().GetGhostCardData(monster) == nullptr)
         return false;
     CPlayerData::AddGhostCard(monster, false, true, IntOrZero(fields[2]));
     return true;
@@ -91,7 +92,6 @@ void MarkNewsletterReward() {
         return;
     CorvelAnalytic::NewsletterSignUp(true);
     CPlayerData::m_ClaimedNewsletterGemReward = true;
-    GameInstance::m_StopCoinGemTextLerp = true;
 }
 
 bool RunWithArguments(const Fields& fields) {

@@ -15,8 +15,9 @@ bool IsLoggedIn() {
 
 template <class Result>
 Reply<Result> ShowingErrors(decltype(Reply<Result>::onResult) onResult = {}) {
-    return MakeReply<Result>(std::move(onResult),
-                             [](const BackendErrorPtr& error) { CEventManager::QueueEvent(CFabEvent_DisplayError(error)); });
+    return MakeReply<Result>(std::move(onResult), [](const BackendErrorPtr& error) {
+        CEventManager::QueueEvent(CFabEvent_DisplayError(error));
+    });
 }
 
 /// Raises `Record` with the leading arguments and the result, if there is one.
@@ -70,7 +71,9 @@ void PlayFabFriendGroup::PF_GetAccountInfo(const std::string& displayName) {
         Log::Info("Got friend search account info: Name :{} ID : {}", account->displayName, account->playerId);
         CEventManager::QueueEvent(CFabEvent_FriendSearchIDResult(account->playerId, account->displayName));
     };
-    const auto onError = [](const BackendErrorPtr&) { CEventManager::QueueEvent(CFabEvent_FriendSearchIDResult("", "")); };
+    const auto onError = [](const BackendErrorPtr&) {
+        CEventManager::QueueEvent(CFabEvent_FriendSearchIDResult("", ""));
+    };
     Backend().FindAccount(displayName, MakeReply<AccountInfo>(onFound, onError));
 }
 
@@ -80,7 +83,9 @@ void PlayFabFriendGroup::GetFriendsList() {
 }
 
 void PlayFabFriendGroup::RemoveFriend(const std::string& playfabID) {
-    const auto onRemoved = [playfabID](const auto&) { CEventManager::QueueEvent(CFabEvent_RemoveFriendSuccess(playfabID)); };
+    const auto onRemoved = [playfabID](const auto&) {
+        CEventManager::QueueEvent(CFabEvent_RemoveFriendSuccess(playfabID));
+    };
     if (IsLoggedIn())
         Backend().RemoveFriend(playfabID, ShowingErrors<Done>(onRemoved));
 }
@@ -104,7 +109,8 @@ void PlayFabFriendGroup::RemoveFriendServerCall(const std::string& requesterID, 
 
 void PlayFabFriendGroup::CreateSharedGroup(const std::string& groupID) {
     if (IsLoggedIn())
-        Backend().CreateSharedGroup(groupID, Raising<CFabEvent_CreateSharedGroupSuccess, CreateSharedGroupResult>(groupID));
+        Backend().CreateSharedGroup(groupID,
+                                    Raising<CFabEvent_CreateSharedGroupSuccess, CreateSharedGroupResult>(groupID));
 }
 
 void PlayFabFriendGroup::AddSharedGroupMembers(const std::string& groupID, const std::string& playfabID) {
@@ -125,7 +131,8 @@ void PlayFabFriendGroup::RemoveSharedGroupMembers(const std::string& playfabID) 
 
 void PlayFabFriendGroup::GetSharedGroupData(const std::string& playfabID) {
     if (IsLoggedIn())
-        Backend().GetSharedGroupData(playfabID, Raising<CFabEvent_GetSharedGroupDataSuccess, SharedGroupDataResult>(playfabID));
+        Backend().GetSharedGroupData(playfabID,
+                                     Raising<CFabEvent_GetSharedGroupDataSuccess, SharedGroupDataResult>(playfabID));
 }
 
 void PlayFabFriendGroup::CreateSharedGroupServer(const std::string& groupID, const std::string& joinerID) {

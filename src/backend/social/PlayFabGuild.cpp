@@ -10,7 +10,8 @@ EntityKey GroupKey(const std::string& groupId) {
     return PlayFabGuild::EntityKeyMaker(groupId, "group");
 }
 
-void Change(EGuildAction action, const std::string& groupId, const EntityKey& entity, const std::function<void()>& onDone) {
+void Change(EGuildAction action, const std::string& groupId, const EntityKey& entity,
+            const std::function<void()>& onDone) {
     Backend().ChangeGuild(action, GroupKey(groupId), entity, MakeReply<Done>([onDone](const auto&) { onDone(); }));
 }
 
@@ -33,16 +34,16 @@ void PlayFabGuild::ListGroups() {
 
 void PlayFabGuild::CreateGroup(const std::string& name) {
     Backend().CreateGuild(name, MakeReply<GuildInfo>([](const std::shared_ptr<const GuildInfo>& guild) {
-        if (guild)
-            GroupNameById[guild->id] = guild->name;
-    }));
+                              if (guild)
+                                  GroupNameById[guild->id] = guild->name;
+                          }));
 }
 
 void PlayFabGuild::DeleteGroup(const std::string& groupId) {
     Backend().DeleteGuild(GroupKey(groupId), MakeReply<Done>([groupId](const auto&) {
-        std::erase_if(EntityGroupPairs, [&](const auto& pair) { return pair.second == groupId; });
-        GroupNameById.erase(groupId);
-    }));
+                              std::erase_if(EntityGroupPairs, [&](const auto& pair) { return pair.second == groupId; });
+                              GroupNameById.erase(groupId);
+                          }));
 }
 
 void PlayFabGuild::InviteToGroup(const std::string& groupId, const EntityKey& entity) {
@@ -50,12 +51,14 @@ void PlayFabGuild::InviteToGroup(const std::string& groupId, const EntityKey& en
         LogJoined(groupId, entity);
         EntityGroupPairs.emplace(entity.id, groupId);
     };
-    Change(EGuildAction::Invite, groupId, entity, [=] { Change(EGuildAction::AcceptInvitation, groupId, entity, onAccepted); });
+    Change(EGuildAction::Invite, groupId, entity,
+           [=] { Change(EGuildAction::AcceptInvitation, groupId, entity, onAccepted); });
 }
 
 void PlayFabGuild::ApplyToGroup(const std::string& groupId, const EntityKey& entity) {
     const auto onAccepted = [=] { LogJoined(groupId, entity); };
-    Change(EGuildAction::Apply, groupId, entity, [=] { Change(EGuildAction::AcceptApplication, groupId, entity, onAccepted); });
+    Change(EGuildAction::Apply, groupId, entity,
+           [=] { Change(EGuildAction::AcceptApplication, groupId, entity, onAccepted); });
 }
 
 void PlayFabGuild::KickMember(const std::string& groupId, const EntityKey& entity) {
