@@ -1,5 +1,8 @@
 #include "scene/Managers.h"
 
+#include "backend/cloudsave/PlayFabSaveData.h"
+#include "backend/login/GameServiceManager.h"
+#include "backend/login/PlayFabLogin.h"
 #include "core/manager/CGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
@@ -70,6 +73,9 @@ void BuildManagers() {
     Scene::Create("PlayerData").Add<CPlayerData>();
     Scene::Create("GameManager").Add<CGameManager>();
     BuildSound();
+    Scene::Create("Login").Add<PlayFabLogin>();
+    Scene::Create("CloudSave").Add<PlayFabSaveData>();
+    Scene::Create("GameServices").Add<GameServiceManager>();
     Scene::Create("Adverts").Add<AdManager>();
     Scene::Create("AppOpenAdvert").Add<AppOpenAdManager>();
     Scene::Create("Notifications").Add<PushNotificationManager>();
