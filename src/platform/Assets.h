@@ -10,8 +10,7 @@ class Assets {
 public:
     /// The place of "data/items.json", "assets/art/icons/coin.svg" or "generated/SFX/SFX_New.wav".
     /// Paths are taken from the executable, never from the working directory: an installed game looks in
-    /// ../share/foil-and-fame, one in a build folder looks there and then in the source tree.
-    /// A file that is nowhere gives the path where it should be.
+    /// ../share/foil-and-fame, and one that was only built looks in its build folder.
     static std::filesystem::path Path(std::string_view relative);
 };
 

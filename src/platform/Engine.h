@@ -5,8 +5,8 @@
 
 namespace ff {
 
-/// There is one at a time. A frame is: input and service answers, first-frame hooks, fixed steps, frame hooks,
-/// due routines, animation, layout, destruction, and last a scene reload if one was asked for.
+/// There is one at a time. A frame is: a scene reload if one was asked for, input and service answers,
+/// first-frame hooks, fixed steps, frame hooks, due routines, animation, layout, destruction.
 class Engine {
 public:
     using SceneBuilder = std::function<void()>;
@@ -38,6 +38,7 @@ public:
 private:
     void LoadScene();
     void RunFixedSteps();
+    static void TearDown();
 
     SceneBuilder m_Builder;
     float m_FixedTimeOwed = 0;

@@ -67,6 +67,8 @@ private:
         float lifetime;
         Vec3 velocity;
         float spin;
+        Vec3 origin;
+        /// With its position and size in the units of the system.
         Particle start;
     };
 

@@ -33,7 +33,7 @@ public:
         return static_cast<T*>(FindFirst([](Component& component) { return dynamic_cast<T*>(&component) != nullptr; }));
     }
 
-    /// At the end of this frame, everything that is not kept is destroyed and the scene is built again.
+    /// Before the next frame, everything that is not kept is destroyed and the scene is built again.
     static void Reload();
 
 private:

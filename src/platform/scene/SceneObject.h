@@ -121,6 +121,7 @@ private:
     friend class Lifecycle;
 
     explicit SceneObject(std::string name);
+    static SceneObject* FindAmong(const List<SceneObject*>& objects, std::string_view path);
     Component& Attach(std::unique_ptr<Component> component);
     List<SceneObject*>& Siblings() const;
     Vec2 AnchorPoint() const;

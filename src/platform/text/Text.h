@@ -29,6 +29,7 @@ public:
 private:
     friend Text Tr(std::string_view term);
     struct Node;
+    explicit Text(std::shared_ptr<const Node> node);
 
     std::shared_ptr<const Node> m_Node;
 };

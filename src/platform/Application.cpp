@@ -1,0 +1,16 @@
+#include "platform/Application.h"
+
+#include <algorithm>
+
+namespace ff {
+
+std::string Application::Version() {
+    return FF_VERSION;
+}
+
+void Display::Resize(int width, int height) {
+    m_Width = std::max(width, 1);
+    m_Height = std::max(height, 1);
+}
+
+} // namespace ff

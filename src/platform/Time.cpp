@@ -1,0 +1,30 @@
+#include "platform/Time.h"
+
+#include <optional>
+
+namespace ff {
+
+namespace {
+
+std::optional<UtcTime> g_Simulated;
+
+std::chrono::microseconds ToDuration(double seconds) {
+    return std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+}
+
+} // namespace
+
+UtcTime WallClock::Now() {
+    return g_Simulated ? *g_Simulated : std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
+void WallClock::Simulate(UtcTime start) {
+    g_Simulated = start;
+}
+
+void WallClock::Skip(double seconds) {
+    if (g_Simulated)
+        *g_Simulated += ToDuration(seconds);
+}
+
+} // namespace ff

@@ -1,0 +1,85 @@
+#include "platform/text/Localisation.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Catalogue.h"
+
+namespace ff {
+
+namespace {
+
+constexpr const char* kPreference = "Language";
+constexpr const char* kEnglish = "en";
+
+struct State {
+    std::string language;
+    Catalogue catalogue;
+    std::set<std::string> untranslated;
+};
+
+int g_Revision = 0;
+
+/// The code becomes part of a path, and may come from an edited preference file.
+bool IsLanguageCode(std::string_view code) {
+    return !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+    });
+}
+
+State Load(std::string_view code) {
+    State state{std::string(IsLanguageCode(code) ? code : kEnglish)};
+    const auto path = Assets::Path("assets/translations/" + state.language + ".po");
+    if (const std::ifstream file{path}) {
+        std::ostringstream text;
+        text << file.rdbuf();
+        state.catalogue = ParseCatalogue(text.str());
+    } else if (state.language != kEnglish) {
+        Log::Warning("No catalogue at {}", path.string());
+    }
+    return state;
+}
+
+State& Current() {
+    static State state = Load(Preferences::GetString(kPreference, kEnglish));
+    return state;
+}
+
+} // namespace
+
+const std::string& Localisation::Language() {
+    return Current().language;
+}
+
+void Localisation::SetLanguage(std::string_view code) {
+    Current() = Load(code);
+    ++g_Revision;
+    Preferences::SetString(kPreference, Language());
+}
+
+bool Localisation::IsRightToLeft() {
+    return Language() == "ar";
+}
+
+int Localisation::Revision() {
+    return g_Revision;
+}
+
+std::string Localisation::Translate(std::string_view term) {
+    State& state = Current();
+    if (const auto found = state.catalogue.find(term); found != state.catalogue.end())
+        return found->second;
+    if (state.language != kEnglish && !term.empty())
+        state.untranslated.emplace(term);
+    return std::string(term);
+}
+
+const std::set<std::string>& Localisation::Untranslated() {
+    return Current().untranslated;
+}
+
+} // namespace ff

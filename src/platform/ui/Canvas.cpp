@@ -1,0 +1,74 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+
+namespace ff {
+
+namespace {
+
+Vec2 DisplaySize() {
+    return {Display::Width(), Display::Height()};
+}
+
+void WalkBranch(SceneObject& object, Inherited inherited, bool clips,
+                const std::function<void(SceneObject&, const Inherited&)>& visit) {
+    if (!object.IsShown())
+        return;
+    if (const auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
+        inherited.alpha *= group->m_Alpha;
+        inherited.takesInput &= group->m_TakesInput;
+    }
+    if (const auto* clip = object.Get<Clip>(); clips && clip && clip->IsEnabled())
+        inherited.clip = inherited.clip ? inherited.clip->Intersect(object.WorldRect()) : object.WorldRect();
+    visit(object, inherited);
+    for (SceneObject* child : object.Children())
+        WalkBranch(*child, inherited, clips, visit);
+}
+
+} // namespace
+
+float Canvas::PixelsPerUnit() {
+    const Vec2 scale = DisplaySize() / kReferenceSize;
+    return std::min(scale.x, scale.y);
+}
+
+std::vector<Canvas*> Canvas::InDrawingOrder() {
+    const Camera* camera = Camera::Main();
+    const auto rank = [camera](const Canvas* canvas) {
+        if (canvas->m_Space == ECanvasSpace::Screen)
+            return std::pair(1, static_cast<float>(canvas->m_Order));
+        return std::pair(0, camera ? -Distance(camera->Object().Position(), canvas->Object().Position()) : 0);
+    };
+    std::vector<Canvas*> canvases = AllAwake();
+    std::stable_sort(canvases.begin(), canvases.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+    return canvases;
+}
+
+void Canvas::Walk(const std::function<void(SceneObject&, const Inherited&)>& visit) const {
+    WalkBranch(Object(), {}, m_Space == ECanvasSpace::Screen, visit);
+}
+
+void Canvas::FitToDisplay() {
+    if (m_Space != ECanvasSpace::Screen || m_FittedDisplay == DisplaySize())
+        return;
+    m_FittedDisplay = DisplaySize();
+    const Vec2 size = m_FittedDisplay / PixelsPerUnit();
+    Object().SetPlace(Place::Size(std::min(size.x, kWidestColumn), size.y));
+    Object().SetLocalScale(PixelsPerUnit());
+    Object().SetPosition({m_FittedDisplay / 2.0f, 0});
+}
+
+void Canvas::OnActivated() {
+    ListedComponent::OnActivated();
+    FitToDisplay();
+}
+
+void Canvas::OnLayout() {
+    FitToDisplay();
+}
+
+} // namespace ff
