@@ -13,7 +13,7 @@ namespace {
 /// The class's name without its namespace.
 std::string NameOf(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                         std::free);
+                                                          std::free);
     const std::string name = readable ? readable.get() : type.name();
     return name.substr(name.rfind(':') + 1);
 }

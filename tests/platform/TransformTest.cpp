@@ -42,7 +42,8 @@ TEST(Transform, TheCanvasIsACentredColumnOnEveryDisplay) {
     };
     Engine engine;
     SceneObject& canvas = Scene::Create("canvas").Add<Canvas>().Object();
-    SceneObject& button = canvas.AddChild("band", Place::TopBand(0, 200, 20)).AddChild("b", Place::TopRight(0, 0, 80, 80));
+    SceneObject& button =
+        canvas.AddChild("band", Place::TopBand(0, 200, 20)).AddChild("b", Place::TopRight(0, 0, 80, 80));
     for (const Case& c : {Case{540, 960, {510, 940, 0}}, {540, 1260, {510, 1240, 0}}, {2000, 960, {1330, 940, 0}}}) {
         Display::Resize(c.width, c.height);
         engine.Step(0);

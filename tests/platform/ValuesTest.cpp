@@ -15,7 +15,8 @@ namespace ff {
 namespace {
 
 TEST(Numeric, IsDefinedForEveryInput) {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {1e30, kIntMax}, {-INFINITY, kIntMin}, {NAN, 0}};
+    const std::pair<double, int> cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {1e30, kIntMax}, {-INFINITY, kIntMin}, {NAN, 0}};
     for (const auto& [value, rounded] : cases)
         EXPECT_EQ(RoundToInt(value), rounded) << value;
     EXPECT_EQ(SaturatingAdd(kIntMax, 1), kIntMax);
@@ -48,7 +49,9 @@ TEST(Animation, AYoyoComesBackAndAClipEndsOnItsLastPose) {
     object.Add<Tween>(TweenSettings{10, 20, 1, EEase::Linear, 2, ELoopType::Yoyo, true},
                       [&](SceneObject&, float value) { tweened = value; });
     auto& animation = object.Add<Animation>();
-    animation.AddClip({"Rise", 1.5f, [&](SceneObject&, float t) { posed = Keyed(t, {{0, 0}, {1.5f, 3, EEase::Linear}}); }});
+    animation.AddClip({"Rise", 1.5f, [&](SceneObject&, float t) {
+                           posed = Keyed(t, {{0, 0}, {1.5f, 3, EEase::Linear}});
+                       }});
     animation.Play("Rise");
 
     engine.Run(1.25f);

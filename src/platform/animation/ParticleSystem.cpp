@@ -72,7 +72,8 @@ void ParticleSystem::OnBeforeDraw() {
 
     if (m_IsEmitting && m_Settings.rate > 0) {
         const double age = now - m_StartedAt;
-        const double due = std::floor((m_Settings.loops ? age : std::min<double>(age, m_Settings.duration)) * m_Settings.rate);
+        const double due =
+            std::floor((m_Settings.loops ? age : std::min<double>(age, m_Settings.duration)) * m_Settings.rate);
         // Those that would have died by now are skipped.
         const double first = std::max(m_Emitted, std::floor((age - m_Settings.lifetime.y) * m_Settings.rate));
         for (m_Emitted = first; m_Emitted < due; ++m_Emitted) {

@@ -75,7 +75,8 @@ std::vector<std::int16_t> AudioClip::ReadSamples() const {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(m_SampleCount));
     std::ifstream file(m_File, std::ios::binary);
     file.seekg(m_DataOffset);
-    file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof samples[0]));
+    file.read(reinterpret_cast<char*>(samples.data()),
+              static_cast<std::streamsize>(samples.size() * sizeof samples[0]));
     return samples;
 }
 

@@ -120,7 +120,8 @@ Rect SceneObject::WorldRect() const {
     const Rect local = LocalRect();
     const Mat4& toWorld = ToWorld();
     const Vec2 center = TransformPoint(toWorld, {local.Center(), 0});
-    const Vec2 half = (glm::abs(Vec2(toWorld[0]) * local.Size().x) + glm::abs(Vec2(toWorld[1]) * local.Size().y)) * 0.5f;
+    const Vec2 half =
+        (glm::abs(Vec2(toWorld[0]) * local.Size().x) + glm::abs(Vec2(toWorld[1]) * local.Size().y)) * 0.5f;
     return {center - half, center + half};
 }
 

@@ -23,7 +23,8 @@ Text Tr(std::string_view term) {
 }
 
 Text operator+(Text left, Text right) {
-    return Text(std::make_shared<Text::Node>(Text::Node{Text::Node::EKind::Join, {}, std::move(left), std::move(right)}));
+    return Text(
+        std::make_shared<Text::Node>(Text::Node{Text::Node::EKind::Join, {}, std::move(left), std::move(right)}));
 }
 
 Text Text::With(std::string_view placeholder, Text value) const {

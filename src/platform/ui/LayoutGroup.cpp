@@ -63,7 +63,8 @@ void VerticalLayout::Arrange() {
 void GridLayout::Arrange() {
     const Rect inner = InnerRect();
     const Vec2 pitch = m_CellSize + m_Spacing;
-    const Vec2 first{inner.Center().x - pitch.x * static_cast<float>(m_Columns - 1) / 2, inner.max.y - m_CellSize.y / 2};
+    const Vec2 first{inner.Center().x - pitch.x * static_cast<float>(m_Columns - 1) / 2,
+                     inner.max.y - m_CellSize.y / 2};
     int index = 0;
     for (SceneObject* child : Object().Children()) {
         if (!child->IsActive())
