@@ -53,10 +53,10 @@ def pictures():
         "play": body(polygon([(30, 10), (118, 64), (30, 118)], 0.16)),
         "skip": body(polygon([(14, 22), (72, 64), (14, 106)], 0.14), polygon([(62, 22), (120, 64), (62, 106)], 0.14)),
         "search": stroke("M82 82 106 106", 18) + body(circle(54, 54, 40)) + flat(INK, circle(54, 54, 27))
-        + flat(ICE, circle(54, 54, 21)) + gloss("M42 53a13 13 0 0 1 11-11"),
+            + flat(ICE, circle(54, 54, 21)) + gloss("M42 53a13 13 0 0 1 11-11"),
         "camera": body(box(12, 38, 104, 70, 14), "M40 40 49 22H79L88 40Z") + flat(INK, circle(64, 71, 24))
-        + flat(ICE, circle(64, 71, 15)) + flat(INK, circle(99, 53, 5)),
+            + flat(ICE, circle(64, 71, 15)) + flat(INK, circle(99, 53, 5)),
         "share": stroke("M94 30 32 64 94 98", 9) + body(circle(94, 30, 18)) + body(circle(32, 64, 18))
-        + body(circle(94, 98, 18)),
+            + body(circle(94, 98, 18)),
     }
     return {f"icons/{name}": drawing for name, drawing in glyphs.items()}

@@ -148,24 +148,24 @@ def things():
         "hand": hand(), "pointer": turn(180,
                                         solid(GOLD, polygon([(64, 8), (118, 68), (87, 68), (87, 116), (41, 116),
                                                              (41, 68), (10, 68)], 0.13), depth=-8))
-        + gloss("M51 23V58", 6),
+            + gloss("M51 23V58", 6),
         "trophy": trophy(), "crown": crown(), "chest": chest(), "hourglass": hourglass(), "tag": price_tag(),
         "crate": crate(),
         "medal_gold": medal(GOLD), "medal_silver": medal(STEEL), "medal_bronze": medal("#E58F55"),
         "gift": gift(), "card": turn(8, card()), "person": person(),
         "gift_open": place(52, 55, 0.36, gem(), -14) + place(80, 57, 0.32, coin()) + shift(0, 3, gift_base(RED))
-        + place(84, 38, 0.54, gift_lid(RED), 22) + spark(24, 28, 14, GOLD),
+            + place(84, 38, 0.54, gift_lid(RED), 22) + spark(24, 28, 14, GOLD),
         "heart": solid(RED, heart, depth=8) + gloss("M24 47Q24 32 37 30", 6),
         "moon": solid("#FFE07A", "M58 13A52 52 0 1 0 114 78 42 42 0 0 1 58 13Z", depth=7) + spark(92, 38, 19)
             + gloss("M21 62Q22 44 34 33"),
         "door": solid(BROWN, "M22 116V50a42 38 0 0 1 84 0V116Z", depth=0)
             + detail(WOOD, "M33 116V51a31 28 0 0 1 62 0V116Z", depth=5)
-        + detail(ICE, circle(64, 52, 13)) + detail(GOLD, circle(83, 85, 5))
-        + line("M51 78V108M66 78V108", 3, dark(WOOD)),
+            + detail(ICE, circle(64, 52, 13)) + detail(GOLD, circle(83, 85, 5))
+            + line("M51 78V108M66 78V108", 3, dark(WOOD)),
         "target": solid(RED, circle(60, 68, 49)) + flat(WHITE, circle(60, 68, 35)) + flat(RED, circle(60, 68, 22))
             + flat(WHITE, circle(60, 68, 9))
-        + tube(WOOD, "M61 67 102 26", 5, 3.5)
-        + solid(BLUE, "M90 38V22L103 9 106 22 119 25 106 38Z", depth=3, outline=4),
+            + tube(WOOD, "M61 67 102 26", 5, 3.5)
+            + solid(BLUE, "M90 38V22L103 9 106 22 119 25 106 38Z", depth=3, outline=4),
     }
 
 
@@ -176,10 +176,10 @@ def settings():
         "music": solid(PINK, "M42 26 110 12V86H98V42L54 51V98H42Z", oval(34, 99, 20, 16), oval(90, 88, 20, 16))
             + gloss("M51 33 76 28", 4),
         "sound": solid(BLUE, polygon([(12, 45), (36, 45), (70, 14), (70, 114), (36, 83), (12, 83)], 0.12), depth=7)
-        + tube(GOLD, "M87 49q10 15 0 30M101 32q24 32 0 64", 7, 4) + gloss("M21 54H38L52 41", 4),
+            + tube(GOLD, "M87 49q10 15 0 30M101 32q24 32 0 64", 7, 4) + gloss("M21 54H38L52 41", 4),
         "language": globe(),
         "cloud": solid(ICE, circle(34, 78, 23), circle(60, 54, 30), circle(93, 75, 26), box(34, 70, 60, 31), depth=7)
-        + line("M63 88V58M50 70 63 57 76 70", 9, BLUE),
+            + line("M63 88V58M50 70 63 57 76 70", 9, BLUE),
         "mail": solid(CREAM, box(11, 26, 106, 78, 11)) + line("M15 99 50 64M113 99 78 64", 3)
             + line("M14 31 64 73 114 31", 4.5) + detail(RED, circle(64, 72, 10), depth=3),
         "wifi_off": tube(STEEL, "M16 48Q64 4 112 48M36 72Q64 46 92 72", 13) + solid(STEEL, circle(64, 98, 12))
@@ -191,14 +191,14 @@ def settings():
                      + line("M48 30H80M48 98H80", 3)),
         "trash": solid(STEEL, polygon([(26, 40), (102, 40), (94, 117), (34, 117)], 0.1), depth=7)
             + line("M47 58 49 100M64 58V100M81 58 79 100", 6, SLATE)
-        + solid(RED, box(18, 24, 92, 16, 7), box(49, 12, 30, 16, 6), depth=4),
+            + solid(RED, box(18, 24, 92, 16, 7), box(49, 12, 30, 16, 6), depth=4),
         "link": turn(-42, link),
         "bell": solid(ORANGE, circle(64, 104, 13))
             + solid(GOLD, "M16 98C16 88 29 86 29 58a35 37 0 0 1 70 0C99 86 112 88 112 98Z", circle(64, 18, 8), depth=7)
-        + gloss("M39 58Q39 40 52 33"),
+            + gloss("M39 58Q39 40 52 33"),
         "shield": solid(BLUE, "M64 11Q86 25 110 25C113 72 98 102 64 118 30 102 15 72 18 25Q42 25 64 11Z", depth=0,
                         inside=flat(dark(BLUE), box(64, 0, 64, 128)))
-        + line("M43 64 58 79 86 47", 12, WHITE),
+            + line("M43 64 58 79 86 47", 12, WHITE),
         "battery": solid(WHITE, box(11, 34, 96, 60, 12), box(104, 52, 13, 24, 4))
             + flat(GREEN, box(20, 43, 22, 42, 4), box(47, 43, 22, 42, 4)),
         "warning": solid(GOLD, polygon([(64, 6), (124, 112), (4, 112)], 0.13), depth=7) + line("M64 46V74", 12)

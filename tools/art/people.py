@@ -67,7 +67,7 @@ def customers():
             + smile(),
         "shark": suit("#55689E", CYAN) + head(TAN)
             + hair(NIGHT, "M29 56C24 34 38 22 52 20Q64 6 84 7 78 14 80 21C98 26 103 40 99 56L89 41Q64 47 39 41Z")
-        + shades + solid(WHITE, "M54 81Q66 83 78 78 74 92 54 81Z", depth=0, outline=2),
+            + shades + solid(WHITE, "M54 81Q66 83 78 78 74 92 54 81Z", depth=0, outline=2),
         "whale": suit("#8C3F73", GOLD) + head(FAIR) + face(BLUE)
             + line(circle(79, 65, 11) + "M90 67q6 14 2 28", 2.8, "#E69A20") + moustache + top_hat,
         "collector": torso(ORANGE) + head(DEEP) + hair(NIGHT, "M29 62V44H99V62L90 50H38Z") + face() + grin(79, 6)
@@ -76,11 +76,11 @@ def customers():
             + headphones + held(RARITY["rare"]),
         "ultimate_collector": hair(SILVER, "M28 44H100Q114 80 106 102H22Q14 80 28 44Z")
             + torso(INDIGO, flat(GOLD, circle(64, 105, 6))) + head(TAN)
-        + face(VIOLET) + smile() + wizard_hat + held(RARITY["epic"]),
+            + face(VIOLET) + smile() + wizard_hat + held(RARITY["epic"]),
         "legend_collector": torso(RED, flat(WHITE, "M20 90H108V104Q84 112 72 102V120H56V102Q44 112 20 104Z"))
             + head(DEEP)
-        + hair(SILVER, "M29 60C22 20 106 20 99 60Q90 54 88 44H40Q38 54 29 60Z") + face(GOLD) + grin(79, 7)
-        + place(64, 29, 0.5, crown()) + held(RARITY["legendary"]),
+            + hair(SILVER, "M29 60C22 20 106 20 99 60Q90 54 88 44H40Q38 54 29 60Z") + face(GOLD) + grin(79, 7)
+            + place(64, 29, 0.5, crown()) + held(RARITY["legendary"]),
     }
 
 
