@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 /// Every quoted text in the game's code and data that could be a name, with a file that holds it.
 std::map<std::string, fs::path> QuotedNames() {
     constexpr const char* kNameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_/";
-    const fs::path root = Assets::Path("assets/art").parent_path().parent_path();
+    // A build folder links to the assets in the source tree.
+    const fs::path root = fs::canonical(Assets::Path("assets")).parent_path();
     std::map<std::string, fs::path> names;
     for (const char* folder : {"src", "data"}) {
         for (const fs::path& path : fs::recursive_directory_iterator(root / folder)) {
