@@ -9,10 +9,14 @@
 
 namespace ff {
 
-/// A wearer takes the mesh, one body material and one face material.
+/// A wearer takes all of it, but only one body material (the clothes' colour) and one face material (the skin).
 struct RigModelData {
     std::string Name;
+    /// The hair or the hat.
     ff::Mesh Mesh;
+    Material HairMaterial;
+    ff::Mesh OutfitMesh;
+    Material LegMaterial;
     List<Material> BodyMaterials;
     List<Material> FaceMaterials;
 };

@@ -48,6 +48,15 @@ List<int> RisingInts(const JsonReader& field) {
     });
 }
 
+Color HexColor(const JsonReader& field) {
+    const std::string text = field.AsString();
+    const char* const end = text.data() + text.size();
+    std::uint32_t rgb = 0;
+    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end)
+        field.Fail("is not a colour such as \"#FFAA2B\"");
+    return Color::Hex(rgb);
+}
+
 Sprite Picture(const JsonReader& field) {
     return Sprite(Word(field));
 }

@@ -7,6 +7,7 @@
 #include "core/enums/EnumNames.h"
 #include "core/numbers/BigNumberValue.h"
 #include "platform/List.h"
+#include "platform/Math.h"
 #include "platform/data/JsonReader.h"
 #include "platform/render/Sprite.h"
 
@@ -20,6 +21,8 @@ int IntAtLeast(const JsonReader& field, int least);
 float PositiveFloat(const JsonReader& field);
 /// Positive numbers, each above the one before.
 List<int> RisingInts(const JsonReader& field);
+/// Such as "#FFC53D".
+Color HexColor(const JsonReader& field);
 Sprite Picture(const JsonReader& field);
 std::string Word(const JsonReader& field);
 /// A field that is misspelt would otherwise pass for one that was left out.

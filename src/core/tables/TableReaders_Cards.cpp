@@ -1,8 +1,6 @@
 // Monsters and ghost cards.
 #include "core/tables/TableReaders.h"
 
-#include <charconv>
-
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "core/tables/MonsterData_Datatome.h"
@@ -15,15 +13,6 @@ namespace {
 using namespace fields;
 
 static_assert(CardVariant{EMonsterType::MAX}.Index() <= GameInstance::m_CardIndexLimit, "The albums are too short");
-
-Color ReadColor(const JsonReader& field) {
-    const std::string text = field.AsString();
-    const char* const end = text.data() + text.size();
-    std::uint32_t rgb = 0;
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end)
-        field.Fail("is not a colour such as \"#FFAA2B\"");
-    return Color::Hex(rgb);
-}
 
 Stats ReadStats(const JsonReader& field) {
     const auto amounts = ListOf(field.Items(Stats::kCount), [](const JsonReader& item) { return IntAtLeast(item, 0); });
@@ -73,7 +62,7 @@ void ReadMonsters(const JsonReader& file, MonsterData_Datatome& table) {
         table.m_DataList.push_back(ReadMonster(row));
         table.m_ShownMonsterList.push_back(table.m_DataList.back().MonsterType);
     }
-    table.m_RarityColor = ListOf(file["rarityColors"].Items(kRarityCount), ReadColor);
+    table.m_RarityColor = ListOf(file["rarityColors"].Items(kRarityCount), HexColor);
     // The card face draws its own borders and grounds.
     table.m_CardBorderList.resize(kRarityCount);
     table.m_CardBGList.resize(static_cast<std::size_t>(EElementIndex::MAX) + 1);

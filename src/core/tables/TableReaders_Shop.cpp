@@ -94,12 +94,21 @@ ShelfUpgradeData ReadShelf(const JsonReader& row) {
     };
 }
 
-RigModelData ReadBody(const JsonReader& row) {
+Material Tint(const JsonReader& field) {
+    return Material::Make(HexColor(field));
+}
+
+RigModelData ReadBody(const JsonReader& row, const JsonReader& palettes) {
+    AllowOnly(row, {"name", "hair", "hairColor", "outfit", "legColor", "clothes", "skins"});
+    const auto palette = [&](std::string_view key) { return NonEmptyListOf(palettes[Word(row[key])], Tint); };
     return {
         .Name = Word(row["name"]),
-        .Mesh = Mesh(Word(row["mesh"])),
-        .BodyMaterials = NonEmptyListOf(row["bodyMaterials"], NamedMaterial),
-        .FaceMaterials = NonEmptyListOf(row["faceMaterials"], NamedMaterial),
+        .Mesh = Mesh(Word(row["hair"])),
+        .HairMaterial = Tint(row["hairColor"]),
+        .OutfitMesh = Mesh(Word(row["outfit"])),
+        .LegMaterial = Tint(row["legColor"]),
+        .BodyMaterials = palette("clothes"),
+        .FaceMaterials = palette("skins"),
     };
 }
 
@@ -128,7 +137,8 @@ void ReadShelves(const JsonReader& file, StockItemData_Datatome& table) {
 }
 
 RigModelData_Datatome ReadCustomerModels(const JsonReader& file) {
-    return {NonEmptyListOf(file["customers"], ReadBody), NonEmptyListOf(file["visitors"], ReadBody)};
+    const auto readBody = [&](const JsonReader& row) { return ReadBody(row, file["palettes"]); };
+    return {NonEmptyListOf(file["customers"], readBody), NonEmptyListOf(file["visitors"], readBody)};
 }
 
 Text_Datatome ReadShopNames(const JsonReader& file) {

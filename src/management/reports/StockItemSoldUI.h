@@ -10,7 +10,7 @@ namespace ff {
 class Image;
 class Label;
 
-/// The two layouts carry the same content; the members ending in 2 belong to the one without the earning.
+/// There are two layouts. The members ending in 2 belong to the one without the earning.
 class StockItemSoldUI final : public Component {
 public:
     void SetItemImage(EItemType itemType);
@@ -29,7 +29,6 @@ public:
     Handle<Image> m_ItemImage2;
     Handle<Label> m_NameText2;
     Handle<Label> m_AmountText2;
-    Handle<Label> m_EarningText2;
 };
 
 } // namespace ff

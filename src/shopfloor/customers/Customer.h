@@ -2,8 +2,6 @@
 // what to buy, or sits down at a play table. At the end of its path it hides, which frees it for the next visit.
 #pragma once
 
-#include <initializer_list>
-
 #include "core/enums/ShopEnums.h"
 #include "core/numbers/BigNumberValue.h"
 #include "core/tables/CustomerProfile.h"
@@ -24,6 +22,8 @@ struct EventCustomerKind {
     static constexpr int kCharacter = 1;
     static constexpr int kDecoratedBuyer = 2;
     static constexpr int kDecoratedOnlooker = 3;
+
+    static constexpr bool IsDecorated(int kind) { return kind == kDecoratedBuyer || kind == kDecoratedOnlooker; }
 };
 
 class Customer final : public PathWalker {
@@ -94,6 +94,7 @@ private:
     void EndStop();
 
     void SitDown();
+    void EvaluatePlaying();
     void DrawPlayingVariant();
     void ReturnPlayCard();
 
@@ -101,7 +102,7 @@ private:
     void TakeOffEventModel();
 
     void EvaluateEmoteCooldown();
-    void AttemptEmote(int percentChance, std::initializer_list<EEmoteType> emotes);
+    void AttemptEmote(int percentChance, const List<EEmoteType>& emotes);
 
     bool m_IsPausing = false;
     /// False while startled: stops then take no time.
@@ -110,7 +111,6 @@ private:
     /// What is looked at during this stop: a shelf, a stand or neither.
     EShelfType m_CurrentShelfType = EShelfType::None;
     Handle<SaleCardSelector> m_CurrentSaleCardSelector;
-    Handle<Waypoint> m_CurrentChosenDestination;
     Handle<Waypoint> m_LastAreaOfInterest;
     int m_TargetDestinationRoomIndex = 0;
     /// Walks through the rooms before the destination's without stopping.

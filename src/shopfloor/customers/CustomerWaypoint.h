@@ -25,8 +25,6 @@ struct CEventPlayer_FinishHideLoadingScreen;
 struct CEventPlayer_SetCustomerSpawn;
 struct CEventPlayer_TutorialFinished;
 struct CFabEvent_FinishPlayfabDataLoading;
-struct RigModelData_Datatome;
-struct StockItemData_Datatome;
 
 class CustomerWaypoint final : public Component {
 public:
@@ -49,6 +47,7 @@ public:
     void StartBoostCustomerCount(float maxTime);
     /// Adds percentage points to a type's chance for so many seconds.
     void BoostCustomerTypeChance(ECustomerType type, int chanceAdd, float maxTime);
+    void BoostCustomerTypeChances(const List<std::pair<ECustomerType, int>>& chanceAdds, float maxTime);
 
     // ---- Sales
 
@@ -73,8 +72,6 @@ public:
     void OnPressSpecialEventCustomer(int specialEventCustomerIndex);
     void OnSpecialEventCustomerReachedEnd();
 
-    const StockItemData_Datatome* m_StockItemData_SO = nullptr;
-    const RigModelData_Datatome* m_RigModelData_SO = nullptr;
     /// The walkable graph, as of its last rebuild.
     List<Handle<Waypoint>> m_WaypointList;
     List<Handle<Waypoint>> m_AreaOfInterestList;

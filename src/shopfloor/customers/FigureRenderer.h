@@ -12,8 +12,8 @@ struct RigModelData;
 
 class FigureRenderer : public Component {
 public:
-    /// Dresses as the model, in a random one of its clothes colours and skin tones.
-    void DressAtRandom(const RigModelData& model);
+    /// Dresses as a random customer model, in a random one of its clothes colours and skin tones.
+    void DressAtRandom();
     /// Dresses as the model, in the first of its clothes colours and skin tones.
     void Dress(const RigModelData& model);
 

@@ -1,0 +1,171 @@
+#include "management/reports/OfflineReportScreen.h"
+
+#include "core/events/CurrencyEvents.h"
+#include "core/events/ScreenEvents.h"
+#include "core/events/ServiceEvents.h"
+#include "core/sound/SoundManager.h"
+#include "core/state/CPlayerData.h"
+#include "core/state/GameInstance.h"
+#include "management/reports/StockItemSoldUI.h"
+#include "platform/scene/Pool.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "services/adverts/AdManager.h"
+#include "services/analytics/CorvelAnalytic.h"
+#include "shopfloor/particles/CurrencyParticleSpawnerManager.h"
+
+namespace ff {
+
+namespace {
+
+Text Money(BigNumberValue amount) {
+    return "$" + GameInstance::GetBigNumberValueString(amount, true);
+}
+
+} // namespace
+
+void OfflineReportScreen::OnCreated() {
+    GenericSliderScreen::OnCreated();
+    m_StockItemSoldUIList = ChildComponents<StockItemSoldUI>(*m_PoolUIGrp);
+    m_DefaultOfflineTimeString = m_AwayTimeText->GetText();
+    m_DefaultMaxTimeString = m_MaxTimeText->GetText();
+}
+
+void OfflineReportScreen::UpdateOfflineData(const Text& timeString, const Text& maxTimeString, float timePercent,
+                                            int totalCustomer, BigNumberValue totalEarning,
+                                            const List<StockItem>& itemSoldList,
+                                            const List<StockItem>& stockItemProcessedList, int storePointEvaluateCount,
+                                            int storePointAdded) {
+    constexpr int kCustomersPerGlobalPoint = 100;
+    if (m_IsScreenOpen)
+        GrantDoubling();
+    CPlayerData::AddGlobalPointCache(static_cast<int>(totalEarning.notation) +
+                                     totalCustomer / kCustomersPerGlobalPoint);
+
+    m_AwayTimeText->SetText(m_DefaultOfflineTimeString.With("XXX", timeString));
+    m_MaxTimeText->SetText(m_DefaultMaxTimeString.With("XXX", maxTimeString));
+    m_OfflineTimeBar->m_FillAmount = timePercent;
+    m_TotalCustomerCountText->SetText(Text::Number(totalCustomer));
+    ShowEarning(totalEarning);
+
+    ClearList();
+    ListStorePoints(storePointEvaluateCount, storePointAdded);
+    ListSection(*m_ItemSoldTextGrp, itemSoldList, true);
+    ListSection(*m_ItemArrivedTextGrp, stockItemProcessedList, false);
+
+    // Not `OpenScreen`, which would close a report that is open.
+    OnOpenScreen();
+    Start(EvaluateActiveRestockUIScroller());
+}
+
+void OfflineReportScreen::ShowEarning(BigNumberValue totalEarning) {
+    m_TotalEarning = totalEarning;
+    BigNumberValue doubled = totalEarning;
+    doubled.MultiplyValue(2);
+    m_TotalEarningText->SetText(Money(totalEarning));
+    m_MultiplyEarningText->SetText(totalEarning.IsEqualZero() ? "-" : Money(doubled));
+    m_CannotWatchAdBlocker->SetActive(totalEarning.IsEqualZero());
+}
+
+void OfflineReportScreen::ClearList() {
+    for (const auto& entry : ChildObjects(*m_VerticalLayoutGrp)) {
+        entry->SetActive(false);
+        entry->SetParent(m_PoolUIGrp);
+    }
+}
+
+void OfflineReportScreen::AddToList(SceneObject& entry) {
+    entry.SetParent(m_VerticalLayoutGrp);
+    entry.SetActive(true);
+}
+
+void OfflineReportScreen::ListStorePoints(int evaluateCount, int added) {
+    if (!m_StorePointGrp || added <= 0)
+        return;
+    m_StorePointAddedText->SetText("+" + Text::Number(added));
+    m_StorePointEvaluatedCountText->SetText("X" + Text::Number(evaluateCount));
+    AddToList(*m_StorePointGrp);
+}
+
+void OfflineReportScreen::ListSection(SceneObject& heading, const List<StockItem>& entries, bool showsEarning) {
+    if (!entries.empty())
+        AddToList(heading);
+    for (const StockItem& entry : entries) {
+        StockItemSoldUI* row = FirstHidden(m_StockItemSoldUIList);
+        if (!row)
+            return;
+        row->SetItemImage(entry.item);
+        row->SetAmount(entry.count);
+        if (showsEarning) {
+            row->SetEarning(entry.earning);
+            row->SetItemWithEarningGrp();
+        } else {
+            row->SetItemWithCountGrp();
+        }
+        AddToList(row->Object());
+    }
+}
+
+void OfflineReportScreen::OnOpenScreen() {
+    GenericSliderScreen::OnOpenScreen();
+    OfferDoubling(true);
+}
+
+void OfflineReportScreen::OnCloseScreen() {
+    constexpr float kSecondsBeforeRestocking = 2;
+    if (!m_IsScreenOpen)
+        return;
+    GenericSliderScreen::OnCloseScreen();
+    CEventManager::QueueEvent(CEventPlayer_OnCloseOfflineReportScreen());
+    After(kSecondsBeforeRestocking, [] { GameInstance::m_CanAutoRestock = true; });
+    GrantDoubling();
+    // With nothing to credit, nothing else would let the currency bar count again.
+    if (m_TotalEarning.IsLessThanOrEqualZero())
+        GameInstance::m_StopCoinGemTextLerp = false;
+}
+
+void OfflineReportScreen::OnPressWatchAdMultiplyEarning() {
+    if (m_IsWatchingAd)
+        return;
+    SoundManager::PlayAudio("SFX_Popup");
+    CEventManager::AddListener(this, &OfflineReportScreen::OnFinishedCorvelWatchAd);
+    AdManager::ShowAd(AdIndex::kDoubleEarning);
+    m_IsWatchingAd = AdManager::m_IsWatchingAd;
+}
+
+void OfflineReportScreen::OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCorvelWatchAd& event) {
+    CEventManager::RemoveListener(this, &OfflineReportScreen::OnFinishedCorvelWatchAd);
+    m_IsWatchingAd = false;
+    // A refused request leaves this handler waiting for whichever grant comes next.
+    if (event.m_AdIndex != AdIndex::kDoubleEarning)
+        return;
+    SoundManager::PlayAudio("SFX_LevelUp");
+    GrantDoubling();
+    CorvelAnalytic::FinishWatchAdDoubleEarning();
+}
+
+void OfflineReportScreen::OfferDoubling(bool isOnOffer) {
+    m_HasWatchAd = !isOnOffer;
+    m_WatchAdBtn->SetActive(isOnOffer);
+    m_WatchedAdTick->SetActive(!isOnOffer);
+}
+
+void OfflineReportScreen::GrantDoubling() {
+    constexpr int kCoinsInBurst = 100;
+    if (m_HasWatchAd || m_TotalEarning.IsLessThanOrEqualZero())
+        return;
+    OfferDoubling(false);
+    CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gold, kCoinsInBurst);
+    Start(DelayUpdateCoinText(m_TotalEarning));
+}
+
+Routine OfflineReportScreen::DelayUpdateCoinText(BigNumberValue addAmount) {
+    // The coins need a second to fly to the bar.
+    co_await Wait(1);
+    GameInstance::m_StopCoinGemTextLerp = false;
+    CEventManager::QueueEvent(CEventPlayer_AddCoin(addAmount, false));
+    co_await Wait(1);
+    GameInstance::m_CanAutoRestock = true;
+}
+
+} // namespace ff

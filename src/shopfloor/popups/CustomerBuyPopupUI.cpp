@@ -1,0 +1,32 @@
+#include "shopfloor/popups/CustomerBuyPopupUI.h"
+
+#include "core/state/GameInstance.h"
+#include "platform/animation/Animation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shopfloor/inventory/InventoryBase.h"
+
+namespace ff {
+
+void CustomerBuyPopupUI::ShowPurchasedAmountUI(EItemType itemType, int amount, BigNumberValue totalEarning) {
+    // PENDING(CardUI): m_CardUIDisplay->Object().SetActive(false)
+    m_PurchasedItemImage->m_Sprite = InventoryBase::GetItemIconSprite(itemType);
+    m_PurchasedItemAmount->SetText("-" + Text::Number(amount));
+    ShowLine(true, totalEarning);
+}
+
+void CustomerBuyPopupUI::ShowPurchasedCardUI(int /*cardIndex*/, int /*cardType*/, BigNumberValue totalEarning) {
+    // PENDING(CardUI): for cardIndex >= 12 show that card, unlocked and not full art, on m_CardUIDisplay (destiny if
+    // cardType is 1)
+    ShowLine(false, totalEarning);
+}
+
+void CustomerBuyPopupUI::ShowLine(bool hasItem, BigNumberValue totalEarning) {
+    m_PurchasedItemUIGrp->SetActive(true);
+    m_PurchasedItemImage->Object().SetActive(hasItem);
+    m_PurchasedItemAmount->Object().SetActive(hasItem);
+    m_PurchasedMoneyCostAmount->SetText("+$" + GameInstance::GetBigNumberValueString(totalEarning, true));
+    m_PurchasedAnim->Restart();
+}
+
+} // namespace ff

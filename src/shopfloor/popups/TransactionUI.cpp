@@ -1,0 +1,35 @@
+#include "shopfloor/popups/TransactionUI.h"
+
+#include "core/state/GameInstance.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shopfloor/inventory/InventoryBase.h"
+
+namespace ff {
+
+void TransactionUI::ShowItemSold(EItemType itemType, int amount, BigNumberValue earning) {
+    m_ItemImage->m_Sprite = InventoryBase::GetItemIconSprite(itemType);
+    m_AmountText->SetText("-" + Text::Number(amount));
+    m_PriceText->SetText("+$" + GameInstance::GetBigNumberValueString(earning, true));
+    ShowOnly(*m_ItemSoldGrp);
+}
+
+void TransactionUI::ShowItemArrived(EItemType itemType, int amount) {
+    m_ItemImage2->m_Sprite = InventoryBase::GetItemIconSprite(itemType);
+    m_AmountText2->SetText("+" + Text::Number(amount));
+    ShowOnly(*m_ItemArrivedGrp);
+}
+
+void TransactionUI::ShowMoneySpent(BigNumberValue spending) {
+    m_PriceText2->SetText("-$" + GameInstance::GetBigNumberValueString(spending, true));
+    ShowOnly(*m_SpendMoneyGrp);
+}
+
+void TransactionUI::ShowOnly(SceneObject& layout) {
+    // Hiding them all first restarts the fade of a layout that is already up.
+    SetAllActive({m_ItemSoldGrp, m_ItemArrivedGrp, m_SpendMoneyGrp}, false);
+    layout.SetActive(true);
+}
+
+} // namespace ff
