@@ -1,0 +1,29 @@
+#include "scene/GameScene.h"
+
+#include "scene/Builders.h"
+#include "scene/Managers.h"
+#include "scene/floor/ShopFloor.h"
+#include "scene/kit/Stage.h"
+
+namespace ff::scene {
+
+// The order matters twice: components wake in it, and within a layer a later screen covers an earlier one.
+void BuildGameScene() {
+    BuildManagers();
+    BuildShopFloor();
+    Stage stage;
+
+    // The floor's life, and the frame around it.
+
+    // Management.
+
+    // Cards.
+
+    // Services and prompts.
+
+    // What covers everything else.
+
+    stage.Finish();
+}
+
+} // namespace ff::scene

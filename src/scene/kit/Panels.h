@@ -1,0 +1,39 @@
+// The two frames that screens come in: a sheet that rises from the bar, and a prompt on a dimmed backdrop.
+#pragma once
+
+#include "scene/kit/Controls.h"
+
+namespace ff {
+class ModalScreen;
+}
+
+namespace ff::scene {
+
+struct Panel {
+    /// Show and hide this to open and close the panel. It starts shown.
+    SceneObject& group;
+    SceneObject& frame;
+    SceneObject& header;
+    Label& title;
+    /// The red button in the header. Hide its object if the panel has other ways out.
+    Button& close;
+    /// What is left for the content, inside the margins.
+    SceneObject& body;
+};
+
+enum class ESheetHeight {
+    /// From the bar up to the balances. The body is `kRowWidth` wide and at least 1380 units tall.
+    Full,
+    /// Up to the middle of the display, leaving the shop in view. The body is at least 650 units tall.
+    Half,
+};
+
+Panel AddSheet(SceneObject& parent, Text title, ESheetHeight height = ESheetHeight::Full, std::string name = "Sheet");
+/// `bodySize` is at most about 960 by 1500 units.
+Panel AddPrompt(SceneObject& parent, Text title, Vec2 bodySize, std::string name = "Prompt");
+
+// These also make the panel the screen's group, and bind its close button.
+Panel AddSheet(ModalScreen& screen, Text title, ESheetHeight height = ESheetHeight::Full);
+Panel AddPrompt(ModalScreen& screen, Text title, Vec2 bodySize);
+
+} // namespace ff::scene

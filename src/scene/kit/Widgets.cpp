@@ -1,0 +1,111 @@
+#include "scene/kit/Widgets.h"
+
+#include "platform/ui/LayoutGroup.h"
+#include "scene/kit/Motion.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+Image& AddBox(SceneObject& parent, std::string name, const Place& place, Color color, float corner) {
+    auto& image = parent.AddChild(std::move(name), place).Add<Image>();
+    image.m_Color = color;
+    image.m_CornerRadius = corner;
+    return image;
+}
+
+Image& AddPanel(SceneObject& parent, std::string name, const Place& place, Color color, float corner) {
+    Image& image = AddBox(parent, std::move(name), place, color, corner);
+    image.m_OutlineWidth = kOutline;
+    image.m_OutlineColor = kInk;
+    return image;
+}
+
+Image& AddWell(SceneObject& parent, std::string name, const Place& place) {
+    return AddBox(parent, std::move(name), place, kWell, kCorner - 4);
+}
+
+Image& AddIcon(SceneObject& parent, std::string name, const Place& place, std::string_view sprite) {
+    auto& image = parent.AddChild(std::move(name), place).Add<Image>();
+    image.m_Sprite = Sprite(sprite);
+    return image;
+}
+
+Label& AddLabel(SceneObject& parent, std::string name, const Place& place, Text text, const TextStyle& style) {
+    constexpr float kOutlinePerSize = 0.11f;
+    auto& label = parent.AddChild(std::move(name), place).Add<Label>();
+    label.SetText(std::move(text));
+    label.m_Size = style.size;
+    label.m_Color = style.color;
+    label.m_Align = style.align;
+    label.m_IsParagraph = style.isParagraph;
+    if (style.isOutlined) {
+        label.m_OutlineWidth = style.size * kOutlinePerSize;
+        label.m_OutlineColor = kInk;
+    }
+    return label;
+}
+
+SceneObject& AddCard(SceneObject& parent, std::string name, const Place& place) {
+    SceneObject& card = AddBox(parent, std::move(name), place, kWellEdge).Object();
+    AddBox(card, "Ground", Place::Fill(3, 3, 3, 9), kRow, kCorner - 3);
+    return card;
+}
+
+SceneObject& AddRow(SceneObject& parent, std::string name, float height) {
+    return AddCard(parent, std::move(name), Place::Size(kRowWidth, height));
+}
+
+Amount AddAmount(SceneObject& parent, std::string name, const Place& place, std::string_view icon, const TextStyle& style) {
+    SceneObject& object = parent.AddChild(std::move(name), place);
+    const float height = object.Size().y;
+    return {object, AddIcon(object, "Icon", Place::Left(0, 0, height, height), icon),
+            AddLabel(object, "Amount", Place::Fill(height + 10, 0, 0, 0), "", style.Left())};
+}
+
+Amount AddPill(SceneObject& parent, std::string name, const Place& place, std::string_view icon) {
+    SceneObject& object = parent.AddChild(std::move(name), place);
+    const float height = object.Size().y;
+    AddPanel(object, "Capsule", Place::Fill(height * 0.25f, height * 0.1f, 0, height * 0.1f), kHeader, kRound);
+    return {object, AddIcon(object, "Icon", Place::Left(0, 0, height, height), icon),
+            AddLabel(object, "Amount", Place::Fill(height, 0, height * 0.25f, 0), "", kLight.Sized(height * 0.48f))};
+}
+
+Bar AddBar(SceneObject& parent, std::string name, const Place& place, Color color) {
+    SceneObject& track = AddPanel(parent, std::move(name), place, kHeader.Darker(0.15f), kRound).Object();
+    Image& fill = AddBox(track, "Fill", Place::Fill(kOutline), color.Lighter(0.25f), kRound);
+    fill.m_BottomColor = color;
+    fill.m_Fill = EFill::FromLeft;
+    return {track, fill, AddLabel(track, "Label", Place::Fill(16, -6, 16, -6), "", kLight.Sized(32))};
+}
+
+Badge AddBadge(SceneObject& parent, std::string name, Text text) {
+    SceneObject& disc = AddPanel(parent, std::move(name), Place::TopRight(-10, -10, 56, 56), kRefuse, kRound).Object();
+    AddPulse(disc);
+    return {disc, AddLabel(disc, "Label", Place::Fill(4, 0, 4, 0), std::move(text), kLight.Sized(34))};
+}
+
+SceneObject& AddRowLayout(SceneObject& parent, std::string name, const Place& place, float spacing) {
+    SceneObject& group = parent.AddChild(std::move(name), place);
+    group.Add<HorizontalLayout>().m_Spacing = spacing;
+    return group;
+}
+
+SceneObject& AddColumnLayout(SceneObject& parent, std::string name, const Place& place, float spacing) {
+    SceneObject& group = parent.AddChild(std::move(name), place);
+    group.Add<VerticalLayout>().m_Spacing = spacing;
+    return group;
+}
+
+Place WholeDisplay() {
+    constexpr float kBeyondAnyEdge = -6000;
+    return Place::Fill(kBeyondAnyEdge, 0, kBeyondAnyEdge, 0);
+}
+
+Image& AddBackdrop(SceneObject& parent, Color color) {
+    Image& backdrop = AddBox(parent, "Backdrop", WholeDisplay(), color, 0);
+    backdrop.m_BlocksPointer = true;
+    return backdrop;
+}
+
+} // namespace ff::scene

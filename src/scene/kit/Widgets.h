@@ -1,0 +1,62 @@
+// The pieces that only show something. Each adds a named child to `parent`; later children are in front.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scene/kit/Theme.h"
+
+namespace ff::scene {
+
+Image& AddBox(SceneObject& parent, std::string name, const Place& place, Color color, float corner = theme::kCorner);
+/// A box with an ink outline.
+Image& AddPanel(SceneObject& parent, std::string name, const Place& place, Color color, float corner = theme::kCorner);
+/// A recessed box that holds an icon or a group of figures.
+Image& AddWell(SceneObject& parent, std::string name, const Place& place);
+/// `sprite` may be empty where the game sets it, but an image without a sprite draws as a white box.
+Image& AddIcon(SceneObject& parent, std::string name, const Place& place, std::string_view sprite);
+Label& AddLabel(SceneObject& parent, std::string name, const Place& place, Text text, const TextStyle& style = theme::kBody);
+
+/// A white card for a list, as wide as a sheet's body.
+SceneObject& AddRow(SceneObject& parent, std::string name, float height);
+SceneObject& AddCard(SceneObject& parent, std::string name, const Place& place);
+
+struct Amount {
+    SceneObject& object;
+    Image& icon;
+    Label& label;
+};
+/// An icon at the left, as tall as the place, and a figure beside it.
+Amount AddAmount(SceneObject& parent, std::string name, const Place& place, std::string_view icon,
+                 const TextStyle& style = theme::kBody);
+/// The same on a dark capsule.
+Amount AddPill(SceneObject& parent, std::string name, const Place& place, std::string_view icon);
+
+struct Bar {
+    SceneObject& object;
+    /// Set its `m_FillAmount`.
+    Image& fill;
+    Label& label;
+};
+Bar AddBar(SceneObject& parent, std::string name, const Place& place, Color color);
+
+/// A red disc on the parent's upper right corner that asks for attention. Its object is the label's parent.
+struct Badge {
+    SceneObject& object;
+    Label& label;
+};
+Badge AddBadge(SceneObject& parent, std::string name = "Badge", Text text = "!");
+
+/// A group that lays its active children out in a centred row, or in a column from the top.
+SceneObject& AddRowLayout(SceneObject& parent, std::string name, const Place& place, float spacing = theme::kGap);
+SceneObject& AddColumnLayout(SceneObject& parent, std::string name, const Place& place, float spacing = theme::kGap);
+
+/// Covers the whole display however wide it is, and swallows taps.
+Image& AddBackdrop(SceneObject& parent, Color color = theme::kBackdrop);
+/// A place that reaches past the interface's column to the edges of any display.
+Place WholeDisplay();
+
+} // namespace ff::scene
