@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/text/Localisation.h"
+#include "scene/GameScene.h"
 
 namespace ff {
 namespace {
@@ -49,7 +50,8 @@ Engine& GameApp::Start() {
 void GameApp::BuildScene() const {
     if (m_Options.buildScene)
         m_Options.buildScene();
-    // PENDING(GameScene): otherwise scene::BuildGameScene().
+    else
+        scene::BuildGameScene();
 
     if (CGameManager* manager = m_Options.isDeveloper ? Scene::Find<CGameManager>() : nullptr) {
         manager->m_DeveloperModeEnabled = true;

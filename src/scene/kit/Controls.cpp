@@ -60,14 +60,16 @@ KitButton AddBlankButton(SceneObject& parent, std::string name, const Place& pla
 
     const float lipHeight = std::min(kLip, (object.Size().y - slack.y * 2) / 10);
     Image& lip = AddPanel(object, "Lip", Place::Fill(slack.x, slack.y, slack.x, slack.y), color, corner);
-    Image& face = AddBox(lip.Object(), "Face", Place::Fill(kOutline, kOutline, kOutline, kOutline + lipHeight), color, corner - kOutline);
+    Image& face = AddBox(lip.Object(), "Face", Place::Fill(kOutline, kOutline, kOutline, kOutline + lipHeight), color,
+                         corner - kOutline);
     SceneObject& muted = object.AddChild("Muted");
     muted.SetActive(false);
     muted.Add<MutedLook>(lip, face, color);
 
-    Button& button = AddPressable(object, [&sinking = face.Object(), rest = face.Object().AnchoredPosition(), lipHeight](bool isDown) {
-        sinking.SetAnchoredPosition(rest - Vec2(0, isDown ? lipHeight * 0.8f : 0));
-    });
+    Button& button = AddPressable(
+        object, [&sinking = face.Object(), rest = face.Object().AnchoredPosition(), lipHeight](bool isDown) {
+            sinking.SetAnchoredPosition(rest - Vec2(0, isDown ? lipHeight * 0.8f : 0));
+        });
     return {object, button, face.Object(), muted};
 }
 
@@ -76,7 +78,8 @@ TextButton AddButton(SceneObject& parent, std::string name, const Place& place, 
     return {blank, AddLabel(blank.face, "Label", Place::Fill(16, 2, 16, 2), std::move(text), kLight)};
 }
 
-IconButton AddIconButton(SceneObject& parent, std::string name, const Place& place, std::string_view icon, Color color) {
+IconButton AddIconButton(SceneObject& parent, std::string name, const Place& place, std::string_view icon,
+                         Color color) {
     const KitButton blank = AddBlankButton(parent, std::move(name), place, color);
     return {blank, AddIcon(blank.face, "Icon", Place::Fill(blank.face.Size().y * 0.1f), icon)};
 }
@@ -85,7 +88,8 @@ PriceButton AddPriceButton(SceneObject& parent, std::string name, const Place& p
                            std::string_view currencyIcon, Color color) {
     const KitButton blank = AddBlankButton(parent, std::move(name), place, color);
     const float width = std::min(blank.face.Size().x - 24, 230.0f);
-    Label& title = AddLabel(blank.face, "Caption", Place::Center(0, 30, blank.face.Size().x - 24, 46), std::move(caption), kLight.Sized(32));
+    Label& title = AddLabel(blank.face, "Caption", Place::Center(0, 30, blank.face.Size().x - 24, 46),
+                            std::move(caption), kLight.Sized(32));
     const Amount price = AddAmount(blank.face, "Price", Place::Center(0, -22, width, 54), currencyIcon, kLight);
     price.label.m_Align = EAlign::Center;
     return {blank, title, price};

@@ -18,7 +18,8 @@ struct KitButton {
 };
 
 /// A chunky button with nothing on it yet. A place smaller than a fingertip still gets a fingertip's hit area.
-KitButton AddBlankButton(SceneObject& parent, std::string name, const Place& place, Color color, float corner = theme::kCorner);
+KitButton AddBlankButton(SceneObject& parent, std::string name, const Place& place, Color color,
+                         float corner = theme::kCorner);
 
 struct TextButton : KitButton {
     Label& label;
@@ -28,7 +29,8 @@ TextButton AddButton(SceneObject& parent, std::string name, const Place& place, 
 struct IconButton : KitButton {
     Image& icon;
 };
-IconButton AddIconButton(SceneObject& parent, std::string name, const Place& place, std::string_view icon, Color color = theme::kGo);
+IconButton AddIconButton(SceneObject& parent, std::string name, const Place& place, std::string_view icon,
+                         Color color = theme::kGo);
 
 struct PriceButton : KitButton {
     Label& caption;

@@ -18,7 +18,8 @@ Animation& AddEntry(SceneObject& object, AnimationClip clip) {
 }
 
 void AddIdle(SceneObject& object, std::function<void(SceneObject&, float)> pose) {
-    object.Add<Animator>([pose = std::move(pose)](const Animator& animator, float seconds, float) { pose(animator.Object(), seconds); });
+    object.Add<Animator>(
+        [pose = std::move(pose)](const Animator& animator, float seconds, float) { pose(animator.Object(), seconds); });
 }
 
 } // namespace
@@ -30,10 +31,11 @@ Animation& AddPopIn(SceneObject& object, float fromScale) {
 }
 
 Animation& AddRise(SceneObject& object, float distance) {
-    return AddEntry(object, {"Rise", kEntrySeconds, [rest = object.AnchoredPosition(), distance](SceneObject& target, float t) {
-                                 const float below = Keyed(t, {{0, distance}, {kEntrySeconds, 0, EEase::OutCubic}});
-                                 target.SetAnchoredPosition(rest - Vec2(0, below));
-                             }});
+    return AddEntry(object,
+                    {"Rise", kEntrySeconds, [rest = object.AnchoredPosition(), distance](SceneObject& target, float t) {
+                         const float below = Keyed(t, {{0, distance}, {kEntrySeconds, 0, EEase::OutCubic}});
+                         target.SetAnchoredPosition(rest - Vec2(0, below));
+                     }});
 }
 
 void AddPulse(SceneObject& object, float amount) {
@@ -47,7 +49,9 @@ void AddBob(SceneObject& object, float height) {
 }
 
 void AddSpin(SceneObject& object, float degreesPerSecond) {
-    AddIdle(object, [degreesPerSecond](SceneObject& target, float t) { target.SetLocalRotation(Euler(0, 0, -t * degreesPerSecond)); });
+    AddIdle(object, [degreesPerSecond](SceneObject& target, float t) {
+        target.SetLocalRotation(Euler(0, 0, -t * degreesPerSecond));
+    });
 }
 
 } // namespace ff::scene

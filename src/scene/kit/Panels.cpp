@@ -20,13 +20,17 @@ Panel AddFrame(SceneObject& group, SceneObject& parent, const Place& place, Text
     ground.m_BlocksPointer = true;
     SceneObject& frame = ground.Object();
 
-    SceneObject& header = frame.AddChild("Header", Place::TopBand(kFrameOutline, kHeaderHeight - kFrameOutline, kFrameOutline));
-    AddBox(header, "Cap", Place::Fill(), kHeader.Lighter(0.14f), kFrameCorner - kFrameOutline).m_BottomColor = kHeader.Darker(0.1f);
-    AddBox(header, "Foot", Place::BottomBand(0, header.Size().y / 2), kHeader.Lighter(0.03f), 0).m_BottomColor = kHeader.Darker(0.1f);
+    SceneObject& header =
+        frame.AddChild("Header", Place::TopBand(kFrameOutline, kHeaderHeight - kFrameOutline, kFrameOutline));
+    AddBox(header, "Cap", Place::Fill(), kHeader.Lighter(0.14f), kFrameCorner - kFrameOutline).m_BottomColor =
+        kHeader.Darker(0.1f);
+    AddBox(header, "Foot", Place::BottomBand(0, header.Size().y / 2), kHeader.Lighter(0.03f), 0).m_BottomColor =
+        kHeader.Darker(0.1f);
     AddBox(header, "Trim", Place::BottomBand(-6, 8), kCoin, 0);
     Label& label = AddLabel(header, "Title", Place::Fill(140, 8, 140, 8), std::move(title), kTitle);
 
-    SceneObject& body = frame.AddChild("Body", Place::Fill(kMargin, kHeaderHeight + kMargin, kMargin, kMargin + hiddenFoot));
+    SceneObject& body =
+        frame.AddChild("Body", Place::Fill(kMargin, kHeaderHeight + kMargin, kMargin, kMargin + hiddenFoot));
     const IconButton close = AddIconButton(frame, "Close", Place::TopRight(24, 20, 100, 100), "icons/close", kRefuse);
     return {group, frame, header, label, close.button, body};
 }

@@ -33,9 +33,11 @@ inline constexpr Color kDestiny = Color::Hex(0xA879FF);
 inline constexpr Color kStorePoint = Color::Hex(0xFF9440);
 
 /// Common, rare, epic, legendary.
-inline constexpr std::array kRarity{Color::Hex(0x7FC96B), Color::Hex(0x4DA3FF), Color::Hex(0xB566FF), Color::Hex(0xFFAA2B)};
+inline constexpr std::array kRarity{Color::Hex(0x7FC96B), Color::Hex(0x4DA3FF), Color::Hex(0xB566FF),
+                                    Color::Hex(0xFFAA2B)};
 /// Fire, earth, water, wind.
-inline constexpr std::array kElement{Color::Hex(0xF4703F), Color::Hex(0xB98B4E), Color::Hex(0x45A8E8), Color::Hex(0x6FD3A8)};
+inline constexpr std::array kElement{Color::Hex(0xF4703F), Color::Hex(0xB98B4E), Color::Hex(0x45A8E8),
+                                     Color::Hex(0x6FD3A8)};
 
 inline constexpr float kCorner = 28;
 /// A corner radius that makes a pill or a disc of any box.

@@ -56,7 +56,8 @@ SceneObject& AddRow(SceneObject& parent, std::string name, float height) {
     return AddCard(parent, std::move(name), Place::Size(kRowWidth, height));
 }
 
-Amount AddAmount(SceneObject& parent, std::string name, const Place& place, std::string_view icon, const TextStyle& style) {
+Amount AddAmount(SceneObject& parent, std::string name, const Place& place, std::string_view icon,
+                 const TextStyle& style) {
     SceneObject& object = parent.AddChild(std::move(name), place);
     const float height = object.Size().y;
     return {object, AddIcon(object, "Icon", Place::Left(0, 0, height, height), icon),

@@ -18,7 +18,8 @@ Image& AddPanel(SceneObject& parent, std::string name, const Place& place, Color
 Image& AddWell(SceneObject& parent, std::string name, const Place& place);
 /// `sprite` may be empty where the game sets it, but an image without a sprite draws as a white box.
 Image& AddIcon(SceneObject& parent, std::string name, const Place& place, std::string_view sprite);
-Label& AddLabel(SceneObject& parent, std::string name, const Place& place, Text text, const TextStyle& style = theme::kBody);
+Label& AddLabel(SceneObject& parent, std::string name, const Place& place, Text text,
+                const TextStyle& style = theme::kBody);
 
 /// A white card for a list, as wide as a sheet's body.
 SceneObject& AddRow(SceneObject& parent, std::string name, float height);
