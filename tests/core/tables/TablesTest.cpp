@@ -18,7 +18,7 @@ namespace {
 
 std::string ShippedText(const std::string& file) {
     std::ostringstream text;
-    text << std::ifstream(DATAPATH).rdbuf();
+    text << std::ifstream(Assets::Path("data/" + file)).rdbuf();
     return text.str();
 }
 
