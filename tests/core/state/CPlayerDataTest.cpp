@@ -112,7 +112,8 @@ TEST_F(PlayerState, CardsAreCountedByVariantAndArtifactsByFlag) {
     EXPECT_EQ(Player::GetUnlockedAncientArtifactAmount(), 1);
 
     EXPECT_EQ(Player::GetFullCardTypeName(kEpic, ECardBorderType::FullArt, true).Str(), "Full Art Epic Foil");
-    EXPECT_EQ(Player::GetFullCardTypeName(EMonsterType::AncientArtifactBtmL, ECardBorderType::Base, false).Str(), "??????");
+    EXPECT_EQ(Player::GetFullCardTypeName(EMonsterType::AncientArtifactBtmL, ECardBorderType::Base, false).Str(),
+              "??????");
 }
 
 TEST_F(PlayerState, FameGrowsWithRarityBorderFoilAndBonuses) {
@@ -145,7 +146,9 @@ TEST_F(PlayerState, LimitsFollowTheUpgrades) {
     EXPECT_TRUE(Player::GetMoneyBoostMinimum().IsEqualZero());
     Player::m_UpgradeList[EUpgradeType::EpicCardPackSupply] = 1;
     Player::m_UpgradeList[EUpgradeType::LegendaryCardPackSupply] = 1;
-    EXPECT_FLOAT_EQ(Player::GetMoneyBoostMinimum().DivideValuePercentage(InventoryBase::GetVendorItemPrice(EItemType::LegendaryCardPack)), 32);
+    EXPECT_FLOAT_EQ(Player::GetMoneyBoostMinimum().DivideValuePercentage(
+                        InventoryBase::GetVendorItemPrice(EItemType::LegendaryCardPack)),
+                    32);
 }
 
 TEST_F(PlayerState, OnlyRareVisitorsAreRemindedAfterTheOfflineCap) {

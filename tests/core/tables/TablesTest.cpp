@@ -58,7 +58,8 @@ TEST(Tables, AMistakeIsReportedWithItsFileAndPlace) {
         const std::string text = std::regex_replace(ShippedText(row.file), std::regex(row.pattern), row.mistake,
                                                     std::regex_constants::format_first_only);
         EXPECT_THAT([&] { ReadAny(row.file, JsonReader::FromText(text, row.file)); },
-                    testing::ThrowsMessage<DataError>(testing::AllOf(testing::StartsWith(row.file), testing::HasSubstr(row.place))))
+                    testing::ThrowsMessage<DataError>(
+                        testing::AllOf(testing::StartsWith(row.file), testing::HasSubstr(row.place))))
             << row.place;
     }
 }

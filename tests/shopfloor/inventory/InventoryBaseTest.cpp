@@ -55,7 +55,8 @@ TEST_F(Inventory, EveryChangeOfACountIsAnnouncedOnce) {
 TEST_F(Inventory, ShelvesGrowWithTheirLevelAndUnknownOnesStayLocked) {
     const ShelfUpgradeData& design = Tables::Stock().m_ShelfUpgradeData[EShelfType::CounterFront];
     CPlayerData::m_ShelfInventoryData[EShelfType::CounterFront].level = 3;
-    EXPECT_EQ(InventoryBase::GetShelfMaxCapacity(EShelfType::CounterFront), design.baseCapacity + 3 * design.capacityIncreasePerLevel);
+    EXPECT_EQ(InventoryBase::GetShelfMaxCapacity(EShelfType::CounterFront),
+              design.baseCapacity + 3 * design.capacityIncreasePerLevel);
 
     for (const auto shelf : {EShelfType::None, EShelfType{CPlayerData::kShelfSlots}}) {
         InventoryBase::SetShelfUnlock(shelf, true);
