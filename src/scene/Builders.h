@@ -6,6 +6,9 @@ namespace ff::scene {
 class Stage;
 
 // ---- shell/
+void BuildTouchInput(Stage& stage);
+void BuildLoadingScreen(Stage& stage);
+void BuildExitPrompts(Stage& stage);
 
 // ---- management/
 

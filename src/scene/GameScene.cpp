@@ -3,6 +3,7 @@
 #include "scene/Builders.h"
 #include "scene/Managers.h"
 #include "scene/floor/ShopFloor.h"
+#include "scene/hud/Hud.h"
 #include "scene/kit/Stage.h"
 
 namespace ff::scene {
@@ -14,6 +15,8 @@ void BuildGameScene() {
     Stage stage;
 
     // The floor's life, and the frame around it.
+    BuildTouchInput(stage);
+    BuildHud(stage);
 
     // Management.
 
@@ -22,6 +25,8 @@ void BuildGameScene() {
     // Services and prompts.
 
     // What covers everything else.
+    BuildLoadingScreen(stage);
+    BuildExitPrompts(stage);
 
     stage.Finish();
 }

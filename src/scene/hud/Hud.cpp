@@ -1,0 +1,79 @@
+#include "scene/hud/Hud.h"
+
+#include "scene/hud/HudParts.h"
+#include "shell/widgets/TopUIOffset.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kEdgeWidth = 168;
+constexpr float kEdgeSpacing = 32;
+constexpr Color kFeatureColor = kHeader.Lighter(0.18f);
+
+/// A column that hangs from the balances, on the left (0) or the right (1).
+SceneObject& AddEdge(SceneObject& layer, std::string name, float side) {
+    const Place place{.anchorMin = {side, 0},
+                      .anchorMax = {side, 1},
+                      .pivot = {side, 1},
+                      .position = {0, -kTopBarHeight - kGap},
+                      .size = {kEdgeWidth, -kTopBarHeight - kGap - kBottomBarHeight}};
+    SceneObject& edge = AddColumnLayout(layer, std::move(name), place, kEdgeSpacing);
+    edge.Add<TopUIOffset>();
+    return edge;
+}
+
+void BuildBoosts(Hud& hud, SceneObject& layer) {
+    SceneObject& edge = AddEdge(layer, "Boosts", 0);
+    hud.m_Boosts = {AddEdgeButton(edge, {"Customers", "icons/boost_customer", Term("Boost"), kStorePoint}),
+                    AddEdgeButton(edge, {"Restock", "icons/boost_restock", Term("Boost"), kStorePoint}),
+                    AddEdgeButton(edge, {"Coins", "icons/boost_money", Term("Gift"), kStorePoint}),
+                    AddEdgeButton(edge, {"Gems", "icons/boost_gems", Term("Gift"), kStorePoint})};
+    for (const HudButton& boost : hud.m_Boosts) {
+        AddBob(boost.icon->Object(), 4);
+        boost.object->SetActive(false);
+    }
+}
+
+// Those that come and go stand last, so that the others keep their places.
+void BuildFeatures(Hud& hud, SceneObject& layer) {
+    SceneObject& edge = *(hud.m_Features = AddEdge(layer, "Features", 1));
+    hud.m_Packs = AddEdgeButton(edge, {"Packs", "icons/packs", Term("Packs"), kGo});
+    hud.m_Leaderboard = AddEdgeButton(edge, {"Leaderboard", "icons/leaderboard", Term("Ranking"), kFeatureColor});
+    hud.m_Reports = AddEdgeButton(edge, {"Reports", "icons/report", Term("Report"), kFeatureColor});
+    hud.m_GemShop = AddEdgeButton(edge, {"GemShop", "icons/gems_pile", Term("Offers"), kFeatureColor});
+    hud.m_GhostPacks = AddEdgeButton(edge, {"GhostPacks", "packs/ghost", Term("Ghosts"), kFeatureColor});
+    hud.m_MagicCircle = AddEdgeButton(edge, {"MagicCircle", "icons/magic_circle", Term("Magic"), kFeatureColor});
+    hud.m_SpecialEvent = AddEdgeButton(edge, {"SpecialEvent", "icons/event", Term("Event"), kFame});
+    hud.m_DailyReward = AddEdgeButton(edge, {"DailyReward", "icons/daily", Term("Daily"), kBuy});
+    SetAllActive(
+        {hud.m_GhostPacks.object, hud.m_MagicCircle.object, hud.m_SpecialEvent.object, hud.m_DailyReward.object},
+        false);
+}
+
+void BuildFloorButtons(Hud& hud, SceneObject& layer) {
+    constexpr float kBottom = kBottomBarHeight + 36;
+    hud.m_Warehouse = AddEdgeButton(layer, {"Warehouse", "icons/crate", Term("Stock"), kFeatureColor},
+                                    Place::BottomLeft(22, kBottom, 124, 124));
+    hud.m_MegaBlast = AddEdgeButton(layer, {"MegaBlast", "icons/mega_blast", Term("Rush!"), kRefuse},
+                                    Place::Bottom(315, kBottom, 124, 124));
+    hud.m_MegaBlast.object->SetActive(false);
+    BuildCallCustomerButton(hud, layer);
+}
+
+} // namespace
+
+void BuildHud(Stage& stage) {
+    SceneObject& layer = stage.Layer(ELayer::Hud);
+    auto& hud = layer.Add<Hud>();
+    BuildBoosts(hud, layer);
+    BuildFeatures(hud, layer);
+    BuildFloorButtons(hud, layer);
+    BuildCurrencyBar(hud, layer);
+    BuildBottomBar(hud, layer);
+    BuildRewardEffects(hud, stage.Layer(ELayer::Effects));
+}
+
+} // namespace ff::scene

@@ -1,0 +1,30 @@
+// The pieces that `BuildHud` puts together.
+#pragma once
+
+#include "platform/animation/Tween.h"
+#include "scene/hud/Hud.h"
+#include "scene/kit/Kit.h"
+
+namespace ff::scene {
+
+struct HudButtonLook {
+    const char* name;
+    const char* icon;
+    /// A term.
+    const char* caption;
+    Color color = theme::kHeader;
+};
+
+/// A square button with its caption across its foot.
+HudButton AddEdgeButton(SceneObject& parent, const HudButtonLook& look, const Place& place = Place::Size(124, 124));
+/// Gives a button its wave and its hidden badge.
+HudButton MakeHudButton(Button& button, Image& icon, Label* caption, SceneObject& badgeParent);
+/// Swells its object once, at each `Restart`.
+Tween& AddSwell(SceneObject& object, float scale);
+
+void BuildCurrencyBar(Hud& hud, SceneObject& layer);
+void BuildBottomBar(Hud& hud, SceneObject& layer);
+void BuildCallCustomerButton(Hud& hud, SceneObject& layer);
+void BuildRewardEffects(const Hud& hud, SceneObject& layer);
+
+} // namespace ff::scene
