@@ -1,0 +1,39 @@
+// The managers on a fresh device with its services, and no shop or screen around them. Any fault fails the test.
+#pragma once
+
+#include "core/events/CEventManager.h"
+#include "host/backend/BackendServices.h"
+#include "host/device/DeviceServices.h"
+#include "platform/Log.h"
+#include "scene/Managers.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace ff {
+
+/// Keeps each record of one type that the bus delivers.
+template <class Record> struct Heard : Tracked {
+    Heard() { CEventManager::AddListener(this, &Heard::Keep); }
+    void Keep(const Record& record) { records.push_back(record); }
+
+    List<Record> records;
+};
+
+/// No frame has run yet, so a test can still lay out the files that the game will load.
+class ManagersTest : public testing::Test {
+protected:
+    ManagersTest() {
+        Log::SetThreshold(ELogLevel::Warning);
+        WallClock::Simulate(std::chrono::sys_days(std::chrono::year(2027) / 3 / 2));
+    }
+    void TearDown() override { EXPECT_EQ(Faults::Count(), m_ExpectedFaults); }
+
+    TempFolder m_Folder;
+    host::DeviceServices m_Device{{m_Folder.Path()}};
+    host::BackendServices m_Backend{m_Folder.Path() / host::BackendServices::kDefaultStoreName, "device"};
+    Engine m_Engine{scene::BuildManagers};
+    int m_ExpectedFaults = 0;
+};
+
+} // namespace ff
