@@ -7,12 +7,16 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 void Play(ff::LaunchOptions options) {
     if (options.dataFolder.empty())
         options.dataFolder = ff::UserDataFolder();
+    options.opensLinks = true;
+    if (const char* home = std::getenv("HOME"))
+        options.documentsFolder = std::filesystem::path(home) / "Documents";
     ff::GameApp game(options);
     ff::host::WindowHost window("Foil & Fame", options.screenSize);
     ff::Engine& engine = game.Start();

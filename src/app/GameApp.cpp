@@ -8,7 +8,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Settings.h"
 #include "platform/scene/Scene.h"
-#include "platform/storage/DataFolder.h"
+#include "host/device/DeviceServices.h"
 #include "platform/text/Localisation.h"
 #include "scene/GameScene.h"
 
@@ -30,14 +30,14 @@ GameApp::GameApp(LaunchOptions options) : m_Options(std::move(options)), m_Lock(
     Random::Seed(m_Options.seed.value_or(WallClock::Now().time_since_epoch().count()));
     if (m_Options.clock)
         WallClock::Simulate(*m_Options.clock);
-    DataFolder::SetRoot(m_Options.dataFolder);
+    m_Device = std::make_unique<host::DeviceServices>(host::DeviceOptions{
+ m_Options.dataFolder, m_Options.deviceId, m_Options.opensLinks, m_Options.documentsFolder});
     if (!m_Options.language.empty())
         Localisation::SetLanguage(m_Options.language);
 
-    // PENDING(DeviceServices): make them here, and give the backend their device id.
     if (m_Options.backendFile.empty())
         m_Options.backendFile = m_Options.dataFolder / host::BackendServices::kDefaultStoreName;
-    m_Backend = std::make_unique<host::BackendServices>(m_Options.backendFile, m_Options.deviceId);
+    m_Backend = std::make_unique<host::BackendServices>(m_Options.backendFile, m_Device->m_Device.uniqueId);
 }
 
 GameApp::~GameApp() = default;

@@ -27,6 +27,7 @@ public:
     /// Builds the scene and wakes it. Sound and display are set up before this.
     Engine& Start();
 
+    host::DeviceServices& Device() { return *m_Device; }
     host::BackendServices& Backend() { return *m_Backend; }
 
 private:
@@ -34,6 +35,7 @@ private:
 
     LaunchOptions m_Options;
     host::FolderLock m_Lock;
+    std::unique_ptr<host::DeviceServices> m_Device;
     std::unique_ptr<host::BackendServices> m_Backend;
     std::unique_ptr<Engine> m_Engine;
 };

@@ -33,6 +33,10 @@ struct LaunchOptions {
     /// Empty: the one last chosen.
     std::string language;
     bool isDeveloper = false;
+    /// Otherwise links are only recorded.
+    bool opensLinks = false;
+    /// Where screenshots go. Empty: the data folder.
+    std::filesystem::path documentsFolder;
     /// Empty: the game's own scene.
     std::function<void()> buildScene;
 };

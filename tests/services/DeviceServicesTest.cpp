@@ -8,6 +8,7 @@
 #include "services/achievements/AchievementManager.h"
 #include "services/adverts/AdManager.h"
 #include "services/analytics/CorvelAnalytic.h"
+#include "support/EventSpy.h"
 #include "support/ManagersTest.h"
 
 #include <gmock/gmock.h>
@@ -24,19 +25,19 @@ using testing::Not;
 using DeviceServicesTest = ManagersTest;
 
 TEST_F(DeviceServicesTest, AnAdvertButtonGrantsAtOnceButOnlyOnceASecond) {
-    Heard<CEventPlayer_FinishedCorvelWatchAd> grants;
-    Heard<CEventPlayer_LoadAdComplete> loads;
+    EventSpy<CEventPlayer_FinishedCorvelWatchAd> grants;
+    EventSpy<CEventPlayer_LoadAdComplete> loads;
     AdManager::ShowAd(AdIndex::kDoubleEarning);
     m_Engine.Run(0.9f);
     AdManager::ShowAd(AdIndex::kDoubleFame);
     m_Engine.Run(0.2f);
     AdManager::ShowAd(AdIndex::kDoubleDailyReward);
-    EXPECT_THAT(loads.records, IsEmpty());
+    EXPECT_THAT(loads.m_Seen, IsEmpty());
     m_Engine.Run(5);
 
     constexpr auto kIndex = &CEventPlayer_FinishedCorvelWatchAd::m_AdIndex;
-    EXPECT_THAT(grants.records, ElementsAre(Field(kIndex, 4), Field(kIndex, 6)));
-    EXPECT_EQ(loads.records.Count(), 1);
+    EXPECT_THAT(grants.m_Seen, ElementsAre(Field(kIndex, 4), Field(kIndex, 6)));
+    EXPECT_EQ(loads.Count(), 1);
 }
 
 TEST_F(DeviceServicesTest, AnalyticsEventsKeepToTheirConditions) {

@@ -1,24 +1,17 @@
 // The managers on a fresh device with its services, and no shop or screen around them. Any fault fails the test.
 #pragma once
 
-#include "core/events/CEventManager.h"
 #include "host/backend/BackendServices.h"
 #include "host/device/DeviceServices.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "scene/Managers.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace ff {
-
-/// Keeps each record of one type that the bus delivers.
-template <class Record> struct Heard : Tracked {
-    Heard() { CEventManager::AddListener(this, &Heard::Keep); }
-    void Keep(const Record& record) { records.push_back(record); }
-
-    List<Record> records;
-};
 
 /// No frame has run yet, so a test can still lay out the files that the game will load.
 class ManagersTest : public testing::Test {

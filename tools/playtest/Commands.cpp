@@ -2,6 +2,7 @@
 
 #include "platform/Numeric.h"
 #include "playtest/Playtest.h"
+#include "playtest/StateJson.h"
 
 #include <charconv>
 #include <map>
@@ -114,6 +115,11 @@ void Network(Call call) {
     call.game.SetNetwork(state == "on");
 }
 
+void Set(Call call) {
+    const std::string member = call.words.Next();
+    SetPlayerStateMember(member, call.words.Rest());
+}
+
 const std::map<std::string, void (*)(Call)> kCommands{
     {"wait", [](Call call) { call.game.Wait(call.words.Seconds()); }},
     {"boot", [](Call call) { call.game.WaitForShop(); }},
@@ -125,6 +131,8 @@ const std::map<std::string, void (*)(Call)> kCommands{
     {"scroll", [](Call call) { call.game.Scroll(call.words.Next()); }},
     {"back", [](Call call) { call.game.Back(); }},
     {"type", [](Call call) { call.game.Type(call.words.Rest()); }},
+    {"state", [](Call call) { call.answer["state"] = Json::parse(PlayerStateAsJson()); }},
+    {"set", Set},
     {"reload", [](Call call) { call.game.Reload(); }},
     {"away", [](Call call) { call.game.Away(call.words.Number()); }},
     {"network", Network},

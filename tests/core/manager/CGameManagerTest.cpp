@@ -8,6 +8,7 @@
 #include "core/state/GameInstance.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "support/EventSpy.h"
 #include "support/ManagersTest.h"
 
 namespace ff {
@@ -111,17 +112,17 @@ TEST_F(CGameManagerTest, OnlyAPauseOfOverAMinuteCountsAsTimeAway) {
 
 TEST_F(CGameManagerTest, AReloadAnnouncesTheDataAgainWithoutReadingTheSave) {
     WriteSaveWithGems(40, false);
-    Heard<CEventPlayer_GameDataFinishLoaded> loaded;
+    EventSpy<CEventPlayer_GameDataFinishLoaded> loaded;
     m_Engine.Run(0.3f);
     CEventManager::QueueEvent(CEventPlayer_ChangeScene(ELevelName::Start));
     m_Engine.Run(2);
-    EXPECT_EQ(loaded.records.Count(), 1) << "the request came too early";
+    EXPECT_EQ(loaded.Count(), 1) << "the request came too early";
 
     CPlayerData::m_GemAmount = 7;
     Preferences::SetInt("ResetGame", 1);
     CEventManager::QueueEvent(CEventPlayer_ChangeScene(ELevelName::Start));
     m_Engine.Run(2);
-    EXPECT_EQ(loaded.records.Count(), 2);
+    EXPECT_EQ(loaded.Count(), 2);
     EXPECT_EQ(CPlayerData::m_GemAmount, 7);
     EXPECT_EQ(Scene::FindAll<CGameManager>().Count(), 1);
     EXPECT_FALSE(DataFolder::Exists(CSaveLoad::m_FileName));
