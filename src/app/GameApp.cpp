@@ -3,12 +3,12 @@
 #include "core/manager/CGameManager.h"
 #include "core/tables/Tables.h"
 #include "host/backend/BackendServices.h"
+#include "host/device/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Settings.h"
 #include "platform/scene/Scene.h"
-#include "host/device/DeviceServices.h"
 #include "platform/text/Localisation.h"
 #include "scene/GameScene.h"
 
@@ -30,8 +30,8 @@ GameApp::GameApp(LaunchOptions options) : m_Options(std::move(options)), m_Lock(
     Random::Seed(m_Options.seed.value_or(WallClock::Now().time_since_epoch().count()));
     if (m_Options.clock)
         WallClock::Simulate(*m_Options.clock);
-    m_Device = std::make_unique<host::DeviceServices>(host::DeviceOptions{
- m_Options.dataFolder, m_Options.deviceId, m_Options.opensLinks, m_Options.documentsFolder});
+    m_Device = std::make_unique<host::DeviceServices>(
+        host::DeviceOptions{m_Options.dataFolder, m_Options.deviceId, m_Options.opensLinks, m_Options.documentsFolder});
     if (!m_Options.language.empty())
         Localisation::SetLanguage(m_Options.language);
 

@@ -111,8 +111,9 @@ TEST_F(DeviceServicesTest, AchievementsCountOnceSignedInAndStayWithTheProfile) {
     using enum EAchievementID;
     const auto storedPercent = [&](EAchievementID id) {
         double percent = -1;
-        host::LocalAchievements().Load(AchievementManager::GetAllIds(),
-                                       [&](const auto& list, const auto&) { percent = list.at(static_cast<int>(id)).percent; });
+        host::LocalAchievements().Load(AchievementManager::GetAllIds(), [&](const auto& list, const auto&) {
+            percent = list.at(static_cast<int>(id)).percent;
+        });
         m_Engine.Run(0.1f);
         return percent;
     };

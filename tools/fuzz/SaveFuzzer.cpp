@@ -1,4 +1,5 @@
-// Feeds the save reader arbitrary bytes. It must refuse them or read them, and what it reads must survive being written.
+// Feeds the save reader arbitrary bytes. It must refuse them or read them, and what it reads must survive being
+// written.
 
 #include "core/save/SaveFormat.h"
 #include "platform/data/DataError.h"

@@ -21,11 +21,13 @@ double ShortestDouble(float value) {
     return shortest;
 }
 
-template <class T> Json ToJson(const T& value) {
+template <class T>
+Json ToJson(const T& value) {
     if constexpr (std::is_same_v<T, float>) {
         return ShortestDouble(value);
     } else if constexpr (std::is_same_v<T, UtcTime>) {
-        return fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::floor<std::chrono::seconds>(value).time_since_epoch().count()));
+        return fmt::format("{:%FT%TZ}",
+                           fmt::gmtime(std::chrono::floor<std::chrono::seconds>(value).time_since_epoch().count()));
     } else if constexpr (SavedCompound<T>) {
         Json object;
         SavedType<T>::Visit(value, [&](const char* name, const auto& member) { object[name] = ToJson(member); });
@@ -40,9 +42,11 @@ template <class T> Json ToJson(const T& value) {
     }
 }
 
-template <class T> T FromJson(const JsonReader& json);
+template <class T>
+T FromJson(const JsonReader& json);
 
-template <SavedCompound T> T CompoundFromJson(const JsonReader& json) {
+template <SavedCompound T>
+T CompoundFromJson(const JsonReader& json) {
     T value;
     for (const auto& entry : json.Members()) {
         bool isKnown = false;
@@ -58,7 +62,8 @@ template <SavedCompound T> T CompoundFromJson(const JsonReader& json) {
     return value;
 }
 
-template <class T> T FromJson(const JsonReader& json) {
+template <class T>
+T FromJson(const JsonReader& json) {
     if constexpr (std::is_same_v<T, bool>) {
         return json.AsBool();
     } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {

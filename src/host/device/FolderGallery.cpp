@@ -19,7 +19,8 @@ std::optional<std::string> Save(const Picture& picture, const fs::path& folder, 
     try {
         Bitmap bitmap{picture.width, picture.height, {}};
         bitmap.pixels.resize(picture.rgba.size() / sizeof(std::uint32_t));
-        if (picture.width <= 0 || picture.height <= 0 || std::ssize(bitmap.pixels) != std::int64_t{picture.width} * picture.height)
+        if (picture.width <= 0 || picture.height <= 0 ||
+            std::ssize(bitmap.pixels) != std::int64_t{picture.width} * picture.height)
             throw std::invalid_argument("its size doesn't match its pixels");
         std::memcpy(bitmap.pixels.data(), picture.rgba.data(), bitmap.pixels.size() * sizeof(std::uint32_t));
 
@@ -37,14 +38,17 @@ std::optional<std::string> Save(const Picture& picture, const fs::path& folder, 
 
 } // namespace
 
-std::optional<std::string> FolderGallery::InsertImage(const Picture& picture, const std::string& title, const std::string&) {
+std::optional<std::string> FolderGallery::InsertImage(const Picture& picture, const std::string& title,
+                                                      const std::string&) {
     std::string name = title.empty() ? "Picture" : title;
-    std::ranges::replace_if(name, [](unsigned char character) { return !std::isalnum(character); }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char character) { return !std::isalnum(character); }, '_');
     return Save(picture, DataFolder::PathOf("Gallery"), name);
 }
 
 std::optional<std::string> FolderGallery::SaveScreenshot(const Picture& picture) {
-    return Save(picture, m_DocumentsFolder / "Screenshots", fmt::format("{:%Y-%m-%d %H-%M-%S}", fmt::localtime(UnixSeconds())));
+    return Save(picture, m_DocumentsFolder / "Screenshots",
+                fmt::format("{:%Y-%m-%d %H-%M-%S}", fmt::localtime(UnixSeconds())));
 }
 
 } // namespace ff::host

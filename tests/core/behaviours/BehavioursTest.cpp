@@ -79,10 +79,13 @@ TEST_F(BehavioursTest, ATweenRestsWhileHiddenAndGoesOnFromThere) {
 }
 
 TEST_F(BehavioursTest, TheEffectPoolHandsOutWhatIsFreeAndNeverGrows) {
-    m_Object->Add<PoolingManager>().m_PoolFXDatatome.explosion = {"Burst", [](SceneObject& effect) { effect.Add<FollowObject>(); }};
+    m_Object->Add<PoolingManager>().m_PoolFXDatatome.explosion = {
+        "Burst", [](SceneObject& effect) { effect.Add<FollowObject>(); }};
     m_Object->SetActive(true);
     m_Engine.Run(0.2f);
-    const auto take = [&] { return PoolingManager::ActivateObject(PoolObjectType::explosionFX, {}, kNoRotation, m_Other); };
+    const auto take = [&] {
+        return PoolingManager::ActivateObject(PoolObjectType::explosionFX, {}, kNoRotation, m_Other);
+    };
     SceneObject* first = take();
     for (int count = 1; count < 10; ++count)
         EXPECT_TRUE(take());

@@ -19,7 +19,8 @@ namespace {
 using State = CPlayerData;
 
 /// Gives every number, flag and text inside a value a value of its own.
-template <class T> void Scramble(T& value, int& counter) {
+template <class T>
+void Scramble(T& value, int& counter) {
     ++counter;
     if constexpr (std::is_same_v<T, bool>) {
         value = counter % 3 != 0;
@@ -40,7 +41,7 @@ template <class T> void Scramble(T& value, int& counter) {
 
 SaveRecord ScrambledRecord() {
     SaveRecord record = MakeEmptySaveRecord();
-    for (int counter = 0; SavedValue& value : record)
+    for (int counter = 0; SavedValue & value : record)
         std::visit([&](auto& held) { Scramble(held, counter); }, value);
     return record;
 }
