@@ -28,7 +28,6 @@ MeshRenderer& AddModel(SceneObject& parent, std::string name, Sculptor sculpt);
 /// The same, with the model's shadows below it.
 MeshRenderer& AddShadedModel(SceneObject& parent, std::string name, const Sculptor& sculpt);
 void AddProps(MeshBuilder& mesh, const List<PropPlan>& props);
-Label& AddFloorLabel(SceneObject& parent, std::string name, const Place& place, float size);
 /// Shows `group` only while the room is open.
 void ShowWithRoom(SceneObject& group, int room);
 

@@ -2,10 +2,8 @@
 
 #include "platform/render/Renderers.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Label.h"
 #include "scene/floor/FloorParts.h"
 #include "scene/models/ItemModels.h"
-#include "scene/models/Paint.h"
 #include "shopfloor/rooms/ShelfRoomObject.h"
 
 namespace ff::scene {
@@ -52,13 +50,6 @@ void AddProps(MeshBuilder& mesh, const List<PropPlan>& props) {
         const auto placed = mesh.At(prop.position, {0, prop.yaw, 0}, Vec3(prop.scale));
         prop.make(mesh, prop.color);
     }
-}
-
-Label& AddFloorLabel(SceneObject& parent, std::string name, const Place& place, float size) {
-    auto& label = parent.AddChild(std::move(name), place).Add<Label>();
-    label.m_Size = size;
-    label.m_OutlineColor = paint::kInk;
-    return label;
 }
 
 void ShowWithRoom(SceneObject& group, int room) {

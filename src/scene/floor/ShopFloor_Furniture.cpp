@@ -5,11 +5,9 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "scene/floor/FloorParts.h"
+#include "scene/kit/Widgets.h"
 #include "scene/models/Ornaments.h"
-#include "scene/models/Paint.h"
 #include "shell/camera/GameCameraMovement.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 #include "shopfloor/furniture/StorePointPopupUI.h"
@@ -24,14 +22,6 @@ constexpr float kChairDiameter = 0.22f;
 /// Reaches the table's chairs and no lane: only players stop there.
 constexpr float kTableAreaDiameter = 0.02f;
 constexpr Color kDustSheet = Color::Hex(0xDCD6EC);
-constexpr Color kStorePoints = Color::Hex(0xFF9440);
-
-Image& AddBox(SceneObject& object, Color color) {
-    auto& box = object.Add<Image>();
-    box.m_Color = color;
-    box.m_CornerRadius = object.Size().y;
-    return box;
-}
 
 void AddBody(ShelfSelector& shelf, const FurniturePlan& plan, Vec3 size) {
     shelf.m_UnlockedMeshGrp = shelf.Object().AddChild("Unlocked");
@@ -52,12 +42,9 @@ void AddLockedLook(ShelfSelector& shelf, const FurniturePlan& plan, Vec3 size, c
     shelf.m_LockedBoxDarkMat = Material::Make(kClosedRoomTint);
 
     SceneObject& badge = view.AddSign(shelf.Object(), "Lock", {0, size.y * 0.5f, 0}, {62, 62}, 0.2f);
-    Image& disc = AddBox(badge, paint::kPlum);
-    disc.m_OutlineWidth = 4;
-    disc.m_OutlineColor = paint::kWhite;
-    auto& lock = badge.AddChild("Icon", Place::Fill(10)).Add<Image>();
-    lock.m_Sprite = Sprite("icons/lock");
-    lock.m_Color = paint::kGold;
+    Image& disc = AddPanel(badge, "Disc", Place::Fill(), theme::kHeader, theme::kRound);
+    disc.m_OutlineColor = theme::kWhite;
+    AddIcon(badge, "Icon", Place::Fill(10), "icons/lock").m_Color = theme::kCoin;
     shelf.m_LockedIcon = badge;
 
     shelf.m_UnlockedMeshGrp->SetActive(false);
@@ -75,10 +62,10 @@ void AddGoods(ShelfSelector& shelf, const FurnitureModel& model, const ShopView&
 
     // A tag on the floor, which customers walk in front of.
     SceneObject& tag = view.AddSign(shelf.Object(), "Fill", {0, 0, -model.size.z / 2 - 0.022f}, {92, 38}, 0.06f);
-    AddBox(tag, paint::kInk.WithAlpha(0.88f));
+    AddBox(tag, "Pill", Place::Fill(), theme::kInk.WithAlpha(0.88f), theme::kRound);
     tag.SetActive(false);
     shelf.m_CapacityPercentText = tag;
-    shelf.m_CapacityText = AddFloorLabel(tag, "Percent", Place::Size(88, 44), 30);
+    shelf.m_CapacityText = AddLabel(tag, "Percent", Place::Size(88, 44), {}, theme::kBody.Sized(30));
     shelf.m_ColorLevel = {Color::Hex(0x7DF09A), Color::Hex(0xFFE96B), Color::Hex(0xFFB054), Color::Hex(0xFF8585)};
 }
 
@@ -93,9 +80,8 @@ Waypoint& AddChair(const ShopFloor& floor, const ShelfSelector& table, const cha
 
 void AddGameClock(ShelfSelector& table, const ShopView& view) {
     SceneObject& clock = view.AddSign(table.Object(), "GameClock", {0, 0.19f, 0}, {52, 52}, 0.2f);
-    AddBox(clock, paint::kInk);
-    AddBox(clock.AddChild("Face", Place::Fill(5)), paint::kCream);
-    Image& progress = AddBox(clock.AddChild("Progress", Place::Fill(5)), kStorePoints);
+    AddPanel(clock, "Face", Place::Fill(), theme::kSheet, theme::kRound);
+    Image& progress = AddBox(clock, "Progress", Place::Fill(theme::kOutline), theme::kStorePoint, theme::kRound);
     progress.m_Fill = EFill::Clockwise;
     table.m_PlayingCircleUIGrp = clock;
     table.m_PlayingCircleUI = progress;
@@ -104,15 +90,12 @@ void AddGameClock(ShelfSelector& table, const ShopView& view) {
 void AddPayPopup(ShelfSelector& table, const ShopView& view) {
     constexpr float kLength = 2;
     SceneObject& sign = view.AddSign(table.Object(), "Pay", {0, 0.18f, 0}, {200, 64}, 0.4f);
-    SceneObject& popup = sign.AddChild("Popup", Place::Size(200, 64));
-    popup.AddChild("Icon", Place::Left(0, 0, 64, 64)).Add<Image>().m_Sprite = Sprite("icons/store_point");
-    Label& amount = AddFloorLabel(popup, "Amount", Place::Fill(68, 0, 0, 0), 44);
-    amount.m_Align = EAlign::Left;
-    amount.m_OutlineWidth = 5;
+    const Amount amount = AddAmount(sign, "Popup", Place::Size(200, 64), "icons/store_point", theme::kLight);
+    SceneObject& popup = amount.object;
     popup.Add<CanvasGroup>();
 
     auto& ui = table.Object().Add<StorePointPopupUI>();
-    ui.m_StorePointAmount = amount;
+    ui.m_StorePointAmount = amount.label;
     ui.m_Anim = popup.Add<Animation>().AddClip(
         {"Rise", kLength, [](SceneObject& object, float time) {
              object.SetAnchoredPosition({0, Keyed(time, {{0, 0}, {kLength, 90, EEase::OutCubic}})});

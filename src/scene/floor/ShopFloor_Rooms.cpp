@@ -4,10 +4,9 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "scene/floor/FloorParts.h"
 #include "scene/floor/RoomShell.h"
+#include "scene/kit/Widgets.h"
 #include "scene/models/Ornaments.h"
 #include "scene/models/Paint.h"
 #include "shell/camera/GameCameraMovement.h"
@@ -44,9 +43,8 @@ void AddNameSign(ShopFloor& floor, Vec3 position) {
     face.SetLocalPosition({0, 0, -0.014f});
     face.SetLocalScale(unit);
     face.Add<Canvas>(ECanvasSpace::World);
-    floor.m_NameSign = AddFloorLabel(face, "Name", Place::Fill(), 54);
+    floor.m_NameSign = AddLabel(face, "Name", Place::Fill(), "Foil & Fame", theme::kTitle);
     floor.m_NameSign->m_SmallestScale = 0.4f;
-    floor.m_NameSign->SetText("Foil & Fame");
 }
 
 /// A padlock over a card that says what opens the room. A tap only rattles it.
@@ -66,16 +64,10 @@ void AddLockSign(ShelfUnlockRoom& lock, Vec3 position, const ShopView& view) {
     sign.Add<Button>().m_OnClick.Add(rattle, &Animation::Restart);
 
     SceneObject& card = view.AddSign(sign, "Card", {0, 0.08f, 0}, {340, 124}, 0.15f);
-    auto& box = card.Add<Image>();
-    box.m_Color = paint::kCream;
-    box.m_CornerRadius = 28;
-    box.m_OutlineWidth = 6;
-    box.m_OutlineColor = paint::kInk;
-    Label& task = AddFloorLabel(card, "Task", Place::TopBand(14, 44, 20), 31);
-    task.SetText(Tr("Unlock all shelves"));
-    task.m_Color = paint::kInk;
-    lock.m_UnlockedShelfCountText = AddFloorLabel(card, "Count", Place::BottomBand(10, 60, 20), 46);
-    lock.m_UnlockedShelfCountText->m_Color = paint::kPlum;
+    AddPanel(card, "Panel", Place::Fill(), theme::kSheet);
+    AddLabel(card, "Task", Place::TopBand(14, 44, 20), Tr("Unlock all shelves"), theme::kBody.Sized(32));
+    lock.m_UnlockedShelfCountText =
+        AddLabel(card, "Count", Place::BottomBand(10, 60, 20), {}, theme::kHeading.In(theme::kHeader));
 }
 
 void AddLock(ShopFloor& floor, const FloorPlan& plan, int index, SceneObject& room) {

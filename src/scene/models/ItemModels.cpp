@@ -30,15 +30,17 @@ void DefineItemModels() {
     constexpr float kSize = 0.013f;
     // Each rarity has its own emblem as well as its own colour.
     const std::pair<std::string, std::vector<Vec2>> rarities[] = {
-        {"basic", OvalOutline(Vec2(kSize * 0.8f), 8)},
+        {"basic", {{0, kSize}, {kSize, -kSize * 0.7f}, {-kSize, -kSize * 0.7f}}},
         {"rare", {{0, kSize}, {kSize * 0.8f, 0}, {0, -kSize}, {-kSize * 0.8f, 0}}},
-        {"epic", OvalOutline(Vec2(kSize), 3)},
+        {"epic", OvalOutline(Vec2(kSize), 6)},
         {"legendary", StarOutline(kSize * 1.1f)},
     };
-    for (std::size_t i = 0; i < kRarities.size(); ++i) {
+    for (std::size_t i = 0; i < theme::kRarity.size(); ++i) {
         const auto define = [&](const char* kind, auto sculpt) {
-            DefineMesh("item/" + rarities[i].first + kind, [sculpt, color = kRarities[i], emblem = rarities[i].second](
-                                                               MeshBuilder& mesh) { sculpt(mesh, color, emblem); });
+            DefineMesh("item/" + rarities[i].first + kind,
+                       [sculpt, color = theme::kRarity[i], emblem = rarities[i].second](MeshBuilder& mesh) {
+                           sculpt(mesh, color, emblem);
+                       });
         };
         define("_pack", Pack);
         define("_box", BoosterBox);

@@ -13,6 +13,7 @@ namespace {
 class GameCameraMovementTest : public ShopFloorFixture {
 protected:
     GameCameraMovementTest() {
+        Input::SetTouchSupported(true);
         CPlayerData::m_HasFinishedTutorial = true;
         GameInstance::m_CanDragMainMenuSlider = true;
     }
