@@ -1,0 +1,117 @@
+#include "backend/BackendLinkTest.h"
+
+#include "backend/login/GameServiceManager.h"
+#include "core/events/AccountEvents.h"
+#include "core/manager/CGameManager.h"
+#include "core/state/CPlayerData.h"
+
+namespace ff {
+namespace {
+
+class LoginTest : public BackendLinkTest {
+protected:
+    std::string LaunchForPlayerId() {
+        return LaunchAndAsk([&](Playtest&) {
+            PassGate();
+            return PlayFabLogin::m_PlayerPlayFabID;
+        });
+    }
+
+    void ConnectProfile(const std::string& profile) {
+        Game().App().Backend().m_GameServices.SetProfile(profile);
+        GameServiceManager::ConnectGameService();
+        Game().Wait(0.5);
+    }
+
+    /// Does what the main menu does in the reloaded scene.
+    void FinishRestart() {
+        Game().Wait(2);
+        ASSERT_TRUE(PlayFabLogin::m_IsRestarting);
+        GameServiceManager::GameServiceCheck();
+        PassGate();
+    }
+};
+
+TEST_F(LoginTest, EveryKindOfDeviceKeepsAnAccountOfItsOwn) {
+    for (const EDeviceKind kind : {EDeviceKind::Android, EDeviceKind::Ios, EDeviceKind::Desktop}) {
+        m_Options.deviceKind = kind;
+        UseFreshDevice("first");
+        const std::string first = LaunchForPlayerId();
+        EXPECT_EQ(LaunchForPlayerId(), first);
+        UseFreshDevice("second");
+        EXPECT_NE(LaunchForPlayerId(), first);
+    }
+}
+
+TEST_F(LoginTest, RetriesSlowDownUntilTheNetworkIsBack) {
+    Server().SetNetworkOn(false);
+    const EventSpy<CFabEvent_ReconnectLogin> connectionLost;
+    Game().Wait(0.9);
+    EXPECT_EQ(Sent("Login"), 2);
+    Game().Wait(120);
+    EXPECT_EQ(Sent("Login"), 9) << "after 1, 2, 4, 8, 16, 30 and 30 s";
+    EXPECT_EQ(connectionLost.Count(), 1);
+    Server().SetNetworkOn(true);
+    PassGate();
+}
+
+TEST_F(LoginTest, AProfileLeadsASecondDeviceToTheFirstOnesAccount) {
+    const std::string ann = LaunchAndAsk([&](Playtest& game) {
+        PassGate();
+        const EventSpy<CFabEvent_LinkGameServiceCallback> linked;
+        ConnectProfile("ann");
+        EXPECT_TRUE(linked.Last().m_IsSuccess);
+        EXPECT_EQ(PlayFabLogin::SignInMethod(), ESignInMethod::GameService);
+        CPlayerData::m_FamePoint = 77;
+        game.Quit();
+        return PlayFabLogin::m_PlayerPlayFabID;
+    });
+
+    UseFreshDevice("tablet");
+    PassGate();
+    const std::string tabletsOwn = PlayFabLogin::m_PlayerPlayFabID;
+    const EventSpy<CFabEvent_DeviceAlreadyLinkedPrompt> prompt;
+    CPlayerData::m_FamePoint = 5;
+    ConnectProfile("ann");
+    FinishRestart();
+    EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, ann);
+    EXPECT_EQ(CPlayerData::m_FamePoint, 77);
+    EXPECT_EQ(prompt.Count(), 1);
+
+    GameServiceManager::SignOut(true);
+    FinishRestart();
+    EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, tabletsOwn);
+    EXPECT_EQ(CPlayerData::m_FamePoint, 5) << "what was played before switching is kept";
+
+    ConnectProfile("ann");
+    FinishRestart();
+    PlayFabLogin::ForceLinkAndroidDevice();
+    GameServiceManager::SignOut(true);
+    FinishRestart();
+    EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, ann);
+}
+
+TEST_F(LoginTest, AnAnswerFromBeforeALogoutDoesNotBlockTheNextLogin) {
+    m_Treatments["GetGameStartTimestamp"].extraFrames = 90;
+    Server();
+    Game().Wait(1);
+    GameServiceManager::SignOut(true);
+    FinishRestart();
+}
+
+TEST_F(LoginTest, AGameServicesPlayerWhoStartedOfflineGetsInLater) {
+    Launch([&](Playtest&) {
+        PassGate();
+        ConnectProfile("profile-phone");
+    });
+    Server().SetNetworkOn(false);
+    Game().Wait(5);
+    CGameManager::RestartGame();
+    Server().SetNetworkOn(true);
+    Game().Wait(1.5);
+    GameServiceManager::GameServiceCheck();
+    PassGate();
+}
+
+} // namespace
+} // namespace ff

@@ -1,0 +1,99 @@
+#include "backend/BackendLinkTest.h"
+
+#include "core/events/CardEvents.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/manager/CGameManager.h"
+#include "core/state/CPlayerData.h"
+#include "platform/backend/Prices.h"
+
+namespace ff {
+namespace {
+
+using P = CPlayerData;
+
+class ServerRecordTest : public BackendLinkTest {
+protected:
+    void SetUp() override { PassGate(); }
+
+    /// Logs in twice, so that a command which isn't cleared shows.
+    void Push(const std::string& command) {
+        SetRecord("CustomCall", command);
+        AskAgain();
+        AskAgain();
+    }
+};
+
+TEST_F(ServerRecordTest, APushedCommandRunsOnce) {
+    const EventSpy<CEventPlayer_AddCoin> coins;
+    const EventSpy<CEventPlayer_CustomCallAddCardPack> packs;
+    for (const char* command : {"AddCoin_250_2", "AddFame_40", "AddCard_3_12_1_1_0", "AddGhostCard_4_2", "AddCardPack_10_2_1",
+                                "SkipTutorial"})
+        Push(command);
+
+    ASSERT_EQ(coins.Count(), 1);
+    EXPECT_EQ(coins.Last().m_CoinValue, (BigNumberValue{ENumberNotation::M, 250}));
+    EXPECT_EQ(P::m_FamePoint, 40);
+    EXPECT_EQ(P::GetCardAmount(EMonsterType{12}, ECardBorderType::FirstEdition, true, false), 3);
+    EXPECT_EQ(P::GetGhostCardCount(EMonsterType{4}, false), 2);
+    ASSERT_EQ(packs.Count(), 1);
+    EXPECT_EQ(packs.Last().m_PackTypeIndex, 2);
+    EXPECT_EQ(packs.Last().m_OpenAmount, 10);
+    EXPECT_TRUE(packs.Last().m_MultiPackOpen && packs.Last().m_IsAllDestinyCard);
+    EXPECT_TRUE(P::m_HasFinishedTutorial);
+}
+
+TEST_F(ServerRecordTest, ABadCommandIsClearedAndNotApplied) {
+    const EventSpy<CEventPlayer_AddCoin> coins;
+    const EventSpy<CEventPlayer_CustomCallAddCardPack> packs;
+    const auto cards = P::m_CardCollectedList, ghosts = P::m_GhostCardList;
+    const List<const char*> commands = {"AddCoin_250",        "AddCoin_1_31",        "AddCoin_1_-1",       "addcoin_1_1",
+                                        "AddCard_1_0_0_0_0",  "AddCard_1_122_0_0_0", "AddCard_1_12_6_0_0", "AddGhostCard_1_1",
+                                        "AddGhostCard_999_1", "AddGhostCard_-1_1",   "AddCardPack_1_8_0",  ""};
+    for (const char* command : commands)
+        Push(command);
+    EXPECT_EQ(coins.Count() + packs.Count(), 0);
+    EXPECT_EQ(P::m_CardCollectedList, cards);
+    EXPECT_EQ(P::m_GhostCardList, ghosts);
+    EXPECT_EQ(Sent("SetCustomCall"), commands.Count());
+}
+
+TEST_F(ServerRecordTest, AGrantAddsToTheServersBalanceOnceEvenAcrossARestart) {
+    SetRecord("GemAmount", "20");
+    SetRecord("CustomGemAdd", "500");
+    SetRecord("CustomCall", "AddFame_40");
+    m_Treatments["GetUserReadOnlyData"].extraFrames = 60;
+    PlayFabLogin::Instance()->RestartGame();
+    Game().Wait(0.5);
+    AskAgain();
+    EXPECT_EQ(P::m_GemAmount, 520);
+    EXPECT_EQ(P::m_FamePoint, 40);
+    AskAgain();
+    EXPECT_EQ(P::m_GemAmount, 520);
+}
+
+TEST_F(ServerRecordTest, TheNewsletterRewardDoesNotSwallowAPendingCommand) {
+    P::m_SubscribedEmail = true;
+    SetRecord("CustomCall", "AddFame_40");
+    for (int login = 0; login < 3; ++login) {
+        CGameManager::m_HasSavedGame = false;
+        CGameManager::Instance()->SaveGameData();
+        AskAgain();
+    }
+    EXPECT_EQ(P::m_FamePoint, 40);
+    EXPECT_TRUE(P::m_ClaimedNewsletterGemReward);
+    EXPECT_EQ(P::m_GemAmount, Prices::Get().newsletterGems);
+}
+
+TEST_F(ServerRecordTest, LoggingInTakesBackAPendingDeletion) {
+    PlayFabLogin::Server_MarkDeletion(false);
+    Game().Wait(1);
+    EXPECT_TRUE(P::m_IsDeletingAccount);
+    P::m_IsDeletingAccount = false;
+    AskAgain();
+    AskAgain();
+    EXPECT_FALSE(P::m_IsDeletingAccount);
+    EXPECT_EQ(Sent("MarkDeletion"), 2);
+}
+
+} // namespace
+} // namespace ff

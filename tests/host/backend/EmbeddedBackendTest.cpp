@@ -1,0 +1,333 @@
+#include "host/backend/EmbeddedBackend.h"
+
+#include "app/LaunchOptions.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/backend/Prices.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace ff::host {
+namespace {
+
+using enum EBackendError;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr double kDay = 86400;
+
+template <class Result>
+struct Outcome {
+    std::shared_ptr<const Result> result;
+    std::optional<EBackendError> error;
+};
+
+/// One running game's connection. Each request is followed to its answer.
+struct Client {
+    template <class Result, class... Expected, class... Given>
+    Outcome<Result> Ask(void (EmbeddedBackend::*operation)(Expected...), Given... arguments) {
+        Outcome<Result> outcome;
+        int answers = 0;
+        (backend.*operation)(arguments..., Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
+                                                        [&](auto error) { ++answers, outcome.error = error->code; }});
+        EXPECT_EQ(answers, 0) << "an answer must wait for a later frame";
+        for (int frame = 0; frame < 10; ++frame)
+            engine.Step(0);
+        EXPECT_EQ(answers, 1);
+        return outcome;
+    }
+
+    template <class... Expected, class... Given>
+    std::optional<EBackendError> Try(void (EmbeddedBackend::*operation)(Expected...), Given... arguments) {
+        return Ask<Done>(operation, arguments...).error;
+    }
+
+    std::optional<EBackendError> LogIn(const std::string& device, bool create = true) {
+        const auto login = Ask<LoginResult>(&EmbeddedBackend::Login, "", Identity{EIdentityKind::AndroidDevice, device}, create);
+        id = login.result ? login.result->playerId : "";
+        return login.error;
+    }
+
+    std::string Call(const std::string& name, Parameters parameters = {}) {
+        parameters.emplace("DestinyLevel", 0);
+        const auto answer = Ask<FunctionResult>(&EmbeddedBackend::CallFunction, name, parameters);
+        return answer.result ? *answer.result->value : "refused";
+    }
+
+    std::optional<EBackendError> Run(const std::string& name, const Parameters& parameters) {
+        return Ask<FunctionResult>(&EmbeddedBackend::RunScript, name, parameters).error;
+    }
+
+    std::string Event(ESpecialEventStep step, int value) {
+        return Call("SpecialEventDataUpdate", {{"indexSent", static_cast<int>(step)}, {"valueSent", value}});
+    }
+
+    std::string Record(const std::string& key) {
+        const KeyValues data =
+            Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::ReadOnly, id, Strings{key}).result->data;
+        return data.empty() ? "absent" : data.at(key);
+    }
+
+    Engine& engine;
+    EmbeddedBackend backend;
+    std::string id;
+};
+
+class EmbeddedBackendTest : public testing::Test {
+protected:
+    EmbeddedBackendTest() { SetClock("2027-03-02T09:00:00Z"); }
+    void TearDown() override { Log::SetSink({}); }
+
+    static void SetClock(const char* time) { WallClock::Simulate(ParseUtcTime(time).value()); }
+    std::filesystem::path StoreFile() const { return m_Folder.Path() / "store"; }
+    Client Connect() { return {m_Engine, EmbeddedBackend(StoreFile())}; }
+    Client Join(const std::string& device) {
+        Client client = Connect();
+        EXPECT_FALSE(client.LogIn(device));
+        return client;
+    }
+
+    TempFolder m_Folder;
+    Engine m_Engine;
+    const Prices& m_Prices = Prices::Get();
+};
+
+TEST_F(EmbeddedBackendTest, IdentitiesLeadToTheirAccounts) {
+    Client stranger = Connect();
+    EXPECT_EQ(stranger.LogIn("phone", false), NotFound);
+    EXPECT_EQ(stranger.LogIn(""), InvalidRequest);
+    EXPECT_EQ(stranger.Call("GetServerTimeNow"), "refused");
+
+    Client ann = Join("phone"), bob = Join("tablet");
+    EXPECT_NE(ann.id, bob.id);
+    EXPECT_EQ(Join("phone").id, ann.id);
+
+    const Identity phone{EIdentityKind::AndroidDevice, "phone"}, profile{EIdentityKind::AndroidGameService, "ann"};
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::Link, profile, false));
+    EXPECT_EQ(bob.Try(&EmbeddedBackend::Link, profile, false), GameServiceLinkedElsewhere);
+    EXPECT_EQ(ann.Try(&EmbeddedBackend::Link, phone, false), DeviceAlreadyLinked);
+    EXPECT_EQ(bob.Try(&EmbeddedBackend::Link, phone, false), DeviceLinkedElsewhere);
+    EXPECT_FALSE(bob.Try(&EmbeddedBackend::Link, phone, true));
+    EXPECT_EQ(Join("phone").id, bob.id);
+}
+
+TEST_F(EmbeddedBackendTest, NamesAreUniqueAndPrivateDataStaysPrivate) {
+    Client ann = Join("phone"), bob = Join("tablet");
+    const std::string name = "Ann'); DROP TABLE accounts; --";
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, name));
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, name)) << "her own name again";
+    EXPECT_EQ(bob.Try(&EmbeddedBackend::SetDisplayName, "ANN'); drop table accounts; --"), AlreadyExists);
+
+    const auto found = bob.Ask<AccountInfo>(&EmbeddedBackend::FindAccount, name).result;
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->playerId, ann.id);
+    EXPECT_EQ(found->androidDeviceId, "") << "it would let him log in as her";
+    EXPECT_EQ(bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::Writable, ann.id, Strings{}).error, NotAllowed);
+
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, KeyValues{{"GemAmount", "9000"}}));
+    EXPECT_EQ(ann.Record("GemAmount"), "0");
+    KeyValues eleven;
+    for (char key = 'a'; key <= 'k'; ++key)
+        eleven[{key}] = "1";
+    EXPECT_EQ(ann.Try(&EmbeddedBackend::UpdateUserData, eleven), InvalidRequest);
+}
+
+TEST_F(EmbeddedBackendTest, ASpendNeedsTheBalance) {
+    Client ann = Join("phone");
+    const PackOffer& pack = m_Prices.packOffers.front();
+    const GoldOffer& gold = m_Prices.goldOffers.front();
+    ann.backend.SetRecordValue(ann.id, "GemAmount", std::to_string(pack.gemCost + gold.gemCost + 7));
+    const auto buy = [&](const char* function, int item) { return ann.Call(function, {{"IAPIndex", std::to_string(item)}}); };
+
+    EXPECT_EQ(buy("ValidateShopGoldPurchase", pack.item), "0_0");
+    EXPECT_EQ(buy("ValidateShopPackPurchase", pack.item), fmt::format("{}_{}", pack.gemCost, pack.packKind));
+    EXPECT_EQ(buy("ValidateShopGoldPurchase", gold.item), fmt::format("{}_{}", gold.gemCost, gold.multiplier));
+    EXPECT_EQ(buy("ValidateShopPackPurchase", pack.item), "0_-1");
+    EXPECT_EQ(ann.Call("ValidateGemPurchase", {{"cost", 8}}), "False");
+    EXPECT_EQ(ann.Call("ValidateGemPurchase", {{"cost", -5}}), "False");
+    EXPECT_EQ(ann.Call("ValidateGemPurchase", {{"cost", 7}}), "True");
+    EXPECT_EQ(ann.Record("GemAmount"), "0");
+}
+
+TEST_F(EmbeddedBackendTest, AllowancesComeOnceADayOrOnce) {
+    Client ann = Join("phone");
+    const std::string daily = std::to_string(2 * m_Prices.dailyGems);
+    const auto claim = [&] { return ann.Call("ClaimDailyReward", {{"watchAd", true}}); };
+    EXPECT_EQ(ann.Call("GetServerTimestamp"), "2027:03:02:09:00:00:false");
+    EXPECT_EQ(claim(), daily);
+    EXPECT_EQ(claim(), "0");
+    ann.Call("AddMegablastCount");
+    EXPECT_EQ(ann.Call("RateGame", {{"addGem", true}}), std::to_string(m_Prices.ratingGems));
+
+    WallClock::Skip(-kDay);
+    EXPECT_EQ(claim(), "0") << "a clock that goes back starts no day";
+    EXPECT_EQ(ann.Call("GetGameStartTimestamp"), "0");
+    EXPECT_EQ(ann.Record("MegaBlastCount"), "1");
+
+    SetClock("2027-03-03T00:00:00Z");
+    EXPECT_EQ(ann.Record("MegaBlastCount"), "0");
+    EXPECT_THAT(ann.Call("GetServerTimestamp"), testing::EndsWith(":true"));
+    EXPECT_THAT(ann.Call("GetServerTimestamp"), testing::EndsWith(":false"));
+    EXPECT_EQ(claim(), daily);
+    EXPECT_EQ(ann.Call("RateGame", {{"addGem", true}}), "0");
+    EXPECT_EQ(ann.Record("GemAmount"), std::to_string(4 * m_Prices.dailyGems + m_Prices.ratingGems));
+}
+
+TEST_F(EmbeddedBackendTest, TheNewsletterWaitsForAPendingCommandAndPaysOnce) {
+    Client ann = Join("phone");
+    const auto send = [&](const char* text) { return ann.Call("SetCustomCall", {{"customCall", std::string(text)}}); };
+    ann.backend.SetRecordValue(ann.id, "CustomCall", "AddFame_5");
+    send("NewsletterReward");
+    EXPECT_EQ(ann.Record("CustomCall"), "AddFame_5");
+
+    for (int round = 0; round < 2; ++round) {
+        send("");
+        send("NewsletterReward");
+        EXPECT_EQ(ann.Record("CustomCall"), "NewsletterReward");
+        EXPECT_EQ(ann.Record("CustomGemAdd"), std::to_string(m_Prices.newsletterGems));
+    }
+    send("");
+    EXPECT_EQ(send("AddCoin_1_9"), "refused");
+}
+
+TEST_F(EmbeddedBackendTest, ASeasonPaysOnceAndByTheRankInTheStore) {
+    Client ann = Join("phone"), bob = Join("tablet"), idle = Join("watch");
+    ann.Call("AddGlobalPoint", {{"addAmount", 300}});
+    bob.Call("AddGlobalPoint", {{"addAmount", 200}});
+    bob.Call("AddGlobalPoint", {{"addAmount", 200}});
+    EXPECT_EQ(idle.Call("AddGlobalPoint", {{"addAmount", -4}}), "0");
+    const auto board = ann.Ask<LeaderboardResult>(&EmbeddedBackend::GetLeaderboard, "GlobalPoint", std::nullopt, 100).result;
+    ASSERT_EQ(board->entries.size(), 2U);
+    EXPECT_EQ(board->entries[0].playerId, bob.id);
+    EXPECT_EQ(board->entries[0].statValue, 400);
+
+    const Parameters claimFirst = {{"LastMonthRank", 0}, {"LeaderboardVersion", board->version + 1}, {"DestinyLevel", 3}};
+    EXPECT_EQ(ann.Call("ValidateMonthlyReward", claimFirst), "refused");
+    SetClock("2027-04-01T00:00:00Z");
+    EXPECT_EQ(ann.Call("GetPlayerLeaderboardStat"), "0_0");
+    EXPECT_EQ(ann.Call("ValidateMonthlyReward", claimFirst), "5300");
+    EXPECT_EQ(ann.Call("ValidateMonthlyReward", claimFirst), "0");
+    EXPECT_EQ(idle.Call("ValidateMonthlyReward", claimFirst), "0");
+    EXPECT_EQ(ann.Record("GemAmount"), "5300");
+    EXPECT_EQ(idle.Record("LeaderboardVersion"), std::to_string(board->version + 1));
+}
+
+TEST_F(EmbeddedBackendTest, EventsRotateFromTheFifth) {
+    Client ann = Join("phone");
+    const std::pair<const char*, const char*> cases[] = {
+        {"2027-01-04T23:59:59Z", "0_0_3_3%12/05/2026 00:00:00%12/12/2026 00:00:00"},
+        {"2027-01-05T00:00:00Z", "0_0_1_1%01/05/2027 00:00:00%01/12/2027 00:00:00"},
+        {"2027-03-02T09:00:00Z", "0_0_2_2%02/05/2027 00:00:00%02/15/2027 00:00:00"},
+    };
+    for (const auto& [time, titleData] : cases) {
+        SetClock(time);
+        EXPECT_EQ(ann.Call("GetGameTitleData"), titleData);
+    }
+}
+
+TEST_F(EmbeddedBackendTest, AnEventPaysItsMilestonesAndItsEndOnce) {
+    using enum ESpecialEventStep;
+    SetClock("2027-02-05T10:00:00Z");
+    Client ann = EmbeddedBackendTest::Join("phone");
+    EXPECT_EQ(ann.Event(Join, 1), "refused");
+    ann.Event(Join, 2);
+    EXPECT_EQ(ann.Event(ClaimGemMilestone, 1), "100");
+    EXPECT_EQ(ann.Event(ClaimMilestone, 1), "refused") << "the second milestone opens tomorrow";
+    WallClock::Skip(kDay);
+    EXPECT_EQ(ann.Event(ClaimMilestone, 1), "0");
+    EXPECT_EQ(ann.Record("SPEventData2"), "2");
+
+    SetClock("2027-03-05T10:00:00Z");
+    ann.Event(Join, 3);
+    ann.Event(AddPoints, 23);
+    EXPECT_EQ(ann.Record("SPEventData2"), "absent");
+    EXPECT_EQ(ann.Event(Finish, 5000), "4");
+    EXPECT_EQ(ann.Event(Finish, 23), "0");
+    EXPECT_EQ(ann.Record("GemAmount"), "104");
+
+    SetClock("2027-06-05T10:00:00Z");
+    EXPECT_EQ(ann.Record("SPEventIndexLast"), "absent") << "the same kind again, but a new event";
+}
+
+TEST_F(EmbeddedBackendTest, AMarkedAccountIsErasedAfterItsGrace) {
+    Client ann = Join("phone"), bob = Join("tablet");
+    ann.Call("MarkDeletion", {{"cancelDelete", false}});
+    bob.Call("MarkDeletion", {{"cancelDelete", false}});
+    bob.Call("MarkDeletion", {{"cancelDelete", true}});
+    WallClock::Skip((ann.backend.Rules().deletionGraceDays - 1) * kDay);
+    EXPECT_FALSE(ann.LogIn("phone", false));
+    WallClock::Skip(kDay);
+    EXPECT_EQ(ann.LogIn("phone", false), NotFound);
+    EXPECT_FALSE(bob.LogIn("tablet", false));
+}
+
+TEST_F(EmbeddedBackendTest, OnlyMembersChangeASharedGroup) {
+    Client ann = Join("phone"), bob = Join("tablet");
+    EXPECT_EQ(bob.Ask<CreateSharedGroupResult>(&EmbeddedBackend::CreateSharedGroup, ann.id).error, NotAllowed);
+    ann.Ask<CreateSharedGroupResult>(&EmbeddedBackend::CreateSharedGroup, ann.id);
+    const KeyValues motto = {{"motto", "Foil first"}};
+    EXPECT_EQ(bob.Try(&EmbeddedBackend::UpdateSharedGroupData, ann.id, motto), NotAllowed);
+    EXPECT_EQ(bob.Run("AddSharedGroupMembersServer", {{"groupIDAdd", ann.id}, {"playfabIDsAdd", Strings{bob.id}}}), NotAllowed);
+    EXPECT_EQ(bob.Run("AddFriendServerCall", {{"requesterPlayfabID", ann.id}, {"friendPlayfabID", bob.id}}), NotAllowed);
+
+    EXPECT_EQ(ann.Try(&EmbeddedBackend::AddSharedGroupMembers, ann.id, Strings{bob.id, "nobody"}), NotFound);
+    EXPECT_EQ(bob.Try(&EmbeddedBackend::UpdateSharedGroupData, ann.id, motto), NotAllowed) << "that request was undone whole";
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::AddSharedGroupMembers, ann.id, Strings{bob.id}));
+    EXPECT_FALSE(bob.Try(&EmbeddedBackend::UpdateSharedGroupData, ann.id, motto));
+    const auto group = ann.Ask<SharedGroupDataResult>(&EmbeddedBackend::GetSharedGroupData, ann.id).result;
+    EXPECT_EQ(group->data, motto);
+    EXPECT_THAT(group->members, ElementsAre(ann.id, bob.id));
+}
+
+TEST_F(EmbeddedBackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
+    using enum EGuildAction;
+    Client ann = Join("phone"), bob = Join("tablet");
+    const EntityKey guild{ann.Ask<GuildInfo>(&EmbeddedBackend::CreateGuild, "Traders").result->id, "group"};
+    struct Step {
+        Client& caller;
+        EGuildAction action;
+        Client& member;
+        bool isAllowed;
+    };
+    const Step steps[] = {
+        {bob, AddMember, bob, false},    {bob, Invite, bob, false},
+        {bob, Apply, bob, true},         {bob, AcceptApplication, bob, false},
+        {bob, AcceptInvitation, bob, false}, {ann, AcceptApplication, bob, true},
+        {bob, RemoveMember, ann, false}, {bob, RemoveMember, bob, true},
+        {ann, Invite, bob, true},        {bob, AcceptInvitation, bob, true},
+    };
+    for (const Step& step : steps) {
+        const auto error = step.caller.Try(&EmbeddedBackend::ChangeGuild, step.action, guild, EntityKey{step.member.id});
+        EXPECT_EQ(!error, step.isAllowed) << "step " << &step - steps;
+    }
+    EXPECT_EQ(bob.Ask<GuildListResult>(&EmbeddedBackend::ListGuilds).result->guilds.size(), 1U);
+    EXPECT_EQ(bob.Try(&EmbeddedBackend::DeleteGuild, guild), NotAllowed);
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::DeleteGuild, guild));
+    EXPECT_TRUE(bob.Ask<GuildListResult>(&EmbeddedBackend::ListGuilds).result->guilds.empty());
+}
+
+TEST_F(EmbeddedBackendTest, ADamagedOrLockedStoreFailsRequestsUntilItIsMended) {
+    std::string log;
+    Log::SetSink([&](ELogLevel, std::string_view line) { log += line; });
+    std::ofstream(StoreFile()) << std::string(5000, 'x');
+    Client ann = Connect();
+    EXPECT_EQ(ann.LogIn("phone"), StoreFailure);
+    EXPECT_THAT(log, HasSubstr(StoreFile().string()));
+    EXPECT_EQ(std::filesystem::file_size(StoreFile()), 5000U);
+
+    std::filesystem::remove(StoreFile());
+    EXPECT_FALSE(ann.LogIn("phone"));
+    {
+        Database other(StoreFile());
+        const Transaction lock(other);
+        EXPECT_EQ(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"), StoreFailure);
+        EXPECT_THAT(log, HasSubstr("locked"));
+    }
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
+}
+
+} // namespace
+} // namespace ff::host
