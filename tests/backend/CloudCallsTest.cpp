@@ -54,8 +54,13 @@ TEST_F(CloudCallsTest, APurchaseNeedsBothPartsOfItsAnswer) {
     PassGate();
     const EventSpy<CFabEvent_ValidateShopGoldPurchaseCallback> gold;
     const EventSpy<CFabEvent_ValidateShopPackPurchaseCallback> pack;
-    for (const Case& expected : {Case{"50_6", 6, 6}, {"50_0", 0, 0}, {"50_-1", 0, -1}, {"50", 0, -1}, {"50_x", 0, -1},
-                                 {"x_4", 0, -1}, {"", 0, -1}}) {
+    for (const Case& expected : {Case{"50_6", 6, 6},
+                                 {"50_0", 0, 0},
+                                 {"50_-1", 0, -1},
+                                 {"50", 0, -1},
+                                 {"50_x", 0, -1},
+                                 {"x_4", 0, -1},
+                                 {"", 0, -1}}) {
         SCOPED_TRACE(expected.text);
         m_Treatments["ValidateShopGoldPurchase"].text = m_Treatments["ValidateShopPackPurchase"].text = expected.text;
         PlayFabLogin::Server_ValidateShopGoldPurchase(EShopItem::Gold1);
@@ -181,7 +186,8 @@ TEST_F(CloudCallsTest, FriendsGroupsAndGuildsWorkEndToEnd) {
     PlayFabGuild::DeleteGroup(PlayFabGuild::GroupNameById.begin()->first);
     Game().Wait(0.2);
     ASSERT_EQ(PlayFabGuild::GroupNameById.size(), 1U);
-    EXPECT_THAT(PlayFabGuild::EntityGroupPairs, ElementsAre(std::pair(bob, PlayFabGuild::GroupNameById.begin()->first)));
+    EXPECT_THAT(PlayFabGuild::EntityGroupPairs,
+                ElementsAre(std::pair(bob, PlayFabGuild::GroupNameById.begin()->first)));
 }
 
 } // namespace

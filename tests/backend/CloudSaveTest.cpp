@@ -30,7 +30,8 @@ TEST(CloudTextTest, EachKindOfValueHasItsText) {
     ExpectText(List<ShelfInventoryData>{{{5, 0, 3}, 2}, {{}, 1}}, "2,5,0,3,_1,_");
     ExpectText(List<SaleCardData>{}, "");
     ExpectText(List<SaleCardData>{{14, 1, ENumberNotation::M, 2.25f}, {}}, "14,1,2.25,2,_-1,0,0,0,");
-    const QuestToDoData target{EToDoType{1}, EItemType{2}, EUpgradeType{3}, 4, 2e7f, 6, {ENumberNotation::B, 7.5f}, 8, 9, 1};
+    const QuestToDoData target{
+        EToDoType{1}, EItemType{2}, EUpgradeType{3}, 4, 2e7f, 6, {ENumberNotation::B, 7.5f}, 8, 9, 1};
     ExpectText(List<QuestToDoData>{target}, "6,8,3,7.5,20000000,4,2,3,1,9,1,_");
 }
 

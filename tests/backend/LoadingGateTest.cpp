@@ -9,8 +9,6 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 
-
-
 namespace ff {
 namespace {
 
@@ -22,12 +20,10 @@ struct WaveRequest {
 };
 
 constexpr WaveRequest kWaves[] = {
-    {"GetServerTimeNow", true},    {"GetGameStartTimestamp", true},
-    {"GetServerTimestamp", false}, {"GetPlayerLeaderboardStat", true},
-    {"GetUserData", true},         {"GetUserReadOnlyData", true},
-    {"GetPlayerTags", false},      {"GetAccountInfo", false},
-    {"GetGameVersion", true},      {"GetGameTitleData", false},
-    {"GetTitleNews", false},       {"GetProfile", false},
+    {"GetServerTimeNow", true},         {"GetGameStartTimestamp", true}, {"GetServerTimestamp", false},
+    {"GetPlayerLeaderboardStat", true}, {"GetUserData", true},           {"GetUserReadOnlyData", true},
+    {"GetPlayerTags", false},           {"GetAccountInfo", false},       {"GetGameVersion", true},
+    {"GetGameTitleData", false},        {"GetTitleNews", false},         {"GetProfile", false},
 };
 
 using LoadingGateTest = BackendLinkTest;

@@ -26,8 +26,8 @@ protected:
 TEST_F(ServerRecordTest, APushedCommandRunsOnce) {
     const EventSpy<CEventPlayer_AddCoin> coins;
     const EventSpy<CEventPlayer_CustomCallAddCardPack> packs;
-    for (const char* command : {"AddCoin_250_2", "AddFame_40", "AddCard_3_12_1_1_0", "AddGhostCard_4_2", "AddCardPack_10_2_1",
-                                "SkipTutorial"})
+    for (const char* command : {"AddCoin_250_2", "AddFame_40", "AddCard_3_12_1_1_0", "AddGhostCard_4_2",
+                                "AddCardPack_10_2_1", "SkipTutorial"})
         Push(command);
 
     ASSERT_EQ(coins.Count(), 1);
@@ -46,9 +46,10 @@ TEST_F(ServerRecordTest, ABadCommandIsClearedAndNotApplied) {
     const EventSpy<CEventPlayer_AddCoin> coins;
     const EventSpy<CEventPlayer_CustomCallAddCardPack> packs;
     const auto cards = P::m_CardCollectedList, ghosts = P::m_GhostCardList;
-    const List<const char*> commands = {"AddCoin_250",        "AddCoin_1_31",        "AddCoin_1_-1",       "addcoin_1_1",
-                                        "AddCard_1_0_0_0_0",  "AddCard_1_122_0_0_0", "AddCard_1_12_6_0_0", "AddGhostCard_1_1",
-                                        "AddGhostCard_999_1", "AddGhostCard_-1_1",   "AddCardPack_1_8_0",  ""};
+    const List<const char*> commands = {"AddCoin_250",        "AddCoin_1_31",      "AddCoin_1_-1",
+                                        "addcoin_1_1",        "AddCard_1_0_0_0_0", "AddCard_1_122_0_0_0",
+                                        "AddCard_1_12_6_0_0", "AddGhostCard_1_1",  "AddGhostCard_999_1",
+                                        "AddGhostCard_-1_1",  "AddCardPack_1_8_0", ""};
     for (const char* command : commands)
         Push(command);
     EXPECT_EQ(coins.Count() + packs.Count(), 0);

@@ -32,7 +32,7 @@ struct Client {
         Outcome<Result> outcome;
         int answers = 0;
         (backend.*operation)(arguments..., Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
-                                                        [&](auto error) { ++answers, outcome.error = error->code; }});
+                                                         [&](auto error) { ++answers, outcome.error = error->code; }});
         EXPECT_EQ(answers, 0) << "an answer must wait for a later frame";
         for (int frame = 0; frame < 10; ++frame)
             engine.Step(0);
@@ -46,7 +46,8 @@ struct Client {
     }
 
     std::optional<EBackendError> LogIn(const std::string& device, bool create = true) {
-        const auto login = Ask<LoginResult>(&EmbeddedBackend::Login, "", Identity{EIdentityKind::AndroidDevice, device}, create);
+        const auto login =
+            Ask<LoginResult>(&EmbeddedBackend::Login, "", Identity{EIdentityKind::AndroidDevice, device}, create);
         id = login.result ? login.result->playerId : "";
         return login.error;
     }
@@ -125,7 +126,8 @@ TEST_F(EmbeddedBackendTest, NamesAreUniqueAndPrivateDataStaysPrivate) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->playerId, ann.id);
     EXPECT_EQ(found->androidDeviceId, "") << "it would let him log in as her";
-    EXPECT_EQ(bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::Writable, ann.id, Strings{}).error, NotAllowed);
+    EXPECT_EQ(bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::Writable, ann.id, Strings{}).error,
+              NotAllowed);
 
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, KeyValues{{"GemAmount", "9000"}}));
     EXPECT_EQ(ann.Record("GemAmount"), "0");
@@ -140,7 +142,9 @@ TEST_F(EmbeddedBackendTest, ASpendNeedsTheBalance) {
     const PackOffer& pack = m_Prices.packOffers.front();
     const GoldOffer& gold = m_Prices.goldOffers.front();
     ann.backend.SetRecordValue(ann.id, "GemAmount", std::to_string(pack.gemCost + gold.gemCost + 7));
-    const auto buy = [&](const char* function, int item) { return ann.Call(function, {{"IAPIndex", std::to_string(item)}}); };
+    const auto buy = [&](const char* function, int item) {
+        return ann.Call(function, {{"IAPIndex", std::to_string(item)}});
+    };
 
     EXPECT_EQ(buy("ValidateShopGoldPurchase", pack.item), "0_0");
     EXPECT_EQ(buy("ValidateShopPackPurchase", pack.item), fmt::format("{}_{}", pack.gemCost, pack.packKind));
@@ -199,12 +203,14 @@ TEST_F(EmbeddedBackendTest, ASeasonPaysOnceAndByTheRankInTheStore) {
     bob.Call("AddGlobalPoint", {{"addAmount", 200}});
     bob.Call("AddGlobalPoint", {{"addAmount", 200}});
     EXPECT_EQ(idle.Call("AddGlobalPoint", {{"addAmount", -4}}), "0");
-    const auto board = ann.Ask<LeaderboardResult>(&EmbeddedBackend::GetLeaderboard, "GlobalPoint", std::nullopt, 100).result;
+    const auto board =
+        ann.Ask<LeaderboardResult>(&EmbeddedBackend::GetLeaderboard, "GlobalPoint", std::nullopt, 100).result;
     ASSERT_EQ(board->entries.size(), 2U);
     EXPECT_EQ(board->entries[0].playerId, bob.id);
     EXPECT_EQ(board->entries[0].statValue, 400);
 
-    const Parameters claimFirst = {{"LastMonthRank", 0}, {"LeaderboardVersion", board->version + 1}, {"DestinyLevel", 3}};
+    const Parameters claimFirst = {
+        {"LastMonthRank", 0}, {"LeaderboardVersion", board->version + 1}, {"DestinyLevel", 3}};
     EXPECT_EQ(ann.Call("ValidateMonthlyReward", claimFirst), "refused");
     SetClock("2027-04-01T00:00:00Z");
     EXPECT_EQ(ann.Call("GetPlayerLeaderboardStat"), "0_0");
@@ -270,11 +276,14 @@ TEST_F(EmbeddedBackendTest, OnlyMembersChangeASharedGroup) {
     ann.Ask<CreateSharedGroupResult>(&EmbeddedBackend::CreateSharedGroup, ann.id);
     const KeyValues motto = {{"motto", "Foil first"}};
     EXPECT_EQ(bob.Try(&EmbeddedBackend::UpdateSharedGroupData, ann.id, motto), NotAllowed);
-    EXPECT_EQ(bob.Run("AddSharedGroupMembersServer", {{"groupIDAdd", ann.id}, {"playfabIDsAdd", Strings{bob.id}}}), NotAllowed);
-    EXPECT_EQ(bob.Run("AddFriendServerCall", {{"requesterPlayfabID", ann.id}, {"friendPlayfabID", bob.id}}), NotAllowed);
+    EXPECT_EQ(bob.Run("AddSharedGroupMembersServer", {{"groupIDAdd", ann.id}, {"playfabIDsAdd", Strings{bob.id}}}),
+              NotAllowed);
+    EXPECT_EQ(bob.Run("AddFriendServerCall", {{"requesterPlayfabID", ann.id}, {"friendPlayfabID", bob.id}}),
+              NotAllowed);
 
     EXPECT_EQ(ann.Try(&EmbeddedBackend::AddSharedGroupMembers, ann.id, Strings{bob.id, "nobody"}), NotFound);
-    EXPECT_EQ(bob.Try(&EmbeddedBackend::UpdateSharedGroupData, ann.id, motto), NotAllowed) << "that request was undone whole";
+    EXPECT_EQ(bob.Try(&EmbeddedBackend::UpdateSharedGroupData, ann.id, motto), NotAllowed)
+        << "that request was undone whole";
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::AddSharedGroupMembers, ann.id, Strings{bob.id}));
     EXPECT_FALSE(bob.Try(&EmbeddedBackend::UpdateSharedGroupData, ann.id, motto));
     const auto group = ann.Ask<SharedGroupDataResult>(&EmbeddedBackend::GetSharedGroupData, ann.id).result;
@@ -293,14 +302,14 @@ TEST_F(EmbeddedBackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
         bool isAllowed;
     };
     const Step steps[] = {
-        {bob, AddMember, bob, false},    {bob, Invite, bob, false},
-        {bob, Apply, bob, true},         {bob, AcceptApplication, bob, false},
-        {bob, AcceptInvitation, bob, false}, {ann, AcceptApplication, bob, true},
-        {bob, RemoveMember, ann, false}, {bob, RemoveMember, bob, true},
-        {ann, Invite, bob, true},        {bob, AcceptInvitation, bob, true},
+        {bob, AddMember, bob, false},         {bob, Invite, bob, false},           {bob, Apply, bob, true},
+        {bob, AcceptApplication, bob, false}, {bob, AcceptInvitation, bob, false}, {ann, AcceptApplication, bob, true},
+        {bob, RemoveMember, ann, false},      {bob, RemoveMember, bob, true},      {ann, Invite, bob, true},
+        {bob, AcceptInvitation, bob, true},
     };
     for (const Step& step : steps) {
-        const auto error = step.caller.Try(&EmbeddedBackend::ChangeGuild, step.action, guild, EntityKey{step.member.id});
+        const auto error =
+            step.caller.Try(&EmbeddedBackend::ChangeGuild, step.action, guild, EntityKey{step.member.id});
         EXPECT_EQ(!error, step.isAllowed) << "step " << &step - steps;
     }
     EXPECT_EQ(bob.Ask<GuildListResult>(&EmbeddedBackend::ListGuilds).result->guilds.size(), 1U);
