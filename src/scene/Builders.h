@@ -9,6 +9,7 @@ class Stage;
 void BuildTouchInput(Stage& stage);
 void BuildLoadingScreen(Stage& stage);
 void BuildExitPrompts(Stage& stage);
+void BuildKeyboardSheet(Stage& stage);
 
 // ---- management/
 

@@ -27,6 +27,7 @@ void BuildGameScene() {
     // What covers everything else.
     BuildLoadingScreen(stage);
     BuildExitPrompts(stage);
+    BuildKeyboardSheet(stage);
 
     stage.Finish();
 }
