@@ -9,9 +9,9 @@ namespace ff::host {
 namespace {
 
 // A face that looks straight up gets about its own colour. Shade is cool, so that the light reads as warm.
-constexpr Vec3 kTowardsLight{0.40f, 0.80f, 0.447f};
-constexpr Vec3 kLight{0.46f, 0.41f, 0.29f};
-constexpr Vec3 kAmbient{0.65f, 0.66f, 0.74f};
+constexpr Vec3 kTowardsLight{0.10f, 0.74f, 0.66f};
+constexpr Vec3 kLight{0.40f, 0.37f, 0.28f};
+constexpr Vec3 kAmbient{0.68f, 0.68f, 0.74f};
 
 constexpr int kTextureSide = 256;
 constexpr std::size_t kMaxTextures = 48;

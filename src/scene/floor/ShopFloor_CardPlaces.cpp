@@ -15,6 +15,7 @@ constexpr int kPedestalCount = 9;
 /// Degrees that cards lean back, to face the camera.
 constexpr float kCardLean = 32;
 constexpr float kPedestalHeight = 0.075f;
+constexpr Color kVelvet = Color::Hex(0xD8527E);
 constexpr Color kGhostGlow = Color::Hex(0x7DF0E6);
 
 /// `foot` is where the card's lower edge rests.
@@ -36,16 +37,16 @@ Vec3 StandFoot(int index, float spacing) {
 void SculptStands(MeshBuilder& mesh, float spacing) {
     const float width = spacing * kStandsInRow + 0.01f;
     mesh.BlobShadow({0, kShadowHeight, 0}, {width * 0.7f, 0.15f});
-    mesh.BevelBox({}, {width, 0.02f, 0.19f}, 0.006f, kPlum);
-    mesh.BevelBox({0, 0, 0.052f}, {width, 0.104f, 0.086f}, 0.006f, kPlum);
+    mesh.BevelBox({}, {width, 0.02f, 0.19f}, 0.006f, kVelvet);
+    mesh.BevelBox({0, 0, 0.052f}, {width, 0.104f, 0.086f}, 0.006f, kVelvet);
     for (int index = 0; index < kStandCount; ++index) {
         const Vec3 foot = StandFoot(index, spacing);
         mesh.BevelBox(foot - kUp * 0.006f, {0.106f, 0.01f, 0.04f}, 0.003f, kGold);
         const auto easel = mesh.At(foot, {kCardLean, 0, 0});
         const Vec3 middle = kUp * (kFloorCardSize.y / 2);
         mesh.Prism(middle, RoundedOutline(kFloorCardSize + 0.004f, 0.012f), 0.006f, kGold);
-        mesh.Shape(middle - kForward * 0.0035f, RoundedOutline(kFloorCardSize - 0.008f, 0.008f), Lighter(kPlum, 0.25f));
-        mesh.Shape(middle - kForward * 0.004f, StarOutline(0.022f), Lighter(kPlum, 0.55f));
+        mesh.Shape(middle - kForward * 0.0035f, RoundedOutline(kFloorCardSize - 0.008f, 0.008f), Darker(kVelvet, 0.3f));
+        mesh.Shape(middle - kForward * 0.004f, StarOutline(0.022f), Lighter(kVelvet));
     }
 }
 

@@ -60,12 +60,12 @@ void AddGoods(ShelfSelector& shelf, const FurnitureModel& model, const ShopView&
         item.Add<MeshRenderer>();
     }
 
-    // A tag on the floor, which customers walk in front of.
-    SceneObject& tag = view.AddSign(shelf.Object(), "Fill", {0, 0, -model.size.z / 2 - 0.022f}, {92, 38}, 0.06f);
+    // A tag at the foot of the piece, legible through any crowd.
+    SceneObject& tag = view.AddSign(shelf.Object(), "Fill", {0, 0, -model.size.z / 2 - 0.02f}, {86, 34}, 0.45f);
     AddBox(tag, "Pill", Place::Fill(), theme::kInk.WithAlpha(0.88f), theme::kRound);
     tag.SetActive(false);
     shelf.m_CapacityPercentText = tag;
-    shelf.m_CapacityText = AddLabel(tag, "Percent", Place::Size(88, 44), {}, theme::kBody.Sized(30));
+    shelf.m_CapacityText = AddLabel(tag, "Percent", Place::Size(84, 44), {}, theme::kBody.Sized(30));
     shelf.m_ColorLevel = {Color::Hex(0x7DF09A), Color::Hex(0xFFE96B), Color::Hex(0xFFB054), Color::Hex(0xFF8585)};
 }
 

@@ -168,7 +168,7 @@ FurnitureModel Counter(Color accent) {
     FurnitureModel model{{}, {0.4f, 0.15f, 0.17f}, {}};
     MeshBuilder& mesh = model.mesh;
     mesh.BevelBox({0, 0, -0.03f}, {0.38f, 0.054f, 0.095f}, 0.008f, accent);
-    mesh.BevelBox({0, 0.05f, -0.03f}, {0.4f, 0.012f, 0.11f}, 0.004f, kCream);
+    mesh.BevelBox({0, 0.05f, -0.03f}, {0.4f, 0.012f, 0.11f}, 0.004f, kWhite);
     for (const float x : {-0.13f, -0.065f, 0.f, 0.065f, 0.13f})
         mesh.Shape({x, 0.022f, -0.0785f}, StarOutline(0.013f), kGold);
     mesh.Box({-0.078f, 0.062f, 0.004f}, {0.22f, 0.022f, 0.04f}, kWood);

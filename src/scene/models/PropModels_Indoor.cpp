@@ -47,10 +47,14 @@ void Clock(MeshBuilder& mesh, Color rim) {
     mesh.Panel({0.007f, 0, -0.009f}, {0.018f, 0.005f}, kInk);
 }
 
+void Carpet(MeshBuilder& mesh, Vec2 size, Color color, Color border) {
+    mesh.FloorShape({0, 0.001f, 0}, RoundedOutline(size, 0.05f), color);
+    mesh.FloorShape({0, 0.0015f, 0}, RoundedOutline(size - 0.024f, 0.04f), border);
+    mesh.FloorShape({0, 0.002f, 0}, RoundedOutline(size - 0.04f, 0.034f), color);
+}
+
 void Rug(MeshBuilder& mesh, Color color) {
-    mesh.FloorShape({0, 0.001f, 0}, RoundedOutline({0.5f, 0.17f}, 0.05f), color);
-    mesh.FloorShape({0, 0.0015f, 0}, RoundedOutline({0.476f, 0.146f}, 0.04f), kCream);
-    mesh.FloorShape({0, 0.002f, 0}, RoundedOutline({0.46f, 0.13f}, 0.034f), color);
+    Carpet(mesh, {0.5f, 0.17f}, color, kCream);
     for (const float x : {-0.15f, 0.f, 0.15f})
         mesh.FloorShape({x, 0.0025f, 0}, StarOutline(0.04f), Lighter(color, 0.5f));
 }
@@ -133,6 +137,14 @@ const PropCatalogue& IndoorProps() {
         {"clock", Clock},
         {"rug", Rug},
         {"round_rug", RoundRug},
+        {"mat",
+         [](MeshBuilder& mesh, Color color) {
+             Carpet(mesh, {0.34f, 0.24f}, color, kWhite);
+         }},
+        {"carpet",
+         [](MeshBuilder& mesh, Color color) {
+             Carpet(mesh, {1.35f, 0.24f}, color, kGold);
+         }},
         {"mascot", Mascot},
         {"gumballs", Gumballs},
         {"trophy", Trophy},

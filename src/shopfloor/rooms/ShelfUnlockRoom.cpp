@@ -19,7 +19,6 @@
 namespace ff {
 namespace {
 
-constexpr int kOpeningFame = 1000;
 constexpr float kOpeningFieldOfView = 25;
 // Seconds.
 constexpr float kOpeningBeat = 0.5f;

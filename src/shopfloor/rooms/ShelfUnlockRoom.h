@@ -16,6 +16,8 @@ struct CFabEvent_FinishPlayfabDataLoading;
 
 class ShelfUnlockRoom : public Component {
 public:
+    static constexpr int kOpeningFame = 1000;
+
     void Init();
     int GetUnlockedCount() const;
     /// Whether every required shelf is unlocked.
