@@ -5,6 +5,12 @@ namespace ff::scene {
 
 class Stage;
 
+// ---- customers/
+void BuildShopHub(Stage& stage);
+void BuildCustomers(Stage& stage);
+void BuildFloorPopups(Stage& stage);
+void BuildAwayReport(Stage& stage);
+
 // ---- shell/
 void BuildTouchInput(Stage& stage);
 void BuildLoadingScreen(Stage& stage);

@@ -17,8 +17,12 @@ void BuildGameScene() {
     // The floor's life, and the frame around it.
     BuildTouchInput(stage);
     BuildHud(stage);
+    BuildShopHub(stage);
+    BuildCustomers(stage);
+    BuildFloorPopups(stage);
 
     // Management.
+    BuildAwayReport(stage);
 
     // Cards.
 

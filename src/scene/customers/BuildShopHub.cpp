@@ -1,0 +1,63 @@
+// The shop's hub, and the effects that answer a tap.
+#include "management/reports/OfflineReportScreen.h"
+#include "platform/animation/Easing.h"
+#include "platform/animation/ParticleSystem.h"
+#include "scene/Builders.h"
+#include "scene/customers/Effects.h"
+#include "scene/kit/Kit.h"
+#include "shell/camera/GameCameraMovement.h"
+#include "shopfloor/customers/CustomerWaypoint.h"
+#include "shopfloor/hub/ShopGameMode.h"
+
+namespace ff::scene {
+
+namespace {
+
+Animation& AddTapRing(SceneObject& layer) {
+    constexpr float kSeconds = 0.35f;
+    Image& ring = AddIcon(layer, "TapRing", Place::Size(150, 150), "fx/ring");
+    ring.m_Color.a = 0;
+    return ring.Object().Add<Animation>().AddClip(
+        {"Spread", kSeconds, [image = Handle(&ring)](SceneObject& object, float time) {
+             object.SetLocalScale(Keyed(time, {{0, 0.3f}, {kSeconds, 1, EEase::OutCubic}}));
+             image->m_Color.a = Keyed(time, {{0, 0.8f}, {kSeconds, 0, EEase::InQuad}});
+         }});
+}
+
+SceneObject& AddTapSparkles(SceneObject& layer) {
+    constexpr int kPoolSize = 10;
+    constexpr float kSeconds = 0.6f;
+    SceneObject& pool = layer.AddChild("TapSparkles", Place::Fill());
+    for (int i = 0; i < kPoolSize; ++i)
+        AddOneShot(pool, kSeconds)
+            .Add<ParticleSystem>(ParticleSettings{.sprite = Sprite("fx/sparkle"),
+                                                  .colors = {theme::kCoin, theme::kStorePoint},
+                                                  .burst = 10,
+                                                  .lifetime = {0.35f, kSeconds},
+                                                  .size = {36, 64},
+                                                  .speed = {250, 520},
+                                                  .drag = 3,
+                                                  .spin = 200});
+    return pool;
+}
+
+} // namespace
+
+void BuildShopHub(Stage& stage) {
+    auto& hub = Scene::Create("ShopHub").Add<ShopGameMode>();
+    hub.m_GlobalTapVFX = AddTapRing(stage.Layer(ELayer::Effects));
+    hub.m_TapVFXGrp = AddTapSparkles(stage.Layer(ELayer::Effects));
+    stage.Link(hub.m_Camera);
+    stage.Link(hub.m_CustomerManager);
+    stage.Link(hub.m_OfflineReportScreen);
+    // PENDING(RestockScreen): stage.Link(hub.m_RestockManager)
+    // PENDING(ShelfScreen): stage.Link(hub.m_ShelfScreen)
+    // PENDING(UpgradeScreen): stage.Link(hub.m_UpgradeScreen)
+    // PENDING(OpenPackScreen): stage.Link(hub.m_OpenPackScreen)
+    // PENDING(QuestScreen): stage.Link(hub.m_QuestScreen)
+    // PENDING(SaleCardDisplayScreen): stage.Link(hub.m_SaleCardDisplayScreen)
+    // PENDING(GhostCardDisplayScreen): stage.Link(hub.m_GhostCardDisplayScreen)
+    // PENDING(ShopScreen): stage.Link(hub.m_ShopScreen)
+}
+
+} // namespace ff::scene
