@@ -1,0 +1,30 @@
+// Answers every price that can't be paid: says which currency is short, and leads to where it comes from.
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+#include "shell/screens/ModalScreen.h"
+
+namespace ff {
+
+struct CEventPlayer_NotEnoughCurrency;
+struct CEventPlayer_OpenGetGemScreen;
+
+class NotEnoughGoldGemScreen : public ModalScreen {
+public:
+    /// `type` is a currency code of `CEventPlayer_NotEnoughCurrency`.
+    void OnPressGoShop(int type);
+    void OnPressCloseScreen() { OnCloseScreen(); }
+
+    /// A panel for each currency code, inside the screen's group.
+    ObjectList m_ScreenList;
+    /// Where destiny points come from.
+    Handle<ModalScreen> m_MagicCircleScreen;
+
+private:
+    void OnActivated() override;
+    void OnNotEnoughCurrency(const CEventPlayer_NotEnoughCurrency& event);
+    /// Shows nothing. It is the record's only listener, without which the bus would drop it.
+    void OnOpenGetGemScreen(const CEventPlayer_OpenGetGemScreen&) {}
+};
+
+} // namespace ff

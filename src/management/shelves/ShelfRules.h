@@ -1,0 +1,37 @@
+// The prices of furniture, and how much stock a press or the store manager moves.
+#pragma once
+
+#include "core/tables/StockItemData_Datatome.h"
+
+namespace ff {
+
+inline constexpr int kMaxPlayTableLevel = 100;
+inline constexpr int kMaxStepLevel = 4;
+
+/// Five times dearer in each further room, and `levelMultiplier` times with each level.
+BigNumberValue ShelfUpgradePrice(BigNumberValue baseCost, int roomIndex, int level, float levelMultiplier,
+                                 int destinyDiscountLevel);
+/// The next shelf, when so many pieces are unlocked.
+BigNumberValue ShelfUnlockPrice(BigNumberValue baseCost, float multiplier, int unlockedCount);
+/// From that level to the next.
+PlayTableUpgradeCostData PlayTableUpgradePrice(int level);
+
+/// From 100 at level 0 to a million.
+int ShelfStepSize(int stepLevel);
+
+struct RefillCase {
+    int onShelf = 0;
+    int capacity = 0;
+    /// Free places, all items counted.
+    int room = 0;
+    int inWarehouse = 0;
+    int targetPercent = 100;
+    int mostAtOnce = 0;
+};
+/// How many of an item the store manager moves in one visit to a shelf.
+int RefillAmount(const RefillCase& refill);
+
+/// The neighbour in a list of pieces, given by their rooms with the last room first. Closed rooms are passed over.
+int NextShelfIndex(const List<int>& rooms, int index, bool reverse, int unlockedRoom);
+
+} // namespace ff
