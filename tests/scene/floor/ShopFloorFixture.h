@@ -7,6 +7,7 @@
 #include "core/state/CPlayerData.h"
 #include "scene/floor/ShopFloor.h"
 #include "shopfloor/furniture/ShelfSelector.h"
+#include "shopfloor/rooms/ShelfUnlockRoom.h"
 
 namespace ff::scene {
 
@@ -17,6 +18,8 @@ protected:
     void OpenRoom(int room) {
         CPlayerData::m_UnlockedRoom = room;
         CEventManager::QueueEvent(CEventPlayer_NewRoomUnlocked());
+        for (const ShelfUnlockRoom* lock : m_Floor->m_Locks)
+            lock->Object().SetActive(lock->m_RoomIndex > room);
         m_Engine.Run(0.05f);
     }
 
