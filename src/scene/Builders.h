@@ -22,6 +22,8 @@ void BuildKeyboardSheet(Stage& stage);
 // ---- cards/
 
 // ---- backend/
+void BuildUpdatingOverlay(Stage& stage);
+void BuildAccountLinkPrompts(Stage& stage);
 
 // ---- services/
 

@@ -29,6 +29,8 @@ void BuildGameScene() {
     // Services and prompts.
 
     // What covers everything else.
+    BuildAccountLinkPrompts(stage);
+    BuildUpdatingOverlay(stage);
     BuildLoadingScreen(stage);
     BuildExitPrompts(stage);
     BuildKeyboardSheet(stage);
