@@ -16,7 +16,7 @@ Animation& AddTapWave(SceneObject& icon) {
 
 void AddArrivalPopup(CallCustomerButton& call) {
     static constexpr float kSeconds = 0.9f;
-    SceneObject& popup = call.object->AddChild("Arrival", Place::Top(0, -70, 170, 64));
+    SceneObject& popup = call.object->AddChild("Arrival", Place::Top(-70, -70, 170, 64));
     SceneObject& floater = popup.AddChild("Floater", Place::Fill());
     auto& fade = floater.Add<CanvasGroup>();
     fade.m_Alpha = 0;

@@ -29,14 +29,14 @@ void BuildCurrencyBar(Hud& hud, SceneObject& layer) {
     SceneObject& top = layer.AddChild("Top", Place::Fill());
     top.Add<TopUIOffset>();
     SceneObject& bar = top.AddChild("Bar", Place::TopBand(0, kTopBarHeight));
-    const Amount coins = AddBalance(bar, "Coins", 14, 352, "icons/coin");
-    const Amount gems = AddBalance(bar, "Gems", 378, 290, "icons/gem");
-    const Amount fame = AddBalance(bar, "Fame", 680, 264, "icons/fame");
+    const Amount coins = AddBalance(bar, "Coins", 12, 344, "icons/coin");
+    const Amount gems = AddBalance(bar, "Gems", 374, 286, "icons/gem");
+    const Amount fame = AddBalance(bar, "Fame", 678, 264, "icons/fame");
     hud.m_Balances = {coins.object, gems.object, fame.object};
     hud.m_BalanceIcons = {coins.icon.Object(), gems.icon.Object(), fame.icon.Object()};
 
     const IconButton settings =
-        AddIconButton(bar, "Settings", Place::Right(22, 0, 100, 100), "icons/settings", kHeader.Lighter(0.18f));
+        AddIconButton(bar, "Settings", Place::Right(22, 0, 100, 100), "icons/settings", kFeatureColor);
     hud.m_Settings = MakeHudButton(settings.button, settings.icon, nullptr, settings.object);
 
     // On the layer, which is never hidden: the bar must not miss an event while a balance is out of sight.

@@ -10,8 +10,7 @@ using namespace theme;
 namespace {
 
 constexpr float kEdgeWidth = 168;
-constexpr float kEdgeSpacing = 32;
-constexpr Color kFeatureColor = kHeader.Lighter(0.18f);
+constexpr float kEdgeSpacing = 38;
 
 /// A column that hangs from the balances, on the left (0) or the right (1).
 SceneObject& AddEdge(SceneObject& layer, std::string name, float side) {
@@ -27,10 +26,10 @@ SceneObject& AddEdge(SceneObject& layer, std::string name, float side) {
 
 void BuildBoosts(Hud& hud, SceneObject& layer) {
     SceneObject& edge = AddEdge(layer, "Boosts", 0);
-    hud.m_Boosts = {AddEdgeButton(edge, {"Customers", "icons/boost_customer", Term("Boost"), kStorePoint}),
-                    AddEdgeButton(edge, {"Restock", "icons/boost_restock", Term("Boost"), kStorePoint}),
-                    AddEdgeButton(edge, {"Coins", "icons/boost_money", Term("Gift"), kStorePoint}),
-                    AddEdgeButton(edge, {"Gems", "icons/boost_gems", Term("Gift"), kStorePoint})};
+    hud.m_Boosts = {AddEdgeButton(edge, {"Customers", "icons/boost_customer", Term("Crowd"), kStorePoint}),
+                    AddEdgeButton(edge, {"Restock", "icons/boost_restock", Term("Express"), kStorePoint}),
+                    AddEdgeButton(edge, {"Coins", "icons/boost_money", Term("Coins"), kStorePoint}),
+                    AddEdgeButton(edge, {"Gems", "icons/boost_gems", Term("Gems"), kStorePoint})};
     for (const HudButton& boost : hud.m_Boosts) {
         AddBob(boost.icon->Object(), 4);
         boost.object->SetActive(false);

@@ -53,7 +53,7 @@ struct CallCustomerButton {
 };
 
 struct Hud : Component {
-    // ---- Top: Hud/Top/...
+    // ---- Top: Hud/Top/Bar/...
     /// The pills of coins, gems and fame, and the icons on them, by `ECurrencyType`.
     std::array<Handle<SceneObject>, 3> m_Balances;
     std::array<Handle<SceneObject>, 3> m_BalanceIcons;

@@ -7,6 +7,8 @@
 
 namespace ff::scene {
 
+inline constexpr Color kFeatureColor = theme::kHeader.Mixed(theme::kDestiny, 0.55f);
+
 struct HudButtonLook {
     const char* name;
     const char* icon;

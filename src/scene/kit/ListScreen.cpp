@@ -58,7 +58,7 @@ void AddScrollThumb(SceneObject& area, const GenericSliderScreen& screen) {
 } // namespace
 
 ListArea AddList(GenericSliderScreen& screen, const Panel& panel, const ListOptions& options) {
-    const auto withGap = [](float height) { return height > 0 ? height + kEndPadding : 0; };
+    const auto withGap = [](float height) { return height > 0 ? height + kGap : 0; };
     SceneObject& area = panel.body.AddChild(
         "List", Place::Fill(0, withGap(options.topHeight) - kEndPadding, 0, withGap(options.bottomHeight)));
     SceneObject& top = panel.body.AddChild("Top", Place::TopBand(0, options.topHeight));

@@ -15,7 +15,7 @@ constexpr float kButtonHeight = 130;
 
 void AddNotice(SceneObject& body, std::string_view icon, Text message) {
     AddIcon(body, "Icon", Place::Top(0, 10, 190, 190), icon);
-    AddLabel(body, "Message", Place::TopBand(215, 160, 20), std::move(message), kParagraph);
+    AddLabel(body, "Message", Place::TopBand(215, 160, 60), std::move(message), kParagraph);
 }
 
 struct QuitChoices {

@@ -15,7 +15,10 @@ namespace {
 void AddShopFront(SceneObject& group) {
     SceneObject& window = group.AddChild("Window", Place::Fill());
     window.Add<Clip>();
-    SceneObject& picture = AddIcon(window, "ShopFront", Place::Fill(), "scenes/loading").Object();
+    // A wide display cuts off sky and street. This keeps the roof clear of the logo, and the door of the bar.
+    constexpr Vec2 kFixedPoint{0.5f, 0.45f};
+    const Place place{.anchorMin = kFixedPoint, .anchorMax = kFixedPoint, .pivot = kFixedPoint};
+    SceneObject& picture = AddIcon(window, "ShopFront", place, "scenes/loading").Object();
     window.Add<Animator>([&window, &picture](const Animator&, float, float) {
         const Vec2 ratio = window.Size() / Canvas::kReferenceSize;
         picture.SetSize(Canvas::kReferenceSize * std::max(ratio.x, ratio.y));
@@ -43,7 +46,7 @@ Label& AddVersionLine(SceneObject& body, std::string name, float top, Text capti
 void BuildOldVersionPrompt(LoadingScreen& screen) {
     const Panel prompt = AddPrompt(screen.Object(), Tr("Update needed"), {820, 520}, "OldVersion");
     prompt.close.Object().SetActive(false);
-    AddLabel(prompt.body, "Message", Place::TopBand(0, 150), Tr("Please get the new version to keep playing."),
+    AddLabel(prompt.body, "Message", Place::TopBand(0, 150, 100), Tr("Please get the new version to keep playing."),
              kParagraph);
     screen.m_CurrentVersionText = AddVersionLine(prompt.body, "Current", 165, Tr("Your version"));
     screen.m_LatestVersionText = AddVersionLine(prompt.body, "Latest", 255, Tr("Latest version"));
@@ -62,10 +65,10 @@ void BuildLoadingScreen(Stage& stage) {
     SceneObject& group = screen.Object().AddChild("Cover", Place::Fill());
     AddBackdrop(group, kHeader);
     AddShopFront(group);
-    AddBob(AddIcon(group, "Logo", Place::Top(0, 90, 900, 520), "scenes/logo").Object(), 8);
+    AddBob(AddIcon(group, "Logo", Place::Top(0, 50, 900, 520), "scenes/logo").Object(), 8);
 
-    AddLabel(group, "Caption", Place::Bottom(0, 206, 800, 64), Tr("Opening the shop..."), kLight.Sized(46));
-    const Bar bar = AddBar(group, "Progress", Place::Bottom(0, 120, 800, 72), kCoin);
+    AddLabel(group, "Caption", Place::Bottom(0, 150, 800, 64), Tr("Opening the shop..."), kLight.Sized(46));
+    const Bar bar = AddBar(group, "Progress", Place::Bottom(0, 72, 800, 72), kCoin);
     bar.fill.m_FillAmount = 0;
     bar.label.SetText("0%");
 
@@ -73,7 +76,7 @@ void BuildLoadingScreen(Stage& stage) {
     screen.m_ScreenAnim = AddFades(group);
     screen.m_LoadingBar = bar.fill;
     screen.m_LoadingPercentText = bar.label;
-    screen.m_PlayerIDText = AddLabel(group, "PlayerId", Place::Bottom(0, 50, 800, 44), "", kLight.Sized(30));
+    screen.m_PlayerIDText = AddLabel(group, "PlayerId", Place::Bottom(0, 20, 800, 44), "", kLight.Sized(30));
     BuildOldVersionPrompt(screen);
 }
 

@@ -14,6 +14,7 @@ namespace ff {
 namespace {
 
 constexpr float kRestartDelay = 5;
+constexpr float kRetestDelay = 5;
 
 } // namespace
 
@@ -23,6 +24,12 @@ void NoInternetConnectionScreen::OnActivated() {
     CEventManager::ListenWhileActive(this, &Self::OnConnectionLost<CFabEvent_ReconnectLogin>);
     CEventManager::ListenWhileActive(this, &Self::OnConnected<CFabEvent_ReconnectSuccess>);
     CEventManager::ListenWhileActive(this, &Self::OnConnected<CFabEvent_FinishPlayfabDataLoading>);
+}
+
+// The launch tests the connection only once. Without another test, a restart would never learn how it fared.
+void NoInternetConnectionScreen::OnFirstFrame() {
+    if (GameInstance::m_NoInternetResetCount > 0 && !GameInstance::m_IsOnline)
+        After(kRetestDelay, &PlayFabLogin::TestConnectionValid);
 }
 
 void NoInternetConnectionScreen::ShowConnectionErrorAndResetGame() {

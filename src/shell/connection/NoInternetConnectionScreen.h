@@ -14,6 +14,7 @@ public:
 
 private:
     void OnActivated() override;
+    void OnFirstFrame() override;
     Routine DelayRestartGame();
 
     template <class Event>

@@ -1,5 +1,7 @@
 #include "shell/loading/LoadingScreen.h"
 
+#include <utility>
+
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AppEvents.h"
 #include "core/events/ServiceEvents.h"
@@ -131,7 +133,10 @@ void LoadingScreen::OnLoadAdComplete(const CEventPlayer_LoadAdComplete&) {
 }
 
 void LoadingScreen::OnChangeScene(const CEventPlayer_ChangeScene&) {
-    Stop(m_DelayHide);
+    // A cover that is still up stays as it is: fading it in would show the shop for a moment.
+    if (m_DelayHide == RoutineId::None)
+        return;
+    Stop(std::exchange(m_DelayHide, RoutineId::None));
     m_ScreenGrp->SetActive(true);
     m_ScreenAnim->Play(kFadeIn);
 }

@@ -59,6 +59,7 @@ private:
     bool m_FinishLoading = false;
     /// Progress has stopped: the panel is hiding, or the game is too old.
     bool m_DisabledScreen = false;
+    /// None while the cover is up.
     RoutineId m_DelayHide = RoutineId::None;
 
     float m_CurrentFillAmount = 0;

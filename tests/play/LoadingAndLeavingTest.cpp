@@ -1,0 +1,112 @@
+#include "backend/login/PlayFabLogin.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/AppEvents.h"
+#include "core/events/ServiceEvents.h"
+#include "core/state/CPlayerData.h"
+#include "core/state/GameInstance.h"
+#include "platform/Application.h"
+#include "shell/loading/LoadingScreen.h"
+#include "support/PlayTest.h"
+
+namespace ff {
+namespace {
+
+using LoadingAndLeaving = PlayTest;
+
+TEST(LoadingTimeLimit, EachRestartShortensIt) {
+    EXPECT_EQ(LoadingScreen::TimeLimit(30, true, 2), 276);
+    EXPECT_EQ(LoadingScreen::TimeLimit(30, false, 1), 18);
+    EXPECT_EQ(LoadingScreen::TimeLimit(10, false, 3), 3);
+}
+
+TEST_F(LoadingAndLeaving, TheCoverGoesThreeSecondsAfterTheDataAndReturnsForAReload) {
+    Playtest& game = Game();
+    ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }));
+    const double loadedAt = Time::Now();
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("#" + PlayFabLogin::m_PlayerPlayFabID));
+    EXPECT_FALSE(game.CanTap("BottomBar/Restock"));
+    game.WaitForShop();
+    EXPECT_NEAR(Time::Now() - loadedAt, 3, 0.2);
+
+    game.Reload();
+    game.Wait(0.6);
+    EXPECT_TRUE(game.IsVisible("Loading/Cover"));
+    game.WaitForShop();
+}
+
+TEST_F(LoadingAndLeaving, AnOldVersionStopsTheLoadingForGood) {
+    Playtest& game = Game();
+    game.Wait(0.5);
+    CEventManager::QueueEvent(CEventUI_GameVersionNotLatest(1, 1.25f, "1.25"));
+    game.Wait(20);
+    EXPECT_TRUE(game.IsVisible("Loading/Cover"));
+    EXPECT_EQ(game.TextOf("Latest/Number"), "1.25");
+    EXPECT_TRUE(game.CanTap("Body/Update"));
+}
+
+TEST_F(LoadingAndLeaving, WithoutANetworkTheGameRestartsTwiceAndThenPlaysOffline) {
+    Playtest& game = Game();
+    game.SetNetwork(false);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("NoConnection/Prompt"); }));
+    EXPECT_EQ(GameInstance::m_NoInternetResetCountTotal, 1) << "the first retry is silent";
+
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 300));
+    EXPECT_EQ(GameInstance::m_NoInternetResetCountTotal, 2);
+    EXPECT_FALSE(GameInstance::m_IsOnline);
+    EXPECT_FALSE(game.IsVisible("NoConnection/Prompt"));
+
+    game.SetNetwork(true);
+    EXPECT_TRUE(game.WaitUntil([] { return GameInstance::m_IsOnline; }));
+}
+
+TEST_F(LoadingAndLeaving, AReconnectCancelsTheRestartAndALaterLossStartsAnother) {
+    Playtest& game = OpenShop();
+    game.Wait(5); // Past the launch's own connection test.
+    const Handle<SceneObject> thisScene = game.Find("Hud");
+    CEventManager::QueueEvent(CFabEvent_ReconnectLogin(true));
+    game.Wait(4);
+    EXPECT_TRUE(game.IsVisible("NoConnection/Prompt"));
+    CEventManager::QueueEvent(CFabEvent_ReconnectSuccess());
+    game.Wait(10);
+    EXPECT_FALSE(game.IsVisible("NoConnection/Prompt"));
+    EXPECT_TRUE(thisScene);
+
+    CEventManager::QueueEvent(CFabEvent_ReconnectLogin(true));
+    game.Wait(7);
+    EXPECT_FALSE(thisScene);
+}
+
+TEST_F(LoadingAndLeaving, TheBackKeyTogglesTheQuitPromptWhichSavesBeforeItQuits) {
+    Playtest& game = OpenShop();
+    CPlayerData::m_HasFinishedTutorial = true;
+    game.Pinch(1.2f);
+    game.Back();
+    EXPECT_TRUE(game.IsVisible("QuitGame/Prompt"));
+    game.Back();
+    EXPECT_FALSE(game.IsVisible("QuitGame/Prompt"));
+    EXPECT_TRUE(GameInstance::m_CanDragMainMenuSlider);
+
+    game.Back();
+    game.TapWhenReady("QuitGame/Prompt/Frame/Body/Quit");
+    game.Wait(4.5);
+    EXPECT_FALSE(game.HasQuit());
+    game.Wait(1);
+    EXPECT_TRUE(game.HasQuit());
+}
+
+TEST_F(LoadingAndLeaving, TheCloseGamePanelWaitsForTheCloudSync) {
+    Playtest& game = OpenShop();
+    CEventManager::QueueEvent(CEventPlayer_PlayerQuiting());
+    GameInstance::m_IsSyncingToCloud = true;
+    game.TapWhenReady("CloseGame/Prompt/Frame/Body/Quit");
+    game.Wait(3);
+    EXPECT_TRUE(game.Shows("Saving"));
+    EXPECT_FALSE(game.HasQuit());
+    GameInstance::m_IsSyncingToCloud = false;
+    game.Wait(0.3);
+    EXPECT_TRUE(game.HasQuit());
+}
+
+} // namespace
+} // namespace ff
