@@ -1,0 +1,47 @@
+#include "scene/Builders.h"
+#include "scene/kit/Kit.h"
+#include "scene/kit/ListScreen.h"
+#include "services/achievements/AchievementManager.h"
+#include "services/achievements/AchievementsScreen.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kRowHeight = 160;
+constexpr float kIconSide = 124;
+constexpr float kTextLeft = kIconSide + 2 * kGap;
+
+/// In the order of `EAchievementID`.
+constexpr std::array<std::string_view, kAchievementCount> kIcons{
+    "icons/card", "icons/medal_bronze", "icons/medal_silver", "icons/medal_gold", "icons/crown",
+    "shelves/shelf", "shelves/vending_machine", "shelves/play_table",
+    "items/basic_box", "items/rare_pack", "items/rare_box", "items/epic_pack", "items/epic_box", "items/legendary_pack", "items/legendary_box",
+    "packs/basic_foil", "packs/rare_foil", "packs/epic_foil", "packs/legendary_foil",
+    "artifacts/1", "icons/magic_circle", "icons/destiny", "icons/trophy"};
+
+AchievementsScreen::Row AddAchievement(SceneObject& rows, const std::string& name, int index) {
+    SceneObject& row = rows.AddChild(name, Place::TopBand(0, kRowHeight));
+    SceneObject& card = AddCard(row, "Card", Place::Fill());
+    SceneObject& well = AddWell(card, "Well", Place::Left(kGap, 0, kIconSide, kIconSide)).Object();
+    AddIcon(well, "Icon", Place::Fill(10), kIcons.at(index));
+    AddLabel(card, "Title", Place::Fill(kTextLeft, 14, kGap, 80), AchievementsScreen::GetTitle(static_cast<EAchievementID>(index)), kBody.Left());
+    const Bar bar = AddBar(card, "Progress", Place::Fill(kTextLeft, 88, kMargin, 24), kBuy);
+    SceneObject& mark = AddPanel(well, "Completed", Place::BottomRight(-12, -8, 56, 56), kBuy, kRound).Object();
+    AddIcon(mark, "Icon", Place::Fill(8), "icons/check");
+    return {bar.fill, bar.label, mark};
+}
+
+} // namespace
+
+void BuildAchievements(Stage& stage) {
+    auto& screen = stage.AddScreen<AchievementsScreen>(ELayer::Prompts, "Achievements");
+    const ListArea list = AddList(screen, AddPrompt(screen, Tr("Achievements"), {920, 1320}), {.topHeight = 84});
+    screen.m_SummaryText = AddPill(list.top, "Completed", Place::Center(0, 0, 280, 84), "icons/trophy").label;
+    for (const std::string& id : AchievementManager::GetAllIds())
+        screen.m_Rows.push_back(AddAchievement(list.rows, id, screen.m_Rows.Count()));
+}
+
+} // namespace ff::scene

@@ -1,0 +1,92 @@
+// Saving, and the device's own screens, in the whole game.
+
+#include "core/events/CurrencyEvents.h"
+#include "core/state/CPlayerData.h"
+#include "host/device/DeviceServices.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "playtest/Commands.h"
+#include "services/achievements/AchievementManager.h"
+#include "services/consent/GDPR_Screen.h"
+#include "support/PlayTest.h"
+
+#include <gmock/gmock.h>
+
+namespace ff {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr BigNumberValue kStartingCoins{ENumberNotation::K, 15};
+
+TEST_F(PlayTest, ASecondLaunchHasWhatTheFirstEarned) {
+    Launch([](Playtest& game) {
+        game.WaitForShop();
+        EXPECT_EQ(CPlayerData::m_CoinValue, kStartingCoins);
+        CEventManager::QueueEvent(CEventPlayer_AddCoin({ENumberNotation::K, 2.5f}));
+        CEventManager::QueueEvent(CEventPlayer_AddFame(500'000'000));
+        game.Wait(1);
+        game.Quit();
+    });
+    Game().SetNetwork(false);
+    Game().Wait(1);
+    EXPECT_EQ(CPlayerData::m_CoinValue, (BigNumberValue{ENumberNotation::K, 17.5f}));
+    EXPECT_EQ(CPlayerData::m_FamePoint, 500'000'000);
+}
+
+TEST_F(PlayTest, AGameKilledBeforeItsFirstSaveKeepsItsStartingCoins) {
+    Launch([](Playtest& game) { game.Step(3); });
+    OpenShop();
+    EXPECT_EQ(CPlayerData::m_CoinValue, kStartingCoins);
+}
+
+TEST_F(PlayTest, StateAndSetUseTheSavesNames) {
+    Playtest& game = OpenShop();
+    RunCommand(game, "set m_Gem 12");
+    RunCommand(game, R"(set m_CoinValue {"notation": 2, "value": 1.1})");
+    EXPECT_EQ(CPlayerData::m_GemAmount, 12);
+    for (const char* wrong : {"set m_Gems 1", "set m_Gem 1.5", R"(set m_CoinValue {"notation": 3, "valu": 1})"})
+        EXPECT_THAT(RunCommand(game, wrong), HasSubstr(R"("ok":false)")) << wrong;
+    EXPECT_THAT(RunCommand(game, "state"), HasSubstr(R"("m_CoinValue":{"notation":2,"value":1.1})"));
+}
+
+TEST_F(PlayTest, TheAchievementsViewSignsInAndListsEveryAchievement) {
+    using enum EAchievementID;
+    Playtest& game = OpenShop();
+    AchievementManager::ShowAchievementsUI();
+    game.Wait(3);
+    game.Tap("Achievements/Prompt/Frame/Header/Close");
+    game.Wait(1);
+    EXPECT_THAT(DataFolder::Read(host::LocalAnalytics::kFileName).value(), HasSubstr("ShowAchievement"));
+
+    AchievementManager::UpdateAchievement(achievementCollector1, 113, false);
+    AchievementManager::UpdateAchievement(achievementCollector3, 113, false);
+    AchievementManager::ShowAchievementsUI();
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("1/23"));
+    EXPECT_EQ(game.TextOf("achievementCollector3"), "Collect 250 cards 113/250");
+    game.Shot("/tmp/save_a.png");
+    for (int stroke = 0; stroke < 4; ++stroke)
+        game.Drag({270, 750}, {270, 300});
+    game.Wait(1);
+    game.Shot("/tmp/save_b.png");
+    EXPECT_TRUE(game.Shows("Be reborn 20 times"));
+}
+
+TEST_F(PlayTest, TheConsentPanelStoresEitherAnswer) {
+    Playtest& game = OpenShop();
+    SceneObject& panel = *Scene::Find<GDPR_Screen>()->m_ScreenGrp;
+    EXPECT_FALSE(panel.IsActive());
+    for (const auto& [answer, stored] : {std::pair("Yes", 1), std::pair("No", 0)}) {
+        panel.SetActive(true);
+        game.Wait(1);
+    game.Shot("/tmp/save_c.png");
+        game.Tap(answer);
+        EXPECT_FALSE(panel.IsActive());
+        EXPECT_EQ(Preferences::GetInt("result_gdpr"), 1);
+        EXPECT_EQ(Preferences::GetInt("result_gdpr_sdk", -1), stored);
+    }
+}
+
+} // namespace
+} // namespace ff
