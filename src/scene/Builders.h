@@ -26,5 +26,7 @@ void BuildUpdatingOverlay(Stage& stage);
 void BuildAccountLinkPrompts(Stage& stage);
 
 // ---- services/
+void BuildAchievements(Stage& stage);
+void BuildConsent(Stage& stage);
 
 } // namespace ff::scene

@@ -27,11 +27,13 @@ void BuildGameScene() {
     // Cards.
 
     // Services and prompts.
+    BuildAchievements(stage);
 
     // What covers everything else.
     BuildAccountLinkPrompts(stage);
     BuildUpdatingOverlay(stage);
     BuildLoadingScreen(stage);
+    BuildConsent(stage);
     BuildExitPrompts(stage);
     BuildKeyboardSheet(stage);
 

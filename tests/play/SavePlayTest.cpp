@@ -55,7 +55,7 @@ TEST_F(PlayTest, TheAchievementsViewSignsInAndListsEveryAchievement) {
     Playtest& game = OpenShop();
     AchievementManager::ShowAchievementsUI();
     game.Wait(3);
-    game.Tap("Achievements/Prompt/Frame/Header/Close");
+    game.Tap("Achievements/Prompt/Frame/Close");
     game.Wait(1);
     EXPECT_THAT(DataFolder::Read(host::LocalAnalytics::kFileName).value(), HasSubstr("ShowAchievement"));
 
@@ -65,11 +65,9 @@ TEST_F(PlayTest, TheAchievementsViewSignsInAndListsEveryAchievement) {
     game.Wait(1);
     EXPECT_TRUE(game.Shows("1/23"));
     EXPECT_EQ(game.TextOf("achievementCollector3"), "Collect 250 cards 113/250");
-    game.Shot("/tmp/save_a.png");
     for (int stroke = 0; stroke < 4; ++stroke)
         game.Drag({270, 750}, {270, 300});
     game.Wait(1);
-    game.Shot("/tmp/save_b.png");
     EXPECT_TRUE(game.Shows("Be reborn 20 times"));
 }
 
@@ -80,7 +78,6 @@ TEST_F(PlayTest, TheConsentPanelStoresEitherAnswer) {
     for (const auto& [answer, stored] : {std::pair("Yes", 1), std::pair("No", 0)}) {
         panel.SetActive(true);
         game.Wait(1);
-    game.Shot("/tmp/save_c.png");
         game.Tap(answer);
         EXPECT_FALSE(panel.IsActive());
         EXPECT_EQ(Preferences::GetInt("result_gdpr"), 1);

@@ -40,6 +40,8 @@ public:
     /// Loads the main file, else the backup, else starts a new game.
     void LoadData();
     void LoadBackupData();
+    /// Nothing is ever held back for the server.
+    void SendPooledServerData() {}
 
     // ---- Time away
 

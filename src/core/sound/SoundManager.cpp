@@ -79,6 +79,10 @@ void SoundManager::EvaluateAudioSourceOver() {
     AudioSource& source = *m_AudioSrcList[m_CheckFrameIndex];
     if (source.GetClip() && !source.IsPlaying())
         source.SetClip(nullptr);
+    EvaluateFrame();
+}
+
+void SoundManager::EvaluateFrame() {
     m_CheckFrameIndex = (m_CheckFrameIndex + 1) % m_AudioSrcList.Count();
 }
 

@@ -52,6 +52,8 @@ public:
     /// Applies the player's volumes.
     void EvaluateSoundVolume();
     void LoadData() { EvaluateSoundVolume(); }
+    /// The volumes are saved with the player state, so there is nothing to do.
+    static void SaveData() {}
     const AudioClip* GetAudioClip(std::string_view audioName);
     AudioSource* GetEmptyAudioSource() const;
 
@@ -81,6 +83,7 @@ private:
 
     void PlayEffect(AudioSource& source, const AudioClip* clip, float volume, float pitch) const;
     void EvaluateAudioSourceOver();
+    void EvaluateFrame();
     void EvaluateLerpMusic();
     void ApplyMusicVolumes();
     AudioSource& CurrentMusic() const;

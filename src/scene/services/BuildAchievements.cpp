@@ -11,6 +11,7 @@ using namespace theme;
 namespace {
 
 constexpr float kRowHeight = 160;
+constexpr float kRowInset = 12;
 constexpr float kIconSide = 124;
 constexpr float kTextLeft = kIconSide + 2 * kGap;
 
@@ -24,7 +25,7 @@ constexpr std::array<std::string_view, kAchievementCount> kIcons{
 
 AchievementsScreen::Row AddAchievement(SceneObject& rows, const std::string& name, int index) {
     SceneObject& row = rows.AddChild(name, Place::TopBand(0, kRowHeight));
-    SceneObject& card = AddCard(row, "Card", Place::Fill());
+    SceneObject& card = AddCard(row, "Card", Place::Fill(kRowInset, 0, kRowInset, 0));
     SceneObject& well = AddWell(card, "Well", Place::Left(kGap, 0, kIconSide, kIconSide)).Object();
     AddIcon(well, "Icon", Place::Fill(10), kIcons.at(index));
     AddLabel(card, "Title", Place::Fill(kTextLeft, 14, kGap, 80), AchievementsScreen::GetTitle(static_cast<EAchievementID>(index)), kBody.Left());
