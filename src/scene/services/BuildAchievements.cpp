@@ -16,19 +16,37 @@ constexpr float kIconSide = 124;
 constexpr float kTextLeft = kIconSide + 2 * kGap;
 
 /// In the order of `EAchievementID`.
-constexpr std::array<std::string_view, kAchievementCount> kIcons{
-    "icons/card", "icons/medal_bronze", "icons/medal_silver", "icons/medal_gold", "icons/crown",
-    "shelves/shelf", "shelves/vending_machine", "shelves/play_table",
-    "items/basic_box", "items/rare_pack", "items/rare_box", "items/epic_pack", "items/epic_box", "items/legendary_pack", "items/legendary_box",
-    "packs/basic_foil", "packs/rare_foil", "packs/epic_foil", "packs/legendary_foil",
-    "artifacts/1", "icons/magic_circle", "icons/destiny", "icons/trophy"};
+constexpr std::array<std::string_view, kAchievementCount> kIcons{"icons/card",
+                                                                 "icons/medal_bronze",
+                                                                 "icons/medal_silver",
+                                                                 "icons/medal_gold",
+                                                                 "icons/crown",
+                                                                 "shelves/shelf",
+                                                                 "shelves/vending_machine",
+                                                                 "shelves/play_table",
+                                                                 "items/basic_box",
+                                                                 "items/rare_pack",
+                                                                 "items/rare_box",
+                                                                 "items/epic_pack",
+                                                                 "items/epic_box",
+                                                                 "items/legendary_pack",
+                                                                 "items/legendary_box",
+                                                                 "packs/basic_foil",
+                                                                 "packs/rare_foil",
+                                                                 "packs/epic_foil",
+                                                                 "packs/legendary_foil",
+                                                                 "artifacts/1",
+                                                                 "icons/magic_circle",
+                                                                 "icons/destiny",
+                                                                 "icons/trophy"};
 
 AchievementsScreen::Row AddAchievement(SceneObject& rows, const std::string& name, int index) {
     SceneObject& row = rows.AddChild(name, Place::TopBand(0, kRowHeight));
     SceneObject& card = AddCard(row, "Card", Place::Fill(kRowInset, 0, kRowInset, 0));
     SceneObject& well = AddWell(card, "Well", Place::Left(kGap, 0, kIconSide, kIconSide)).Object();
     AddIcon(well, "Icon", Place::Fill(10), kIcons.at(index));
-    AddLabel(card, "Title", Place::Fill(kTextLeft, 14, kGap, 80), AchievementsScreen::GetTitle(static_cast<EAchievementID>(index)), kBody.Left());
+    AddLabel(card, "Title", Place::Fill(kTextLeft, 14, kGap, 80),
+             AchievementsScreen::GetTitle(static_cast<EAchievementID>(index)), kBody.Left());
     const Bar bar = AddBar(card, "Progress", Place::Fill(kTextLeft, 88, kMargin, 24), kBuy);
     SceneObject& mark = AddPanel(well, "Completed", Place::BottomRight(-12, -8, 56, 56), kBuy, kRound).Object();
     AddIcon(mark, "Icon", Place::Fill(8), "icons/check");
