@@ -36,7 +36,7 @@ void AddLockedLook(ShelfSelector& shelf, const FurniturePlan& plan, Vec3 size, c
     shelf.m_LockedMeshGrp = shelf.Object().AddChild("Locked");
     AddModel(*shelf.m_LockedMeshGrp, "Model", [plan, size](MeshBuilder& mesh) {
         mesh = plan.make(plan.color).mesh;
-        mesh.Wash(kDustSheet, 0.72f);
+        mesh.Wash(kDustSheet, 0.6f);
         AddCarton(mesh, {0.035f - size.x / 2, 0, -0.058f}, {0.062f, 0.052f, 0.05f}, 8);
     });
     shelf.m_LockedBoxDarkMat = Material::Make(kClosedRoomTint);

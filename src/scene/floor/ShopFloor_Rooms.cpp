@@ -53,7 +53,7 @@ void AddLockSign(ShelfUnlockRoom& lock, Vec3 position, const ShopView& view) {
     lock.m_ScreenGrp = sign;
 
     SceneObject& padlock = AddModel(sign, "Padlock", [](MeshBuilder& mesh) { AddPadlock(mesh, {}, 0.13f); }).Object();
-    padlock.SetLocalPosition({0.03f, 0.14f, 0.07f});
+    padlock.SetLocalPosition({0.022f, 0.165f, 0.07f});
     auto& rattle = padlock.Add<Animation>().AddClip(
         {"Rattle", 0.4f, [](SceneObject& object, float time) {
              object.SetLocalRotation(

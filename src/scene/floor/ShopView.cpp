@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -25,7 +26,9 @@ void ShopView::Build(SceneObject& shop, const ViewPlan& plan) {
     shop.SetLocalRotation(Euler(0, 180 - plan.turn, 0));
     m_Facing = Euler(plan.pitch, 180, 0);
     m_Centre = TransformPoint(shop.ToWorld(), plan.centre);
-    m_Distance = plan.distance;
+    // On a tall, narrow screen the camera backs off until a room fits across it.
+    m_ScreenUnits = static_cast<float>(Display::Height()) / Canvas::PixelsPerUnit();
+    m_Distance = plan.distance * m_ScreenUnits / Canvas::kReferenceSize.y;
     const Vec3 panScale{kPanScaleX, kPanScaleX / std::tan(glm::radians(plan.turn)), 1};
 
     SceneObject& root = Scene::Create("ShopCamera");
@@ -52,7 +55,7 @@ void ShopView::Build(SceneObject& shop, const ViewPlan& plan) {
     m_Movement->m_MaxPosX = plan.panMax.x;
     m_Movement->m_MaxPosY = plan.panMax.y;
     // At the usual zoom the floor stays under the finger.
-    const Vec2 screen = Canvas::kReferenceSize * UnitSize();
+    const Vec2 screen = Vec2(Display::Width(), Display::Height()) / Canvas::PixelsPerUnit() * UnitSize();
     m_Movement->m_ScrollSpeed = screen.x / panScale.x;
     m_Movement->m_ScrollSpeedY = screen.y / std::sin(glm::radians(plan.pitch)) / panScale.y;
 }
@@ -81,7 +84,7 @@ SceneObject& ShopView::AddSign(SceneObject& parent, std::string name, Vec3 posit
 }
 
 float ShopView::UnitSize() const {
-    return ViewHeight(GameCameraMovement::kUsualView) / Canvas::kReferenceSize.y;
+    return ViewHeight(GameCameraMovement::kUsualView) / m_ScreenUnits;
 }
 
 float ShopView::ViewHeight(float fieldOfView) const {

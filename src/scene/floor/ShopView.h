@@ -41,6 +41,8 @@ private:
     Quat m_Facing = kNoRotation;
     Vec3 m_Centre{};
     float m_Distance = 0;
+    /// The height of the screen in interface units.
+    float m_ScreenUnits = 0;
 };
 
 } // namespace ff::scene

@@ -56,7 +56,7 @@ void AddPadlock(MeshBuilder& mesh, Vec3 base, float width) {
     mesh.Panel({0, 0.3f, -0.21f}, {0.11f, 0.26f}, kInk);
     for (const float roll : {-90.f, -45.f, 0.f, 45.f, 90.f}) {
         const auto link = mesh.At({0, 0.92f, 0}, {0, 0, roll});
-        mesh.Box({0, 0.21f, 0}, {0.31f, 0.16f, 0.16f}, kPlum);
+        mesh.Box({0, 0.21f, 0}, {0.31f, 0.16f, 0.16f}, kWhite);
     }
 }
 
