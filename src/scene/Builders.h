@@ -20,6 +20,7 @@ void BuildKeyboardSheet(Stage& stage);
 // ---- management/
 
 // ---- cards/
+void BuildCardSheen(Stage& stage);
 
 // ---- backend/
 void BuildUpdatingOverlay(Stage& stage);

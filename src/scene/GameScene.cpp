@@ -25,6 +25,7 @@ void BuildGameScene() {
     BuildAwayReport(stage);
 
     // Cards.
+    BuildCardSheen(stage);
 
     // Services and prompts.
     BuildAchievements(stage);

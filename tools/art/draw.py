@@ -9,7 +9,8 @@ sys.dont_write_bytecode = True
 
 from pen import Picture
 
-SHEETS = ("glyphs", "icons", "effects", "packs", "upgrades", "furniture", "people", "emotes", "relics", "events", "scenes")
+SHEETS = ("glyphs", "icons", "effects", "packs", "upgrades", "furniture", "people", "emotes", "relics", "events", "scenes",
+          "card_grounds", "card_frames")
 ART = Path(__file__).resolve().parents[2] / "assets" / "art"
 
 

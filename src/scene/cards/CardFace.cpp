@@ -1,0 +1,187 @@
+#include "scene/cards/CardFace.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "cards/face/LegendCardGlowTexturePanner.h"
+#include "scene/Builders.h"
+#include "scene/kit/Kit.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+constexpr std::string_view kFoilSheen = "FoilSheen";
+constexpr std::string_view kGhostSheen = "GhostSheen";
+
+/// A rectangle by its centre in the card pictures' own units, which run down from the upper left corner.
+Place OnCard(float x, float y, float width, float height) {
+    return Place::Center(x - kCardSize.x / 2, kCardSize.y / 2 - y, width, height);
+}
+
+List<Sprite> Sprites(std::string_view stem, std::initializer_list<std::string_view> names) {
+    List<Sprite> sprites;
+    for (const std::string_view name : names)
+        sprites.push_back(Sprite(fmt::format("{}{}", stem, name)));
+    return sprites;
+}
+
+List<Sprite> Grounds(std::string_view kind) {
+    return Sprites(fmt::format("cards/{}_", kind), {"fire", "earth", "water", "wind", "destiny", "champion"});
+}
+
+/// A child of the cards' own size, scaled to fit its parent.
+SceneObject& AddScaledSheet(SceneObject& parent, std::string name) {
+    const Vec2 fit = parent.Size() / kCardSize;
+    SceneObject& sheet = parent.AddChild(std::move(name), Place::Size(kCardSize.x, kCardSize.y));
+    sheet.SetLocalScale(std::min(fit.x, fit.y));
+    return sheet;
+}
+
+Image& AddLayer(SceneObject& parent, std::string name, std::string_view sprite = "cards/back") {
+    return AddIcon(parent, std::move(name), Place::Fill(), sprite);
+}
+
+SceneObject& AddSheen(SceneObject& face, std::string_view material) {
+    Image& sheen = AddLayer(face, "Sheen", "cards/sheen");
+    sheen.m_Material = Material(material);
+    return sheen.Object();
+}
+
+/// Rainbow bands, and stars that show in a still picture too.
+SceneObject& AddFoil(SceneObject& face) {
+    SceneObject& foil = AddSheen(face, kFoilSheen);
+    AddLayer(foil, "Stars", "cards/foil_stars");
+    return foil;
+}
+
+void AddNameAndStats(CardUI& card, SceneObject& face, const TextStyle& style) {
+    card.m_MonsterNameText = AddLabel(face, "Name", OnCard(278, 65, 350, 76), "", style.Sized(54));
+    float x = 112;
+    int number = 0;
+    for (Handle<Label>* stat : {&card.m_Stat1Text, &card.m_Stat2Text, &card.m_Stat3Text, &card.m_Stat4Text}) {
+        *stat = AddLabel(face, fmt::format("Stat{}", ++number), OnCard(x, 575, 62, 52), "", style.Sized(38));
+        x += 106;
+    }
+}
+
+/// What the framed face and the full-art face both print over their pictures.
+void AddPrint(CardUI& card, SceneObject& face, const TextStyle& style) {
+    card.m_FoilGrp = AddFoil(face);
+    card.m_CardRaritySpriteList = Sprites("icons/rarity_", {"common", "rare", "epic", "legendary"});
+    card.m_RarityImage = AddIcon(face, "Gem", OnCard(62, 64, 100, 100), "icons/rarity_common");
+    AddNameAndStats(card, face, style);
+    card.m_NumberText = AddLabel(face, "Number", OnCard(92, 636, 88, 48), "", style.Sized(32).Left());
+    card.m_RarityText = AddLabel(face, "Rarity", OnCard(222, 636, 168, 48), "", style.Sized(32));
+    card.m_FameText = AddLabel(face, "Fame", OnCard(411, 636, 100, 56), "", style.Sized(44).Left());
+
+    SceneObject& laurels = AddLayer(face, "Champion", "cards/champion").Object();
+    card.m_ChampionCardEnableObjectList = {laurels};
+    card.m_ChampionText = AddLabel(laurels, "Title", OnCard(305, 636, 290, 56), Tr("Champion"), kLight);
+}
+
+/// The same picture as a flat shape behind the monster, which lifts it off a busy ground.
+void AddMonsterWithAura(CardUI& card, SceneObject& face, float y, float size, Color aura) {
+    card.m_MonsterMaskImage = AddIcon(face, "Aura", OnCard(256, y + 10, size, size), "");
+    card.m_MonsterMaskImage->m_Color = aura;
+    card.m_MonsterImage = AddIcon(face, "Monster", OnCard(250, y, size, size), "");
+}
+
+void BuildFullArt(CardUI& card) {
+    SceneObject& face = card.Object();
+    AddMonsterWithAura(card, face, 322, 476, Color::Hex(0).WithAlpha(0.25f));
+    AddLayer(face, "Border", "cards/border_full_art");
+    AddPrint(card, face, kLight);
+}
+
+void BuildGhost(CardUI& card) {
+    SceneObject& face = card.Object();
+    card.m_NormalGrp = AddLayer(face, "Pale", "cards/ghost").Object();
+    card.m_FullArtGrp = AddLayer(face, "Black", "cards/ghost_black").Object();
+    card.m_FullArtGrp->SetActive(false);
+    AddMonsterWithAura(card, face, 318, 430, kGem.WithAlpha(0.35f));
+    AddSheen(face, kGhostSheen);
+    AddNameAndStats(card, face, kLight);
+    AddLabel(face, "Kind", OnCard(250, 638, 300, 50), Tr("Ghost Card"), kLight.Sized(34));
+}
+
+CardUI& AddNestedCard(SceneObject& object, void (*build)(CardUI&)) {
+    auto& card = object.Add<CardUI>();
+    card.m_BuildOnFirstDraw = build;
+    return card;
+}
+
+void BuildFramed(CardUI& card, SceneObject& front) {
+    card.m_CardBGSpriteList = Grounds("ground");
+    card.m_CardBorderSpriteList =
+        Sprites("cards/border_", {"base", "first_edition", "silver", "gold", "ex", "full_art"});
+    card.m_CardBGImage = AddLayer(front, "Normal");
+    SceneObject& face = card.m_CardBGImage->Object();
+    card.m_NormalGrp = face;
+    card.m_MonsterImage = AddIcon(face, "Monster", OnCard(250, 304, 390, 390), "");
+    card.m_CardBorderImage = AddLayer(face, "Border");
+    AddPrint(card, face, kBody);
+    card.m_FirstEditionText = AddLabel(face, "Edition", OnCard(250, 511, 240, 48), "", kLight.Sized(34));
+}
+
+void BuildFront(CardUI& card) {
+    SceneObject& front = *card.m_CardFront;
+    BuildFramed(card, front);
+
+    card.m_CardElementBGSpriteList = Grounds("full");
+    card.m_FullArtBGImage = AddLayer(front, "FullArt");
+    card.m_FullArtGrp = card.m_FullArtBGImage->Object();
+    card.m_FullArtCard = AddNestedCard(*card.m_FullArtGrp, BuildFullArt);
+    card.m_FullArtCard->m_CardBorderType = ECardBorderType::FullArt;
+
+    card.m_GhostCard = AddNestedCard(front.AddChild("Ghost", Place::Fill()), BuildGhost);
+
+    SceneObject& relic = AddLayer(front, "Artifact", "cards/artifact").Object();
+    card.m_AncientArtifactGrp = relic;
+    card.m_AncientArtifactImage = AddIcon(relic, "Picture", OnCard(250, 310, 390, 390), "");
+    AddLabel(relic, "Name", OnCard(250, 612, 380, 76), Tr("Ancient Artifact"), kLight.Sized(46));
+}
+
+} // namespace
+
+CardUI& AddCardFace(SceneObject& parent, std::string name, const Place& place) {
+    SceneObject& object = parent.AddChild(std::move(name), place);
+    auto& card = object.Add<CardUI>();
+    card.m_CardFront = AddScaledSheet(object, "Front");
+    card.m_CardBack = AddLayer(object, "Back").Object();
+    card.m_CardBack->SetActive(false);
+    card.m_BuildOnFirstDraw = BuildFront;
+    return card;
+}
+
+SpecialCardUI& AddSpecialCard(SceneObject& parent, std::string name, const Place& place) {
+    // By card number. No event gives the cards without a title.
+    constexpr std::array kTitles{"", Term("Gem Gala"), "", Term("Pumpkin Parade"), Term("Snow Festival")};
+    SceneObject& object = parent.AddChild(std::move(name), place);
+    auto& special = object.Add<SpecialCardUI>();
+    for (const std::string_view title : kTitles) {
+        const int number = special.m_CardList.Count();
+        SceneObject& face = AddScaledSheet(object, fmt::format("Card{}", number));
+        special.m_CardList.push_back(face);
+        if (title.empty())
+            continue;
+        face.Add<Image>().m_Sprite = Sprite(fmt::format("cards/special_{}", number));
+        AddSheen(face, kFoilSheen);
+        AddLabel(face, "Name", OnCard(250, 612, 380, 76), Tr(title), kLight.Sized(50));
+    }
+    special.HideAll();
+    return special;
+}
+
+void BuildCardSheen(Stage& stage) {
+    auto& panner = stage.Layer(ELayer::Effects).AddChild("CardSheen").Add<LegendCardGlowTexturePanner>();
+    panner.m_Material1 = Material(kFoilSheen);
+    panner.m_Material2 = Material(kGhostSheen);
+    panner.m_Material1.Edit().shader = panner.m_Material2.Edit().shader = EShader::Sheen;
+    panner.m_SpeedX1 = panner.m_SpeedY1 = -0.11f;
+    panner.m_SpeedX2 = panner.m_SpeedY2 = 0.06f;
+}
+
+} // namespace ff::scene

@@ -1,0 +1,60 @@
+#include "scene/cards/CardView.h"
+
+#include <cmath>
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+Color PastelRainbow(float turn) {
+    const auto channel = [turn](float phase) { return 0.78f + 0.22f * std::cos(2 * kPi * (turn + phase)); };
+    return {channel(0), channel(2 / 3.f), channel(1 / 3.f), 1};
+}
+
+} // namespace
+
+SceneObject& AddCardGlow(SceneObject& parent, std::string name, const Place& place, Color color) {
+    SceneObject& glow = parent.AddChild(std::move(name), place);
+    AddPopIn(glow, 0.3f);
+    Image& rays = AddIcon(glow, "Rays", Place::Fill(), "fx/rays");
+    rays.m_Color = color.WithAlpha(0.6f * color.a);
+    AddSpin(rays.Object(), 12);
+    AddIcon(glow, "Light", Place::Fill(), "fx/glow").m_Color = color;
+    return glow;
+}
+
+Animation& AddFoilTextClips(SceneObject& object, List<Handle<Label>> labels) {
+    constexpr float kRainbowSeconds = 2;
+    const auto paint = [labels = std::move(labels)](Color color) {
+        for (const auto& label : labels)
+            label->m_Color = color;
+    };
+    return object.Add<Animation>()
+        .AddClip({"NoFoilText", 0, [paint](SceneObject&, float) { paint(kWhite); }})
+        .AddClip({"FoilText", kRainbowSeconds,
+                  [paint](SceneObject&, float t) { paint(PastelRainbow(t / kRainbowSeconds)); }, true});
+}
+
+CardView AddCardView(SceneObject& parent, std::string name) {
+    constexpr float kWidth = 760;
+    SceneObject& group = parent.AddChild(std::move(name), Place::Fill());
+    const auto hide = [&group] { group.SetActive(false); };
+    MakeTappable(AddBackdrop(group, kInk.WithAlpha(0.94f)).Object(), true).m_OnClick.Add(hide);
+
+    SceneObject& destinyGlow = AddCardGlow(group, "DestinyGlow", Place::Center(0, 70, 1700, 1700), kDestiny);
+    destinyGlow.SetActive(false);
+    SceneObject& holder = group.AddChild("Holder", Place::Center(0, 70, kWidth, CardHeight(kWidth)));
+    CardUI& card = AddCardFace(holder, "Card", Place::Fill());
+    SpecialCardUI& special = AddSpecialCard(holder, "SpecialCard", Place::Fill());
+    Label& typeText = AddLabel(group, "Type", Place::Center(0, 700, 980, 100), "", kTitle);
+    AddButton(group, "Close", Place::Center(0, -620, 380, 130), Tr("Close"), kRefuse).button.m_OnClick.Add(hide);
+
+    group.SetActive(false);
+    // On the parent, so that a clip may be started before the view is shown.
+    Animation& foilText = AddFoilTextClips(parent.AddChild(group.Name() + "FoilText"), {typeText});
+    return {group, AddPopIn(holder, 0.6f), card, special, destinyGlow, typeText, foilText};
+}
+
+} // namespace ff::scene
