@@ -1,5 +1,5 @@
 // What floats over the floor: purchases, emote bubbles and the transaction line.
-#include "platform/animation/Easing.h"
+#include "platform/animation/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "scene/Builders.h"
 #include "scene/kit/Kit.h"
@@ -42,17 +42,17 @@ Place StandingOnPoint(float width, float height) {
     return Place::Center(0, height / 2, width, height).WithPivot({0.5f, 0});
 }
 
-float PopScale(float time) {
-    return Keyed(time, {{0, 0.3f}, {0.28f, 1, EEase::OutBack}});
+float FadeOut(float time, float end) {
+    return Keyed(time, {{end - 0.4f, 1}, {end, 0}});
 }
 
 /// Pops up, drifts upwards by `rise`, and has faded after `seconds`.
 Animation& AddFloatAway(SceneObject& object, float rise, float seconds) {
     auto pose = [=, fade = Handle(&object.Add<CanvasGroup>()), home = object.AnchoredPosition()](SceneObject& self,
                                                                                                  float time) {
-        self.SetLocalScale(PopScale(time));
+        self.SetLocalScale(Keyed(time, {{0, 0.3f}, {0.28f, 1, EEase::OutBack}}));
         self.SetAnchoredPosition(home + Vec2(0, Keyed(time, {{0, 0}, {seconds, rise, EEase::OutQuad}})));
-        fade->m_Alpha = Keyed(time, {{seconds - 0.4f, 1}, {seconds, 0}});
+        fade->m_Alpha = FadeOut(time, seconds);
     };
     return object.Add<Animation>().AddClip({"FloatAway", seconds, pose});
 }
@@ -79,10 +79,9 @@ CustomerEmotePopupUI& AddBubble(SceneObject& pool, const std::string& name, floa
         AddBox(group, tailName, place, tailColor, 3).Object().SetLocalRotation(Euler(0, 0, 45));
     };
     addTail("TailEdge", 0, kInk);
-    SceneObject& ball = AddPanel(group, "Ball", Place::Top(0, 0, size, size), color, kRound).Object();
+    AddPanel(group, "Ball", Place::Top(0, 0, size, size), color, kRound);
     addTail("Tail", kOutline, color);
-    bubble.m_Image =
-        AddIcon(group, "Emote", Place::Top(0, size * 0.12f, ball.Size().x * 0.76f, size * 0.76f), "emotes/happy");
+    bubble.m_Image = AddIcon(group, "Emote", Place::Top(0, size * 0.12f, size * 0.76f, size * 0.76f), "emotes/happy");
     bubble.m_Group = group;
     return bubble;
 }
@@ -121,7 +120,13 @@ void AddEmotes(Stage& stage) {
 
 SceneObject& AddLineLayout(SceneObject& line, std::string name, float width) {
     SceneObject& strip = AddBox(line, std::move(name), Place::Size(width, 72), kInk.WithAlpha(0.72f), kRound).Object();
-    AddFloatAway(strip, 0, kDisplaySeconds).m_PlaysWhenShown = true;
+    // No entrance: in a busy shop the line changes several times a second.
+    strip.Add<Tween>(
+        TweenSettings{
+            .to = kDisplaySeconds, .duration = kDisplaySeconds, .ease = EEase::Linear, .playsWhenShown = true},
+        [fade = Handle(&strip.Add<CanvasGroup>())](SceneObject&, float time) {
+            fade->m_Alpha = FadeOut(time, kDisplaySeconds);
+        });
     return strip;
 }
 

@@ -12,6 +12,7 @@ using paint::kWhite;
 
 constexpr Color kShade = Color::Hex(0xB4AEC8);
 constexpr Color kDeepShade = Color::Hex(0x7C7498);
+constexpr Vec3 kAboveRugs{0, 0.003f, 0};
 constexpr float kFaceZ = -0.0294f;
 constexpr float kChestZ = -0.0154f;
 
@@ -89,7 +90,7 @@ FigureModels DefineFigureModels() {
         .leg = DefineFigureMesh("figure/leg", Leg),
         .shadow = DefineShadowMesh("figure/shadow",
                                    [](MeshBuilder& mesh) {
-                                       mesh.BlobShadow({}, {0.042f, 0.042f});
+                                       mesh.BlobShadow(kAboveRugs, {0.042f, 0.042f});
                                    }),
     };
 }

@@ -14,12 +14,12 @@ constexpr Color kShade = Color::Hex(0xCFC9DC);
 constexpr Color kUnderHat = Color::Hex(0x40302C);
 
 void Crown(MeshBuilder& mesh, Color color = kWhite) {
-    mesh.BevelBox({0, 0.037f, 0.0005f}, {0.068f, 0.027f, 0.065f}, 0.009f, color);
+    mesh.BevelBox({0, 0.037f, 0.0005f}, {0.068f, 0.028f, 0.065f}, 0.011f, color);
 }
 
 /// The back and the sides, from `bottom` up into the crown.
 void Nape(MeshBuilder& mesh, float bottom, float depth, Color color = kShade) {
-    mesh.Box({0, bottom, 0.032f - depth / 2}, {0.066f, 0.047f - bottom, depth}, color);
+    mesh.BevelBox({0, bottom, 0.0325f - depth / 2}, {0.067f, 0.054f - bottom, depth}, 0.008f, color);
 }
 
 void Fringe(MeshBuilder& mesh, float x, float width) {

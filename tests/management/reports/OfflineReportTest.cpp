@@ -1,0 +1,76 @@
+#include "core/state/GameInstance.h"
+#include "management/reports/OfflineReportScreen.h"
+#include "support/BusyShopTest.h"
+
+namespace ff {
+namespace {
+
+class OfflineReportTest : public BusyShopTest {
+protected:
+    static OfflineReportScreen& Report() { return *ShopGameMode::Instance()->m_OfflineReportScreen; }
+
+    void ShowReport(float thousands, int storePoints = 0) {
+        const BigNumberValue earning{ENumberNotation::K, thousands};
+        Report().UpdateOfflineData("2h", "14h", 0.14f, 300, earning, {{EItemType::RareCardPack, 12, 0, earning}},
+                                   {{EItemType::RareCardPack, 40}}, 6, storePoints);
+        Game().Wait(0.5);
+    }
+
+    /// What the coins have grown by when all that follows `action` has played out.
+    double GainFrom(const std::function<void()>& action) {
+        const double before = Coins();
+        action();
+        Game().Wait(3);
+        return Coins() - before;
+    }
+};
+
+TEST_F(OfflineReportTest, TheEarningIsPaidOnceMoreHoweverTheReportEnds) {
+    Playtest& game = OpenBusyShop(0);
+    const std::function<void()> endings[] = {
+        [&] { game.Tap("AwayReport/Prompt/Frame/Close"); },
+        [&] { game.Back(); },
+        [&] {
+            game.Tap("Double");
+            game.TapWhenReady("Doubled");
+        },
+    };
+    for (const auto& end : endings) {
+        ShowReport(5);
+        EXPECT_NEAR(GainFrom(end), 5000, 1);
+        EXPECT_FALSE(Report().m_IsScreenOpen);
+    }
+}
+
+TEST_F(OfflineReportTest, ASecondReportPaysTheFirstAndTakesItsPlace) {
+    Playtest& game = OpenBusyShop(0);
+    ShowReport(5, 70);
+    EXPECT_TRUE(game.Shows("+70"));
+    EXPECT_NEAR(GainFrom([&] { ShowReport(7); }), 5000, 1);
+    EXPECT_FALSE(game.Shows("+70"));
+    EXPECT_TRUE(game.TextOf("Double").ends_with("$14K"));
+    EXPECT_TRUE(game.TextOf("Rows/Row0").ends_with("X12 $7K"));
+    EXPECT_TRUE(game.TextOf("Rows/Row1").ends_with("X40"));
+    EXPECT_FALSE(game.IsVisible("Rows/Row2"));
+    EXPECT_NEAR(GainFrom([&] { game.Back(); }), 7000, 1);
+}
+
+TEST_F(OfflineReportTest, AnEmptyShopEarnsNothingAndTheCurrencyBarThaws) {
+    Playtest& game = OpenBusyShop(0);
+    CPlayerData::m_DailyBoostPowerupActivated = 10;
+    CPlayerData::m_TradeNPCVisitStoreCount = 3;
+    GameInstance::m_CanAutoRestock = false;
+    game.Away(3601);
+    EXPECT_NEAR(CPlayerData::m_DailyBoostPowerupActivated, 3.04f, 0.01f);
+    EXPECT_EQ(CPlayerData::m_TradeNPCVisitStoreCount, 0);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("You were away for 1h"));
+    EXPECT_FALSE(game.CanTap("Double"));
+
+    EXPECT_EQ(GainFrom([&] { game.Back(); }), 0);
+    EXPECT_FALSE(GameInstance::m_StopCoinGemTextLerp);
+    EXPECT_TRUE(GameInstance::m_CanAutoRestock);
+}
+
+} // namespace
+} // namespace ff

@@ -1,0 +1,49 @@
+// The whole game past its tutorial, with furniture bought and stocked.
+#pragma once
+
+#include "core/state/CPlayerData.h"
+#include "shopfloor/customers/Customer.h"
+#include "shopfloor/customers/CustomerWaypoint.h"
+#include "shopfloor/hub/ShopGameMode.h"
+#include "shopfloor/inventory/InventoryBase.h"
+#include "support/PlayTest.h"
+
+namespace ff {
+
+class BusyShopTest : public PlayTest {
+protected:
+    /// Every room and table is open, or else only the first three shelves. The store manager is off.
+    Playtest& OpenBusyShop(int itemsOfEachKind, bool hasAllRooms = false) {
+        Playtest& game = OpenShop();
+        CPlayerData::m_HasFinishedTutorial = true;
+        CPlayerData::m_NPCLoanHasVisitedShop = true;
+        CPlayerData::m_AutoBuyEnabled = CPlayerData::m_AutoRefillEnabled = false;
+        CPlayerData::m_CustomerCountOnClose = 0;
+        CPlayerData::m_UnlockedRoom = hasAllRooms ? 3 : 0;
+        for (int index = 0; index < (hasAllRooms ? kShelfTypeCount - kPlayTableCount : 3); ++index) {
+            const auto shelf = static_cast<EShelfType>(index);
+            InventoryBase::SetShelfUnlock(shelf, true);
+            for (const EItemType item : {EItemType::BasicCardPack, EItemType::BasicCardBox})
+                InventoryBase::AddShelfItem(shelf, item, itemsOfEachKind);
+        }
+        if (hasAllRooms)
+            std::fill_n(CPlayerData::m_PlayTableLevelList.begin(), kPlayTableCount, 1);
+        game.Reload();
+        game.WaitForShop();
+        return game;
+    }
+
+    static CustomerWaypoint& Spawner() { return *ShopGameMode::Instance()->m_CustomerManager; }
+
+    static int ShownCustomers() {
+        return static_cast<int>(std::ranges::count_if(Spawner().GetCustomerList(),
+                                                      [](const auto& customer) { return customer->m_IsActive; }));
+    }
+
+    static double Coins() {
+        const BigNumberValue coins = CPlayerData::m_CoinValue;
+        return coins.value * std::pow(1000.0, static_cast<int>(coins.notation));
+    }
+};
+
+} // namespace ff
