@@ -1,0 +1,72 @@
+#include "BusyShop.h"
+
+#include "../tests/support/TempFolder.h"
+#include "core/manager/CGameManager.h"
+#include "core/state/CPlayerData.h"
+#include "platform/Log.h"
+#include "platform/scene/Scene.h"
+#include "shell/screens/ModalScreen.h"
+#include "shopfloor/customers/CustomerWaypoint.h"
+#include "shopfloor/furniture/ShelfSelector.h"
+
+namespace ff {
+namespace {
+
+constexpr int kShelfLevel = 20;
+constexpr int kSecondsToFill = 30;
+
+Playtest& TheGame() {
+    static TempFolder folder;
+    Log::SetThreshold(ELogLevel::Warning);
+    // It is never freed: at exit the game's own statics are gone before this one would be.
+    static Playtest& game =
+        *new Playtest({.dataFolder = folder.Path(), .seed = 1, .clock = ParseUtcTime("2027-03-02T09:00:00Z")});
+    return game;
+}
+
+void OpenEverything() {
+    CPlayerData::m_HasFinishedTutorial = true;
+    CPlayerData::m_UnlockedRoom = ShelfSelector::kPlayRoom;
+    for (const ShelfSelector* shelf : Scene::FindAll<ShelfSelector>()) {
+        CPlayerData::m_IsShelfUnlocked[shelf->m_ShelfType] = true;
+        CPlayerData::m_ShelfInventoryData[shelf->m_ShelfType].level = kShelfLevel;
+    }
+    CGameManager::Instance()->SaveGameData(true);
+}
+
+} // namespace
+
+void RefillShop(int customers) {
+    for (ShelfSelector* shelf : Scene::FindAll<ShelfSelector>()) {
+        if (shelf->m_IsPlayTable)
+            continue;
+        std::fill_n(CPlayerData::m_ShelfInventoryData[shelf->m_ShelfType].itemCount.begin(), kItemTypeCount,
+                    InventoryBase::GetShelfMaxCapacity(shelf->m_ShelfType) / kItemTypeCount);
+        shelf->UpdateCapacityUI();
+    }
+    CPlayerData::m_UpgradeList[EUpgradeType::DestinyCustomerCountMax] = customers - 50; // Above the usual cap.
+    CustomerWaypoint& door = *Scene::Find<CustomerWaypoint>();
+    for (int missing = customers - door.m_TotalCurrentCustomerCount; missing > 0; --missing)
+        door.CustomerEnterShop();
+}
+
+Playtest& BusyShop(int customers) {
+    Playtest& game = TheGame();
+    game.WaitForShop();
+    OpenEverything();
+    game.Reload();
+    game.WaitForShop();
+    for (int second = 1; second <= kSecondsToFill; ++second) {
+        RefillShop(customers * second / kSecondsToFill);
+        game.Wait(1);
+    }
+    for (ModalScreen* screen : std::vector(ModalScreen::AllAwake()))
+        screen->CloseScreen();
+    game.Pinch(0.1f);
+    game.Drag({270, 300}, {270, 500});
+    game.Wait(1);
+    RefillShop(customers);
+    return game;
+}
+
+} // namespace ff
