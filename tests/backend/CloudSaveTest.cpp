@@ -5,6 +5,8 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/state/CPlayerData.h"
 
+#include <fstream>
+
 namespace ff {
 namespace {
 
@@ -103,6 +105,38 @@ TEST_F(CloudSaveTest, ADeviceThatHasNotLoadedTheCopyNeverOverwritesIt) {
     P::m_CanCloudLoad = true;
     AskAgain();
     EXPECT_EQ(P::m_FamePoint, 950) << "the copy is gone";
+}
+
+TEST_F(CloudSaveTest, ARestoreDoesNotOverwriteAPushedGift) {
+    Launch([&](Playtest& game) {
+        PassGate();
+        P::m_FamePoint = 900;
+        SetRecord("CustomCall", "AddFame_40");
+        game.Quit();
+    });
+    UseFreshDevice("phone");
+    m_Treatments["GetUserData"].extraFrames = 30;
+    PassGate();
+    EXPECT_EQ(P::m_FamePoint, 940);
+}
+
+TEST_F(CloudSaveTest, ADamagedStoreLeavesTheLocalSaveAlone) {
+    Launch([&](Playtest& game) {
+        PassGate();
+        P::m_FamePoint = 900;
+        P::m_GemAmount = 12;
+        game.Quit();
+    });
+    m_Options.backendFile = m_Folder.Path() / "damaged";
+    std::ofstream(m_Options.backendFile) << std::string(5000, 'x');
+    Launch([&](Playtest& game) {
+        game.Wait(10);
+        EXPECT_FALSE(PlayFabLogin::PlayerLoginIsValid());
+        game.Quit();
+    });
+    Game().Wait(1);
+    EXPECT_EQ(P::m_FamePoint, 900);
+    EXPECT_EQ(P::m_GemAmount, 12);
 }
 
 TEST_F(CloudSaveTest, ARestoreMergesAndLeavesAStateThatIsSafeToPlay) {

@@ -13,7 +13,11 @@ void RunIfSet(const std::function<void()>& handler) {
 } // namespace
 
 void LogBackendError(const BackendErrorPtr& error) {
-    Log::Warning("Opps Something went wrong: {}", error->Report());
+    // Finding nothing is no fault: every new player's first login ends that way.
+    if (error->code == EBackendError::NotFound)
+        Log::Info("{}", error->Report());
+    else
+        Log::Warning("Opps Something went wrong: {}", error->Report());
 }
 
 Reply<FunctionResult> MakeTextReply(TextHandlers handlers) {

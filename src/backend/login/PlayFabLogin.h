@@ -165,6 +165,7 @@ private:
     static void ForgetLogin();
     static void LinkDeviceIfNew(const AccountInfo& account);
     void EvaluateGate();
+    static void OnRecordAndCloudLoaded();
     static void ApplyServerTimestamp(const std::string& text);
     static void ApplyGameVersion(const std::string& text);
     static void ApplyTitleData(const std::string& text);
@@ -191,6 +192,7 @@ private:
     static inline int m_RecordReadCount = 0;
 
     static inline bool m_IsQueueNextDayCall = false;
+    static inline std::optional<std::string> m_PendingCommand;
     static inline std::shared_ptr<const LeaderboardResult> m_GlobalLeaderboardCachedData;
     float m_GlobalLeaderboardGetResetTimer = 0;
 };

@@ -117,23 +117,29 @@ void PlayFabLogin::GetUserReadOnlyData(const std::string& playfabID) {
         if (CPlayerData::m_IsDeletingAccount)
             Server_MarkDeletion(true);
         ApplyGemGrant(record);
-        if (const std::string* command = Find(record, kCommandKey))
-            RunAndClear(*command);
+        const std::string* command = Find(record, kCommandKey);
+        m_PendingCommand = command ? std::optional(*command) : std::nullopt;
         OnFinishGetUserReadOnlyData();
     };
     ReadRecord(playfabID, kRecordKeys, apply, ShowErrorReport);
 }
 
-// The season check needs both the record and the cloud load, so whichever comes second starts it.
 void PlayFabLogin::OnFinishGetUserReadOnlyData() {
     m_FinishGetUserReadOnlyData = true;
     if (PlayFabSaveData::m_CloudLoadDataComplete)
-        CheckGlobalLeaderboardVersion();
+        OnRecordAndCloudLoaded();
 }
 
 void PlayFabLogin::OnLoadCloudDataComplete() {
     if (m_FinishGetUserReadOnlyData)
-        CheckGlobalLeaderboardVersion();
+        OnRecordAndCloudLoaded();
+}
+
+void PlayFabLogin::OnRecordAndCloudLoaded() {
+    // The command has waited until now because a restore would overwrite what it gives.
+    if (const auto command = std::exchange(m_PendingCommand, std::nullopt))
+        RunAndClear(*command);
+    CheckGlobalLeaderboardVersion();
 }
 
 void PlayFabLogin::SetCustomCall(const std::string& customString) {

@@ -20,12 +20,12 @@ Reply<Result> ShowingErrors(decltype(Reply<Result>::onResult) onResult = {}) {
     });
 }
 
-/// Raises `Record` with the leading arguments and the result, if there is one.
-template <class Record, class Result, class... Arguments>
-Reply<Result> Raising(Arguments... arguments) {
+/// Calls `announce` with the leading arguments and the result, if there is one.
+template <class Result, class Announce, class... Arguments>
+Reply<Result> Announcing(Announce announce, Arguments... arguments) {
     return ShowingErrors<Result>([=](const std::shared_ptr<const Result>& result) {
         if (result)
-            CEventManager::QueueEvent(Record(arguments..., result));
+            announce(arguments..., result);
     });
 }
 
@@ -41,17 +41,15 @@ void RunScript(const std::string& name, const Parameters& parameters, const std:
     Backend().RunScript(name, parameters, ShowingErrors<FunctionResult>(onResult));
 }
 
-template <class Record>
-void RunFriendScript(const std::string& name, const std::string& requesterID, const std::string& friendID) {
-    RunScript(name, {{"requesterPlayfabID", requesterID}, {"friendPlayfabID", friendID}},
-              [friendID] { CEventManager::QueueEvent(Record(friendID)); });
+void RunFriendScript(const std::string& name, const std::string& requesterID, const std::string& friendID, void (*announce)(const std::string&)) {
+    RunScript(name, {{"requesterPlayfabID", requesterID}, {"friendPlayfabID", friendID}}, [=] { announce(friendID); });
 }
 
 } // namespace
 
 void PlayFabFriendGroup::GetPlayerTags(const std::string& playfabID) {
     if (IsLoggedIn())
-        Backend().GetPlayerTags(playfabID, Raising<CFabEvent_GetPlayerTagsSuccess, PlayerTagsResult>(playfabID));
+        Backend().GetPlayerTags(playfabID, Announcing<PlayerTagsResult>(GetPlayerTagsSuccess, playfabID));
 }
 
 void PlayFabFriendGroup::AddPlayerTagServerCall(const std::string& /*playfabID*/, const std::string& tag) {
@@ -79,12 +77,12 @@ void PlayFabFriendGroup::PF_GetAccountInfo(const std::string& displayName) {
 
 void PlayFabFriendGroup::GetFriendsList() {
     if (IsLoggedIn())
-        Backend().GetFriends(Raising<CFabEvent_GetFriendListSuccess, FriendListResult>());
+        Backend().GetFriends(Announcing<FriendListResult>(FindFriendSuccess));
 }
 
 void PlayFabFriendGroup::RemoveFriend(const std::string& playfabID) {
     const auto onRemoved = [playfabID](const auto&) {
-        CEventManager::QueueEvent(CFabEvent_RemoveFriendSuccess(playfabID));
+        RemoveFriendSuccess(playfabID);
     };
     if (IsLoggedIn())
         Backend().RemoveFriend(playfabID, ShowingErrors<Done>(onRemoved));
@@ -96,21 +94,21 @@ void PlayFabFriendGroup::SetFriendTags(const std::string& friendID, const std::s
 }
 
 void PlayFabFriendGroup::AddFriendServerCall(const std::string& requesterID, const std::string& friendID) {
-    RunFriendScript<CFabEvent_AddFriendSuccess>("AddFriendServerCall", requesterID, friendID);
+    RunFriendScript("AddFriendServerCall", requesterID, friendID, AddFriendServerSuccess);
 }
 
 void PlayFabFriendGroup::SetFriendTagServerCall(const std::string& requesterID, const std::string& friendID) {
-    RunFriendScript<CFabEvent_AddFriendSuccess>("SetFriendTagsServerCall", requesterID, friendID);
+    RunFriendScript("SetFriendTagsServerCall", requesterID, friendID, AddFriendServerSuccess);
 }
 
 void PlayFabFriendGroup::RemoveFriendServerCall(const std::string& requesterID, const std::string& friendID) {
-    RunFriendScript<CFabEvent_RemoveFriendSuccess>("RemoveFriendServerCall", requesterID, friendID);
+    RunFriendScript("RemoveFriendServerCall", requesterID, friendID, RemoveFriendSuccess);
 }
 
 void PlayFabFriendGroup::CreateSharedGroup(const std::string& groupID) {
     if (IsLoggedIn())
         Backend().CreateSharedGroup(groupID,
-                                    Raising<CFabEvent_CreateSharedGroupSuccess, CreateSharedGroupResult>(groupID));
+                                    Announcing<CreateSharedGroupResult>(CreateSharedGroupSuccess, groupID));
 }
 
 void PlayFabFriendGroup::AddSharedGroupMembers(const std::string& groupID, const std::string& playfabID) {
@@ -132,7 +130,7 @@ void PlayFabFriendGroup::RemoveSharedGroupMembers(const std::string& playfabID) 
 void PlayFabFriendGroup::GetSharedGroupData(const std::string& playfabID) {
     if (IsLoggedIn())
         Backend().GetSharedGroupData(playfabID,
-                                     Raising<CFabEvent_GetSharedGroupDataSuccess, SharedGroupDataResult>(playfabID));
+                                     Announcing<SharedGroupDataResult>(GetSharedGroupDataSuccess, playfabID));
 }
 
 void PlayFabFriendGroup::CreateSharedGroupServer(const std::string& groupID, const std::string& joinerID) {
@@ -149,6 +147,35 @@ void PlayFabFriendGroup::RemoveSharedGroupMembersServer(const std::string& group
 
 void PlayFabFriendGroup::ExecuteCloudScript(const std::string& scriptName) {
     RunScript(scriptName, {{"inputValue", std::string("YOUR NAME")}});
+}
+
+void PlayFabFriendGroup::GetPlayerTagsSuccess(const std::string& playfabID, std::shared_ptr<const PlayerTagsResult> result) {
+    CEventManager::QueueEvent(CFabEvent_GetPlayerTagsSuccess(playfabID, std::move(result)));
+}
+
+void PlayFabFriendGroup::AddFriendSuccess(const std::string& playfabID) {
+    Log::Info("AddFriendSuccess");
+    AddFriendServerSuccess(playfabID);
+}
+
+void PlayFabFriendGroup::AddFriendServerSuccess(const std::string& playfabID) {
+    CEventManager::QueueEvent(CFabEvent_AddFriendSuccess(playfabID));
+}
+
+void PlayFabFriendGroup::RemoveFriendSuccess(const std::string& playfabID) {
+    CEventManager::QueueEvent(CFabEvent_RemoveFriendSuccess(playfabID));
+}
+
+void PlayFabFriendGroup::FindFriendSuccess(std::shared_ptr<const FriendListResult> result) {
+    CEventManager::QueueEvent(CFabEvent_GetFriendListSuccess(std::move(result)));
+}
+
+void PlayFabFriendGroup::CreateSharedGroupSuccess(const std::string& groupID, std::shared_ptr<const CreateSharedGroupResult> result) {
+    CEventManager::QueueEvent(CFabEvent_CreateSharedGroupSuccess(groupID, std::move(result)));
+}
+
+void PlayFabFriendGroup::GetSharedGroupDataSuccess(const std::string& groupID, std::shared_ptr<const SharedGroupDataResult> result) {
+    CEventManager::QueueEvent(CFabEvent_GetSharedGroupDataSuccess(groupID, std::move(result)));
 }
 
 } // namespace ff

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/CSingleton.h"
+#include "platform/backend/BackendRecords.h"
 
+#include <memory>
 #include <string>
 
 namespace ff {
@@ -35,6 +37,15 @@ public:
     static void RemoveSharedGroupMembersServer(const std::string& groupID, const std::string& playfabID);
 
     static void ExecuteCloudScript(const std::string& scriptName);
+
+    // Each raises the record of its name.
+    static void GetPlayerTagsSuccess(const std::string& playfabID, std::shared_ptr<const PlayerTagsResult> result);
+    static void AddFriendSuccess(const std::string& playfabID);
+    static void AddFriendServerSuccess(const std::string& playfabID);
+    static void RemoveFriendSuccess(const std::string& playfabID);
+    static void FindFriendSuccess(std::shared_ptr<const FriendListResult> result);
+    static void CreateSharedGroupSuccess(const std::string& groupID, std::shared_ptr<const CreateSharedGroupResult> result);
+    static void GetSharedGroupDataSuccess(const std::string& groupID, std::shared_ptr<const SharedGroupDataResult> result);
 };
 
 } // namespace ff
