@@ -41,7 +41,8 @@ void RunScript(const std::string& name, const Parameters& parameters, const std:
     Backend().RunScript(name, parameters, ShowingErrors<FunctionResult>(onResult));
 }
 
-void RunFriendScript(const std::string& name, const std::string& requesterID, const std::string& friendID, void (*announce)(const std::string&)) {
+void RunFriendScript(const std::string& name, const std::string& requesterID, const std::string& friendID,
+                     void (*announce)(const std::string&)) {
     RunScript(name, {{"requesterPlayfabID", requesterID}, {"friendPlayfabID", friendID}}, [=] { announce(friendID); });
 }
 
@@ -81,9 +82,7 @@ void PlayFabFriendGroup::GetFriendsList() {
 }
 
 void PlayFabFriendGroup::RemoveFriend(const std::string& playfabID) {
-    const auto onRemoved = [playfabID](const auto&) {
-        RemoveFriendSuccess(playfabID);
-    };
+    const auto onRemoved = [playfabID](const auto&) { RemoveFriendSuccess(playfabID); };
     if (IsLoggedIn())
         Backend().RemoveFriend(playfabID, ShowingErrors<Done>(onRemoved));
 }
@@ -107,8 +106,7 @@ void PlayFabFriendGroup::RemoveFriendServerCall(const std::string& requesterID, 
 
 void PlayFabFriendGroup::CreateSharedGroup(const std::string& groupID) {
     if (IsLoggedIn())
-        Backend().CreateSharedGroup(groupID,
-                                    Announcing<CreateSharedGroupResult>(CreateSharedGroupSuccess, groupID));
+        Backend().CreateSharedGroup(groupID, Announcing<CreateSharedGroupResult>(CreateSharedGroupSuccess, groupID));
 }
 
 void PlayFabFriendGroup::AddSharedGroupMembers(const std::string& groupID, const std::string& playfabID) {
@@ -149,7 +147,8 @@ void PlayFabFriendGroup::ExecuteCloudScript(const std::string& scriptName) {
     RunScript(scriptName, {{"inputValue", std::string("YOUR NAME")}});
 }
 
-void PlayFabFriendGroup::GetPlayerTagsSuccess(const std::string& playfabID, std::shared_ptr<const PlayerTagsResult> result) {
+void PlayFabFriendGroup::GetPlayerTagsSuccess(const std::string& playfabID,
+                                              std::shared_ptr<const PlayerTagsResult> result) {
     CEventManager::QueueEvent(CFabEvent_GetPlayerTagsSuccess(playfabID, std::move(result)));
 }
 
@@ -170,11 +169,13 @@ void PlayFabFriendGroup::FindFriendSuccess(std::shared_ptr<const FriendListResul
     CEventManager::QueueEvent(CFabEvent_GetFriendListSuccess(std::move(result)));
 }
 
-void PlayFabFriendGroup::CreateSharedGroupSuccess(const std::string& groupID, std::shared_ptr<const CreateSharedGroupResult> result) {
+void PlayFabFriendGroup::CreateSharedGroupSuccess(const std::string& groupID,
+                                                  std::shared_ptr<const CreateSharedGroupResult> result) {
     CEventManager::QueueEvent(CFabEvent_CreateSharedGroupSuccess(groupID, std::move(result)));
 }
 
-void PlayFabFriendGroup::GetSharedGroupDataSuccess(const std::string& groupID, std::shared_ptr<const SharedGroupDataResult> result) {
+void PlayFabFriendGroup::GetSharedGroupDataSuccess(const std::string& groupID,
+                                                   std::shared_ptr<const SharedGroupDataResult> result) {
     CEventManager::QueueEvent(CFabEvent_GetSharedGroupDataSuccess(groupID, std::move(result)));
 }
 

@@ -44,8 +44,10 @@ public:
     static void AddFriendServerSuccess(const std::string& playfabID);
     static void RemoveFriendSuccess(const std::string& playfabID);
     static void FindFriendSuccess(std::shared_ptr<const FriendListResult> result);
-    static void CreateSharedGroupSuccess(const std::string& groupID, std::shared_ptr<const CreateSharedGroupResult> result);
-    static void GetSharedGroupDataSuccess(const std::string& groupID, std::shared_ptr<const SharedGroupDataResult> result);
+    static void CreateSharedGroupSuccess(const std::string& groupID,
+                                         std::shared_ptr<const CreateSharedGroupResult> result);
+    static void GetSharedGroupDataSuccess(const std::string& groupID,
+                                          std::shared_ptr<const SharedGroupDataResult> result);
 };
 
 } // namespace ff
