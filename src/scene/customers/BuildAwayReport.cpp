@@ -104,7 +104,7 @@ void AddDoubling(OfflineReportScreen& screen, SceneObject& bottom) {
     screen.m_WatchAdBtn = doubling.object;
     screen.m_MultiplyEarningText = doubling.price.label;
     screen.m_CannotWatchAdBlocker = doubling.muted;
-    doubling.muted.AddChild("Blocker", Place::Fill(-kLip)).Add<Button>().m_IsInteractable = false;
+    doubling.muted.AddChild("Blocker", place).Add<Button>().m_IsInteractable = false;
 
     // The thumb that doubled the earning is where it takes to leave.
     const TextButton done = AddButton(bottom, "Doubled", place, Tr("Doubled!"), kGo);

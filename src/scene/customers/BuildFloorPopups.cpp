@@ -2,6 +2,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "scene/Builders.h"
+#include "scene/cards/CardFace.h"
 #include "scene/kit/Kit.h"
 #include "shell/camera/GameCameraMovement.h"
 #include "shopfloor/popups/CustomerBuyPopupUI.h"
@@ -66,8 +67,8 @@ void AddBuyPopup(SceneObject& pool) {
     popup.m_PurchasedItemImage = AddIcon(group, "Item", Place::Top(-42, 0, 64, 64), "items/basic_pack");
     popup.m_PurchasedItemAmount = AddLabel(group, "Amount", Place::Top(58, 10, 130, 48), "", kLight.Sized(34).Left());
     popup.m_PurchasedMoneyCostAmount = AddLabel(group, "Earning", Place::BottomBand(0, 54), "", kLight.In(kCoin));
-    // PENDING(CardUI): popup.m_CardUIDisplay = a hidden card face about 130 units tall in `group`, standing on the
-    // earning
+    constexpr float kCardWidth = 110;
+    popup.m_CardUIDisplay = AddCardFace(group, "Card", Place::Bottom(0, 56, kCardWidth, CardHeight(kCardWidth)));
 }
 
 CustomerEmotePopupUI& AddBubble(SceneObject& pool, const std::string& name, float size, Color color) {

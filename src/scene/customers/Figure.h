@@ -10,7 +10,7 @@ class PathWalker;
 namespace ff::scene {
 
 /// The walking speed of everybody on the floor: a visit to the first room takes about half a minute.
-inline constexpr float kWalkerMoveSpeed = 2.3f;
+inline constexpr float kWalkerMoveSpeed = 2.1f;
 
 /// The joints of a figure. Each turns about its own origin.
 struct Figure {

@@ -43,6 +43,7 @@ void PathWalker::StartPath(Path path) {
 void PathWalker::StartLeg() {
     SetLeg(Object().Position(), GetNextPosition());
     Object().LookAt(m_NextPosition, Object().Up());
+    SetWalking(true);
 }
 
 void PathWalker::SetLeg(Vec3 from, Vec3 to) {
@@ -58,7 +59,6 @@ bool PathWalker::AdvanceLeg() {
         m_Timer = legSeconds > 0 ? m_Timer + Time::Delta() / legSeconds : 1;
     }
     Object().SetPosition(Lerp(m_CurrentPosition, m_NextPosition, m_Timer));
-    SetWalking(true);
     if (m_Timer < 1)
         return false;
     m_Timer = 0;

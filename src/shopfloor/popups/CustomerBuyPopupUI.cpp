@@ -1,5 +1,7 @@
 #include "shopfloor/popups/CustomerBuyPopupUI.h"
 
+#include "cards/face/CardUI.h"
+#include "core/state/CardVariant.h"
 #include "core/state/GameInstance.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Image.h"
@@ -9,15 +11,18 @@
 namespace ff {
 
 void CustomerBuyPopupUI::ShowPurchasedAmountUI(EItemType itemType, int amount, BigNumberValue totalEarning) {
-    // PENDING(CardUI): m_CardUIDisplay->Object().SetActive(false)
+    m_CardUIDisplay->Object().SetActive(false);
     m_PurchasedItemImage->m_Sprite = InventoryBase::GetItemIconSprite(itemType);
     m_PurchasedItemAmount->SetText("-" + Text::Number(amount));
     ShowLine(true, totalEarning);
 }
 
-void CustomerBuyPopupUI::ShowPurchasedCardUI(int /*cardIndex*/, int /*cardType*/, BigNumberValue totalEarning) {
-    // PENDING(CardUI): for cardIndex >= 12 show that card, unlocked and not full art, on m_CardUIDisplay (destiny if
-    // cardType is 1)
+void CustomerBuyPopupUI::ShowPurchasedCardUI(int cardIndex, int cardType, BigNumberValue totalEarning) {
+    if (cardIndex >= kVariantsPerMonster) {
+        m_CardUIDisplay->Object().SetActive(true);
+        m_CardUIDisplay->ShowCard(CardVariant::FromIndex(cardIndex), cardType == 1);
+        m_CardUIDisplay->SetIsUnlocked(true);
+    }
     ShowLine(false, totalEarning);
 }
 

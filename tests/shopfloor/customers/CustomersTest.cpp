@@ -80,6 +80,22 @@ TEST_F(CustomersTest, TheShopFillsToItsCapAndEverybodyLeavesAgain) {
     EXPECT_FALSE(game.IsVisible("Hud/CallCustomer"));
 }
 
+TEST_F(CustomersTest, AVisitToTheFirstRoomTakesAboutHalfAMinute) {
+    Playtest& game = OpenBusyShop(0);
+    CEventManager::QueueEvent(CEventPlayer_SetCustomerSpawn(false));
+    ASSERT_TRUE(game.WaitUntil([] { return ShownCustomers() == 0; }, 120));
+    constexpr int kVisits = 40;
+    LetIn(kVisits);
+    double seconds = 0;
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            seconds += ShownCustomers() * Playtest::kFrameSeconds;
+            return ShownCustomers() == 0;
+        },
+        120));
+    EXPECT_NEAR(seconds / kVisits, 32.5, 7.5);
+}
+
 TEST_F(CustomersTest, TapsHurryTheNextCustomerAndABoostRunsOut) {
     Playtest& game = OpenBusyShop(0);
     const auto framesToNextEntry = [&](int taps) {
