@@ -65,8 +65,11 @@ void CustomerWaypoint::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabD
 }
 
 void CustomerWaypoint::OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen&) {
-    if (!m_FinishLoading)
-        m_StartUp = Start(StartUp());
+    if (m_FinishLoading)
+        return;
+    // Offline play: the backend's data may never come.
+    m_StartUp = Start(StartUp());
+    SetCanSpawn(m_CanSpawn);
 }
 
 Routine CustomerWaypoint::StartUp() {
