@@ -13,6 +13,8 @@ constexpr Vec3 kTowardsLight{0.10f, 0.74f, 0.66f};
 constexpr Vec3 kLight{0.40f, 0.37f, 0.28f};
 constexpr Vec3 kAmbient{0.68f, 0.68f, 0.74f};
 
+/// Sent off in portions, so that a software rasteriser's threads work on one while the next is made.
+constexpr std::size_t kVerticesPerCall = 3 * 5000;
 constexpr int kTextureSide = 256;
 constexpr std::size_t kMaxTextures = 48;
 
@@ -119,12 +121,13 @@ void MeshPass::CollectVisible(const View& view) {
         const float radius = shape.radius * LargestScale(toWorld);
         if (!view.Sees(center, radius))
             continue;
+        const bool isWhollyInView = view.Encloses(center, radius);
         // Small things go first, as they hide the floors and walls, whose pixels then need no colouring.
         const MaterialData& material = renderer->m_Material.Data();
         if (material.shader == EShader::Transparent)
-            m_Transparent.push_back({&shape, &toWorld, &material, -view.DepthOf(center)});
+            m_Transparent.push_back({&shape, &toWorld, &material, isWhollyInView, -view.DepthOf(center)});
         else
-            m_Opaque.push_back({&shape, &toWorld, &material, radius});
+            m_Opaque.push_back({&shape, &toWorld, &material, isWhollyInView, radius});
     }
     std::ranges::sort(m_Opaque, {}, [](const Instance& instance) {
         const Sprite texture = instance.material->texture;
@@ -150,16 +153,24 @@ void MeshPass::AddMesh(const Instance& instance, const View& view) {
         const std::span corners(std::exchange(triangle, triangle + 3), 3);
         if (glm::dot(plane, eye) <= 0)
             continue;
+        const auto place = [&](std::size_t corner) { return origin + linear * corners[corner].position; };
+        const std::array positions{place(0), place(1), place(2)};
+        if (!instance.isWhollyInView && !view.MaySee(positions))
+            continue;
         Vec4 shade = tint;
         if (material.shader == EShader::Lit) {
             const Vec3 normal = glm::normalize(Vec3(plane) * toLocal);
             shade *= Vec4(kAmbient + kLight * std::max(0.f, glm::dot(normal, kTowardsLight)), 1);
         }
         const std::uint32_t firstColor = Packed(Premultiplied(corners[0].color) * shade);
-        for (const Vertex& corner : corners)
+        for (std::size_t i = 0; const Vertex& corner : corners)
             m_Vertices.push_back(
-                {origin + linear * corner.position, corner.uv * material.tiling + uvOffset,
+                {positions[i++], corner.uv * material.tiling + uvOffset,
                  corner.color == corners[0].color ? firstColor : Packed(Premultiplied(corner.color) * shade)});
+    }
+    if (m_Vertices.size() >= kVerticesPerCall) {
+        Flush(view);
+        glFlush();
     }
 }
 

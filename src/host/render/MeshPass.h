@@ -43,6 +43,7 @@ private:
         const Shape* shape;
         const Mat4* toWorld;
         const MaterialData* material;
+        bool isWhollyInView;
         float order;
     };
 
