@@ -51,6 +51,16 @@ protected:
     Handle<SceneObject> m_Viewport;
 };
 
+TEST_F(ListScreenTest, PlaytestScrollsAnyRowIntoView) {
+    OpenList(30);
+    for (const char* row : {"Row29", "Row12", "Row0", "Row7"}) {
+        ASSERT_FALSE(Game().IsVisible(row));
+        Game().Scroll(row);
+        Game().Wait(1);
+        EXPECT_TRUE(m_Viewport->WorldRect().Contains(Game().Find(row).WorldRect().Center())) << row;
+    }
+}
+
 struct Layout {
     glm::ivec2 screen;
     scene::ESheetHeight height;

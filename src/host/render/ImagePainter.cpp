@@ -133,7 +133,8 @@ void ImagePainter::Add(Quad quad) {
     if (const Material& material = m_Image.m_Material; material && material.Data().shader == EShader::Sheen) {
         const Vec2 drift = material.GetTextureOffset("_Texture");
         const Vec2 slope = kSheenSlope / m_Pixels.Size();
-        quad.sheen = Vec3(slope, material.GetFloat("_OffsetX") + drift.x + drift.y - glm::dot(slope, m_Pixels.min));
+        const float phase = glm::fract(material.GetFloat("_OffsetX") + drift.x + drift.y);
+        quad.sheen = Vec3(slope, phase - glm::dot(slope, m_Pixels.min));
     }
 
     const float amount = m_Image.m_FillAmount;

@@ -97,6 +97,8 @@ void QuadBatch::Begin(const Atlas& atlas, const Mat4& toClip) {
     Flush();
     m_Atlas = &atlas;
     m_ToClip = toClip;
+    m_HasSheen = m_WarmUpBatches > 0;
+    m_WarmUpBatches -= m_HasSheen;
 }
 
 void QuadBatch::Add(const Surface& surface, const Quad& quad, std::span<const HalfPlane> cuts) {

@@ -55,6 +55,9 @@ private:
     const Atlas* m_Atlas = nullptr;
     Mat4 m_ToClip{1};
     bool m_HasSheen = false;
+    /// A driver finishes a program at its first use. The first frame's world and interface take that wait for the
+    /// sheen, so that it doesn't come in the middle of a card's flip.
+    int m_WarmUpBatches = 2;
 };
 
 } // namespace ff::host

@@ -18,7 +18,6 @@
 
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
-#include <typeinfo>
 
 namespace ff::host {
 namespace {
@@ -39,12 +38,6 @@ Mat4 Facing(Vec3 position, Vec3 right, Vec3 up, float degrees) {
     const float cosine = std::cos(glm::radians(degrees));
     const float sine = std::sin(glm::radians(degrees));
     return {Vec4(right * cosine + up * sine, 0), Vec4(up * cosine - right * sine, 0), Vec4(0), Vec4(position, 1)};
-}
-
-/// Much quicker than `dynamic_cast`, which matters for every component of every interface object.
-template <class T>
-const T* Exactly(const Component& component) {
-    return &typeid(component) == &typeid(T) ? static_cast<const T*>(&component) : nullptr;
 }
 
 } // namespace
@@ -83,12 +76,12 @@ void Renderer::Passes::PaintObject(const SceneObject& object, const auto& surfac
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled())
             continue;
-        if (const auto* image = Exactly<Image>(*component)) {
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
             const Surface surface = surfaceAt(object.ToWorld());
             ImagePainter(m_Quads, *m_Atlas, m_Sprites, surface, *image).Paint();
-        } else if (const auto* label = Exactly<Label>(*component)) {
+        } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
             m_Labels.Paint(m_Quads, *m_Atlas, surfaceAt(object.ToWorld()), *label);
-        } else if (const auto* particles = Exactly<ParticleSystem>(*component)) {
+        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
             PaintParticles(*particles, Normalized(object.ToWorld()[0]), Normalized(object.ToWorld()[1]), surfaceAt);
         }
     }

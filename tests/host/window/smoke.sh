@@ -9,6 +9,7 @@ trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export ALSOFT_DRIVERS=null XDG_DATA_HOME=$work/data
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 cd /
+: >"$work/log"
 
 fail() {
     echo "FAILED: $1"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the playtest program twice without a display: the same seed, clock and commands must give the same picture.
+# usage: smoke.sh PLAYTEST
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+
+for run in first second; do
+    printf '%s\n' boot 'tap 270 480' 'wait 20' "shot $work/$run.png" ui quit 'never read' |
+        "$1" --data-dir "$work/$run" --device-id smoke --seed 5 --clock 2027-03-02T09:00:00Z --size 360x640 >"$work/$run.json"
+    [ "$(grep -c '^{"ok":true' "$work/$run.json")" = 6 ] || { cat "$work/$run.json" && exit 1; }
+done
+[ "$(od -An -tu1 -j16 -N8 "$work/first.png" | xargs)" = '0 0 1 104 0 0 2 128' ] # the header's 360 and 640
+cmp "$work/first.json" "$work/second.json"
+cmp "$work/first.png" "$work/second.png"
