@@ -18,6 +18,11 @@ void BuildExitPrompts(Stage& stage);
 void BuildKeyboardSheet(Stage& stage);
 
 // ---- management/
+void BuildRestockScreen(Stage& stage);
+void BuildShelfScreen(Stage& stage);
+void BuildUpgradeScreen(Stage& stage);
+void BuildInventoryScreen(Stage& stage);
+void BuildShopPrompts(Stage& stage);
 
 // ---- cards/
 void BuildCardSheen(Stage& stage);

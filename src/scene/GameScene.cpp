@@ -22,6 +22,10 @@ void BuildGameScene() {
     BuildFloorPopups(stage);
 
     // Management.
+    BuildRestockScreen(stage);
+    BuildShelfScreen(stage);
+    BuildUpgradeScreen(stage);
+    BuildInventoryScreen(stage);
     BuildAwayReport(stage);
 
     // Cards.
@@ -31,6 +35,7 @@ void BuildGameScene() {
     BuildAchievements(stage);
 
     // What covers everything else.
+    BuildShopPrompts(stage);
     BuildAccountLinkPrompts(stage);
     BuildUpdatingOverlay(stage);
     BuildLoadingScreen(stage);

@@ -45,6 +45,9 @@ public:
     /// Upgrades a play table too.
     void OnPressUpgradeButton();
     void OnPressUnlockShelf();
+    Routine ChunkUpdate();
+    /// Redraws the floor labels of at most `max` pieces, and returns whether that reached the end of the list.
+    bool UpdateShelfUILimited(int start, int max);
 
     // ---- Prompts
 
@@ -106,6 +109,7 @@ public:
     Handle<Label> m_PlayTableUpgradeMoneyCostText, m_PlayTableUpgradeFameCostText, m_PlayTableUpgradeDPCostText;
 
 private:
+    void OnCreated() override;
     void OnActivated() override;
     void OnFrame() override;
     void OnOpenScreen() override;
@@ -129,7 +133,10 @@ private:
     void HidePointers();
     /// Pays for the managed piece, or reports that the coins are short.
     bool TryUnlock(int leaderboardPoints);
+    void PayForLevel(BigNumberValue coins, int leaderboardPoints);
+    void AnnounceLevel();
 
+    bool IsPlayTableAtMaxLevel() const;
     /// The code of the first currency that the table's next level needs more of.
     std::optional<int> MissingForPlayTable() const;
     void UpdatePlayTableTimeUI();

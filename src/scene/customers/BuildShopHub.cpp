@@ -1,5 +1,8 @@
 // The shop's hub, and the effects that answer a tap.
 #include "management/reports/OfflineReportScreen.h"
+#include "management/restock/RestockScreen.h"
+#include "management/shelves/ShelfScreen.h"
+#include "management/upgrades/UpgradeScreen.h"
 #include "platform/animation/Easing.h"
 #include "platform/animation/ParticleSystem.h"
 #include "scene/Builders.h"
@@ -50,9 +53,9 @@ void BuildShopHub(Stage& stage) {
     stage.Link(hub.m_Camera);
     stage.Link(hub.m_CustomerManager);
     stage.Link(hub.m_OfflineReportScreen);
-    // PENDING(RestockScreen): stage.Link(hub.m_RestockManager)
-    // PENDING(ShelfScreen): stage.Link(hub.m_ShelfScreen)
-    // PENDING(UpgradeScreen): stage.Link(hub.m_UpgradeScreen)
+    stage.Link(hub.m_RestockManager);
+    stage.Link(hub.m_ShelfScreen);
+    stage.Link(hub.m_UpgradeScreen);
     // PENDING(OpenPackScreen): stage.Link(hub.m_OpenPackScreen)
     // PENDING(QuestScreen): stage.Link(hub.m_QuestScreen)
     // PENDING(SaleCardDisplayScreen): stage.Link(hub.m_SaleCardDisplayScreen)

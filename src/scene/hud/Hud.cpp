@@ -1,5 +1,6 @@
 #include "scene/hud/Hud.h"
 
+#include "platform/ui/Canvas.h"
 #include "scene/hud/HudParts.h"
 #include "shell/widgets/TopUIOffset.h"
 
@@ -52,6 +53,24 @@ void BuildFeatures(Hud& hud, SceneObject& layer) {
         false);
 }
 
+Animation& AddEdgeFade(SceneObject& layer) {
+    constexpr float kSeconds = 0.2f;
+    const std::array edges{&layer.Find("Boosts")->Add<CanvasGroup>(), &layer.Find("Features")->Add<CanvasGroup>()};
+    const auto fade = [edges](bool isFadingIn) {
+        return [=](SceneObject&, float seconds) {
+            const float done = Clamp01(seconds / kSeconds);
+            for (CanvasGroup* edge : edges) {
+                edge->m_Alpha = isFadingIn ? done : 1 - done;
+                edge->m_TakesInput = isFadingIn;
+            }
+        };
+    };
+    return layer.AddChild("EdgeFade")
+        .Add<Animation>()
+        .AddClip({"FadeInCanvasGroup", kSeconds, fade(true)})
+        .AddClip({"FadeOffCanvasGroup", kSeconds, fade(false)});
+}
+
 void BuildFloorButtons(Hud& hud, SceneObject& layer) {
     constexpr float kBottom = kBottomBarHeight + 36;
     hud.m_Warehouse = AddEdgeButton(layer, {"Warehouse", "icons/crate", Term("Stock"), kFeatureColor},
@@ -69,6 +88,7 @@ void BuildHud(Stage& stage) {
     auto& hud = layer.Add<Hud>();
     BuildBoosts(hud, layer);
     BuildFeatures(hud, layer);
+    hud.m_EdgeFade = AddEdgeFade(layer);
     BuildFloorButtons(hud, layer);
     BuildCurrencyBar(hud, layer);
     BuildBottomBar(hud, layer);

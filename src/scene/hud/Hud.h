@@ -69,6 +69,9 @@ struct Hud : Component {
     /// Hidden at first.
     HudButton m_GhostPacks, m_DailyReward, m_SpecialEvent, m_MagicCircle;
 
+    /// Clears both edges away for a focused piece: "FadeOffCanvasGroup", and "FadeInCanvasGroup" to bring them back.
+    Handle<Animation> m_EdgeFade;
+
     // ---- Above the bar: Hud/Warehouse, Hud/CallCustomer, Hud/MegaBlast
     HudButton m_Warehouse;
     CallCustomerButton m_CallCustomer;

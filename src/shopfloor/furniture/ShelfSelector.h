@@ -48,6 +48,8 @@ public:
 
     // ---- Play tables
 
+    /// Seconds, as the ghost cards on show make it.
+    static float GameLength();
     int GetAvailableChairIndex() const;
     Waypoint* GetChairWaypoint(int chairIndex) const;
     void AddPlayingCustomer(Customer* customer, int targetOccupyChairIndex);

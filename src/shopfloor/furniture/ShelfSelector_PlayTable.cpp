@@ -104,9 +104,13 @@ void ShelfSelector::EvaluateOfflineTimePassed(double timePassed) {
 }
 
 void ShelfSelector::EvaluatePlayTableTotalWaitTime() {
+    m_PlayTableTotalWaitTime = GameLength();
+}
+
+float ShelfSelector::GameLength() {
     constexpr float kGameLength = InventoryBase::GetPlayTableTotalWaitTIme();
-    m_PlayTableTotalWaitTime =
-        kGameLength - kGameLength * InventoryBase::GetGhostCardEffectMultiplier(EGhostCardEffect::ReducePlayTableTime);
+    return kGameLength -
+           kGameLength * InventoryBase::GetGhostCardEffectMultiplier(EGhostCardEffect::ReducePlayTableTime);
 }
 
 void ShelfSelector::RestorePlayers() {

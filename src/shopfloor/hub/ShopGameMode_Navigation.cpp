@@ -1,6 +1,10 @@
 // Sending the player to a piece of furniture or to an entry of a screen.
 #include "shopfloor/hub/ShopGameMode.h"
 
+#include <ranges>
+
+#include "management/shelves/ShelfScreen.h"
+#include "management/upgrades/UpgradeScreen.h"
 #include "shell/camera/GameCameraMovement.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 
@@ -10,6 +14,17 @@ namespace {
 
 constexpr float kShelfFieldOfView = 15;
 constexpr float kStandFieldOfView = 8;
+
+/// The screen's list ends with the pieces nearest to the door. False if none fits.
+bool TapLastPiece(const ShelfScreen& screen, const std::function<bool(const ShelfSelector&)>& fits) {
+    for (ShelfSelector* piece : std::views::reverse(screen.m_ShelfSelectorList)) {
+        if (fits(*piece)) {
+            piece->OnPressShelf();
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -32,10 +47,13 @@ void ShopGameMode::DeSelectGameShelf() {
     m_Camera->SetViewObject(nullptr, kShelfFieldOfView, false);
 }
 
-void ShopGameMode::SelectGameShelf(EShelfType, SceneObject*, ShelfSelector*) {
+void ShopGameMode::SelectGameShelf(EShelfType shelfType, SceneObject* caller, ShelfSelector* shelf) {
     // PENDING(SaleCardDisplayScreen): return while m_SaleCardDisplayScreen is open
-    // PENDING(ShelfScreen): wasOpen; UpdateShelfType(shelfType, true, shelf); open it unless wasOpen; Frame(caller,
-    // kShelfFieldOfView, false, !wasOpen)
+    const bool wasOpen = m_ShelfScreen->m_IsScreenOpen;
+    m_ShelfScreen->UpdateShelfType(shelfType, true, shelf);
+    if (!wasOpen)
+        m_ShelfScreen->OpenScreen();
+    Frame(caller, kShelfFieldOfView, false, !wasOpen);
 }
 
 void ShopGameMode::SelectSaleCardDisplay(int, SceneObject* caller, bool isPressingCycleButton) {
@@ -50,34 +68,38 @@ void ShopGameMode::SelectGhostCardDisplay(int, SceneObject* caller, bool isPress
     Frame(caller, kStandFieldOfView, isPressingCycleButton, false);
 }
 
-int ShopGameMode::GetShelfIndex(EShelfType) {
-    // PENDING(ShelfScreen): Instance()->m_ShelfScreen->GetShelfRoomIndex(shelf)
-    return -1;
+int ShopGameMode::GetShelfIndex(EShelfType shelf) {
+    return Instance()->m_ShelfScreen->GetShelfRoomIndex(shelf);
 }
 
 List<Handle<ShelfSelector>> ShopGameMode::GetPlayTableList() {
-    // PENDING(ShelfScreen): Instance()->m_ShelfScreen->m_PlayTableSelectorList
-    auto tables = Scene::FindAll<ShelfSelector>();
-    std::erase_if(tables, [](const auto& piece) { return !piece->m_IsPlayTable; });
-    return tables;
+    return Instance()->m_ShelfScreen->GetPlayTableList();
 }
 
-void ShopGameMode::OpenUpgradeScreen(int, EUpgradeType) {
-    // PENDING(UpgradeScreen): switch to the tab, open, and for the first active row of that type ScrollToUIDelayed(row,
-    // false, 600) and show its arrow
+void ShopGameMode::OpenUpgradeScreen(int upgradeIndex, EUpgradeType upgradeType) {
+    m_UpgradeScreen->OnPressSwitchUpgradeIndex(upgradeIndex);
+    if (!m_UpgradeScreen->m_IsScreenOpen)
+        m_UpgradeScreen->OpenScreen();
+    m_UpgradeScreen->HighlightUpgrade(upgradeType);
 }
 
-void ShopGameMode::GoEmptyShelfAndHighlightItem(EItemType) {
-    // PENDING(ShelfScreen): tap the last unlocked shelf below 100 % (else the last unlocked one), then
-    // HighlightItem(item)
+void ShopGameMode::GoEmptyShelfAndHighlightItem(EItemType item) {
+    const auto hasRoom = [](const ShelfSelector& piece) { return piece.GetIsUnlocked() && piece.GetPercentFull() < 1; };
+    if (TapLastPiece(*m_ShelfScreen, hasRoom) || TapLastPiece(*m_ShelfScreen, &ShelfSelector::GetIsUnlocked))
+        m_ShelfScreen->HighlightItem(item);
 }
 
 void ShopGameMode::SelectLockedShelfAndHighlightUnlock() {
-    // PENDING(ShelfScreen): tap the last locked shelf, and highlight the unlock button
+    if (TapLastPiece(*m_ShelfScreen, [](const ShelfSelector& piece) { return !piece.GetIsUnlocked(); }))
+        m_ShelfScreen->HighlighUnlockButton();
 }
 
 void ShopGameMode::SelectShelfAndHighlightUpgrade() {
-    // PENDING(ShelfScreen): tap the last unlocked shelf that is not VendingMachineA, and highlight the upgrade button
+    const auto isCandidate = [](const ShelfSelector& piece) {
+        return piece.GetIsUnlocked() && piece.m_ShelfType != EShelfType::VendingMachineA;
+    };
+    if (TapLastPiece(*m_ShelfScreen, isCandidate))
+        m_ShelfScreen->HighlighUpgradeButton();
 }
 
 void ShopGameMode::OpenCollectionScreenAndHighlightCardPack(int) {

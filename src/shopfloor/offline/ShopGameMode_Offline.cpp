@@ -1,10 +1,15 @@
 // Replaying the time away in one pass: store points, deliveries, the store manager's orders, customers, the report.
 #include "shopfloor/hub/ShopGameMode.h"
 
+#include <ranges>
+
 #include "core/events/CurrencyEvents.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "management/reports/OfflineReportScreen.h"
+#include "management/restock/RestockItemUI.h"
+#include "management/restock/RestockScreen.h"
+#include "management/shelves/ShelfScreen.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/Random.h"
@@ -62,7 +67,7 @@ void ShopGameMode::EvaluateOfflineEarning() {
         m_EnableAutoCollectRestock = true;
     Log::Info("offlineTimeToEvaluate {}", span.earning);
     FadeHabitCounters(span.earning);
-    // PENDING(ShelfScreen): m_ShelfScreen->EvaluateOfflineTimePassed(span.timers)
+    m_ShelfScreen->EvaluateOfflineTimePassed(span.timers);
     CollectOfflineDeliveries(replay);
     if (span.earning > 0 && CPlayerData::m_AutoBuyEnabled)
         PlaceOfflineOrders(replay);
@@ -86,8 +91,7 @@ void ShopGameMode::GrantOfflineStorePoints(OfflineReplay& replay) {
 }
 
 void ShopGameMode::CollectOfflineDeliveries(OfflineReplay& replay) {
-    List<StockItem>
-        arrivals; // PENDING(RestockScreen): = m_RestockManager->EvaluateOfflineTimePassed(replay.span.timers)
+    List<StockItem> arrivals = m_RestockManager->EvaluateOfflineTimePassed(replay.span.timers);
     if (!m_EnableAutoCollectRestock)
         return;
     std::ranges::stable_sort(arrivals, std::greater(), &StockItem::overtime);
@@ -105,8 +109,11 @@ void ShopGameMode::CollectOfflineDeliveries(OfflineReplay& replay) {
 
 void ShopGameMode::PlaceOfflineOrders(OfflineReplay& replay) {
     List<StandingOrder> orders;
-    // PENDING(RestockScreen): from the last active row to the first, one StandingOrder for each that is unlocked,
-    // m_CanAutoRestock and not in progress (by m_StockIndex)
+    const auto& rows = m_RestockManager->m_ActiveRestockItemUIList;
+    for (const RestockItemUI* row : std::views::reverse(rows))
+        if (row->CanManagerOrder())
+            orders.push_back(
+                {row->m_StockIndex, row->m_ItemType, row->m_StockCount, row->m_CostValue, row->m_ProcessTime});
     const OfflineOrders plan = PlanOfflineOrders(orders, CPlayerData::m_CoinValue, replay.span.earning);
     for (const StockItem& delivery : plan.delivered) {
         InventoryBase::AddStock(delivery.item, delivery.count);
@@ -116,7 +123,7 @@ void ShopGameMode::PlaceOfflineOrders(OfflineReplay& replay) {
         CPlayerData::m_IsStockProcessingList[stockIndex] = true;
         CPlayerData::m_StockTimerList[stockIndex] =
             static_cast<float>(std::max(replay.remaining - plan.busySeconds, 0.0));
-        // PENDING(RestockScreen): LoadTimer() on the row of that stock index
+        (*std::ranges::find(rows, stockIndex, &RestockItemUI::m_StockIndex))->LoadTimer();
     }
     CEventManager::QueueEvent(CEventPlayer_ReduceCoin(plan.spent, true));
     CPlayerData::m_AutoBuyTimeLeft = 0;

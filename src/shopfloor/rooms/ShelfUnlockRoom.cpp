@@ -10,6 +10,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "management/shelves/ShelfScreen.h"
 #include "platform/ui/Label.h"
 #include "services/achievements/AchievementManager.h"
 #include "shopfloor/furniture/ShelfSelector.h"
@@ -83,7 +84,7 @@ void ShelfUnlockRoom::OnShelfUnlocked(const CEventPlayer_ShelfUnlocked&) {
 void ShelfUnlockRoom::OfferRoomIfDue() {
     if (m_IsUnlocked || !CheckIsUnlocked())
         return;
-    // PENDING(ShelfScreen): m_ShelfScreen->OpenUnlockedRoomScreen(this); in scene/floor set m_ShelfScreen on every lock
+    m_ShelfScreen->OpenUnlockedRoomScreen(this);
 }
 
 void ShelfUnlockRoom::ShowUnlockRoom() {

@@ -1,0 +1,92 @@
+#include "management/upgrades/UpgradeRules.h"
+
+#include <fmt/format.h>
+
+#include "core/state/CPlayerData.h"
+#include "core/state/GameInstance.h"
+#include "platform/Numeric.h"
+#include "services/achievements/AchievementManager.h"
+#include "shopfloor/inventory/InventoryBase.h"
+
+namespace ff {
+
+namespace {
+
+constexpr int kLowestDestinyPrice = 5;
+constexpr int kHighestDestinyPrice = 500;
+/// The first levels of a destiny power grow by a fixed amount as well.
+constexpr int kSteepDestinyLevels = 10;
+constexpr int kSteepDestinyRise = 5;
+
+int Grown(int price, float multiplier) {
+    return CeilToInt(multiplier * static_cast<float>(price));
+}
+
+std::string StatNumber(const UpgradeDataList& upgrade, int level, int levelOffset) {
+    if (upgrade.useItemTypeGetSellPrice) {
+        const BigNumberValue price = InventoryBase::GetItemPrice(upgrade.itemTypeGetSellPrice, levelOffset);
+        return GameInstance::GetBigNumberValueString(price, true);
+    }
+    if (upgrade.useCardPackIndex) {
+        const auto cap = static_cast<float>(CPlayerData::GetMaxCollectionPackStorageCount(upgrade.cardPackIndex));
+        return fmt::format("{}", cap + upgrade.statIncrementEachLevel * static_cast<float>(levelOffset));
+    }
+    const float stat = upgrade.statBase + upgrade.statIncrementEachLevel * static_cast<float>(level + levelOffset);
+    if (upgrade.decimalCount == 0)
+        return std::to_string(RoundToInt(stat));
+    const bool isPrinted = upgrade.decimalCount == 1 || upgrade.decimalCount == 2;
+    return isPrinted ? fmt::format("{:.{}f}", stat, upgrade.decimalCount) : "";
+}
+
+} // namespace
+
+bool HasUpgradeLevel(EUpgradeType type, int level) {
+    return type == EUpgradeType::None || CPlayerData::m_UpgradeList[type] >= level;
+}
+
+float DestinyDiscount(int level) {
+    constexpr float kPerLevel = 0.005f;
+    return std::clamp(1 - kPerLevel * static_cast<float>(level), 0.5f, 1.0f);
+}
+
+int MaxUpgradeLevel(const UpgradeDataList& upgrade) {
+    return upgrade.useIncrementalMath ? upgrade.maxLevel : upgrade.upgradeDataList.Count();
+}
+
+UpgradeData UpgradePrice(const UpgradeDataList& upgrade, int level, bool isDestinyPower) {
+    if (!upgrade.useIncrementalMath)
+        return upgrade.upgradeDataList[level];
+    UpgradeData price = upgrade.upgradeDataList.front();
+    for (int i = 0; i < level; ++i) {
+        price.goldCost.MultiplyValue(upgrade.goldMultiplier);
+        price.gemCost = Grown(price.gemCost, upgrade.gemMultiplier);
+        const int rise = isDestinyPower && i < kSteepDestinyLevels ? kSteepDestinyRise : 0;
+        price.fameCost = Grown(SaturatingAdd(price.fameCost, rise), upgrade.fameMultiplier);
+        // Once the fame price is all that a player can hold, the whole price stops growing.
+        if (!isDestinyPower && price.fameCost > CPlayerData::kMaxFame) {
+            price.fameCost = CPlayerData::kMaxFame;
+            break;
+        }
+    }
+    if (isDestinyPower)
+        price.fameCost = std::clamp(price.fameCost, kLowestDestinyPrice, kHighestDestinyPrice);
+    return price;
+}
+
+StatChange UpgradeStatChange(const UpgradeDataList& upgrade, int level) {
+    return {upgrade.prefixStat + StatNumber(upgrade, level, 0) + upgrade.postfixStat,
+            upgrade.prefixStat + StatNumber(upgrade, level, 1) + upgrade.postfixStat};
+}
+
+void ReportSupplyAchievement(EUpgradeType type) {
+    using enum EAchievementID;
+    // From the second supply on: the first is what every shop starts with.
+    static const List<EAchievementID> kBySupply{achievementUnlockCommonCardBox,   achievementUnlockRareCardPack,
+                                                achievementUnlockRareCardBox,     achievementUnlockEpicCardPack,
+                                                achievementUnlockEpicCardBox,     achievementUnlockLegendaryCardPack,
+                                                achievementUnlockLegendaryCardBox};
+    if (const int index = static_cast<int>(type) - 1; kBySupply.HasIndex(index) && HasUpgradeLevel(type, 1))
+        AchievementManager::UpdateAchievement(kBySupply[index], 100, true);
+}
+
+} // namespace ff

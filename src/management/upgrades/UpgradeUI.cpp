@@ -1,0 +1,202 @@
+#include "management/upgrades/UpgradeUI.h"
+
+#include "backend/calls/AwaitAnswer.h"
+#include "backend/login/PlayFabLogin.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/events/ShopEvents.h"
+#include "core/sound/SoundManager.h"
+#include "core/state/CPlayerData.h"
+#include "management/inventory/ItemDisplay.h"
+#include "management/upgrades/UpgradeRules.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "services/analytics/FirebaseAnalytic.h"
+#include "shell/screens/HoldToRepeat.h"
+#include "shopfloor/hub/ShopGameMode.h"
+
+namespace ff {
+
+List<Handle<UpgradeUI>> UpgradeUI::Arrange(const List<Handle<UpgradeUI>>& rows, const List<UpgradeDataList>& upgrades,
+                                           bool isDestinyPower, SceneObject& pool, SceneObject& layout) {
+    for (UpgradeUI* row : rows) {
+        row->Object().SetActive(false);
+        row->Object().SetParent(&pool);
+    }
+    List<Handle<UpgradeUI>> inUse;
+    for (const UpgradeDataList& upgrade : upgrades) {
+        UpgradeUI* row = FirstHidden(rows);
+        if (!row || upgrade.isDisabled || !HasUpgradeLevel(upgrade.unlockConditionType, upgrade.unlockConditionLevel))
+            continue;
+        row->SetupPrice(upgrade, isDestinyPower);
+        row->Object().SetParent(&layout);
+        row->Object().SetActive(true);
+        inUse.push_back(row);
+    }
+    return inUse;
+}
+
+void UpgradeUI::OnActivated() {
+    CEventManager::ListenWhileActive(this, &UpgradeUI::OnBalanceChanged<CEventPlayer_AddCoin>);
+    CEventManager::ListenWhileActive(this, &UpgradeUI::OnBalanceChanged<CEventPlayer_ReduceCoin>);
+    CEventManager::ListenWhileActive(this, &UpgradeUI::OnBalanceChanged<CEventPlayer_AddGem>);
+    CEventManager::ListenWhileActive(this, &UpgradeUI::OnBalanceChanged<CEventPlayer_AddFame>);
+    CEventManager::ListenWhileActive(this, &UpgradeUI::OnBalanceChanged<CEventPlayer_AddDP>);
+}
+
+template <class Event>
+void UpgradeUI::OnBalanceChanged(const Event&) {
+    ShadeButton();
+}
+
+// ---- Display
+
+void UpgradeUI::SetupPrice(const UpgradeDataList& upgradeDataList, bool isDestinyPower) {
+    const UpgradeDataList& upgrade = m_FullUpgradeDataList = upgradeDataList;
+    m_UpgradeType = upgrade.upgradeType;
+    m_Offer = {upgrade.upgradeType, upgrade.upgradeIndex, isDestinyPower, {}};
+    m_MaxLevel = MaxUpgradeLevel(upgrade);
+    // A finger that is still down was buying what the row showed before.
+    m_Hold->Cancel();
+
+    m_UpgradeIcon->m_Sprite = upgrade.icon;
+    m_UpgradeIcon->Object().SetLocalScale(upgrade.iconScale);
+    m_UpgradeMiniIcon->m_Sprite = upgrade.iconMini;
+    m_UpgradeMiniIcon->SetEnabled(static_cast<bool>(upgrade.iconMini));
+    m_TitleText->SetText(upgrade.GetName());
+    m_DescriptionText->SetText(upgrade.GetDescription());
+    UpdateUI();
+    m_ArrowIndicator->SetActive(false);
+}
+
+void UpgradeUI::UpdateUI() {
+    const int level = CPlayerData::m_UpgradeList[m_UpgradeType];
+    m_CurrentLevel = std::min(level, m_MaxLevel);
+    UpdateStatChangeUI(level);
+    // At the highest level the first price still says which currency to show.
+    m_Offer.price = IsAtMaxLevel() ? m_FullUpgradeDataList.upgradeDataList.front()
+                                   : UpgradePrice(m_FullUpgradeDataList, level, m_Offer.isDestinyPower);
+    m_LevelText->SetText(IsAtMaxLevel() ? "LV MAX" : "LV " + std::to_string(level));
+    ShowPrices();
+    ShadeButton();
+    if (m_Offer.upgradeIndex == UpgradeDataList::kSupplyGroup && level == 0)
+        ShowUnlockText();
+    else
+        ShowUpgradeText();
+}
+
+void UpgradeUI::UpdateStatChangeUI(int level) {
+    const StatChange stat = UpgradeStatChange(m_FullUpgradeDataList, level);
+    m_StatBeforeText->SetText(stat.before);
+    m_StatAfterText->SetText(IsAtMaxLevel() ? "   -" : stat.after);
+}
+
+void UpgradeUI::ShowPrices() {
+    const auto show = [this](Label& label, std::string price) { label.SetText(IsAtMaxLevel() ? "-" : price); };
+    const UpgradeData& price = m_Offer.price;
+    show(*m_GoldCostText, PriceText(price.goldCost));
+    show(*m_GemCostText, std::to_string(price.gemCost));
+    show(*m_FameCostText, std::to_string(price.fameCost));
+    show(*m_DPCostText, std::to_string(price.fameCost));
+
+    const bool isDestinyPower = m_Offer.isDestinyPower;
+    m_FameCostGrp->SetActive(!isDestinyPower);
+    m_GoldCostGrp->SetActive(!isDestinyPower && price.gemCost <= 0);
+    m_GemCostGrp->SetActive(!isDestinyPower && price.gemCost > 0);
+    SetAllActive({m_DPCostGrp, m_DPBGGrp}, isDestinyPower);
+}
+
+void UpgradeUI::ShadeButton() {
+    m_BtnCannotUpradeImage->SetActive(IsAtMaxLevel() || HasEnoughResourcesToUpgrade(false) != EUpgradeShortage::None);
+}
+
+void UpgradeUI::ShowArrowIndicator() {
+    m_ArrowIndicator->SetActive(true);
+}
+
+void UpgradeUI::ShowUnlockText() {
+    m_UnlockText->SetActive(true);
+    m_UpgradeText->SetActive(false);
+}
+
+void UpgradeUI::ShowUpgradeText() {
+    m_UnlockText->SetActive(false);
+    m_UpgradeText->SetActive(true);
+}
+
+// ---- Buying
+
+EUpgradeShortage UpgradeUI::HasEnoughResourcesToUpgrade(bool popupNotEnoughUI) const {
+    using NotEnough = CEventPlayer_NotEnoughCurrency;
+    const auto report = [popupNotEnoughUI](EUpgradeShortage shortage, int currency) {
+        if (popupNotEnoughUI)
+            CEventManager::QueueEvent(NotEnough(currency));
+        return shortage;
+    };
+    const UpgradeData& price = m_Offer.price;
+    if (m_Offer.isDestinyPower && CPlayerData::m_DestinyPoint < price.fameCost)
+        return report(EUpgradeShortage::DestinyPoints, NotEnough::kDestinyPoints);
+    if (!m_Offer.isDestinyPower && CPlayerData::m_FamePoint < price.fameCost)
+        return report(EUpgradeShortage::Fame, NotEnough::kFame);
+    if (CPlayerData::m_GemAmount < price.gemCost)
+        return report(EUpgradeShortage::Gems, NotEnough::kGems);
+    if (!CPlayerData::m_CoinValue.IsMoreThanOrEqual(price.goldCost))
+        return report(EUpgradeShortage::Coins, NotEnough::kCoins);
+    return EUpgradeShortage::None;
+}
+
+void UpgradeUI::OnPressUpgrade() {
+    if (Input::Touches().Count() >= 2 || m_AwaitedOffer)
+        return;
+    if (IsAtMaxLevel() || HasEnoughResourcesToUpgrade(true) != EUpgradeShortage::None) {
+        m_Hold->Cancel();
+        return;
+    }
+    const int gems = m_Offer.price.gemCost;
+    if (gems <= 0) {
+        ShopGameMode::ShowTapVFX(m_BtnGrp->Position());
+        ProcessUpgrade();
+        return;
+    }
+    ShopGameMode::ShowTapVFX(Object().Position());
+    if (AwaitAnswer(PlayFabLogin::Server_ValidateGemPurchase(gems), this, &UpgradeUI::ValidateGemPurchaseCallback))
+        m_AwaitedOffer = m_Offer;
+    FirebaseAnalytic::LogSpendGem(gems, "ShopUpgrade");
+}
+
+void UpgradeUI::ValidateGemPurchaseCallback(const CFabEvent_ValidateGemPurchaseCallback& event) {
+    const Offer offer = std::exchange(m_AwaitedOffer, std::nullopt).value();
+    if (!event.m_IsSuccess || !event.m_PurchaseSuccess)
+        return;
+    Buy(offer);
+    CEventManager::QueueEvent(CEventPlayer_AddGem(-event.m_Cost, true));
+}
+
+void UpgradeUI::ProcessUpgrade() {
+    Buy(m_Offer);
+}
+
+void UpgradeUI::Buy(Offer offer) {
+    constexpr int kLeaderboardPoints = 10;
+    constexpr int kDestinyLeaderboardBonus = 90;
+    const UpgradeData& price = offer.price;
+    if (price.gemCost <= 0 && !offer.isDestinyPower)
+        CEventManager::QueueEvent(CEventPlayer_ReduceCoin(price.goldCost, true));
+    if (price.fameCost > 0 && offer.isDestinyPower) {
+        CEventManager::QueueEvent(CEventPlayer_AddDP(-price.fameCost, true));
+        CPlayerData::AddGlobalPointCache(kDestinyLeaderboardBonus);
+    } else if (price.fameCost > 0) {
+        CEventManager::QueueEvent(CEventPlayer_AddFame(-price.fameCost, true));
+    }
+    CPlayerData::AddGlobalPointCache(kLeaderboardPoints);
+
+    const int level = ++CPlayerData::m_UpgradeList[offer.type];
+    UpdateUI();
+    if (offer.isDestinyPower)
+        CEventManager::QueueEvent(CEventPlayer_DestinyPowerUpgraded(offer.type, level));
+    else
+        CEventManager::QueueEvent(CEventPlayer_ShopUpgraded(offer.upgradeIndex, offer.type, level));
+    SoundManager::PlayAudio("SFX_New");
+}
+
+} // namespace ff

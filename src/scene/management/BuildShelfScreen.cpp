@@ -1,0 +1,75 @@
+#include "management/restock/RestockScreen.h"
+#include "management/shelves/ShelfScreen.h"
+#include "scene/Builders.h"
+#include "scene/floor/RoomPrompt.h"
+#include "scene/floor/ShopFloor.h"
+#include "scene/hud/Hud.h"
+#include "scene/management/ShelfPanels.h"
+#include "scene/management/StockWidgets.h"
+#include "shopfloor/rooms/ShelfUnlockRoom.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+// They stand on the sheet's shoulders, on either side of the piece in view.
+void AddStepArrows(ShelfScreen& screen, SceneObject& frame) {
+    constexpr float kAbove = -150;
+    AddIconButton(frame, "Previous", Place::TopLeft(10, kAbove, 130, 130), "icons/arrow_left")
+        .button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoNextShelf, false);
+    AddIconButton(frame, "Next", Place::TopRight(10, kAbove, 130, 130), "icons/arrow_right")
+        .button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoNextShelf, true);
+}
+
+void AddOutOfStockPrompt(ShelfScreen& screen, SceneObject& layer) {
+    const Panel prompt = AddPrompt(layer, Tr("Out of stock"), {800, 620}, "OutOfStock");
+    prompt.close.m_OnClick.Add(screen, &ShelfScreen::OnPressCloseNotEnoughStockScreen, true);
+    screen.m_NotEnoughItemImage = AddShowpiece(prompt.body, Place::Top(0, 10, 290, 290), "icons/crate", kGo);
+    AddLabel(prompt.body, "Advice", Place::Fill(30, 320, 30, 160), Tr("The warehouse has none left. Order some more!"),
+             kParagraph);
+    AddButton(prompt.body, "Order", Place::Bottom(0, 4, 440, 130), Tr("Restock"), kGo)
+        .button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoRestockScreen);
+    screen.m_NotEnoughStockScreen = prompt.group;
+    prompt.group.SetActive(false);
+}
+
+} // namespace
+
+SceneObject& AddUnlockedGroup(ShelfScreen& screen, SceneObject& panel) {
+    return *screen.m_UnlockShowList.emplace_back(panel.AddChild("Unlocked", Place::Fill()));
+}
+
+PriceButton AddUnlockOffer(ShelfScreen& screen, SceneObject& panel, std::string_view picture, Text pitch) {
+    SceneObject& group = *screen.m_LockShowList.emplace_back(panel.AddChild("Locked", Place::Size(kRowWidth, 620)));
+    AddShowpiece(group, Place::Top(0, 10, 290, 290), picture, kCoin);
+    AddIcon(group, "Lock", Place::Top(100, 190, 100, 100), "icons/lock").m_Color = kCoin;
+    AddLabel(group, "Pitch", Place::Fill(90, 320, 90, 176), std::move(pitch), kParagraph.Sized(38));
+    const PriceButton unlock = AddPriceButton(group, "Unlock", Place::Bottom(0, 10, 420, 150), Tr("Unlock"));
+    screen.m_CannotUnlockList.push_back(unlock.muted);
+    return unlock;
+}
+
+void BuildShelfScreen(Stage& stage) {
+    auto& screen = stage.AddScreen<ShelfScreen>(ELayer::Sheets, "Furniture");
+    const Panel sheet = AddSheet(screen, "", ESheetHeight::Half);
+    screen.m_NameText = sheet.title;
+    AddStepArrows(screen, sheet.frame);
+    BuildShelfPanel(screen, sheet);
+    BuildPlayTablePanel(screen, sheet);
+    AddOutOfStockPrompt(screen, stage.Layer(ELayer::Prompts));
+
+    const RoomPrompt newRoom = AddRoomPrompt(stage.Layer(ELayer::Prompts));
+    newRoom.confirm.m_OnClick.Add(screen, &ShelfScreen::OnPressConfirmUnlockNewRoom);
+    screen.m_UnlockedRoomScreen = newRoom.group;
+
+    const auto& floor = Stage::Get<ShopFloor>();
+    screen.m_ShelfSelectorGrp = floor.m_FurnitureGroup;
+    for (ShelfUnlockRoom* lock : floor.m_Locks)
+        lock->m_ShelfScreen = screen;
+    screen.m_TopCanvasFadeAnim = Stage::Get<Hud>().m_EdgeFade;
+    stage.Link(screen.m_RestockScreen);
+}
+
+} // namespace ff::scene

@@ -1,0 +1,74 @@
+#include "management/inventory/NotEnoughGoldGemScreen.h"
+#include "management/inventory/UnlockedNewRestockScreen.h"
+#include "management/restock/RestockScreen.h"
+#include "scene/Builders.h"
+#include "scene/management/StockWidgets.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+struct Shortage {
+    const char* name;
+    const char* icon;
+    Color color;
+    const char* title;
+    const char* advice;
+    const char* action;
+};
+
+/// By currency code.
+constexpr Shortage kShortages[] = {
+    {"Coins", "icons/coins_medium", kCoin, Term("Not enough coins"),
+     Term("Keep your shelves full, or trade gems for coins."), Term("Get coins")},
+    {"Gems", "icons/gems_pile", kGem, Term("Not enough gems"), Term("Quests and daily rewards give gems."),
+     Term("Go to shop")},
+    {"Fame", "icons/fame", kFame, Term("Not enough fame"), Term("Open card packs to earn fame."), Term("Get packs")},
+    {"Destiny", "icons/destiny", kDestiny, Term("Not enough destiny points"),
+     Term("Be reborn in the magic circle to earn destiny points."), Term("Magic circle")},
+};
+
+void BuildNotEnoughCurrency(Stage& stage) {
+    auto& screen = stage.AddScreen<NotEnoughGoldGemScreen>(ELayer::Prompts, "NotEnough");
+    screen.m_ScreenGroup = screen.Object().AddChild("Panels", Place::Fill());
+    for (const Shortage& shortage : kShortages) {
+        const Panel prompt = AddPrompt(*screen.m_ScreenGroup, Tr(shortage.title), {800, 620}, shortage.name);
+        prompt.close.m_OnClick.Add(screen, &NotEnoughGoldGemScreen::OnPressCloseScreen);
+        AddShowpiece(prompt.body, Place::Top(0, 10, 290, 290), shortage.icon, shortage.color);
+        AddLabel(prompt.body, "Advice", Place::Fill(30, 320, 30, 160), Tr(shortage.advice), kParagraph);
+        AddButton(prompt.body, "Go", Place::Bottom(0, 4, 440, 130), Tr(shortage.action), kGo)
+            .button.m_OnClick.Add(screen, &NotEnoughGoldGemScreen::OnPressGoShop, screen.m_ScreenList.Count());
+        screen.m_ScreenList.push_back(prompt.group);
+    }
+}
+
+Label& AddTotal(SceneObject& body, std::string name, float x, Text caption, Color color) {
+    SceneObject& well = AddWell(body, std::move(name), Place::Bottom(x, 160, 380, 140)).Object();
+    AddLabel(well, "Caption", Place::TopBand(12, 46, 16), std::move(caption), kCaption);
+    return AddLabel(well, "Amount", Place::BottomBand(14, 68, 16), "", kHeading.Sized(54).In(color));
+}
+
+void BuildNewOrder(Stage& stage) {
+    auto& screen = stage.AddScreen<UnlockedNewRestockScreen>(ELayer::Prompts, "NewOrder");
+    const Panel prompt = AddPrompt(screen, Tr("New order unlocked!"), {800, 790});
+    screen.m_Image = AddShowpiece(prompt.body, Place::Top(0, 14, 360, 360), "icons/crate", kCoin);
+    SceneObject& tag = AddPanel(prompt.body, "Count", Place::Top(150, 270, 190, 76), kBuy, kRound).Object();
+    screen.m_AmountText = AddLabel(tag, "Label", Place::Fill(14, 0, 14, 0), "", kLight);
+    screen.m_TitleText = AddLabel(prompt.body, "Item", Place::TopBand(394, 76, 20), "", kHeading.Sized(56));
+    screen.m_BuyCostTotalText = AddTotal(prompt.body, "Cost", -200, Tr("Costs"), kInk);
+    screen.m_SellGainTotalText = AddTotal(prompt.body, "Gain", 200, Tr("Sells for"), kGain);
+    AddButton(prompt.body, "Ok", Place::Bottom(0, 4, 440, 130), Tr("Great!"))
+        .button.m_OnClick.Add(screen, &ModalScreen::CloseScreen);
+    stage.Link(screen.m_RestockScreen);
+}
+
+} // namespace
+
+void BuildShopPrompts(Stage& stage) {
+    BuildNewOrder(stage);
+    BuildNotEnoughCurrency(stage);
+}
+
+} // namespace ff::scene

@@ -1,0 +1,37 @@
+#include "core/tables/StockItemData_Datatome.h"
+#include "core/tables/Tables.h"
+#include "management/upgrades/UpgradeScreen.h"
+#include "scene/Builders.h"
+#include "scene/hud/Hud.h"
+#include "scene/kit/Kit.h"
+#include "scene/kit/ListScreen.h"
+#include "scene/management/UpgradeRow.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+void BuildUpgradeScreen(Stage& stage) {
+    auto& screen = stage.AddScreen<UpgradeScreen>(ELayer::Sheets, "Upgrades");
+    const ListScreen list = AddListScreen(
+        screen, Tr("Upgrades"), {.topHeight = kTouch, .emptyText = Tr("Unlock a supply first, in the first tab.")});
+    Stage::Get<Hud>().m_Upgrades.Opens(screen);
+
+    const std::vector<TabTitle> titles{{"Supplies", Tr("Supplies")},
+                                       {"Prices", Tr("Prices")},
+                                       {"Customers", Tr("Customers")},
+                                       {"Storage", Tr("Storage")}};
+    for (const Tab& tab : AddTabs(list.top, Place::Fill(), titles)) {
+        tab.button.m_OnClick.Add(screen, &UpgradeScreen::OnPressSwitchUpgradeIndex, screen.m_TabMarkList.Count());
+        screen.m_TabMarkList.push_back(tab.selected);
+    }
+    screen.m_DestinyPowerBtn =
+        AddIconButton(list.frame, "DestinyPowers", Place::TopLeft(24, 20, 100, 100), "icons/destiny", kDestiny).object;
+
+    const StockItemData_Datatome& table = Tables::Stock();
+    AddUpgradeRows(list.pool, std::max({table.m_UpgradeDataList.Count(), table.m_UpgradeEarningDataList.Count(),
+                                        table.m_UpgradeCustomerDataList.Count(),
+                                        table.m_UpgradeCollectorCapacityDataList.Count()}));
+}
+
+} // namespace ff::scene
