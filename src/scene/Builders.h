@@ -26,6 +26,10 @@ void BuildShopPrompts(Stage& stage);
 
 // ---- cards/
 void BuildCardSheen(Stage& stage);
+void BuildPackStorage(Stage& stage);
+void BuildPackReveal(Stage& stage);
+void BuildGhostPacks(Stage& stage);
+void BuildDestinyCardTutorial(Stage& stage);
 
 // ---- backend/
 void BuildUpdatingOverlay(Stage& stage);

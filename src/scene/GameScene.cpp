@@ -30,6 +30,10 @@ void BuildGameScene() {
 
     // Cards.
     BuildCardSheen(stage);
+    BuildPackStorage(stage);
+    BuildPackReveal(stage);
+    BuildGhostPacks(stage);
+    BuildDestinyCardTutorial(stage);
 
     // Services and prompts.
     BuildAchievements(stage);

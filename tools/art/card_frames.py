@@ -116,6 +116,12 @@ def foil_stars():
                 opacity=0.9)
 
 
+def aura():
+    """Light that spills from behind a card, which covers the middle 1 / 1.4 of it."""
+    return "".join(flat(WHITE, box(71 - reach, 100 - reach, 358 + 2 * reach, 500 + 2 * reach, 26 + reach), opacity=0.07)
+                   for reach in (round(66 * (step / 22) ** 1.9, 1) for step in range(1, 23)))
+
+
 def back():
     lattice = "".join(twinkle(x + y % 120 * 0.6, y, 13) for y in range(0, 720, 60) for x in range(-2, 520, 72))
     medallion = (solid(GOLD, star(250, 350, 176, 0.8, 12), depth=7) + solid("#35287A", circle(250, 350, 122), depth=0)
@@ -185,6 +191,7 @@ def pictures():
         "border_base": base(), "border_first_edition": first_edition(), "border_silver": silver(),
         "border_gold": gold(), "border_ex": ex(), "border_full_art": full_art(), "champion": champion(),
         "sheen": flat(WHITE, box(11, 11, 478, 678, 31)), "foil_stars": foil_stars(), "back": back(),
+        "aura": aura(),
         "ghost": ghost(("#7FB8E8", "#B9B4F5", "#8FE0E8"), WHITE, (WHITE, ICE, "#D9CCFF", WHITE, ICE), "#6E7FC8"),
         "ghost_black": ghost(("#0E0A1E", "#2A1650", "#0E0A1E"), "#B58CFF",
                              ("#54407F", "#17112E", "#8A5FE0", "#17112E", "#54407F"), "#0E0A1E"),

@@ -11,6 +11,9 @@ class Image;
 class Label;
 class OpenGhostPackCardScreen;
 class ViewGhostCardScreen;
+struct CEventPlayer_AddStorePoint;
+struct CEventPlayer_NewRoomUnlocked;
+struct CFabEvent_FinishPlayfabDataLoading;
 
 class OpenGhostPackScreen : public ModalScreen {
 public:
@@ -36,7 +39,9 @@ private:
     void OnBackKey() override;
     void PlayCloseSound() override;
 
-    void DelayEvaluateCardPackAmountUI();
+    void OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading&) { EvaluateGhostPackIconVis(); }
+    void OnNewRoomUnlocked(const CEventPlayer_NewRoomUnlocked&) { EvaluateGhostPackIconVis(); }
+    void OnAddStorePoint(const CEventPlayer_AddStorePoint& event);
 
     bool m_IsShowingGhostPackIcon = false;
 };

@@ -44,8 +44,8 @@ Image& AddLayer(SceneObject& parent, std::string name, std::string_view sprite =
     return AddIcon(parent, std::move(name), Place::Fill(), sprite);
 }
 
-SceneObject& AddSheen(SceneObject& face, std::string_view material) {
-    Image& sheen = AddLayer(face, "Sheen", "cards/sheen");
+SceneObject& AddSheen(SceneObject& face, std::string_view material, std::string_view shape = "cards/sheen") {
+    Image& sheen = AddLayer(face, "Sheen", shape);
     sheen.m_Material = Material(material);
     return sheen.Object();
 }
@@ -145,6 +145,10 @@ void BuildFront(CardUI& card) {
 }
 
 } // namespace
+
+SceneObject& AddFoilSheen(SceneObject& parent, std::string_view shape) {
+    return AddSheen(parent, kFoilSheen, shape);
+}
 
 CardUI& AddCardFace(SceneObject& parent, std::string name, const Place& place) {
     SceneObject& object = parent.AddChild(std::move(name), place);

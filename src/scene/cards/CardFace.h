@@ -24,4 +24,7 @@ CardUI& AddCardFace(SceneObject& parent, std::string name, const Place& place);
 /// The special events' cards, all hidden. Each covers a card face of the same place that was added before it.
 SpecialCardUI& AddSpecialCard(SceneObject& parent, std::string name, const Place& place);
 
+/// The moving rainbow of foil, over all of `parent` in the shape of a picture.
+SceneObject& AddFoilSheen(SceneObject& parent, std::string_view shape = "cards/sheen");
+
 } // namespace ff::scene

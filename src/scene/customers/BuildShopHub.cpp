@@ -1,4 +1,5 @@
 // The shop's hub, and the effects that answer a tap.
+#include "cards/packs/OpenPackScreen.h"
 #include "management/reports/OfflineReportScreen.h"
 #include "management/restock/RestockScreen.h"
 #include "management/shelves/ShelfScreen.h"
@@ -56,7 +57,7 @@ void BuildShopHub(Stage& stage) {
     stage.Link(hub.m_RestockManager);
     stage.Link(hub.m_ShelfScreen);
     stage.Link(hub.m_UpgradeScreen);
-    // PENDING(OpenPackScreen): stage.Link(hub.m_OpenPackScreen)
+    stage.Link(hub.m_OpenPackScreen);
     // PENDING(QuestScreen): stage.Link(hub.m_QuestScreen)
     // PENDING(SaleCardDisplayScreen): stage.Link(hub.m_SaleCardDisplayScreen)
     // PENDING(GhostCardDisplayScreen): stage.Link(hub.m_GhostCardDisplayScreen)

@@ -3,6 +3,7 @@
 
 #include <ranges>
 
+#include "cards/packs/OpenPackScreen.h"
 #include "management/shelves/ShelfScreen.h"
 #include "management/upgrades/UpgradeScreen.h"
 #include "shell/camera/GameCameraMovement.h"
@@ -102,8 +103,9 @@ void ShopGameMode::SelectShelfAndHighlightUpgrade() {
         m_ShelfScreen->HighlighUpgradeButton();
 }
 
-void ShopGameMode::OpenCollectionScreenAndHighlightCardPack(int) {
-    // PENDING(OpenPackScreen): open m_OpenPackScreen and highlight that pack
+void ShopGameMode::OpenCollectionScreenAndHighlightCardPack(int cardPackIndex) {
+    m_OpenPackScreen->OpenScreen();
+    m_OpenPackScreen->HighlightCardPack(cardPackIndex);
 }
 
 void ShopGameMode::OpenShopScreenAndHighlightItem(EShopItem, bool) {

@@ -1,6 +1,7 @@
 // Crediting sales: coins, collection packs and quest progress.
 #include "shopfloor/hub/ShopGameMode.h"
 
+#include "cards/packs/OpenPackScreen.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Numeric.h"
@@ -54,7 +55,7 @@ void ShopGameMode::EvaluateAddCardPack(EItemType itemType, int amount) {
 }
 
 void ShopGameMode::RefreshCardPackAmounts() {
-    // PENDING(OpenPackScreen): m_OpenPackScreen->EvaluateCardPackAmountUI()
+    m_OpenPackScreen->EvaluateCardPackAmountUI();
 }
 
 int ShopGameMode::GetUpgradeCustomerBuyLimitExtraAmount(EItemType itemPicked) {

@@ -1,0 +1,116 @@
+// The sheet with a row for each tier of collection pack.
+#include <fmt/format.h>
+
+#include "cards/packs/OpenCardPackUI.h"
+#include "cards/packs/OpenPackCardScreen.h"
+#include "cards/packs/OpenPackScreen.h"
+#include "cards/packs/PackRules.h"
+#include "scene/Builders.h"
+#include "scene/cards/RevealParts.h"
+#include "scene/hud/Hud.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kRowHeight = 282;
+constexpr float kTextLeft = 216;
+
+struct Tier {
+    const char* name;
+    const char* title;
+    Handle<Label> OpenPackScreen::*amountText;
+};
+constexpr std::array<Tier, kPackTierCount> kTiers{{
+    {"Basic", Term("Basic Pack"), &OpenPackScreen::m_CommonCardPackAmountText},
+    {"Rare", Term("Rare Pack"), &OpenPackScreen::m_RareCardPackAmountText},
+    {"Epic", Term("Epic Pack"), &OpenPackScreen::m_EpicCardPackAmountText},
+    {"Legendary", Term("Legendary Pack"), &OpenPackScreen::m_LegendCardPackAmountText},
+}};
+
+Place RowPlace(int tier) {
+    return Place::TopBand(76 + static_cast<float>(tier) * (kRowHeight + 12), kRowHeight);
+}
+
+Image& AddPackPicture(SceneObject& row, int tier, Color ground) {
+    SceneObject& well = AddBox(row, "Well", Place::Left(16, 3, 180, kRowHeight - 38), ground, kCorner - 8).Object();
+    return AddIcon(well, "Pack", Place::Fill(6), fmt::format("packs/{}", kPackTierNames.at(tier)));
+}
+
+Bar AddSalesBar(SceneObject& row, std::string name, float top, int tier, std::string_view item) {
+    const Bar bar = AddBar(row, std::move(name), Place::TopLeft(kTextLeft + 56, top, 400, 54), kRarity.at(tier));
+    AddIcon(bar.object, "Item", Place::Left(-62, 0, 78, 78), fmt::format("items/{}_{}", kPackTierNames.at(tier), item));
+    return bar;
+}
+
+void BuildRow(OpenPackScreen& screen, SceneObject& body, int tier) {
+    const Tier& look = kTiers.at(tier);
+    SceneObject& row = AddCard(body, look.name, RowPlace(tier));
+    AddPackPicture(row, tier, kRarity.at(tier).Lighter(0.65f));
+    AddLabel(row, "Title", Place::TopLeft(kTextLeft, 22, 300, 64), Tr(look.title), kHeading.Left());
+    SceneObject& stored = AddPanel(row, "Stored", Place::TopLeft(522, 22, 150, 64), kRarity.at(tier), kRound).Object();
+    screen.*look.amountText = AddLabel(stored, "Amount", Place::Fill(12, 0, 12, 0), "", kLight.Sized(38));
+
+    auto& progress = row.Add<OpenCardPackUI>();
+    progress.m_PackItemType = static_cast<EItemType>(2 * tier);
+    progress.m_BoxItemType = static_cast<EItemType>(2 * tier + 1);
+    const Bar packs = AddSalesBar(row, "PacksSold", 112, tier, "pack");
+    const Bar boxes = AddSalesBar(row, "BoxesSold", 192, tier, "box");
+    progress.m_PackFillImage = packs.fill;
+    progress.m_PackAmountText = packs.label;
+    progress.m_BoxFillImage = boxes.fill;
+    progress.m_BoxAmountText = boxes.label;
+    screen.m_OpenCardPackUIList.push_back(progress);
+
+    const TextButton one = AddButton(row, "Open", Place::TopRight(20, 18, 280, 116), Tr("Open"));
+    one.button.m_OnClick.Add(screen, &OpenPackScreen::OnPressOpenPack, tier);
+    screen.m_OpenBtnLockedImage.push_back(one.muted);
+    const Text openMany = Tr("Open XXX").With("XXX", OpenPackScreen::kMultiPackCount);
+    const TextButton ten = AddButton(row, "OpenTen", Place::BottomRight(20, 22, 280, 116), openMany, kGo);
+    ten.button.m_OnClick.Add(screen, &OpenPackScreen::OnPressOpenPackMulti, tier);
+    screen.m_Open10BtnLockedImage.push_back(ten.muted);
+
+    SceneObject& arrow = AddIcon(row, "Arrow", Place::TopRight(105, -76, 110, 110), "icons/pointer").Object();
+    AddBob(arrow);
+    arrow.SetActive(false);
+    screen.m_ArrowIndicatorList.push_back(arrow);
+}
+
+SceneObject& BuildLockedRow(SceneObject& body, int tier) {
+    const Tier& look = kTiers.at(tier);
+    SceneObject& row = AddWell(body, fmt::format("{}Locked", look.name), RowPlace(tier)).Object();
+    Image& pack = AddPackPicture(row, tier, kWellEdge);
+    pack.m_Color = kWhite.WithAlpha(0.45f);
+    AddIcon(pack.Object(), "Lock", Place::Size(110, 110), "icons/lock");
+    AddLabel(row, "Title", Place::TopLeft(kTextLeft, 56, 740, 64), Tr(look.title), kHeading.In(kSoftInk).Left());
+    AddLabel(row, "How", Place::TopLeft(kTextLeft, 124, 740, 100), Tr("Buy its supply upgrade to unlock it."),
+             kParagraph.Sized(34).In(kSoftInk).Left());
+    return row;
+}
+
+} // namespace
+
+void BuildPackStorage(Stage& stage) {
+    auto& screen = stage.AddScreen<OpenPackScreen>(ELayer::Sheets, "PackStorage");
+    const Panel sheet = AddSheet(screen, Tr("Packs"));
+    AddLabel(sheet.body, "How", Place::TopBand(-4, 70), Tr("Sell 1000 of an item to earn a pack."), kCaption.Sized(36));
+    for (int tier = 0; tier < kPackTierCount; ++tier) {
+        BuildRow(screen, sheet.body, tier);
+        if (tier > 0)
+            screen.m_LockedImage.push_back(BuildLockedRow(sheet.body, tier));
+    }
+    const TextButton shop =
+        AddButton(sheet.body, "GoToShop", Place::Bottom(0, 0, 620, 120), Tr("Get foil packs"), kDestiny);
+    shop.button.m_OnClick.Add(screen, &OpenPackScreen::OnPressGoToShop);
+
+    const HudButton& button = Stage::Get<Hud>().m_Packs;
+    button.Opens(screen);
+    screen.m_NotificationImage = button.badge;
+    screen.m_NotificationTotalPackCountText = button.badgeText;
+    screen.m_WaveAnim = button.wave;
+    stage.Link(screen.m_OpenPackCardScreen);
+}
+
+} // namespace ff::scene
