@@ -41,6 +41,6 @@ SceneObject& AddUnlockEffect(SceneObject& parent, float size, SceneObject* body)
 SceneObject& AddUpgradeEffect(SceneObject& parent, SceneObject& body);
 
 /// The tint of whatever is in a closed room.
-inline constexpr Color kClosedRoomTint = Color::Hex(0x7872A0);
+inline constexpr Color kClosedRoomTint = Color::Hex(0x837DAC);
 
 } // namespace ff::scene

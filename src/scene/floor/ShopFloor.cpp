@@ -3,6 +3,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/scene/Scene.h"
 #include "scene/floor/FloorParts.h"
+#include "scene/floor/SelectionRing.h"
 #include "scene/models/ItemModels.h"
 #include "shopfloor/rooms/ShelfRoomObject.h"
 
@@ -17,6 +18,7 @@ ShopFloor& BuildShopFloor() {
     BuildWaypoints(floor, plan);
     // Furniture comes before the locks, so that it has read its state by the time a lock counts or hides it.
     BuildFurniture(floor, plan);
+    SelectionRing::Build(floor);
     BuildRooms(floor, plan);
     BuildCardPlaces(floor, plan);
     for (const Vec3 spot : plan.decorations)

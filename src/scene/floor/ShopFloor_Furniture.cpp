@@ -17,6 +17,8 @@ namespace ff::scene {
 namespace {
 
 constexpr float kWideFurniture = 0.35f;
+/// The camera stays where a focus leaves it, so it leans towards the middle of the room and keeps all of it in view.
+constexpr float kFocusPullToMiddle = 0.6f;
 /// Reaches the lane in front of the table.
 constexpr float kChairDiameter = 0.22f;
 /// Reaches the table's chairs and no lane: only players stop there.
@@ -127,8 +129,9 @@ ShelfSelector& AddFurniture(const ShopFloor& floor, const FurniturePlan& plan, i
     const Vec3 middle = kUp * (model.size.y / 2);
     object.Add<Collider>(middle, model.size + 0.03f);
     object.Add<Button>().m_OnClick.Add(shelf, &ShelfSelector::OnPressShelf);
-    shelf.m_FocusTarget = floor.m_View.AddFocusTarget(name, object.Position() + middle, ShopView::kAboveSheet,
-                                                      GameCameraMovement::kUsualView);
+    const Vec3 subject = TransformPoint(object.ToWorld(), middle - kRight * (plan.position.x * kFocusPullToMiddle));
+    shelf.m_FocusTarget =
+        floor.m_View.AddFocusTarget(name, subject, ShopView::kAboveSheet, GameCameraMovement::kUsualView);
 
     AddBody(shelf, plan, model.size);
     AddLockedLook(shelf, plan, model.size, floor.m_View);

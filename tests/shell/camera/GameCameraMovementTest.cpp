@@ -102,14 +102,15 @@ TEST_F(GameCameraMovementTest, WhateverIsInFocusIsSeenAboveItsSheet) {
 
 TEST_F(GameCameraMovementTest, EverythingCanBeDraggedClearOfTheHudAndTapped) {
     OpenRoom(ShelfSelector::kPlayRoom);
+    const Rect clear{{0.25f, 0.3f}, {0.75f, 0.7f}};
     const Vec2 screen(Display::Width(), Display::Height());
     for (const Collider* collider : m_Floor->Object().GetAllBelow<Collider>()) {
         const SceneObject& object = collider->Object();
         if (object.Name() == "Sign")
             continue;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4 && !clear.Contains(OnScreen(object)); ++i)
             Drag(glm::clamp(0.5f - OnScreen(object), -0.6f, 0.6f) * screen);
-        EXPECT_TRUE((Rect{{0.25f, 0.3f}, {0.75f, 0.7f}}.Contains(OnScreen(object)))) << object.Path();
+        EXPECT_TRUE(clear.Contains(OnScreen(object))) << object.Path();
 
         const Vec3 middle = TransformPoint(object.ToWorld(), collider->m_Center);
         const auto hit = Collider::Cast(m_Lens.ScreenToRay(m_Lens.WorldToScreen(middle)));
