@@ -13,6 +13,7 @@
 #include "management/restock/RestockItemUI.h"
 #include "management/restock/RestockRules.h"
 #include "management/shelves/ShelfScreen.h"
+#include "platform/ui/Label.h"
 #include "shopfloor/hub/ShopGameMode.h"
 #include "shopfloor/popups/TransactionDisplayPopupGroup.h"
 
@@ -87,6 +88,8 @@ void RestockScreen::OnOpenScreen() {
     AutoManagerScreen::OnOpenScreen();
     EvaluateActiveRestockUI();
     UpdateInventoryAmountUI();
+    const bool isManagerAtWork = ShopGameMode::Instance()->m_EnableAutoCollectRestock;
+    m_ManagerHintText->SetText(isManagerAtWork ? Tr("Orders stock for you") : Tr("Starts after your first break"));
     CEventManager::QueueEvent(CEventPlayer_OnOpenRestockScreen());
     CEventManager::QueueEvent(CEventPlayer_UpdateBottomGroupUI(CEventPlayer_UpdateBottomGroupUI::kRestock, true));
 }

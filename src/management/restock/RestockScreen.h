@@ -6,6 +6,7 @@
 
 namespace ff {
 
+class Label;
 class RestockItemUI;
 class ShelfScreen;
 class StockItemUI;
@@ -34,6 +35,7 @@ public:
     List<Handle<RestockItemUI>> m_ActiveRestockItemUIList;
     List<Handle<StockItemUI>> m_StockItemUIList;
     Handle<ShelfScreen> m_ShelfScreen;
+    Handle<Label> m_ManagerHintText;
 
 private:
     void OnActivated() override;

@@ -68,7 +68,7 @@ void AddManager(RestockScreen& screen, SceneObject& top) {
     SceneObject& strip = AddWell(top, "Manager", Place::Fill()).Object();
     AddIcon(strip, "Portrait", Place::BottomLeft(10, 3, 124, 124), "portraits/guide");
     AddLabel(strip, "Title", Place::Left(144, 24, kTextWidth, 48), Tr("Store manager"), kBody.Left());
-    AddLabel(strip, "Hint", Place::Left(144, -24, kTextWidth, 44), Tr("Orders stock for you"), kCaption.Left());
+    screen.m_ManagerHintText = AddLabel(strip, "Hint", Place::Left(144, -24, kTextWidth, 44), "", kCaption.Left());
     AddManagerControls(screen, strip);
 }
 

@@ -1,11 +1,15 @@
+#include "core/enums/EnumNames.h"
 #include "management/restock/RestockScreen.h"
 #include "management/shelves/ShelfScreen.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
 #include "scene/Builders.h"
 #include "scene/floor/RoomPrompt.h"
 #include "scene/floor/ShopFloor.h"
 #include "scene/hud/Hud.h"
 #include "scene/management/ShelfPanels.h"
 #include "scene/management/StockWidgets.h"
+#include "shopfloor/furniture/ShelfSelector.h"
 #include "shopfloor/rooms/ShelfUnlockRoom.h"
 
 namespace ff::scene {
@@ -21,6 +25,27 @@ void AddStepArrows(ShelfScreen& screen, SceneObject& frame) {
         .button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoNextShelf, false);
     AddIconButton(frame, "Next", Place::TopRight(10, kAbove, 130, 130), "icons/arrow_right")
         .button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoNextShelf, true);
+}
+
+/// Hovers over the managed piece, which has look-alikes all around it.
+void AddSelectionMarker(const ShelfScreen& screen, const ShopFloor& floor, SceneObject& group) {
+    constexpr float kHeightAboveFloor = 0.17f;
+    SceneObject& anchor = group.AddChild("Selection", Place::Size(0, 0));
+    anchor.SetSiblingIndex(0);
+    AddBob(AddIcon(anchor, "Marker", Place::Center(0, 56, 84, 84), "icons/pointer").Object(), 8);
+    anchor.Add<Animator>([&screen, &floor](const Animator& animator, float, float) {
+        const Vec3 top = floor.m_Shelves[screen.m_CurrentShelfType]->Object().Position() + kUp * kHeightAboveFloor;
+        animator.Object().SetPosition({Vec2(Camera::Main()->WorldToScreen(top)), 0});
+    });
+}
+
+Sprite PictureOf(EShelfType piece) {
+    const std::string_view name = EnumName(piece);
+    if (piece >= EShelfType::Room4TableA)
+        return Sprite("shelves/play_table");
+    if (name.starts_with("VendingMachine"))
+        return Sprite("shelves/vending_machine");
+    return Sprite(name.find("Counter") != name.npos ? "shelves/counter" : "shelves/shelf");
 }
 
 void AddOutOfStockPrompt(ShelfScreen& screen, SceneObject& layer) {
@@ -41,9 +66,11 @@ SceneObject& AddUnlockedGroup(ShelfScreen& screen, SceneObject& panel) {
     return *screen.m_UnlockShowList.emplace_back(panel.AddChild("Unlocked", Place::Fill()));
 }
 
-PriceButton AddUnlockOffer(ShelfScreen& screen, SceneObject& panel, std::string_view picture, Text pitch) {
+PriceButton AddUnlockOffer(ShelfScreen& screen, SceneObject& panel, Text pitch) {
     SceneObject& group = *screen.m_LockShowList.emplace_back(panel.AddChild("Locked", Place::Size(kRowWidth, 620)));
-    AddShowpiece(group, Place::Top(0, 10, 290, 290), picture, kCoin);
+    Image& picture = AddShowpiece(group, Place::Top(0, 10, 290, 290), "shelves/shelf", kCoin);
+    group.Add<Animator>(
+        [&](const Animator&, float, float) { picture.m_Sprite = PictureOf(screen.m_CurrentShelfType); });
     AddIcon(group, "Lock", Place::Top(100, 190, 100, 100), "icons/lock").m_Color = kCoin;
     AddLabel(group, "Pitch", Place::Fill(90, 320, 90, 176), std::move(pitch), kParagraph.Sized(38));
     const PriceButton unlock = AddPriceButton(group, "Unlock", Place::Bottom(0, 10, 420, 150), Tr("Unlock"));
@@ -65,6 +92,7 @@ void BuildShelfScreen(Stage& stage) {
     screen.m_UnlockedRoomScreen = newRoom.group;
 
     const auto& floor = Stage::Get<ShopFloor>();
+    AddSelectionMarker(screen, floor, sheet.group);
     screen.m_ShelfSelectorGrp = floor.m_FurnitureGroup;
     for (ShelfUnlockRoom* lock : floor.m_Locks)
         lock->m_ShelfScreen = screen;

@@ -13,7 +13,7 @@ void BuildShelfPanel(ShelfScreen& screen, const Panel& sheet);
 void BuildPlayTablePanel(ShelfScreen& screen, const Panel& sheet);
 
 /// What a panel shows while its piece is locked: a picture, a reason to buy it, and the button that does.
-PriceButton AddUnlockOffer(ShelfScreen& screen, SceneObject& panel, std::string_view picture, Text pitch);
+PriceButton AddUnlockOffer(ShelfScreen& screen, SceneObject& panel, Text pitch);
 /// What it shows otherwise goes in here.
 SceneObject& AddUnlockedGroup(ShelfScreen& screen, SceneObject& panel);
 

@@ -55,8 +55,7 @@ void BuildPlayTablePanel(ShelfScreen& screen, const Panel& sheet) {
     AddGame(screen, unlocked);
     AddNextLevel(screen, unlocked);
 
-    const PriceButton unlock =
-        AddUnlockOffer(screen, panel, "shelves/play_table", Tr("Every game played here earns you store points."));
+    const PriceButton unlock = AddUnlockOffer(screen, panel, Tr("Every game played here earns you store points."));
     unlock.button.m_OnClick.Add(screen, &ShelfScreen::OnPressUnlockPlayTable);
     screen.m_UnlockPlayTableCostText = unlock.price.label;
     panel.SetActive(false);

@@ -121,8 +121,8 @@ void BuildShelfPanel(ShelfScreen& screen, const Panel& sheet) {
     for (int item = 0; item < kItemTypeCount; ++item)
         AddItemRow(list.rows, static_cast<EItemType>(item));
 
-    const PriceButton unlock = AddUnlockOffer(screen, panel, "shelves/shelf",
-                                              Tr("More shelves sell more. Unlock them all to open the next room."));
+    const PriceButton unlock =
+        AddUnlockOffer(screen, panel, Tr("More shelves sell more. Unlock them all to open the next room."));
     unlock.button.m_OnClick.Add(screen, &ShelfScreen::OnPressUnlockShelf);
     screen.m_UnlockCostText = unlock.price.label;
     screen.m_UnlockHighlight = AddPointer(unlock.object);

@@ -1,0 +1,105 @@
+#include "management/restock/RestockRules.h"
+#include "management/shelves/ShelfRules.h"
+#include "management/upgrades/UpgradeRules.h"
+#include "platform/Numeric.h"
+
+#include <gtest/gtest.h>
+
+namespace ff {
+namespace {
+
+BigNumberValue Plain(float value) {
+    return {ENumberNotation::None, value};
+}
+
+UpgradeDataList Growing(UpgradeData first, float gold, float gems, float fame) {
+    UpgradeDataList upgrade;
+    upgrade.upgradeDataList = {first};
+    upgrade.useIncrementalMath = true;
+    upgrade.goldMultiplier = gold;
+    upgrade.gemMultiplier = gems;
+    upgrade.fameMultiplier = fame;
+    return upgrade;
+}
+
+TEST(RestockRules, AnOrderTakesBothDiscounts) {
+    RestockItemData order;
+    order.itemCount = 10;
+    order.m_BaseCostDiscount = Plain(1);
+    order.m_TotalCostDiscount = Plain(5);
+    EXPECT_EQ(RestockPrice(order, Plain(4), 100).ToInt(), (4 - 1) * 1000 - 5 * 100);
+}
+
+TEST(RestockRules, TheManagerSkipsWhatNoLongerFitsAndGoesOn) {
+    const ManagerOrders orders = ChooseManagerOrders({Plain(60), Plain(50), Plain(30)}, Plain(100));
+    EXPECT_EQ(orders.chosen, (List<int>{0, 2}));
+    EXPECT_EQ(orders.spent, Plain(90));
+}
+
+TEST(ShelfRules, PricesGrowWithRoomLevelAndShelvesOwned) {
+    EXPECT_EQ(ShelfUpgradePrice(Plain(4), 0, 0, 2, 0), Plain(4));
+    for (const auto& [destinyLevel, price] : {std::pair{0, 800}, {50, 600}, {100, 400}, {300, 400}})
+        EXPECT_EQ(ShelfUpgradePrice(Plain(4), 2, 3, 2, destinyLevel).ToInt(), price) << destinyLevel;
+    for (const auto& [owned, price] : {std::pair{1, 50}, {2, 100}, {3, 200}, {4, 440}})
+        EXPECT_EQ(ShelfUnlockPrice(Plain(50), 2, owned).ToInt(), price) << owned;
+}
+
+TEST(ShelfRules, APlayTableAsksForDestinyPointsFromLevelFifteen) {
+    for (const auto& [level, fame, destiny] :
+         {std::tuple{1, 10'550, 0}, {14, 21'170, 0}, {15, 22'335, 26}, {25, 38'158, 318}, {26, 40'257, 338}}) {
+        EXPECT_EQ(PlayTableUpgradePrice(level).fame, fame) << level;
+        EXPECT_EQ(PlayTableUpgradePrice(level).DP, destiny) << level;
+    }
+    EXPECT_EQ(PlayTableUpgradePrice(1).money.notation, ENumberNotation::Qa);
+    EXPECT_FLOAT_EQ(PlayTableUpgradePrice(1).money.value, 6.65f);
+}
+
+TEST(ShelfRules, ARefillStopsAtTheTightestLimit) {
+    const std::pair<RefillCase, int> cases[] = {
+        {{237, 1000, 763, 9000, 80, 9000}, 570}, {{237, 1000, 100, 9000, 80, 9000}, 100},
+        {{237, 1000, 763, 40, 80, 9000}, 40},    {{237, 1000, 763, 9000, 80, 60}, 60},
+        {{800, 1000, 200, 9000, 80, 9000}, 0},   {{0, 1000, 1000, 9000, 0, 9000}, 0},
+    };
+    for (const auto& [refill, amount] : cases)
+        EXPECT_EQ(RefillAmount(refill), amount);
+}
+
+TEST(ShelfRules, SteppingGoesRoundTheOpenRoomsInBothDirections) {
+    const List<int> rooms{3, 2, 1, 1, 0, 0};
+    for (const auto& [index, reverse, unlocked, next] : {std::tuple{4, false, 0, 5},
+                                                         {5, false, 0, 4},
+                                                         {5, false, 1, 2},
+                                                         {5, false, 3, 0},
+                                                         {4, true, 0, 5},
+                                                         {4, true, 1, 3},
+                                                         {0, true, 3, 5}})
+        EXPECT_EQ(NextShelfIndex(rooms, index, reverse, unlocked), next) << index << reverse << unlocked;
+}
+
+TEST(UpgradeRules, PricesGrowLevelByLevelAndSaturate) {
+    EXPECT_EQ(UpgradePrice(Growing({Plain(100)}, 1.5f, 1, 1), 3, false).goldCost, Plain(338));
+    EXPECT_EQ(UpgradePrice(Growing({{}, 20, 0}, 1, 10, 1), 50, false).gemCost, kIntMax);
+
+    const UpgradeDataList famous = Growing({Plain(1), 0, 1000}, 2, 1, 2000);
+    EXPECT_EQ(UpgradePrice(famous, 9, false).fameCost, 999'999'999);
+    EXPECT_EQ(UpgradePrice(famous, 9, false).goldCost, Plain(4)) << "coins stop where fame does";
+
+    for (const auto& [level, points] : {std::pair{0, 5}, {1, 10}, {2, 18}, {400, 500}})
+        EXPECT_EQ(UpgradePrice(Growing({{}, 0, 3}, 1, 1, 1.2f), level, true).fameCost, points) << level;
+}
+
+TEST(UpgradeRules, AStatIsWrittenWithItsDecimals) {
+    UpgradeDataList upgrade;
+    upgrade.prefixStat = "+";
+    upgrade.postfixStat = "%";
+    upgrade.statBase = 1;
+    upgrade.statIncrementEachLevel = 0.5f;
+    for (const auto& [decimals, change] : {std::pair{0, "+2% +3%"}, {1, "+2.5% +3.0%"}, {2, "+2.50% +3.00%"}}) {
+        upgrade.decimalCount = decimals;
+        const StatChange stat = UpgradeStatChange(upgrade, 3);
+        EXPECT_EQ(stat.before + " " + stat.after, change);
+    }
+}
+
+} // namespace
+} // namespace ff

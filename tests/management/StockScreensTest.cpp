@@ -1,0 +1,136 @@
+#include "backend/login/PlayFabLogin.h"
+#include "core/events/ShopEvents.h"
+#include "host/backend/BackendServices.h"
+#include "management/upgrades/UpgradeScreen.h"
+#include "support/ShopkeeperTest.h"
+
+namespace ff {
+namespace {
+
+class StockScreens : public ShopkeeperTest {
+protected:
+    static int Level(EUpgradeType type) { return CPlayerData::m_UpgradeList[type]; }
+
+    void GiveGems(int onDevice, int onServer) {
+        Game().App().Backend().m_Backend.SetRecordValue(PlayFabLogin::m_PlayerPlayFabID, "GemAmount",
+                                                        std::to_string(onServer));
+        CEventManager::QueueEvent(CEventPlayer_SetGem(onDevice));
+        Game().Step(2);
+    }
+};
+
+TEST_F(StockScreens, AWaitingDeliverySurvivesARestartAndIsCollectedOnce) {
+    Playtest& game = OpenEmptyShop();
+    UnlockBasicPacks();
+    Tap({"BottomBar/Restock"});
+    const double coins = Coins();
+    game.Hold("Order0/Buttons/Order", 6);
+    EXPECT_NEAR(Coins(), coins - 3000, 1) << "a hold places one order";
+    EXPECT_EQ(InventoryBase::GetStockAmount(kPack), 0);
+
+    game.Reload();
+    game.WaitForShop();
+    Tap({"BottomBar/Restock", "Order0/Buttons/Collect"});
+    game.Wait(6);
+    EXPECT_EQ(InventoryBase::GetStockAmount(kPack), 1000);
+    EXPECT_TRUE(game.CanTap("Order0/Buttons/Order"));
+}
+
+TEST_F(StockScreens, AWaitingDeliveryArrivesOnceAfterTimeAway) {
+    Playtest& game = OpenEmptyShop();
+    UnlockBasicPacks();
+    Tap({"BottomBar/Restock", "Order0/Buttons/Order"});
+    game.Wait(6);
+    game.Away(600);
+    game.Wait(6);
+    EXPECT_EQ(InventoryBase::GetStockAmount(kPack), 1000);
+}
+
+TEST_F(StockScreens, WhatCannotBePaidSaysSoAndChangesNothing) {
+    Playtest& game = OpenEmptyShop();
+    UnlockBasicPacks();
+    SetWealth(100);
+    const std::array<std::string_view, 3> cases[] = {
+        {"BottomBar/Restock", "Order0/Buttons/Order", "Not enough coins"},
+        {"FillShelves", "Shelf/Locked/Unlock", "Not enough coins"},
+        {"Furniture/CounterFront", "Top/Upgrade", "Not enough coins"},
+        {"BottomBar/Upgrades", "Row0/Buy", "Not enough fame"},
+    };
+    for (const auto& [way, button, message] : cases) {
+        Tap({way});
+        game.Wait(1);
+        EXPECT_TRUE(game.Find(button).Find("Muted")->IsActive()) << button;
+        Tap({button});
+        EXPECT_TRUE(game.Shows(message)) << button;
+        Tap({message.ends_with("coins") ? "Coins/Frame/Close" : "Fame/Frame/Close"});
+    }
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(CPlayerData::m_IsStockProcessingList[0]);
+    EXPECT_FALSE(InventoryBase::IsShelfUnlocked(EShelfType::ShelfFrontA));
+    EXPECT_EQ(CPlayerData::m_ShelfInventoryData[kCounter].level, 0);
+    EXPECT_EQ(Level(EUpgradeType::BasicCardPackSupply), 1);
+}
+
+TEST_F(StockScreens, StockMovesInStepsBothWaysAndAnEmptyWarehouseLeadsToTheOrder) {
+    Playtest& game = OpenEmptyShop();
+    UnlockBasicPacks();
+    CEventManager::QueueEvent(CEventPlayer_SetCustomerSpawn(false));
+    InventoryBase::AddStock(kPack, 130);
+    Tap({"Furniture/CounterFront", "BasicCardPack/Buttons/SmallerStep", "BasicCardPack/Buttons/Add"});
+    EXPECT_TRUE(game.Shows("100/500 (20%)"));
+    Tap({"BasicCardPack/Buttons/Add", "Tabs/Removing", "BasicCardPack/Buttons/Take"});
+    EXPECT_EQ(OnShelves(kPack), 30);
+    EXPECT_EQ(InventoryBase::GetStockAmount(kPack), 100);
+
+    Tap({"Tabs/Adding", "BasicCardPack/Buttons/Add", "BasicCardPack/Buttons/Add", "Body/Order"});
+    EXPECT_TRUE(game.IsVisible("Order0/Buttons/Pointer"));
+    EXPECT_FALSE(game.Shows("Capacity"));
+}
+
+TEST_F(StockScreens, DuringTheTutorialBasicPacksGoOnTheShelfOnCredit) {
+    OpenEmptyShop();
+    UnlockBasicPacks();
+    CPlayerData::m_HasFinishedTutorial = false;
+    Tap({"Furniture/CounterFront", "BasicCardPack/Buttons/Add"});
+    EXPECT_EQ(InventoryBase::GetStockAmount(kPack), -500);
+    EXPECT_EQ(Game().TextOf("Rows/BasicCardPack/Amount"), "X0");
+}
+
+TEST_F(StockScreens, AHeldUpgradeRepeatsUpToItsHighestLevel) {
+    Playtest& game = OpenEmptyShop();
+    SetWealth({ENumberNotation::Qi, 1}, 1'000'000);
+    CPlayerData::m_UpgradeList[EUpgradeType::TapPowerLevel] = 47;
+    Tap({"BottomBar/Upgrades", "Tabs/Customers"});
+    game.Hold("Row0/Buy", 3);
+    EXPECT_EQ(Level(EUpgradeType::TapPowerLevel), 50);
+    EXPECT_EQ(game.TextOf("Row0/Level"), "LV MAX");
+    EXPECT_FALSE(game.Shows("Not enough"));
+}
+
+TEST_F(StockScreens, GemsBuyALevelOnlyOnTheServersOwnAnswer) {
+    constexpr auto kStorage = EUpgradeType::BasicCardPackCollectionUsingGemMax;
+    Playtest& game = OpenEmptyShop();
+    Tap({"BottomBar/Upgrades", "Tabs/Storage"});
+    GiveGems(100, 5);
+    Tap({"Row1/Buy"});
+    game.Wait(1);
+    EXPECT_EQ(Level(kStorage), 0);
+
+    GiveGems(100, 100);
+    PlayFabLogin::Server_ValidateGemPurchase(1);
+    game.Wait(1);
+    EXPECT_EQ(Level(kStorage), 0) << "that was someone else's answer";
+
+    const List<int> levels = CPlayerData::m_UpgradeList;
+    game.App().Backend().m_Backend.SetInterceptor(
+        [](const std::string&) { return host::EmbeddedBackend::Treatment{.extraFrames = 60}; });
+    Tap({"Row1/Buy"});
+    Scene::Find<UpgradeScreen>()->OnPressSwitchUpgradeIndex(2);
+    game.Wait(2);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 80);
+    EXPECT_EQ(std::exchange(CPlayerData::m_UpgradeList[kStorage], 0), 1);
+    EXPECT_EQ(CPlayerData::m_UpgradeList, levels) << "the row showed another upgrade by then";
+}
+
+} // namespace
+} // namespace ff
