@@ -6,6 +6,7 @@
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/MonsterModel_Datatome.h"
 #include "core/tables/TableFields.h"
+#include "platform/text/Localisation.h"
 
 namespace ff {
 namespace {
@@ -60,6 +61,7 @@ void ReadMonsters(const JsonReader& file, MonsterData_Datatome& table) {
     table.m_DataList = {MonsterData()};
     for (const JsonReader& row : RowsByType<EMonsterType>(file["monsters"], 1)) {
         table.m_DataList.push_back(ReadMonster(row));
+        Localisation::MarkAsName(table.m_DataList.back().Name);
         table.m_ShownMonsterList.push_back(table.m_DataList.back().MonsterType);
     }
     table.m_RarityColor = ListOf(file["rarityColors"].Items(kRarityCount), HexColor);

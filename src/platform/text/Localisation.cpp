@@ -23,6 +23,7 @@ struct State {
 };
 
 int g_Revision = 0;
+std::set<std::string, std::less<>> g_Names;
 
 /// The code becomes part of a path, and may come from an edited preference file.
 bool IsLanguageCode(std::string_view code) {
@@ -73,9 +74,13 @@ std::string Localisation::Translate(std::string_view term) {
     State& state = Current();
     if (const auto found = state.catalogue.find(term); found != state.catalogue.end())
         return found->second;
-    if (state.language != kEnglish && !term.empty())
+    if (state.language != kEnglish && !term.empty() && !g_Names.contains(term))
         state.untranslated.emplace(term);
     return std::string(term);
+}
+
+void Localisation::MarkAsName(std::string_view term) {
+    g_Names.emplace(term);
 }
 
 const std::set<std::string>& Localisation::Untranslated() {
