@@ -131,7 +131,7 @@ void OpenPackCardScreen::OpenSinglePackScreen() {
 }
 
 void OpenPackCardScreen::OpenMultiPackScreen() {
-    SetAllActive({m_PackImage, m_PackImageFull->Object(), m_SkipAllBtn}, false);
+    SetAllActive({m_PackImage, m_TapImage, m_SkipAllBtn}, false);
     HideCards(m_MultiOpenAllCardList);
     SetAllActive(m_MultiOpenNewCardGrpList, false);
     m_ScreenGrp->SetActive(true);

@@ -155,6 +155,8 @@ void BuildFame(OpenPackCardScreen& screen, SceneObject& group) {
     const Place place = Place::Bottom(0, 0, 520, 180);
     const PriceButton twice = AddPriceButton(fame, "Collect", place, Tr("Collect x2"), "icons/fame");
     twice.button.m_OnClick.Add(screen, &OpenPackCardScreen::OnPressWatchAd);
+    twice.caption.m_Size = 46;
+    twice.price.label.m_Size = 56;
     screen.m_FameTotalDoubleText = twice.price.label;
     screen.m_WatchAdLoadingBtnGrp = twice.muted;
     // A beginner's press on the same button is an ordinary tap.

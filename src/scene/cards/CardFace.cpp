@@ -75,7 +75,7 @@ void AddPrint(CardUI& card, SceneObject& face, const TextStyle& style) {
     AddNameAndStats(card, face, style);
     card.m_NumberText = AddLabel(face, "Number", OnCard(92, 636, 88, 48), "", style.Sized(32).Left());
     card.m_RarityText = AddLabel(face, "Rarity", OnCard(222, 636, 168, 48), "", style.Sized(32));
-    card.m_FameText = AddLabel(face, "Fame", OnCard(411, 636, 100, 56), "", style.Sized(44).Left());
+    card.m_FameText = AddLabel(face, "Fame", OnCard(413, 636, 94, 56), "", style.Sized(44).Left());
 
     SceneObject& laurels = AddLayer(face, "Champion", "cards/champion").Object();
     card.m_ChampionCardEnableObjectList = {laurels};

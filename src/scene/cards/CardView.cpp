@@ -41,8 +41,9 @@ CardView AddCardView(SceneObject& parent, std::string name) {
     constexpr float kWidth = 760;
     SceneObject& group = parent.AddChild(std::move(name), Place::Fill());
     const auto hide = [&group] { group.SetActive(false); };
-    MakeTappable(AddBackdrop(group, kInk.WithAlpha(0.94f)).Object(), true).m_OnClick.Add(hide);
+    MakeTappable(AddBackdrop(group, kInk).Object(), true).m_OnClick.Add(hide);
 
+    AddIcon(group, "Light", Place::Center(0, 70, 1700, 1700), "fx/glow").m_Color = kHeader.Lighter(0.2f);
     SceneObject& destinyGlow = AddCardGlow(group, "DestinyGlow", Place::Center(0, 70, 1700, 1700), kDestiny);
     destinyGlow.SetActive(false);
     SceneObject& holder = group.AddChild("Holder", Place::Center(0, 70, kWidth, CardHeight(kWidth)));

@@ -64,8 +64,8 @@ AnimationClip OpenClip(SceneObject& wrapper, SceneObject& top, SceneObject& bott
         PoseCard(wrapper, {}, Vec2(Keyed(t, {{0, 1}, {0.08f, 1.05f}, {0.25f, 1}})), 0);
         const float flight = Keyed(t, {{0.3f, 0}, {0.7f, 1, EEase::InQuad}});
         PoseCard(top, Vec2(-900, 900) * flight, Vec2(1), Keyed(t, {{0, 0}, {0.3f, 20}, {0.7f, 110, EEase::InQuad}}));
-        const float fall = Keyed(t, {{0.3f, 0}, {0.85f, 1, EEase::InBack}});
-        PoseCard(bottom, {0, -1900 * fall}, Vec2(1), -9 * std::max(fall, 0.f));
+        const float fall = Keyed(t, {{0.25f, 0}, {0.8f, 1, EEase::InQuad}});
+        PoseCard(bottom, {0, -1900 * fall}, Vec2(1), -9 * fall);
         const float lift = Keyed(t, {{0.1f, -60}, {0.55f, 190, EEase::OutCubic}, {kOpenSeconds, 0}});
         const float growth = Keyed(t, {{0.6f, kStackScaleInWrapper}, {kOpenSeconds, 1, EEase::OutBack}});
         PoseCard(stack, {0, lift}, Vec2(growth), 0);
