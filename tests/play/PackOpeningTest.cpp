@@ -98,7 +98,7 @@ TEST_F(PackOpening, TenPacksFillAGridWhoseEveryCardAnswersATap) {
     for (int i = 0; i < 40; ++i) {
         const Rect cell = Game().Find("PackReveal/Stage/Grid/Card" + std::to_string(i)).WorldRect();
         for (const Vec2 corner : {cell.min + 1.f, cell.max - 1.f}) {
-            Game().Tap(Vec2(corner.x, Application::DisplaySize().y - corner.y));
+            Game().Tap(Vec2(corner.x, static_cast<float>(Display::Height()) - corner.y));
             const CardUI& viewed = *Reveal().m_ViewCard;
             ASSERT_TRUE(viewed.Object().IsShown()) << i;
             EXPECT_EQ((CardVariant{viewed.m_MonsterData->MonsterType, viewed.m_CardBorderType, viewed.m_IsFoil}),
@@ -108,7 +108,7 @@ TEST_F(PackOpening, TenPacksFillAGridWhoseEveryCardAnswersATap) {
         }
     }
 
-    Game().Tap("Fame/Collect");
+    Game().Tap("Reward/Collect");
     Game().Wait(0.5);
     EXPECT_EQ(CPlayerData::m_FamePoint, FameDue());
     Game().Tap("Basic/OpenTen");
@@ -147,7 +147,7 @@ TEST_F(PackOpening, DestinyCardsAreExplainedUntilThePagesHaveBeenRead) {
     CPlayerData::m_RebornCount = 1;
     const auto collectDestinyPack = [this] {
         Gift(0, 2, true);
-        Game().Tap("Fame/Collect");
+        Game().Tap("Reward/Collect");
         Game().Wait(0.5);
     };
     OpenStorageWith(0);

@@ -152,15 +152,15 @@ void BuildFame(OpenPackCardScreen& screen, SceneObject& group) {
     screen.m_WatchAdGrp = fame;
     screen.m_FameTotalText = AddPill(fame, "Total", Place::Top(0, 0, 340, 110), "icons/fame").label;
 
-    const Place place = Place::Bottom(0, 0, 520, 180);
-    const PriceButton twice = AddPriceButton(fame, "Collect", place, Tr("Collect x2"), "icons/fame");
+    SceneObject& holder = fame.AddChild("Reward", Place::Bottom(0, 90, 0, 0));
+    holder.SetLocalScale(1.4f);
+    const Place place = Place::Size(340, 136);
+    const PriceButton twice = AddPriceButton(holder, "Collect", place, Tr("Collect x2"), "icons/fame");
     twice.button.m_OnClick.Add(screen, &OpenPackCardScreen::OnPressWatchAd);
-    twice.caption.m_Size = 46;
-    twice.price.label.m_Size = 56;
     screen.m_FameTotalDoubleText = twice.price.label;
     screen.m_WatchAdLoadingBtnGrp = twice.muted;
     // A beginner's press on the same button is an ordinary tap.
-    SceneObject& cover = fame.AddChild("Continue", place);
+    SceneObject& cover = holder.AddChild("Continue", place);
     MakeTappable(cover).m_OnClick.Add(screen, &OpenPackCardScreen::OnPressButton);
     screen.m_CannotWatchAdBtnGrp = cover;
 }
