@@ -36,7 +36,9 @@ protected:
     int RarityAt(int slot) const {
         return static_cast<int>(InventoryBase::GetMonsterData(m_Screen->RolledCard(slot).monster)->Rarity);
     }
-    int DestinyCount() const { return static_cast<int>(std::ranges::count(m_Screen->m_RolledIsDimensionCardList, true)); }
+    int DestinyCount() const {
+        return static_cast<int>(std::ranges::count(m_Screen->m_RolledIsDimensionCardList, true));
+    }
     static void LoseArtifacts() {
         CPlayerData::m_HasAncientArtifactTopL = CPlayerData::m_HasAncientArtifactTopR = false;
         CPlayerData::m_HasAncientArtifactBtmL = CPlayerData::m_HasAncientArtifactBtmR = false;
@@ -80,9 +82,11 @@ TEST_F(PackRoll, EveryTypeKeepsItsGuaranteesAndItsRates) {
             }
         }
         for (int rarity = 0; rarity < 4; ++rarity)
-            ExpectRate(rarities[rarity], kPacks * (4 - static_cast<int>(pack.guaranteed.size())), pack.freeDraw[rarity]);
+            ExpectRate(rarities[rarity], kPacks * (4 - static_cast<int>(pack.guaranteed.size())),
+                       pack.freeDraw[rarity]);
         ExpectRate(foils, 4 * kPacks, type < 4 ? 0.05 : 1);
-        const auto chances = type < 4 ? std::array{1., 0.2, 0.1, 0.06, 0.03, 0.01} : std::array{1., 1., 0.7, 0.4, 0.15, 0.05};
+        const auto chances =
+            type < 4 ? std::array{1., 0.2, 0.1, 0.06, 0.03, 0.01} : std::array{1., 1., 0.7, 0.4, 0.15, 0.05};
         double left = 1;
         for (int border = 5; border >= 0; --border) {
             ExpectRate(borders[border], 4 * kPacks, left * chances[border]);

@@ -54,8 +54,7 @@ void CardUI::ShowChampionCard(EMonsterType monsterType) {
 void CardUI::SetAsFoil(bool isFoil, bool isDimensionCard) {
     m_IsFoil = isFoil;
     m_IsDimensionCard = isDimensionCard;
-    if (m_FoilGrp)
-        m_FoilGrp->SetActive(isFoil);
+    SetAllActive({m_FoilGrp, m_FoilGloss}, isFoil);
     if (m_FullArtCard)
         m_FullArtCard->SetAsFoil(isFoil, isDimensionCard);
 }

@@ -49,7 +49,9 @@ public:
     Handle<SceneObject> m_CardFront, m_CardBack;
     /// On the ghost widget these are the pale and the black face.
     Handle<SceneObject> m_NormalGrp, m_FullArtGrp;
-    Handle<SceneObject> m_FoilGrp, m_AncientArtifactGrp;
+    /// The foil behind the monster, and its gloss over the whole card.
+    Handle<SceneObject> m_FoilGrp, m_FoilGloss;
+    Handle<SceneObject> m_AncientArtifactGrp;
     Handle<CardUI> m_FullArtCard, m_GhostCard;
     Handle<Image> m_MonsterImage, m_MonsterMaskImage, m_CardBorderImage, m_CardBGImage, m_FullArtBGImage;
     Handle<Image> m_RarityImage, m_AncientArtifactImage;

@@ -44,21 +44,22 @@ Image& AddLayer(SceneObject& parent, std::string name, std::string_view sprite =
     return AddIcon(parent, std::move(name), Place::Fill(), sprite);
 }
 
-SceneObject& AddSheen(SceneObject& face, std::string_view material, std::string_view shape = "cards/sheen") {
-    Image& sheen = AddLayer(face, "Sheen", shape);
+SceneObject& AddSheen(SceneObject& face, std::string name, std::string_view material, float strength,
+                      std::string_view shape = "cards/sheen") {
+    Image& sheen = AddLayer(face, std::move(name), shape);
     sheen.m_Material = Material(material);
+    sheen.m_Color.a = strength;
     return sheen.Object();
 }
 
-/// Rainbow bands, and stars that show in a still picture too.
-SceneObject& AddFoil(SceneObject& face) {
-    SceneObject& foil = AddSheen(face, kFoilSheen);
-    AddLayer(foil, "Stars", "cards/foil_stars");
-    return foil;
+/// The full rainbow lies behind the monster, with stars that show in a still picture too.
+void AddFoilGround(CardUI& card, SceneObject& face) {
+    card.m_FoilGrp = AddSheen(face, "Foil", kFoilSheen, 1);
+    AddLayer(*card.m_FoilGrp, "Stars", "cards/foil_stars");
 }
 
 void AddNameAndStats(CardUI& card, SceneObject& face, const TextStyle& style) {
-    card.m_MonsterNameText = AddLabel(face, "Name", OnCard(278, 65, 350, 76), "", style.Sized(54));
+    card.m_MonsterNameText = AddLabel(face, "Name", OnCard(286, 65, 340, 76), "", style.Sized(54));
     float x = 112;
     int number = 0;
     for (Handle<Label>* stat : {&card.m_Stat1Text, &card.m_Stat2Text, &card.m_Stat3Text, &card.m_Stat4Text}) {
@@ -69,12 +70,12 @@ void AddNameAndStats(CardUI& card, SceneObject& face, const TextStyle& style) {
 
 /// What the framed face and the full-art face both print over their pictures.
 void AddPrint(CardUI& card, SceneObject& face, const TextStyle& style) {
-    card.m_FoilGrp = AddFoil(face);
+    card.m_FoilGloss = AddFoilSheen(face);
     card.m_CardRaritySpriteList = Sprites("icons/rarity_", {"common", "rare", "epic", "legendary"});
     card.m_RarityImage = AddIcon(face, "Gem", OnCard(62, 64, 100, 100), "icons/rarity_common");
     AddNameAndStats(card, face, style);
     card.m_NumberText = AddLabel(face, "Number", OnCard(92, 636, 88, 48), "", style.Sized(32).Left());
-    card.m_RarityText = AddLabel(face, "Rarity", OnCard(222, 636, 168, 48), "", style.Sized(32));
+    card.m_RarityText = AddLabel(face, "Rarity", OnCard(220, 636, 156, 48), "", style.Sized(32));
     card.m_FameText = AddLabel(face, "Fame", OnCard(413, 636, 94, 56), "", style.Sized(44).Left());
 
     SceneObject& laurels = AddLayer(face, "Champion", "cards/champion").Object();
@@ -91,6 +92,7 @@ void AddMonsterWithAura(CardUI& card, SceneObject& face, float y, float size, Co
 
 void BuildFullArt(CardUI& card) {
     SceneObject& face = card.Object();
+    AddFoilGround(card, face);
     AddMonsterWithAura(card, face, 322, 476, Color::Hex(0).WithAlpha(0.25f));
     AddLayer(face, "Border", "cards/border_full_art");
     AddPrint(card, face, kLight);
@@ -102,7 +104,7 @@ void BuildGhost(CardUI& card) {
     card.m_FullArtGrp = AddLayer(face, "Black", "cards/ghost_black").Object();
     card.m_FullArtGrp->SetActive(false);
     AddMonsterWithAura(card, face, 318, 430, kGem.WithAlpha(0.35f));
-    AddSheen(face, kGhostSheen);
+    AddSheen(face, "Sheen", kGhostSheen, 0.22f);
     AddNameAndStats(card, face, kLight);
     AddLabel(face, "Kind", OnCard(250, 638, 300, 50), Tr("Ghost Card"), kLight.Sized(34));
 }
@@ -120,7 +122,8 @@ void BuildFramed(CardUI& card, SceneObject& front) {
     card.m_CardBGImage = AddLayer(front, "Normal");
     SceneObject& face = card.m_CardBGImage->Object();
     card.m_NormalGrp = face;
-    card.m_MonsterImage = AddIcon(face, "Monster", OnCard(250, 304, 390, 390), "");
+    AddFoilGround(card, face);
+    card.m_MonsterImage = AddIcon(face, "Monster", OnCard(250, 300, 410, 410), "");
     card.m_CardBorderImage = AddLayer(face, "Border");
     AddPrint(card, face, kBody);
     card.m_FirstEditionText = AddLabel(face, "Edition", OnCard(250, 511, 240, 48), "", kLight.Sized(34));
@@ -147,7 +150,9 @@ void BuildFront(CardUI& card) {
 } // namespace
 
 SceneObject& AddFoilSheen(SceneObject& parent, std::string_view shape) {
-    return AddSheen(parent, kFoilSheen, shape);
+    // Faint enough for a border to keep its colour.
+    constexpr float kStrength = 0.33f;
+    return AddSheen(parent, "Sheen", kFoilSheen, kStrength, shape);
 }
 
 CardUI& AddCardFace(SceneObject& parent, std::string name, const Place& place) {
@@ -172,7 +177,7 @@ SpecialCardUI& AddSpecialCard(SceneObject& parent, std::string name, const Place
         if (title.empty())
             continue;
         face.Add<Image>().m_Sprite = Sprite(fmt::format("cards/special_{}", number));
-        AddSheen(face, kFoilSheen);
+        AddFoilSheen(face);
         AddLabel(face, "Name", OnCard(250, 612, 380, 76), Tr(title), kLight.Sized(50));
     }
     special.HideAll();

@@ -73,8 +73,8 @@ void AddPlayCardPool() {
         SceneObject& object = root.AddChild("Set" + std::to_string(seat));
         auto& set = object.Add<PlayCard>();
         set.m_ParentRoot = object;
-        set.m_Deck = object.AddChild("Deck").Add<MeshRenderer>(DefineMesh("cards/deck", Deck)).Object();
-        set.m_CardGrp = object.AddChild("Cards").Add<MeshRenderer>(DefineMesh("cards/hand", HandOfCards)).Object();
+        set.m_Deck = object.AddChild("Deck").Add<MeshRenderer>(DefineMesh("play/deck", Deck)).Object();
+        set.m_CardGrp = object.AddChild("Cards").Add<MeshRenderer>(DefineMesh("play/hand", HandOfCards)).Object();
         pool.m_PlayCardPoolList.push_back(set);
     }
 }
