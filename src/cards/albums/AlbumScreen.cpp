@@ -1,0 +1,36 @@
+#include "cards/albums/AlbumScreen.h"
+
+#include "core/sound/SoundManager.h"
+#include "platform/animation/Animation.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+
+namespace ff {
+
+void AlbumScreen::ShowPageNumber(int page, int pageCount) {
+    m_PageText->SetText(Text::Number(page) + "/" + Text::Number(pageCount));
+    m_OnFirstPageGrp->SetActive(page <= 1);
+    m_OnLastPageGrp->SetActive(page >= pageCount);
+}
+
+void AlbumScreen::OpenViewCardScreen(Text typeName, bool isFoil, bool isDimensionCard) {
+    m_CardTypeText->SetText(std::move(typeName));
+    m_FoilTextAnim->Play(isFoil ? "FoilText" : "NoFoilText");
+    m_ViewCardDimensionGlow->SetActive(isDimensionCard);
+    m_ViewCardScreenGroup->SetActive(true);
+    SoundManager::GenericMenuOpen();
+}
+
+void AlbumScreen::CloseViewCardScreen() {
+    SoundManager::GenericMenuClose();
+    m_ViewCardScreenGroup->SetActive(false);
+}
+
+void AlbumScreen::OnBackKey() {
+    if (m_ViewCardScreenGroup->IsActive())
+        CloseViewCardScreen();
+    else
+        CloseScreen();
+}
+
+} // namespace ff
