@@ -19,7 +19,8 @@ int Rank(ECollectionSortingType order, int index, bool isDimensionAlbum) {
     switch (order) {
     case ECollectionSortingType::Amount: return SaturatingSubtract(0, count);
     case ECollectionSortingType::Fame:
-        return count > 0 ? -CPlayerData::GetCardFameAmount(card.monster, card.border, card.isFoil, isDimensionAlbum) : 0;
+        return count > 0 ? -CPlayerData::GetCardFameAmount(card.monster, card.border, card.isFoil, isDimensionAlbum)
+                         : 0;
     case ECollectionSortingType::Type: return index % kVariantsPerMonster;
     case ECollectionSortingType::Rarity: return static_cast<int>(Tables::Monsters().m_DataList[card.monster].Rarity);
     default: return 0;

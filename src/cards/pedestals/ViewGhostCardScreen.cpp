@@ -39,7 +39,8 @@ void ViewGhostCardScreen::OnCloseScreen() {
 
 /// The first position for what is not among the cards browsed.
 int ViewGhostCardScreen::PositionOf(int ghostIndex) const {
-    const int position = ghostIndex >= kBlackGhostOffset ? ghostIndex - kBlackGhostOffset + m_PaleCardCount : ghostIndex;
+    const int position =
+        ghostIndex >= kBlackGhostOffset ? ghostIndex - kBlackGhostOffset + m_PaleCardCount : ghostIndex;
     return position >= 1 && position <= m_MaxIndex ? position : 1;
 }
 

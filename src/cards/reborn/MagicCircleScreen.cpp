@@ -192,14 +192,11 @@ void MagicCircleScreen::OnPressConfirmReborn(bool doFirstTimeUserCheck) {
 }
 
 Routine MagicCircleScreen::DelayReborn() {
-    const float soundVolumeDecrease = CPlayerData::m_SoundVolumeDecrease;
     co_await Wait(kHushSeconds);
     SoundManager::PlayAudio(kFanfare);
-    CPlayerData::m_SoundVolumeDecrease = 1;
     co_await Wait(kChargeSeconds);
 
     ResetForReborn(m_DestinyPointGet);
-    CPlayerData::m_SoundVolumeDecrease = soundVolumeDecrease;
     // A save of the old run, however recent, doesn't stand in for this one.
     CGameManager::m_HasSavedGame = CGameManager::m_HasSavedBackupGame = false;
     CGameManager::Instance()->SaveGame(true);

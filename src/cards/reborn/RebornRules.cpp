@@ -31,8 +31,8 @@ int RebornDestinyPoints(const RunSummary& run, int rebornCount, float ghostBonus
     constexpr int kMostRewardedReborns = 31;
     constexpr float kBonusPerReborn = 0.02f;
     const std::int64_t steps = static_cast<int>(run.highestValue) + static_cast<int>(run.highestSpending);
-    int points =
-        SaturateToInt(5 * steps + 3 * run.differentCards + run.cards / 10 + run.upgradeLevels / 5 + run.shelfLevels / 3);
+    int points = SaturateToInt(5 * steps + 3 * run.differentCards + run.cards / 10 + run.upgradeLevels / 5 +
+                               run.shelfLevels / 3);
     for (int reborn = 0; reborn < std::min(rebornCount, kMostRewardedReborns); ++reborn)
         points = SaturatingAdd(points, RoundToInt(static_cast<float>(points) * kBonusPerReborn));
     return SaturatingAdd(points, FloorToInt(static_cast<float>(points) * ghostBonus));
