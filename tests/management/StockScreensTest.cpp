@@ -2,6 +2,7 @@
 #include "core/events/ShopEvents.h"
 #include "host/backend/BackendServices.h"
 #include "management/upgrades/UpgradeScreen.h"
+#include "platform/input/Input.h"
 #include "support/ShopkeeperTest.h"
 
 namespace ff {
@@ -94,6 +95,40 @@ TEST_F(StockScreens, DuringTheTutorialBasicPacksGoOnTheShelfOnCredit) {
     Tap({"Furniture/CounterFront", "BasicCardPack/Buttons/Add"});
     EXPECT_EQ(InventoryBase::GetStockAmount(kPack), -500);
     EXPECT_EQ(Game().TextOf("Rows/BasicCardPack/Amount"), "X0");
+}
+
+TEST_F(StockScreens, TheHubLeadsToTheRightButtonAndPointsAtIt) {
+    Playtest& game = OpenEmptyShop();
+    UnlockBasicPacks();
+    const std::pair<std::function<void(ShopGameMode&)>, std::string_view> cases[] = {
+        {[](ShopGameMode& hub) { hub.GoEmptyShelfAndHighlightItem(kPack); }, "BasicCardPack/Buttons/Add/Pointer"},
+        {&ShopGameMode::SelectLockedShelfAndHighlightUnlock, "Shelf/Locked/Unlock/Pointer"},
+        {&ShopGameMode::SelectShelfAndHighlightUpgrade, "Top/Upgrade/Pointer"},
+        {[](ShopGameMode& hub) { hub.OpenUpgradeScreen(2, EUpgradeType::CustomerSpawnTime); }, "Row3/Buy/Pointer"},
+    };
+    for (const auto& [lead, pointer] : cases) {
+        lead(*ShopGameMode::Instance());
+        game.Wait(1);
+        EXPECT_TRUE(game.IsVisible(pointer)) << pointer;
+        Tap({"Frame/Close"});
+    }
+}
+
+TEST_F(StockScreens, AHeldItemShowsItsPricesUnlessItIsLocked) {
+    Playtest& game = OpenEmptyShop();
+    UnlockBasicPacks();
+    InventoryBase::AddStock(kPack, 100'000);
+    Tap({"Hud/Warehouse"});
+    EXPECT_EQ(game.TextOf("Rows/BasicCardPack/Amount"), "X100K");
+    for (const auto& [card, showsPrices] : {std::pair{"Rows/BasicCardPack", true}, {"Rows/RareCardPack", false}}) {
+        const Vec2 point(game.Find(card).Position());
+        Input::FeedTouchDown(0, point);
+        game.Step(3);
+        EXPECT_EQ(game.Shows("Sells for"), showsPrices) << card;
+        Input::FeedTouchUp(0, point);
+        game.Step(3);
+        EXPECT_FALSE(game.Shows("Sells for"));
+    }
 }
 
 TEST_F(StockScreens, AHeldUpgradeRepeatsUpToItsHighestLevel) {

@@ -89,6 +89,7 @@ TEST_F(Shopkeeping, TheManagerKeepsTheShopGoingAndLosesNothing) {
     EXPECT_GT(OnShelves(kPack), 400);
     EXPECT_EQ(PacksAnywhere(), packsAtFirst + 2000) << "two orders, and none once it was told to stop";
 
+    SetWealth(0);
     Tap({"BottomBar/Restock", "Manager/ManagerSettings", "Order0/Settings/Auto", "Frame/Close"});
     SetWealth(31'000);
     game.Away(8 * kHour);

@@ -109,6 +109,9 @@ void RestockItemUI::OnPressAutoManagerToggleButton() {
 // ---- Delivery
 
 void RestockItemUI::RunTimer() {
+    // A reborn wipes the orders a while before the scene is rebuilt.
+    if ((m_IsProcessing || m_IsReady) && !CPlayerData::m_IsStockProcessingList[m_StockIndex])
+        LoadTimer();
     if (m_IsProcessing) {
         m_ProcessTimer = CPlayerData::m_StockTimerList[m_StockIndex] += Time::Delta();
         ShowTimeLeft(RoundHalfEven(m_ProcessTime - m_ProcessTimer));

@@ -50,7 +50,7 @@ void AddNextLevel(ShelfScreen& screen, SceneObject& group) {
 } // namespace
 
 void BuildPlayTablePanel(ShelfScreen& screen, const Panel& sheet) {
-    SceneObject& panel = *(screen.m_PlayTableScreenGrp = sheet.body.AddChild("Table", Place::Fill()));
+    SceneObject& panel = *(screen.m_PlayTableScreenGrp = sheet.body.AddChild("Table", Place::Size(kRowWidth, 630)));
     SceneObject& unlocked = AddUnlockedGroup(screen, panel);
     AddGame(screen, unlocked);
     AddNextLevel(screen, unlocked);
