@@ -1,0 +1,30 @@
+// The list of destiny powers, under the balance of destiny points.
+#include "cards/reborn/UpgradeDestinyPowerScreen.h"
+#include "core/tables/StockItemData_Datatome.h"
+#include "core/tables/Tables.h"
+#include "management/upgrades/UpgradeScreen.h"
+#include "scene/Builders.h"
+#include "scene/kit/Kit.h"
+#include "scene/kit/ListScreen.h"
+#include "scene/management/UpgradeRow.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+void BuildDestinyPowers(Stage& stage) {
+    auto& screen = stage.AddScreen<UpgradeDestinyPowerScreen>(ELayer::Sheets, "DestinyPowers");
+    const ListScreen list = AddListScreen(screen, Tr("Destiny Powers"), {.topHeight = 170});
+    AddUpgradeRows(list.pool, Tables::Stock().m_UpgradeDestinyPowerDataList.Count());
+
+    Image& banner = AddPanel(list.top, "Banner", Place::Fill(), kDestiny);
+    banner.m_BottomColor = kHeader;
+    AddIcon(list.top, "Spirit", Place::BottomLeft(16, kOutline, 176, 176), "portraits/spirit");
+    AddLabel(list.top, "Hint", Place::Fill(200, 14, 390, 14), Tr("These powers stay with you for ever."),
+             kParagraph.Sized(36).In(kWhite).Left());
+    screen.m_DPAmountText = AddPill(list.top, "Points", Place::Right(24, 0, 360, 100), "icons/destiny").label;
+
+    Stage::Get<UpgradeScreen>().m_DestinyPowerBtn->Get<Button>()->m_OnClick.Add(screen, &ModalScreen::OpenScreenAlone);
+}
+
+} // namespace ff::scene

@@ -1,0 +1,205 @@
+// The magic circle, the spirit who lives in it, and the prompts that lead to a reborn.
+#include <cmath>
+#include <fmt/format.h>
+
+#include "cards/reborn/MagicCircleScreen.h"
+#include "management/inventory/NotEnoughGoldGemScreen.h"
+#include "scene/Builders.h"
+#include "scene/cards/CardView.h"
+#include "scene/cards/MagicCircleParts.h"
+#include "scene/hud/Hud.h"
+#include "scene/kit/DialogBox.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+using Screen = MagicCircleScreen;
+
+void AddSpirit(Screen& screen, SceneObject& group) {
+    screen.m_Conversation = AddDialogBox(group, "portraits/spirit", Tr("Spirit of the Circle")).conversation;
+    screen.m_FirstArtifactText = {
+        Term("Ahh... fresh air! Nine hundred years in a card pack, and not one of you shuffled gently."),
+        Term("I am the spirit of this circle. I kept the very first card shop. We sold them on stone tablets."),
+        Term("My four artifacts were packed by mistake. You have found one. Three are still sealed in."),
+        Term("Bring all four here, and I will show you how a shopkeeper gets a second life."),
+    };
+    screen.m_CollectedAllArtifactText = {
+        Term("Sun, moon, star and hourglass. All four! I would weep, if I still had the plumbing."),
+        Term("The circle can now turn time back to your opening day. Coins, shelves and album: all gone."),
+        Term("But nothing you did is wasted. It returns as destiny points, which buy powers that last for ever."),
+        Term("The greater your shop, the more points. Take your time. I am very good at waiting."),
+    };
+    screen.m_CollectedAllArtifactSecondText = {
+        Term("You again! I never forget a face, even when it hasn't happened yet."),
+        Term("The circle is ready, and it grows more generous each time. Shall we go round once more?"),
+    };
+}
+
+void AddSlot(Screen& screen, SceneObject& circle, int slot) {
+    const Vec2 at = ArtifactSlotPosition(slot);
+    SceneObject& object = circle.AddChild(fmt::format("Slot{}", slot),
+                                          Place::Center(at.x, at.y, kArtifactCardWidth, CardHeight(kArtifactCardWidth)));
+    screen.m_UnlockedLockList.push_back(AddCardGlow(object, "Glow", Place::Size(620, 620), kCoin));
+    screen.m_CardList.push_back(AddCardFace(object, "Card", Place::Fill()));
+    SceneObject& lock = AddBox(object, "Lock", Place::Fill(), kInk.WithAlpha(0.72f), 18).Object();
+    AddIcon(lock, "Shape", Place::Size(210, 210), fmt::format("artifacts/{}", slot + 1)).m_Color =
+        Color::Hex(0).WithAlpha(0.55f);
+    AddIcon(lock, "Icon", Place::Size(84, 84), "icons/lock");
+    screen.m_LockList.push_back(lock);
+}
+
+Animation& AddRefusal(SceneObject& object) {
+    constexpr float kSeconds = 0.45f;
+    return object.Add<Animation>().AddClip({"Shake", kSeconds, [](SceneObject& target, float t) {
+                                                target.SetAnchoredPosition({26 * (1 - t / kSeconds) * std::sin(t * 45), 0});
+                                            }});
+}
+
+void AddRebornButtons(Screen& screen, SceneObject& group) {
+    SceneObject& foot = group.AddChild("Foot", Place::Center(0, -630, 980, 300));
+    const Place hint = Place::TopBand(0, 110);
+    const Place button = Place::Bottom(0, 10, 560, 160);
+    const TextStyle hintStyle = kParagraph.In(kWhite);
+
+    SceneObject& locked = foot.AddChild("Locked", Place::Fill());
+    AddLabel(locked, "Hint", hint, Tr("Find all four artifacts in card packs."), hintStyle);
+    const TextButton refused = AddButton(locked, "LockedReborn", button, Tr("Reborn"), kMuted);
+    AddIcon(refused.face, "Lock", Place::Left(34, 0, 84, 84), "icons/lock");
+    refused.button.m_OnClick.Add(screen, &Screen::OnPressLockedBtn);
+    screen.m_LockedBtnGrp = locked;
+    screen.m_LockedBtnAnim = AddRefusal(locked);
+
+    SceneObject& ready = foot.AddChild("Ready", Place::Fill());
+    AddLabel(ready, "Hint", hint, Tr("The circle is awake. A new life is waiting."), hintStyle);
+    const TextButton reborn = AddButton(ready, "Reborn", button, Tr("Reborn"), kDestiny);
+    AddPulse(reborn.object, 0.03f);
+    reborn.button.m_OnClick.Add(screen, &Screen::OnPressRebornBtn);
+    screen.m_RebornBtnGrp = ready;
+    refused.label.m_Size = reborn.label.m_Size = kTitle.size;
+}
+
+void AddCircle(Screen& screen, SceneObject& group) {
+    AddNightSky(group);
+    SceneObject& circle = group.AddChild("Circle", Place::Center(0, kCircleLift, kCircleSize, kCircleSize));
+    AddPopIn(circle);
+    AddSpin(AddIcon(circle, "Runes", Place::Fill(), "artifacts/circle").Object(), 5);
+    for (int slot = 0; slot < Screen::kArtifactCount; ++slot)
+        AddSlot(screen, circle, slot);
+    AddPulse(AddIcon(circle, "Heart", Place::Size(140, 140), "icons/destiny").Object());
+    screen.m_LockGrp = AddPanel(circle, "Seal", Place::Size(156, 156), kHeader, kRound).Object();
+    AddIcon(*screen.m_LockGrp, "Icon", Place::Fill(30), "icons/lock");
+
+    AddLabel(group, "Title", Place::Top(0, 90, 740, 120), Tr("Magic Circle"), kTitle.Sized(80));
+    AddIconButton(group, "Info", Place::TopLeft(36, 96, 110, 110), "icons/info")
+        .button.m_OnClick.Add(screen, &Screen::OnPressInfoPointButton);
+    AddIconButton(group, "Close", Place::TopRight(36, 96, 110, 110), "icons/close", kRefuse)
+        .button.m_OnClick.Add(screen, &ModalScreen::CloseScreen);
+    AddRebornButtons(screen, group);
+}
+
+struct Point {
+    const char* icon;
+    const char* term;
+};
+
+/// A card with a heading over lines that each have an icon.
+void AddPoints(SceneObject& parent, std::string name, const Place& place, Text heading, Color color,
+               const List<Point>& points) {
+    SceneObject& card = AddCard(parent, std::move(name), place);
+    AddLabel(card, "Heading", Place::TopBand(18, 64, 16), std::move(heading), kHeading.In(color.Darker(0.15f)));
+    for (int line = 0; line < points.Count(); ++line) {
+        const Place band = Place::TopBand(100 + 84 * static_cast<float>(line), 70, 24);
+        AddAmount(card, fmt::format("Line{}", line), band, points[line].icon, kBody.Sized(36))
+            .label.SetText(Tr(points[line].term));
+    }
+}
+
+SceneObject& Hidden(const Panel& prompt) {
+    prompt.group.SetActive(false);
+    return prompt.group;
+}
+
+void AddInfo(Screen& screen, SceneObject& group) {
+    const Panel prompt = AddPrompt(group, Tr("Destiny Points"), {880, 840}, "Information");
+    prompt.close.m_OnClick.Add(screen, &Screen::OnPressCloseInfoPointScreen);
+    AddLabel(prompt.body, "Text", Place::TopBand(0, 260, 20),
+             Tr("A reborn starts your shop again, and pays destiny points for all that you achieved. They buy powers "
+                "that last for ever."),
+             kParagraph);
+    AddPoints(prompt.body, "Sources", Place::BottomBand(0, 550), Tr("More points for"), kDestiny,
+              {{"icons/albums", Term("Different cards in your album")},
+               {"icons/card", Term("Every copy of a card")},
+               {"icons/upgrades", Term("Upgrade and shelf levels")},
+               {"icons/coin", Term("Your highest coin balance")},
+               {"icons/magic_circle", Term("Every earlier reborn")}});
+    screen.m_InfoScreen = Hidden(prompt);
+}
+
+void AddConfirmation(Screen& screen, SceneObject& group) {
+    const Panel prompt = AddPrompt(group, Tr("Reborn"), {940, 1020}, "Confirmation");
+    prompt.close.m_OnClick.Add(screen, &Screen::OnPressCloseRebornScreen);
+    Image& prize = AddPanel(prompt.body, "Prize", Place::TopBand(0, 270), kDestiny);
+    prize.m_BottomColor = kHeader;
+    AddLabel(prize.Object(), "Caption", Place::TopBand(22, 60), Tr("You will receive"), kLight);
+    screen.m_DPGetAmountText =
+        AddAmount(prize.Object(), "Points", Place::Bottom(20, 30, 600, 140), "icons/destiny", kTitle.Sized(100)).label;
+
+    AddPoints(prompt.body, "Kept", Place::TopLeft(0, 294, 460, 540), Tr("You keep"), kBuy,
+              {{"icons/gem", Term("Gems")},
+               {"icons/destiny", Term("Destiny Powers")},
+               {"icons/magic_circle", Term("Destiny Album")},
+               {"packs/ghost", Term("Ghost Cards")},
+               {"icons/crown", Term("Champion Album")}});
+    AddPoints(prompt.body, "Lost", Place::TopRight(0, 294, 460, 540), Tr("You give up"), kRefuse,
+              {{"icons/coin", Term("Coins and fame")},
+               {"icons/door", Term("Rooms and shelves")},
+               {"icons/upgrades", Term("Upgrades")},
+               {"icons/packs", Term("Stock and packs")},
+               {"icons/albums", Term("Card Album")}});
+    AddButton(prompt.body, "Confirm", Place::Bottom(0, 6, 520, 150), Tr("Be reborn"), kDestiny)
+        .button.m_OnClick.Add(screen, &Screen::OnPressConfirmReborn, true);
+    screen.m_RebornConfirm = Hidden(prompt);
+}
+
+void AddFirstTimePrompt(Screen& screen, SceneObject& group) {
+    const Panel prompt = AddPrompt(group, Tr("Are you sure?"), {820, 640}, "FirstTime");
+    prompt.close.m_OnClick.Add(screen, &Screen::OnPressCloseFirstTimeUserPromptScreen);
+    AddIcon(prompt.body, "Picture", Place::Top(0, 0, 220, 220), "artifacts/4");
+    AddLabel(prompt.body, "Text", Place::Fill(20, 230, 20, 170),
+             Tr("Your shop starts again from its first day. This can't be undone."), kParagraph.Sized(44));
+    AddButton(prompt.body, "Cancel", Place::BottomLeft(0, 6, 395, 140), Tr("Not yet"), kGo)
+        .button.m_OnClick.Add(screen, &Screen::OnPressCloseFirstTimeUserPromptScreen);
+    AddButton(prompt.body, "Confirm", Place::BottomRight(0, 6, 395, 140), Tr("Be reborn"), kDestiny)
+        .button.m_OnClick.Add(screen, &Screen::OnPressConfirmReborn, false);
+    screen.m_FirstTimeUserPrompt = Hidden(prompt);
+}
+
+} // namespace
+
+Vec2 ArtifactSlotPosition(int slot) {
+    return {slot % 2 == 0 ? -185 : 185, slot < 2 ? 215 : -215};
+}
+
+// Among the prompts, as an artifact is found in the middle of a pack's reveal.
+void BuildMagicCircle(Stage& stage) {
+    auto& screen = stage.AddScreen<Screen>(ELayer::Prompts, "MagicCircle");
+    SceneObject& group = screen.Object().AddChild("Screen", Place::Fill());
+    screen.m_ScreenGroup = group;
+    AddCircle(screen, group);
+    AddInfo(screen, group);
+    AddConfirmation(screen, group);
+    AddFirstTimePrompt(screen, group);
+    AddSpirit(screen, group);
+    AddArtifactReveal(screen, group);
+    AddRebornSequence(screen, stage.Layer(ELayer::System));
+
+    const HudButton& button = Stage::Get<Hud>().m_MagicCircle;
+    button.Opens(screen);
+    screen.m_MagicCardBtn = button.object;
+    stage.AfterBuild([&screen] { Stage::Get<NotEnoughGoldGemScreen>().m_MagicCircleScreen = screen; });
+}
+
+} // namespace ff::scene

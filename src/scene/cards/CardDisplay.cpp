@@ -1,0 +1,88 @@
+#include "scene/cards/CardDisplay.h"
+
+#include <cmath>
+
+#include "cards/display/CardDisplayScreen.h"
+#include "cards/display/CardPlaceSelector.h"
+#include "platform/ui/Canvas.h"
+#include "scene/cards/CardFace.h"
+#include "scene/hud/Hud.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kSheetCardWidth = 360;
+constexpr float kButtonsHeight = 126;
+/// World units for one unit of a card's picture.
+constexpr float kFloorScale = kFloorCardSize.y / kCardSize.y;
+
+SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec2 size) {
+    SceneObject& canvas = parent.AddChild(std::move(name), Place::Size(size.x, size.y));
+    canvas.SetLocalScale(kFloorScale);
+    canvas.Add<Canvas>(ECanvasSpace::World);
+    return canvas;
+}
+
+Animation& AddSway(SceneObject& card, float hover) {
+    constexpr float kSeconds = 3.2f;
+    const auto pose = [hover](SceneObject& target, float t) {
+        const float phase = 2 * kPi * t / kSeconds;
+        target.SetAnchoredPosition({0, hover * kCardSize.y * std::sin(phase)});
+        target.SetLocalRotation(Euler(0, 0, 1.5f * std::cos(phase)));
+    };
+    Animation& sway = card.Add<Animation>().AddClip({"Sway", kSeconds, pose, true});
+    sway.m_PlaysWhenShown = true;
+    return sway;
+}
+
+/// A glowing frame round the card, and an arrow over it.
+SceneObject& AddRing(SceneObject& parent, const Quat& facing) {
+    SceneObject& ring = AddWorldCanvas(parent, "Ring", kCardSize + 110.0f);
+    ring.SetRotation(facing);
+    Image& frame = AddBox(ring, "Frame", Place::Fill(), kClear, 90);
+    frame.m_OutlineWidth = 30;
+    frame.m_OutlineColor = kWhite;
+    AddPulse(frame.Object(), 0.025f);
+    AddBob(AddIcon(ring, "Arrow", Place::Top(0, -170, 230, 230), "icons/pointer").Object(), 26);
+    ring.SetActive(false);
+    return ring;
+}
+
+} // namespace
+
+DisplaySheet AddDisplaySheet(CardDisplayScreen& screen) {
+    const Panel sheet = AddSheet(screen, "", ESheetHeight::Half);
+    screen.m_NameText = sheet.title;
+    sheet.title.Object().SetPlace(Place::Center(0, 0, 500, 110));
+    AddIconButton(sheet.frame, "Previous", Place::Top(-316, 20, 110, 100), "icons/arrow_left")
+        .button.m_OnClick.Add(screen, &CardDisplayScreen::OnPressPreviousDisplay);
+    AddIconButton(sheet.frame, "Next", Place::Top(316, 20, 110, 100), "icons/arrow_right")
+        .button.m_OnClick.Add(screen, &CardDisplayScreen::OnPressNextDisplay);
+    screen.m_TopCanvasFadeAnim = Stage::Get<Hud>().m_EdgeFade;
+
+    const float height = CardHeight(kSheetCardWidth);
+    SceneObject& upper = sheet.body.AddChild("Selected", Place::Fill(0, 0, 0, kButtonsHeight + kGap));
+    SceneObject& card = upper.AddChild("Card", Place::Left(10, 0, kSheetCardWidth, height));
+    screen.m_CardUIDisplay = AddCardFace(card, "Face", Place::Fill());
+    return {card, AddCard(upper, "Details", Place::Right(0, 0, 600, height)),
+            AddRowLayout(sheet.body, "Buttons", Place::BottomBand(0, kButtonsHeight))};
+}
+
+void AddCardsOnDisplay(CardDisplayScreen& screen, CardPlaceSelector& selector, const List<CardPlace>& places,
+                       float hover) {
+    for (const CardPlace& place : places) {
+        CardUI& card = AddCardFace(AddWorldCanvas(*place.card, "Canvas", kCardSize), "Face", Place::Fill());
+        screen.m_3dCardUIDisplayList.push_back(card);
+        screen.m_3dCardAnimList.push_back(AddSway(card.Object(), hover));
+        // A hair in front of the card, so that the two never flicker.
+        SceneObject& ringPlace = place.card->AddChild("RingPlace");
+        ringPlace.SetLocalPosition(-kForward * 0.004f);
+        selector.m_RingDisplayTransformList.push_back(ringPlace);
+    }
+    selector.m_RingDisplayUI = AddRing(selector.Object(), places.front().card->Rotation());
+}
+
+} // namespace ff::scene
