@@ -30,6 +30,11 @@ void BuildPackStorage(Stage& stage);
 void BuildPackReveal(Stage& stage);
 void BuildGhostPacks(Stage& stage);
 void BuildDestinyCardTutorial(Stage& stage);
+void BuildAlbums(Stage& stage);
+void BuildSaleStands(Stage& stage);
+void BuildPedestals(Stage& stage);
+void BuildDestinyPowers(Stage& stage);
+void BuildMagicCircle(Stage& stage);
 
 // ---- backend/
 void BuildUpdatingOverlay(Stage& stage);

@@ -34,6 +34,11 @@ void BuildGameScene() {
     BuildPackReveal(stage);
     BuildGhostPacks(stage);
     BuildDestinyCardTutorial(stage);
+    BuildAlbums(stage);
+    BuildSaleStands(stage);
+    BuildPedestals(stage);
+    BuildDestinyPowers(stage);
+    BuildMagicCircle(stage);
 
     // Services and prompts.
     BuildAchievements(stage);

@@ -57,7 +57,8 @@ List<SceneObject*> AddPage(Album& album, SceneObject& body, float top, Color col
 Label& AddCount(SceneObject& slot) {
     Image& capsule = AddBox(slot, "Count", Place::Bottom(0, 4, 124, 42), kHeader, kRound);
     Label& count = AddLabel(capsule.Object(), "Text", Place::Fill(8, -4, 8, -4), "", kBody.Sized(32).In(kWhite));
-    slot.Add<Animator>([&capsule, &count](const Animator&, float, float) { capsule.SetEnabled(!count.Shown().empty()); });
+    slot.Add<Animator>(
+        [&capsule, &count](const Animator&, float, float) { capsule.SetEnabled(!count.Shown().empty()); });
     return count;
 }
 
@@ -146,7 +147,8 @@ Collection AddBrowsedAlbum(Stage& stage, std::string name, Text title, EAlbum wh
 /// Among the prompts, and in front of them: the screens of rewards open it over themselves.
 Panel AddChampionAlbum(CollectionChampionScreen& album) {
     const Panel sheet = AddSheet(album, Tr("Champion Album"));
-    AddLabel(sheet.body, "Hint", InfoBand(kTabsHeight), Tr("Won in the monthly ranking and in special events"), kCaption);
+    AddLabel(sheet.body, "Hint", InfoBand(kTabsHeight), Tr("Won in the monthly ranking and in special events"),
+             kCaption);
     for (SceneObject* slot : AddPage(album, sheet.body, kTabsHeight + kInfoHeight, kChampionPage))
         album.m_SpecialCardList.push_back(AddSpecialCard(*slot, "Special", slot->Find("Card")->GetPlace()));
     AddPager(album, sheet.body);
@@ -233,8 +235,9 @@ void BuildAlbums(Stage& stage) {
     const Collection normal = AddBrowsedAlbum(stage, "Album", Tr("Card Album"), EAlbum::Normal);
     const Collection destiny = AddBrowsedAlbum(stage, "DestinyAlbum", Tr("Destiny Album"), EAlbum::Destiny);
     auto& champions = stage.AddScreen<CollectionChampionScreen>(ELayer::Prompts, "ChampionAlbum");
-    AddAlbumTabs({{normal.album, normal.sheet}, {destiny.album, destiny.sheet}, {champions, AddChampionAlbum(champions)}},
-                 champions);
+    AddAlbumTabs(
+        {{normal.album, normal.sheet}, {destiny.album, destiny.sheet}, {champions, AddChampionAlbum(champions)}},
+        champions);
     AddSortingPanel(stage);
 
     const KitButton powers = AddShortcut(normal.info, "DestinyPowers", "icons/destiny", Tr("Destiny Powers"));

@@ -40,9 +40,11 @@ void AddSpirit(Screen& screen, SceneObject& group) {
 
 void AddSlot(Screen& screen, SceneObject& circle, int slot) {
     const Vec2 at = ArtifactSlotPosition(slot);
-    SceneObject& object = circle.AddChild(fmt::format("Slot{}", slot),
-                                          Place::Center(at.x, at.y, kArtifactCardWidth, CardHeight(kArtifactCardWidth)));
-    screen.m_UnlockedLockList.push_back(AddCardGlow(object, "Glow", Place::Size(620, 620), kCoin));
+    SceneObject& object = circle.AddChild(
+        fmt::format("Slot{}", slot), Place::Center(at.x, at.y, kArtifactCardWidth, CardHeight(kArtifactCardWidth)));
+    SceneObject& glow = AddCardGlow(circle, fmt::format("Glow{}", slot), Place::Center(at.x, at.y, 620, 620), kCoin);
+    glow.SetSiblingIndex(1); // Over the runes, behind every card.
+    screen.m_UnlockedLockList.push_back(glow);
     screen.m_CardList.push_back(AddCardFace(object, "Card", Place::Fill()));
     SceneObject& lock = AddBox(object, "Lock", Place::Fill(), kInk.WithAlpha(0.72f), 18).Object();
     AddIcon(lock, "Shape", Place::Size(210, 210), fmt::format("artifacts/{}", slot + 1)).m_Color =
@@ -53,9 +55,10 @@ void AddSlot(Screen& screen, SceneObject& circle, int slot) {
 
 Animation& AddRefusal(SceneObject& object) {
     constexpr float kSeconds = 0.45f;
-    return object.Add<Animation>().AddClip({"Shake", kSeconds, [](SceneObject& target, float t) {
-                                                target.SetAnchoredPosition({26 * (1 - t / kSeconds) * std::sin(t * 45), 0});
-                                            }});
+    return object.Add<Animation>().AddClip(
+        {"Shake", kSeconds, [](SceneObject& target, float t) {
+             target.SetAnchoredPosition({26 * (1 - t / kSeconds) * std::sin(t * 45), 0});
+         }});
 }
 
 void AddRebornButtons(Screen& screen, SceneObject& group) {

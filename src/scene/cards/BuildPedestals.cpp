@@ -70,7 +70,6 @@ void AddViewer(Viewer& viewer) {
     const Panel prompt = AddPrompt(viewer, Tr("Ghost Cards"), {920, 1300});
     AddShowcase(viewer, prompt.body);
 
-    
     SceneObject& foot = AddColumnLayout(prompt.body, "Foot", Place::Fill(0, 920, 0, 0), 16);
     viewer.m_CardEffectText = AddLabel(foot, "Effect", Place::Size(900, 120), "", kParagraph.Sized(46));
     SceneObject& level = foot.AddChild("LevelRow", Place::Size(800, 80)).AddChild("Level", Place::Fill());
@@ -88,8 +87,9 @@ void AddViewer(Viewer& viewer) {
                                  Tr("Ghost cards come in ghost packs. More copies raise a card's level."),
                                  kParagraph.Sized(34).In(kSoftInk))
                             .Object();
-    foot.Add<Animator>(
-        [&note, &button = select.object](const Animator&, float, float) { note.Get<Label>()->SetEnabled(!button.IsActive()); });
+    foot.Add<Animator>([&note, &button = select.object](const Animator&, float, float) {
+        note.Get<Label>()->SetEnabled(!button.IsActive());
+    });
 }
 
 } // namespace

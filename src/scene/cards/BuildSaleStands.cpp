@@ -65,12 +65,12 @@ void AddPricePanel(Screen& screen, SceneObject& layer) {
     constexpr float kCardWidth = 330;
     const Panel prompt = AddPrompt(layer, Tr("Set Price"), {920, 1190}, "CardPrice");
     prompt.close.m_OnClick.Add(screen, &Screen::OnPressCancelEditPriceScreen);
-    screen.m_SetPriceCardUIDisplay = AddCardFace(prompt.body, "Card", Place::Top(0, 0, kCardWidth, CardHeight(kCardWidth)));
+    screen.m_SetPriceCardUIDisplay =
+        AddCardFace(prompt.body, "Card", Place::Top(0, 0, kCardWidth, CardHeight(kCardWidth)));
     screen.m_SellCardChanceText2 = AddLabel(prompt.body, "Chance", Place::TopBand(478, 84), "", kHeading.Sized(52));
 
-    SceneObject& wheels = AddWell(prompt.body, "Well", Place::TopBand(578, 440))
-                              .Object()
-                              .AddChild("Wheels", Place::Fill(0, 24, 0, 24));
+    SceneObject& wheels =
+        AddWell(prompt.body, "Well", Place::TopBand(578, 440)).Object().AddChild("Wheels", Place::Fill(0, 24, 0, 24));
     AddLabel(wheels, "Currency", Place::Center(-404, 0, 80, 130), "$", kLight.Sized(88).In(kCoin));
     AddWheel(screen, wheels, "Hundreds", -286, kGo);
     AddWheel(screen, wheels, "Tens", -138, kGo);

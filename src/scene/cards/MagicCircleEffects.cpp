@@ -150,8 +150,10 @@ void AddArtifactReveal(Screen& screen, SceneObject& parent) {
     CardUI& card = AddCardFace(middle, "Card", Place::Size(kWidth, CardHeight(kWidth)));
 
     const auto pose = [&card, &gathering, &fanfare](SceneObject&, float t) {
-        const float size = Keyed(t, {{0, 0.1f}, {0.5f, 0.8f, EEase::OutBack}, {kTurn, 0.85f}, {kTurn + 0.35f, 1, EEase::OutBack}});
-        const float width = Keyed(t, {{kTurn - 0.14f, 1}, {kTurn, 0.02f, EEase::InQuad}, {kTurn + 0.2f, 1, EEase::OutQuad}});
+        const float size =
+            Keyed(t, {{0, 0.1f}, {0.5f, 0.8f, EEase::OutBack}, {kTurn, 0.85f}, {kTurn + 0.35f, 1, EEase::OutBack}});
+        const float width =
+            Keyed(t, {{kTurn - 0.14f, 1}, {kTurn, 0.02f, EEase::InQuad}, {kTurn + 0.2f, 1, EEase::OutQuad}});
         const float tremble = Keyed(t, {{0.4f, 0}, {kTurn - 0.2f, 7, EEase::InQuad}, {kTurn, 0}});
         card.Object().SetLocalScale({size * width, size, 1});
         card.Object().SetLocalRotation(Euler(0, 0, tremble * std::sin(t * 48)));

@@ -1,4 +1,5 @@
 // The people on the floor: the spawner with its pool of customers, their play cards and the event tap targets.
+#include "cards/stands/SaleCardDisplayScreen.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/render/Collider.h"
 #include "platform/render/Renderers.h"
@@ -146,7 +147,7 @@ void BuildCustomers(Stage& stage) {
     BindButtons(spawner, stage.Get<Hud>());
 
     stage.Get<ShopFloor>().m_Waypoints->m_CustomerWaypoint = spawner;
-    // PENDING(SaleCardDisplayScreen): stage.Link(spawner.m_SaleCardDisplayScreen)
+    stage.Link(spawner.m_SaleCardDisplayScreen);
 }
 
 } // namespace ff::scene

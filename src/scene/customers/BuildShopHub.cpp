@@ -1,5 +1,7 @@
 // The shop's hub, and the effects that answer a tap.
 #include "cards/packs/OpenPackScreen.h"
+#include "cards/pedestals/GhostCardDisplayScreen.h"
+#include "cards/stands/SaleCardDisplayScreen.h"
 #include "management/reports/OfflineReportScreen.h"
 #include "management/restock/RestockScreen.h"
 #include "management/shelves/ShelfScreen.h"
@@ -59,8 +61,8 @@ void BuildShopHub(Stage& stage) {
     stage.Link(hub.m_UpgradeScreen);
     stage.Link(hub.m_OpenPackScreen);
     // PENDING(QuestScreen): stage.Link(hub.m_QuestScreen)
-    // PENDING(SaleCardDisplayScreen): stage.Link(hub.m_SaleCardDisplayScreen)
-    // PENDING(GhostCardDisplayScreen): stage.Link(hub.m_GhostCardDisplayScreen)
+    stage.Link(hub.m_SaleCardDisplayScreen);
+    stage.Link(hub.m_GhostCardDisplayScreen);
     // PENDING(ShopScreen): stage.Link(hub.m_ShopScreen)
 }
 

@@ -1,6 +1,7 @@
 // Letting customers in, and taking their money.
 #include "shopfloor/customers/CustomerWaypoint.h"
 
+#include "cards/stands/SaleCardDisplayScreen.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
@@ -106,8 +107,7 @@ void CustomerWaypoint::CustomerBuyCard(Customer* customer, int cardDisplayIndex)
     AddCustomerPoints(kPointsForACard);
     // A copy, as the sale empties the stand.
     const SaleCardData card = CPlayerData::m_SaleCardDataList[cardDisplayIndex];
-    const BigNumberValue
-        earning; // PENDING(SaleCardDisplayScreen): m_SaleCardDisplayScreen->OnCardSold(cardDisplayIndex)
+    const BigNumberValue earning = m_SaleCardDisplayScreen->OnCardSold(cardDisplayIndex);
     customer->ShowPurchasedCardUI(card.cardIndex, card.cardType, earning);
     m_PitchCombo2.Play();
 }

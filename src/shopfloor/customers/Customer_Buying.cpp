@@ -1,6 +1,7 @@
 // What a customer decides at the end of a stop, and the emotes that show it.
 #include "shopfloor/customers/Customer.h"
 
+#include "cards/stands/SaleCardSelector.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Random.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
@@ -58,13 +59,14 @@ void Customer::ThinkIfWantBuyItem() {
 void Customer::ThinkIfWantBuyDisplayedCard() {
     if (!CurrentWaypoint().m_OverlappedWithAreaOfInterest || !m_CurrentSaleCardSelector)
         return;
-    const int slot = -1; // PENDING(SaleCardSelector): m_CurrentSaleCardSelector->CustomerCheckBuy(m_CustomerProfile)
+    const int slot = m_CurrentSaleCardSelector->CustomerCheckBuy(m_CustomerProfile);
     if (slot >= 0) {
         m_CustomerProfile.maxMoney.ReduceValue(CPlayerData::m_SaleCardDataList[slot].Price());
         m_CustomerManager->CustomerBuyCard(this, slot);
         ShowBuyEmoteDelayed();
+    } else if (m_CurrentSaleCardSelector->HasCardOnDisplay()) {
+        ShowWowEmote();
     }
-    // PENDING(SaleCardSelector): else if (m_CurrentSaleCardSelector->HasCardOnDisplay()) ShowWowEmote()
 }
 
 void Customer::ShowPurchasedAmountUI(EItemType itemType, int amount, BigNumberValue totalEarning) {

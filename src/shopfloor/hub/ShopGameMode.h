@@ -11,6 +11,7 @@
 namespace ff {
 
 class Animation;
+class CardDisplayScreen;
 class CustomerWaypoint;
 class GameCameraMovement;
 class GhostCardDisplayScreen;
@@ -109,6 +110,7 @@ private:
     void CountSold(EItemType itemType, int amount);
     void RefreshCardPackAmounts();
 
+    void SelectCardDisplay(CardDisplayScreen& screen, int index, SceneObject* caller, bool isCycling);
     void Frame(SceneObject* caller, float fieldOfView, bool isPressingCycleButton, bool waitsForScreen);
 
     void GrantOfflineStorePoints(OfflineReplay& replay);

@@ -4,6 +4,8 @@
 #include <ranges>
 
 #include "cards/packs/OpenPackScreen.h"
+#include "cards/pedestals/GhostCardDisplayScreen.h"
+#include "cards/stands/SaleCardDisplayScreen.h"
 #include "management/shelves/ShelfScreen.h"
 #include "management/upgrades/UpgradeScreen.h"
 #include "shell/camera/GameCameraMovement.h"
@@ -49,7 +51,8 @@ void ShopGameMode::DeSelectGameShelf() {
 }
 
 void ShopGameMode::SelectGameShelf(EShelfType shelfType, SceneObject* caller, ShelfSelector* shelf) {
-    // PENDING(SaleCardDisplayScreen): return while m_SaleCardDisplayScreen is open
+    if (m_SaleCardDisplayScreen->m_IsScreenOpen || m_GhostCardDisplayScreen->m_IsScreenOpen)
+        return;
     const bool wasOpen = m_ShelfScreen->m_IsScreenOpen;
     m_ShelfScreen->UpdateShelfType(shelfType, true, shelf);
     if (!wasOpen)
@@ -57,16 +60,22 @@ void ShopGameMode::SelectGameShelf(EShelfType shelfType, SceneObject* caller, Sh
     Frame(caller, kShelfFieldOfView, false, !wasOpen);
 }
 
-void ShopGameMode::SelectSaleCardDisplay(int, SceneObject* caller, bool isPressingCycleButton) {
-    // PENDING(SaleCardDisplayScreen): return while m_ShelfScreen is open; open the screen unless wasOpen;
-    // OnPressSelectDisplay(index); pass !wasOpen below
-    Frame(caller, kStandFieldOfView, isPressingCycleButton, false);
+void ShopGameMode::SelectSaleCardDisplay(int index, SceneObject* caller, bool isPressingCycleButton) {
+    SelectCardDisplay(*m_SaleCardDisplayScreen, index, caller, isPressingCycleButton);
 }
 
-void ShopGameMode::SelectGhostCardDisplay(int, SceneObject* caller, bool isPressingCycleButton) {
-    // PENDING(GhostCardDisplayScreen): return while m_ShelfScreen is open; open the screen unless wasOpen;
-    // OnPressSelectDisplay(index); pass !wasOpen below
-    Frame(caller, kStandFieldOfView, isPressingCycleButton, false);
+void ShopGameMode::SelectGhostCardDisplay(int index, SceneObject* caller, bool isPressingCycleButton) {
+    SelectCardDisplay(*m_GhostCardDisplayScreen, index, caller, isPressingCycleButton);
+}
+
+void ShopGameMode::SelectCardDisplay(CardDisplayScreen& screen, int index, SceneObject* caller, bool isCycling) {
+    if (m_ShelfScreen->m_IsScreenOpen)
+        return;
+    const bool wasOpen = screen.m_IsScreenOpen;
+    if (!wasOpen)
+        screen.OpenScreen();
+    screen.OnPressSelectDisplay(index);
+    Frame(caller, kStandFieldOfView, isCycling, !wasOpen);
 }
 
 int ShopGameMode::GetShelfIndex(EShelfType shelf) {
