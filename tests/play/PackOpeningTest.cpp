@@ -191,6 +191,14 @@ TEST_F(PackOpening, StorePointsBuyGhostCardsOnceTheLastRoomIsOpen) {
     EXPECT_FALSE(reveal.IsShowing());
     EXPECT_EQ(CPlayerData::m_StorePoint, 5400);
     EXPECT_EQ(Sum(CPlayerData::m_GhostCardList) + Sum(CPlayerData::m_GhostBlackCardList), 2);
+
+    Game().Tap("Body/GhostCards");
+    Game().Back();
+    Game().Wait(0.5);
+    EXPECT_TRUE(Game().CanTap("Body/GhostCards")) << "the back key closes the viewer alone";
+    Game().Back();
+    Game().Wait(0.5);
+    EXPECT_FALSE(Game().IsVisible("Body/GhostCards"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cards/ghost/OpenGhostPackCardScreen.h"
 #include "cards/packs/PackWidgets.h"
+#include "cards/pedestals/ViewGhostCardScreen.h"
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
@@ -49,8 +50,10 @@ void OpenGhostPackScreen::OnOpenScreen() {
 }
 
 void OpenGhostPackScreen::OnBackKey() {
-    // PENDING(ViewGhostCardScreen): close m_ViewGhostCardScreen instead while it is showing
-    CloseScreen();
+    if (m_ViewGhostCardScreen->m_IsScreenOpen)
+        m_ViewGhostCardScreen->CloseScreen();
+    else
+        CloseScreen();
 }
 
 void OpenGhostPackScreen::PlayCloseSound() {

@@ -3,6 +3,7 @@
 
 #include "cards/ghost/OpenGhostPackCardScreen.h"
 #include "cards/ghost/OpenGhostPackScreen.h"
+#include "cards/pedestals/ViewGhostCardScreen.h"
 #include "platform/animation/Easing.h"
 #include "scene/Builders.h"
 #include "scene/cards/RevealParts.h"
@@ -107,10 +108,12 @@ void BuildGhostPacks(Stage& stage) {
     screen.m_StorePointAmountText = points.label;
 
     const PriceButton open =
-        AddPriceButton(body, "Open", Place::Bottom(0, 20, 480, 170), Tr("Open"), "icons/store_point");
+        AddPriceButton(body, "Open", Place::BottomRight(40, 30, 440, 150), Tr("Open"), "icons/store_point");
     open.price.label.SetText(Text::Number(OpenGhostPackScreen::kPackPrice));
     open.button.m_OnClick.Add(screen, &OpenGhostPackScreen::OnPressOpenPack);
     screen.m_NotEnoughPackBlocker = open.muted;
+    AddButton(body, "GhostCards", Place::BottomLeft(40, 30, 440, 150), Tr("Ghost Cards"), kGo)
+        .button.m_OnClick.Add([&screen] { screen.m_ViewGhostCardScreen->OpenScreen(); });
 
     const HudButton& button = Stage::Get<Hud>().m_GhostPacks;
     button.Opens(screen);
@@ -119,7 +122,7 @@ void BuildGhostPacks(Stage& stage) {
     screen.m_NotificationTotalPackCountText = button.badgeText;
     screen.m_WaveAnim = button.wave;
     screen.m_OpenGhostPackCardScreen = BuildReveal(stage);
-    // PENDING(ViewGhostCardScreen): stage.Link(screen.m_ViewGhostCardScreen)
+    stage.Link(screen.m_ViewGhostCardScreen);
 }
 
 } // namespace ff::scene
