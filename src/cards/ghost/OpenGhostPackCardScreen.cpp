@@ -1,6 +1,7 @@
 #include "cards/ghost/OpenGhostPackCardScreen.h"
 
 #include "cards/face/CardUI.h"
+#include "cards/pedestals/PedestalRules.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
@@ -25,12 +26,6 @@ List<EMonsterType> GhostCandidates() {
     return candidates;
 }
 
-Text PedestalBonus(EMonsterType monster) {
-    const EGhostCardEffect effect = InventoryBase::GetGhostCardData(monster)->GhostCardEffect;
-    const Text strength = Text::Number(InventoryBase::GetGhostCardEffectPercentage(effect)) + "%";
-    return Tr("Pedestal Bonus") + " : " + InventoryBase::GetGhostCardDescription(effect).With("XXX", strength);
-}
-
 } // namespace
 
 void OpenGhostPackCardScreen::GetPackContent() {
@@ -38,7 +33,8 @@ void OpenGhostPackCardScreen::GetPackContent() {
     m_RolledMonsterType = Random::Pick(candidates);
     m_IsBlackGhostCard = Random::Range(0, 2) == 1;
     m_CardEffectText->SetEnabled(false);
-    m_CardEffectText->SetText(PedestalBonus(m_RolledMonsterType));
+    m_CardEffectText->SetText(Tr("Pedestal Bonus") + " : " +
+                              DescribeGhostEffect(InventoryBase::GetGhostCardIndex(m_RolledMonsterType), 1));
 }
 
 void OpenGhostPackCardScreen::OpenScreen() {
