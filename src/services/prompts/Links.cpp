@@ -1,0 +1,32 @@
+#include "services/prompts/Links.h"
+
+#include "platform/Service.h"
+#include "platform/data/Settings.h"
+#include "platform/device/LinkOpener.h"
+
+#include <fmt/format.h>
+
+namespace ff {
+
+std::string PercentEncode(std::string_view text) {
+    constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string encoded;
+    for (const char byte : text) {
+        if (kUnreserved.find(byte) != std::string_view::npos)
+            encoded += byte;
+        else
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return encoded;
+}
+
+void OpenPage(std::string_view addressKey) {
+    Service<LinkOpener>::Get().Open(Settings::GetText(addressKey));
+}
+
+void OpenMailDraft(std::string_view recipientKey, std::string_view subject, std::string_view body) {
+    Service<LinkOpener>::Get().Open(fmt::format("mailto:{}?subject={}&body={}", Settings::GetText(recipientKey),
+                                                PercentEncode(subject), PercentEncode(body)));
+}
+
+} // namespace ff

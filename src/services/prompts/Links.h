@@ -1,0 +1,15 @@
+// Web pages and mail drafts whose addresses are settings of the build.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ff {
+
+/// UTF-8 text as one value of a link's query. A blank becomes "%20", which mail programs read too.
+std::string PercentEncode(std::string_view text);
+
+void OpenPage(std::string_view addressKey);
+void OpenMailDraft(std::string_view recipientKey, std::string_view subject, std::string_view body);
+
+} // namespace ff
