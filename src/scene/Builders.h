@@ -43,5 +43,11 @@ void BuildAccountLinkPrompts(Stage& stage);
 // ---- services/
 void BuildAchievements(Stage& stage);
 void BuildConsent(Stage& stage);
+void BuildBoosts(Stage& stage);
+void BuildGemShop(Stage& stage);
+void BuildNewsletter(Stage& stage);
+void BuildPromotions(Stage& stage);
+void BuildRatePrompt(Stage& stage);
+void BuildSupportPrompts(Stage& stage);
 
 } // namespace ff::scene

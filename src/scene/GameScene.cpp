@@ -42,12 +42,18 @@ void BuildGameScene() {
 
     // Services and prompts.
     BuildAchievements(stage);
+    BuildBoosts(stage);
+    BuildNewsletter(stage);
+    BuildPromotions(stage);
+    BuildRatePrompt(stage);
+    BuildGemShop(stage);
 
     // What covers everything else.
     BuildShopPrompts(stage);
     BuildAccountLinkPrompts(stage);
     BuildUpdatingOverlay(stage);
     BuildLoadingScreen(stage);
+    BuildSupportPrompts(stage);
     BuildConsent(stage);
     BuildExitPrompts(stage);
     BuildKeyboardSheet(stage);

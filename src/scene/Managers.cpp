@@ -14,6 +14,7 @@
 #include "services/adverts/AppOpenAdManager.h"
 #include "services/analytics/FirebaseAnalytic.h"
 #include "services/analytics/SentryOptionsConfiguration.h"
+#include "services/newsletter/DeepLinkManager.h"
 #include "services/notifications/PushNotificationManager.h"
 
 #include <fmt/format.h>
@@ -80,6 +81,7 @@ void BuildManagers() {
     Scene::Create("AppOpenAdvert").Add<AppOpenAdManager>();
     Scene::Create("Notifications").Add<PushNotificationManager>();
     Scene::Create("AchievementReports").Add<AchievementManager>();
+    Scene::Create("DeepLinks").Add<DeepLinkManager>();
     Scene::Create("SecondAnalytics").Add<FirebaseAnalytic>();
 }
 

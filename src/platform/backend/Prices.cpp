@@ -26,7 +26,8 @@ Prices Read(const JsonReader& json) {
     Prices prices;
     prices.destinyBonusPerLevel = json["destinyBonusPerLevel"].AsFloat();
     for (const JsonReader& offer : json["goldOffers"].Items())
-        prices.goldOffers.push_back({offer["item"].AsInt(), Positive(offer["gemCost"]), Positive(offer["multiplier"])});
+        prices.goldOffers.push_back({offer["item"].AsInt(), Positive(offer["gemCost"]), Positive(offer["multiplier"]),
+                                     Positive(offer["minimumCoins"])});
     for (const JsonReader& offer : json["packOffers"].Items())
         prices.packOffers.push_back({offer["item"].AsInt(), Positive(offer["gemCost"]), offer["packKind"].AsInt()});
     prices.dailyGems = Positive(json["dailyGems"]);

@@ -10,6 +10,7 @@ struct GoldOffer {
     int item = 0; ///< The shop item's number.
     int gemCost = 0;
     int multiplier = 1; ///< The coins come to this many times the player's highest spending.
+    int minimumCoins = 0;
 };
 
 struct PackOffer {

@@ -11,6 +11,7 @@
 #include "scene/Builders.h"
 #include "scene/customers/Effects.h"
 #include "scene/kit/Kit.h"
+#include "services/shop/ShopScreen.h"
 #include "shell/camera/GameCameraMovement.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 #include "shopfloor/hub/ShopGameMode.h"
@@ -63,7 +64,7 @@ void BuildShopHub(Stage& stage) {
     // PENDING(QuestScreen): stage.Link(hub.m_QuestScreen)
     stage.Link(hub.m_SaleCardDisplayScreen);
     stage.Link(hub.m_GhostCardDisplayScreen);
-    // PENDING(ShopScreen): stage.Link(hub.m_ShopScreen)
+    stage.Link(hub.m_ShopScreen);
 }
 
 } // namespace ff::scene

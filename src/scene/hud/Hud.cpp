@@ -25,7 +25,7 @@ SceneObject& AddEdge(SceneObject& layer, std::string name, float side) {
     return edge;
 }
 
-void BuildBoosts(Hud& hud, SceneObject& layer) {
+void BuildBoostButtons(Hud& hud, SceneObject& layer) {
     SceneObject& edge = AddEdge(layer, "Boosts", 0);
     hud.m_Boosts = {AddEdgeButton(edge, {"Customers", "icons/boost_customer", Term("Crowd"), kStorePoint}),
                     AddEdgeButton(edge, {"Restock", "icons/boost_restock", Term("Express"), kStorePoint}),
@@ -43,7 +43,6 @@ void BuildFeatures(Hud& hud, SceneObject& layer) {
     hud.m_Packs = AddEdgeButton(edge, {"Packs", "icons/packs", Term("Packs"), kGo});
     hud.m_Leaderboard = AddEdgeButton(edge, {"Leaderboard", "icons/leaderboard", Term("Ranking"), kFeatureColor});
     hud.m_Reports = AddEdgeButton(edge, {"Reports", "icons/report", Term("Report"), kFeatureColor});
-    hud.m_GemShop = AddEdgeButton(edge, {"GemShop", "icons/gems_pile", Term("Offers"), kFeatureColor});
     hud.m_GhostPacks = AddEdgeButton(edge, {"GhostPacks", "packs/ghost", Term("Ghosts"), kFeatureColor});
     hud.m_MagicCircle = AddEdgeButton(edge, {"MagicCircle", "icons/magic_circle", Term("Magic"), kFeatureColor});
     hud.m_SpecialEvent = AddEdgeButton(edge, {"SpecialEvent", "icons/event", Term("Event"), kFame});
@@ -86,7 +85,7 @@ void BuildFloorButtons(Hud& hud, SceneObject& layer) {
 void BuildHud(Stage& stage) {
     SceneObject& layer = stage.Layer(ELayer::Hud);
     auto& hud = layer.Add<Hud>();
-    BuildBoosts(hud, layer);
+    BuildBoostButtons(hud, layer);
     BuildFeatures(hud, layer);
     hud.m_EdgeFade = AddEdgeFade(layer);
     BuildFloorButtons(hud, layer);

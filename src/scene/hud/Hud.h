@@ -65,7 +65,7 @@ struct Hud : Component {
 
     // ---- Right edge: Hud/Features/...
     Handle<SceneObject> m_Features;
-    HudButton m_Packs, m_Leaderboard, m_Reports, m_GemShop;
+    HudButton m_Packs, m_Leaderboard, m_Reports;
     /// Hidden at first.
     HudButton m_GhostPacks, m_DailyReward, m_SpecialEvent, m_MagicCircle;
 

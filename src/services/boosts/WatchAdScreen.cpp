@@ -87,8 +87,7 @@ void WatchAdScreen::GivePowerup(int adIndex) {
     case AdIndex::kGemBoost:
         AwaitAnswer(PlayFabLogin::Server_FinishWatchGemAd(), this, &WatchAdScreen::ValidateGemPurchaseCallback);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

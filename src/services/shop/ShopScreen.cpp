@@ -51,7 +51,8 @@ void ShopScreen::ScrollToUIDelayed(EShopItem shopItem, bool instantSnapToPos, fl
 }
 
 void ShopScreen::ShowNotEnoughGemText() {
-    m_NotEnoughGemText->Replay();
+    m_NotEnoughGemText->SetActive(false);
+    m_NotEnoughGemText->SetActive(true);
 }
 
 } // namespace ff

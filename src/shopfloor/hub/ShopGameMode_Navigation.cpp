@@ -8,6 +8,7 @@
 #include "cards/stands/SaleCardDisplayScreen.h"
 #include "management/shelves/ShelfScreen.h"
 #include "management/upgrades/UpgradeScreen.h"
+#include "services/shop/ShopScreen.h"
 #include "shell/camera/GameCameraMovement.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 
@@ -117,13 +118,15 @@ void ShopGameMode::OpenCollectionScreenAndHighlightCardPack(int cardPackIndex) {
     m_OpenPackScreen->HighlightCardPack(cardPackIndex);
 }
 
-void ShopGameMode::OpenShopScreenAndHighlightItem(EShopItem, bool) {
-    // PENDING(ShopScreen): if closed, close the restock, quest and shelf screens and open it; then
-    // ScrollToUIDelayed(shopItem, instantSnapToPos, 300)
+void ShopGameMode::OpenShopScreenAndHighlightItem(EShopItem shopItem, bool instantSnapToPos) {
+    constexpr float kHeightAboveLowerEdge = 300;
+    if (!m_ShopScreen->m_IsScreenOpen)
+        m_ShopScreen->OpenScreenAlone();
+    m_ShopScreen->ScrollToUIDelayed(shopItem, instantSnapToPos, kHeightAboveLowerEdge);
 }
 
-void ShopGameMode::HighlightShopItem(EShopItem) {
-    // PENDING(ShopScreen): m_ShopScreen->HighlightShopItem(shopItem)
+void ShopGameMode::HighlightShopItem(EShopItem shopItem) {
+    m_ShopScreen->HighlightShopItem(shopItem);
 }
 
 } // namespace ff

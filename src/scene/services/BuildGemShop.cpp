@@ -1,0 +1,151 @@
+#include "cards/packs/OpenPackCardScreen.h"
+#include "core/state/GameInstance.h"
+#include "platform/backend/Prices.h"
+#include "platform/ui/Canvas.h"
+#include "scene/Builders.h"
+#include "scene/hud/Hud.h"
+#include "scene/kit/ListScreen.h"
+#include "scene/management/StockWidgets.h"
+#include "scene/services/ServiceWidgets.h"
+#include "services/newsletter/MailingListScreen.h"
+#include "services/prompts/SteamGamePromo.h"
+#include "services/shop/IAPShopUI.h"
+#include "services/shop/ShopScreen.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kCardSpacing = 14;
+
+struct OfferLook {
+    EShopItem item;
+    const char* name;
+    const char* picture;
+    const char* title = nullptr;
+};
+
+constexpr std::array kCoinLooks{
+    OfferLook{EShopItem::Gold1, "SmallCoins", "icons/coins_small"},
+    OfferLook{EShopItem::Gold2, "MediumCoins", "icons/coins_medium"},
+    OfferLook{EShopItem::Gold3, "LargeCoins", "icons/coins_large"},
+};
+
+/// By rarity.
+constexpr std::array kPackLooks{
+    OfferLook{EShopItem::FoilBasicPack, "BasicFoil", "packs/basic_foil", Term("Basic Pack")},
+    OfferLook{EShopItem::FoilRarePack, "RareFoil", "packs/rare_foil", Term("Rare Pack")},
+    OfferLook{EShopItem::FoilEpicPack, "EpicFoil", "packs/epic_foil", Term("Epic Pack")},
+    OfferLook{EShopItem::FoilLegendPack, "LegendaryFoil", "packs/legendary_foil", Term("Legendary Pack")},
+};
+
+void AddHeading(SceneObject& rows, std::string name, Text title, Text remark) {
+    SceneObject& heading = rows.AddChild(std::move(name), Place::Size(kRowWidth, 62));
+    AddLabel(heading, "Title", Place::Left(10, 0, 400, 62), std::move(title), kHeading.Left().In(kHeader));
+    AddLabel(heading, "Remark", Place::Right(10, -3, 560, 56), std::move(remark), kCaption.Right());
+}
+
+/// A card in a row of `count`, whose upper part glows in a colour of its own.
+SceneObject& AddOfferCard(SceneObject& row, const OfferLook& look, std::size_t count, Color color) {
+    const float stride = (kRowWidth + kCardSpacing) / static_cast<float>(count);
+    const float left = stride * static_cast<float>(row.Children().Count());
+    SceneObject& card = AddCard(row, look.name, Place::Left(left, 0, stride - kCardSpacing, row.Size().y));
+
+    Image& ground = AddBox(card, "Window", Place::Fill(12, 12, 12, 210), color.Lighter(0.65f), kCorner - 8);
+    ground.m_BottomColor = color.Lighter(0.15f);
+    SceneObject& window = ground.Object();
+    window.Add<Clip>();
+    AddShowpiece(window, Place::Size(window.Size().y * 1.25f, window.Size().y * 1.25f), look.picture, kWhite);
+    return card;
+}
+
+IAPShopUI& AddOffer(ShopScreen& screen, SceneObject& card, EShopItem item, int gemCost) {
+    const KitButton buy = AddBlankButton(card, "Buy", Place::BottomBand(16, kTouch, 14), kBuy);
+    const Amount price = AddAmount(buy.face, "Price", Place::Size(156, 62), "icons/gem", kLight.Sized(46));
+
+    auto& offer = card.Add<IAPShopUI>();
+    offer.m_ShopItem = item;
+    offer.m_GemCost = gemCost;
+    offer.m_GemCostText = price.label;
+    offer.m_CannotPayGrp = buy.muted;
+    offer.m_ArrowIndicator = AddPointer(buy.object);
+    buy.button.m_OnClick.Add(offer, &IAPShopUI::OnPressButton);
+    screen.m_IAPShopUIList.push_back(offer);
+    return offer;
+}
+
+void BuildCoinOffers(ShopScreen& screen, SceneObject& rows) {
+    AddHeading(rows, "CoinHeading", Tr("Coins"), Tr("Offers grow with your shop"));
+    SceneObject& row = rows.AddChild("CoinOffers", Place::Size(kRowWidth, 430));
+    for (const OfferLook& look : kCoinLooks) {
+        const GoldOffer* price = Prices::Get().FindGoldOffer(static_cast<int>(look.item));
+        if (!price)
+            continue;
+        SceneObject& card = AddOfferCard(row, look, kCoinLooks.size(), kCoin);
+        Label& gain = AddLabel(card, "Gain", Place::BottomBand(134, 70, 14), "", kHeading.Sized(52).In(kGain));
+        IAPShopUI& offer = AddOffer(screen, card, look.item, price->gemCost);
+        offer.m_Text2 = gain;
+        offer.m_GoldGainMultiplyValue = static_cast<float>(price->multiplier);
+        offer.m_GoldGainMinimum = GameInstance::FloatToBigNumberValue(static_cast<float>(price->minimumCoins));
+    }
+}
+
+void BuildPackOffers(ShopScreen& screen, SceneObject& rows) {
+    AddHeading(rows, "PackHeading", Tr("Foil packs"), Tr("Every card is foil"));
+    SceneObject& row = rows.AddChild("PackOffers", Place::Size(kRowWidth, 530));
+    for (std::size_t tier = 0; tier < kPackLooks.size(); ++tier) {
+        const OfferLook& look = kPackLooks[tier];
+        const PackOffer* price = Prices::Get().FindPackOffer(static_cast<int>(look.item));
+        if (!price)
+            continue;
+        SceneObject& card = AddOfferCard(row, look, kPackLooks.size(), kRarity[tier]);
+        AddLabel(card, "Name", Place::BottomBand(130, 78, 10), Tr(look.title), kParagraph.Sized(30));
+        AddOffer(screen, card, look.item, price->gemCost);
+    }
+}
+
+struct Invitation {
+    const char* name;
+    const char* icon;
+    Text title;
+    Text detail;
+};
+
+SceneObject& AddInvitation(SceneObject& rows, const Invitation& invitation, ModalScreen& screen) {
+    SceneObject& row = AddRow(rows, invitation.name, 170);
+    AddIconWell(row, Place::Left(18, 0, 134, 134)).m_Sprite = Sprite(invitation.icon);
+    AddLabel(row, "Title", Place::Fill(174, 24, 290, 86), invitation.title, kHeading.Left());
+    AddLabel(row, "Detail", Place::Fill(174, 88, 290, 24), invitation.detail, kCaption.Left());
+    AddButton(row, "Open", Place::Right(18, 0, 250, kTouch), Tr("Open"), kGo)
+        .button.m_OnClick.Add(screen, &ModalScreen::OpenScreen);
+    return row;
+}
+
+void BuildInvitations(SceneObject& rows) {
+    auto& newsletter = Stage::Get<MailingListScreen>();
+    const Text reward = Tr("Sign up and get XXX gems").With("XXX", Prices::Get().newsletterGems);
+    newsletter.m_UGEmailButton =
+        AddInvitation(rows, {"Newsletter", "icons/mail", Tr("Newsletter"), reward}, newsletter);
+    newsletter.m_UGDevButton =
+        AddInvitation(rows, {"MoreGames", "promo/computer", Tr("More games"), Tr("From the same makers")},
+                      Stage::Get<SteamGamePromo>());
+    newsletter.m_UGDevButton->SetActive(false);
+}
+
+} // namespace
+
+void BuildGemShop(Stage& stage) {
+    auto& screen = stage.AddScreen<ShopScreen>(ELayer::Sheets, "GemShop");
+    const ListScreen list = AddListScreen(screen, Tr("Shop"));
+    BuildCoinOffers(screen, list.rows);
+    BuildPackOffers(screen, list.rows);
+    BuildInvitations(list.rows);
+    screen.m_NotEnoughGemText =
+        AddNotice(list.body.AddChild("Notice", Place::Fill()), "icons/gem", Tr("Not enough gems"), kRefuse);
+    stage.Link(screen.m_OpenPackCardScreen);
+    Stage::Get<Hud>().m_Shop.Opens(screen);
+}
+
+} // namespace ff::scene
