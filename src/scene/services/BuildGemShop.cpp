@@ -63,7 +63,7 @@ SceneObject& AddOfferCard(SceneObject& row, const OfferLook& look, std::size_t c
 
 IAPShopUI& AddOffer(ShopScreen& screen, SceneObject& card, EShopItem item, int gemCost) {
     const KitButton buy = AddBlankButton(card, "Buy", Place::BottomBand(16, kTouch, 14), kBuy);
-    const Amount price = AddAmount(buy.face, "Price", Place::Size(156, 62), "icons/gem", kLight.Sized(46));
+    const Amount price = AddAmount(buy.face, "Price", Place::Center(8, 0, 172, 62), "icons/gem", kLight.Sized(44));
 
     auto& offer = card.Add<IAPShopUI>();
     offer.m_ShopItem = item;
@@ -78,7 +78,7 @@ IAPShopUI& AddOffer(ShopScreen& screen, SceneObject& card, EShopItem item, int g
 
 void BuildCoinOffers(ShopScreen& screen, SceneObject& rows) {
     AddHeading(rows, "CoinHeading", Tr("Coins"), Tr("Offers grow with your shop"));
-    SceneObject& row = rows.AddChild("CoinOffers", Place::Size(kRowWidth, 430));
+    SceneObject& row = rows.AddChild("CoinOffers", Place::Size(kRowWidth, 470));
     for (const OfferLook& look : kCoinLooks) {
         const GoldOffer* price = Prices::Get().FindGoldOffer(static_cast<int>(look.item));
         if (!price)
@@ -94,7 +94,7 @@ void BuildCoinOffers(ShopScreen& screen, SceneObject& rows) {
 
 void BuildPackOffers(ShopScreen& screen, SceneObject& rows) {
     AddHeading(rows, "PackHeading", Tr("Foil packs"), Tr("Every card is foil"));
-    SceneObject& row = rows.AddChild("PackOffers", Place::Size(kRowWidth, 530));
+    SceneObject& row = rows.AddChild("PackOffers", Place::Size(kRowWidth, 540));
     for (std::size_t tier = 0; tier < kPackLooks.size(); ++tier) {
         const OfferLook& look = kPackLooks[tier];
         const PackOffer* price = Prices::Get().FindPackOffer(static_cast<int>(look.item));
