@@ -22,6 +22,8 @@ void BuildRestockScreen(Stage& stage);
 void BuildShelfScreen(Stage& stage);
 void BuildUpgradeScreen(Stage& stage);
 void BuildInventoryScreen(Stage& stage);
+void BuildLoanScreen(Stage& stage);
+void BuildTradeScreen(Stage& stage);
 void BuildShopPrompts(Stage& stage);
 
 // ---- cards/
@@ -37,6 +39,8 @@ void BuildDestinyPowers(Stage& stage);
 void BuildMagicCircle(Stage& stage);
 
 // ---- backend/
+void BuildLeaderboard(Stage& stage);
+void BuildMonthlyReward(Stage& stage);
 void BuildUpdatingOverlay(Stage& stage);
 void BuildAccountLinkPrompts(Stage& stage);
 

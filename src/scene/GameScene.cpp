@@ -26,6 +26,10 @@ void BuildGameScene() {
     BuildShelfScreen(stage);
     BuildUpgradeScreen(stage);
     BuildInventoryScreen(stage);
+    BuildLoanScreen(stage);
+    BuildTradeScreen(stage);
+    BuildLeaderboard(stage);
+    BuildMonthlyReward(stage);
     BuildAwayReport(stage);
 
     // Cards.

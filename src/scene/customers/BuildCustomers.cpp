@@ -18,6 +18,7 @@
 #include "shopfloor/props/PlayCardPool.h"
 #include "shopfloor/props/SpecialEventCustomerUIBlocker.h"
 #include "shopfloor/props/SpecialEventVFX.h"
+#include "shopfloor/visitors/SpecialNPC.h"
 #include "shopfloor/waypoints/WaypointEditor.h"
 
 namespace ff::scene {
@@ -42,6 +43,12 @@ void AddCustomer(SceneObject& pool, int number, const List<ObjectTemplate>& even
     customer.m_SpecialEventHeadModelGrp = AddPoint(*joints.head, "Hat", kUp * figure::kHeadHeight);
     customer.m_SpecialEventModelGrp = object.AddChild("Costume");
     customer.m_SpecialEventModelList = eventModels;
+    object.SetActive(false);
+}
+
+void AddVisitor(SceneObject& group, std::string name) {
+    SceneObject& object = group.AddChild(std::move(name));
+    AddFigure(object.Add<SpecialNPC>(), group.Children().Count());
     object.SetActive(false);
 }
 
@@ -142,6 +149,8 @@ void BuildCustomers(Stage& stage) {
     const List<ObjectTemplate> eventModels = EventCustomerTemplates();
     for (int number = 0; number < kCustomerCount; ++number)
         AddCustomer(*spawner.m_CustomerGrp, number, eventModels);
+    for (const char* name : {"Lender", "Trader"})
+        AddVisitor(*spawner.m_SpecialNPCGrp, name);
     AddEventTapTargets(spawner);
     AddPlayCardPool();
     BindButtons(spawner, stage.Get<Hud>());

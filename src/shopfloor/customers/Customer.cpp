@@ -150,10 +150,6 @@ void Customer::LookAround(const Waypoint& waypoint) {
     TurnAside(kDegreesOffShelf);
 }
 
-void Customer::TurnAside(float mostDegrees) {
-    Object().SetRotation(Euler(0, Random::Range(-mostDegrees, mostDegrees), 0) * Object().Rotation());
-}
-
 void Customer::EndStop() {
     m_IsPausing = false;
     StartLeg();

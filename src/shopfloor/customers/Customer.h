@@ -64,7 +64,6 @@ public:
     void ShowBuyEmoteDelayed();
     void ShowNoBuyEmote();
     void ShowNoMoneyBuyEmote();
-    void ShowEmptyShelfEmote();
     void ShowWowEmote();
     void ShowPurchasedAmountUI(EItemType itemType, int amount, BigNumberValue totalEarning);
     void ShowPurchasedCardUI(int cardIndex, int cardType, BigNumberValue totalEarning);
@@ -90,7 +89,6 @@ private:
     void ArriveAtWaypoint();
     bool WantsToStopAt(const Waypoint& waypoint) const;
     void LookAround(const Waypoint& waypoint);
-    void TurnAside(float mostDegrees);
     void EndStop();
 
     void SitDown();
@@ -102,7 +100,6 @@ private:
     void TakeOffEventModel();
 
     void EvaluateEmoteCooldown();
-    void AttemptEmote(int percentChance, const List<EEmoteType>& emotes);
 
     bool m_IsPausing = false;
     /// False while startled: stops then take no time.
@@ -115,7 +112,6 @@ private:
     int m_TargetDestinationRoomIndex = 0;
     /// Walks through the rooms before the destination's without stopping.
     bool m_WillIgnoreNonDestinationRoomIndex = false;
-    bool m_CanShowEmote = true;
     float m_CanShowEmoteTimer = 0;
 
     bool m_IsPlayTableCustomer = false;

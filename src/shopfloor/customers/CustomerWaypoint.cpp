@@ -20,6 +20,7 @@
 #include "shopfloor/hub/ShopGameMode.h"
 #include "shopfloor/inventory/InventoryBase.h"
 #include "shopfloor/props/SpecialEventCustomerUIBlocker.h"
+#include "shopfloor/visitors/SpecialNPC.h"
 #include "shopfloor/waypoints/Waypoint.h"
 #include "shopfloor/waypoints/WaypointEditor.h"
 
@@ -42,7 +43,7 @@ void CustomerWaypoint::OnCreated() {
     m_CustomerAddedPopupGrp->SetActive(false);
     m_MegaBlastBtn->SetActive(false);
     m_CustomerList = ChildComponents<Customer>(*m_CustomerGrp);
-    // PENDING(SpecialNPC): m_SpecialNPCList = ChildComponents<SpecialNPC>(*m_SpecialNPCGrp)
+    m_SpecialNPCList = ChildComponents<SpecialNPC>(*m_SpecialNPCGrp);
     if (m_WaypointList.empty() && m_WaypointListGrp)
         m_WaypointList = ChildComponents<Waypoint>(*m_WaypointListGrp);
     if (m_AreaOfInterestList.empty() && m_AreaOfInterestListGrp)
@@ -86,7 +87,10 @@ void CustomerWaypoint::Init() {
     m_PlayTableList = ShopGameMode::GetPlayTableList();
     for (const auto& customer : m_CustomerList)
         customer->Init(this);
-    // PENDING(SpecialNPC): Init(this) for every visitor of m_SpecialNPCList
+    for (const auto& visitor : m_SpecialNPCList)
+        visitor->Init(this);
+    // A trader who was in the shop when the game closed never got to walk out.
+    CPlayerData::m_NPCTradeCardHasVisitedShop = false;
     m_SpecialEventCounter = 0;
     UpdateCustomerCount(-m_TotalCurrentCustomerCount);
     if (!m_IsCustomerBoosting) {

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "shopfloor/customers/Customer.h"
 #include "shopfloor/props/SpecialEventCustomerUIBlocker.h"
+#include "shopfloor/visitors/SpecialNPC.h"
 #include "shopfloor/waypoints/Waypoint.h"
 #include "shopfloor/waypoints/WaypointEditor.h"
 
@@ -48,7 +49,9 @@ void CustomerWaypoint::SpawnTradeCardCustomerNPC() {
 }
 
 void CustomerWaypoint::ActivateSpecialNPC(ESpecialNPCType index) {
-    // PENDING(SpecialNPC): return while m_SpecialNPCList[index] is shown
+    SpecialNPC& visitor = *m_SpecialNPCList[index];
+    if (visitor.Object().IsActive())
+        return;
     // The lender takes any counter point and leaves from there; the trader has one of its own.
     const bool isLender = index == ESpecialNPCType::LoanItem;
     WaypointEditor& waypoints = *WaypointEditor::Instance();
@@ -58,7 +61,7 @@ void CustomerWaypoint::ActivateSpecialNPC(ESpecialNPCType index) {
     PathWalker::Path wayOut = waypoints.FindWalkPathToCounter(true, isLender, isLender ? wayIn.back().Get() : nullptr);
     if (!PathWalker::CanWalk(wayOut))
         return;
-    // PENDING(SpecialNPC): m_SpecialNPCList[index]->ActivateNPC(index, std::move(wayIn), std::move(wayOut))
+    visitor.ActivateNPC(index, std::move(wayIn), std::move(wayOut));
 }
 
 void CustomerWaypoint::StartSpecialEvent(int index, SpecialEventScreen* /*eventScreen*/) {

@@ -15,9 +15,6 @@ namespace ff {
 
 namespace {
 
-constexpr int kHappyEmotePercent = 60;
-constexpr int kOtherEmotePercent = 40;
-
 /// In the tutorial's first step an empty shelf counts as stocked, so that a new player sees sales at once.
 int StockOnOffer(EShelfType shelf, EItemType item) {
     constexpr int kPretendedStock = 50;
@@ -95,18 +92,8 @@ void Customer::ShowNoMoneyBuyEmote() {
     AttemptEmote(kOtherEmotePercent, {EEmoteType::Disappoint, EEmoteType::Cry, EEmoteType::Sad});
 }
 
-void Customer::ShowEmptyShelfEmote() {
-    AttemptEmote(kOtherEmotePercent, {EEmoteType::Angry, EEmoteType::Disappoint2, EEmoteType::Poop});
-}
-
 void Customer::ShowWowEmote() {
     AttemptEmote(kOtherEmotePercent, {EEmoteType::Cool, EEmoteType::Shocked, EEmoteType::Cute});
-}
-
-void Customer::AttemptEmote(int percentChance, const List<EEmoteType>& emotes) {
-    // The cooldown starts whether or not anything is shown.
-    if (std::exchange(m_CanShowEmote, false) && Random::Range(0, 100) < percentChance)
-        CustomerEmotePopupUIManager::Instance()->ShowUI(Object(), {}, Random::Pick(emotes));
 }
 
 void Customer::EvaluateEmoteCooldown() {

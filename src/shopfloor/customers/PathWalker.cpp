@@ -5,6 +5,7 @@
 #include "platform/Time.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
+#include "shopfloor/popups/CustomerEmotePopupUIManager.h"
 #include "shopfloor/waypoints/Waypoint.h"
 
 namespace ff {
@@ -68,6 +69,20 @@ bool PathWalker::AdvanceLeg() {
 
 void PathWalker::SetWalking(bool isWalking) {
     m_Anim->SetBool("IsWalking", isWalking);
+}
+
+void PathWalker::TurnAside(float mostDegrees) {
+    Object().SetRotation(Euler(0, Random::Range(-mostDegrees, mostDegrees), 0) * Object().Rotation());
+}
+
+void PathWalker::ShowEmptyShelfEmote() {
+    AttemptEmote(kOtherEmotePercent, {EEmoteType::Angry, EEmoteType::Disappoint2, EEmoteType::Poop});
+}
+
+void PathWalker::AttemptEmote(int percentChance, const List<EEmoteType>& emotes) {
+    // The cooldown starts whether or not anything is shown.
+    if (std::exchange(m_CanShowEmote, false) && Random::Range(0, 100) < percentChance)
+        CustomerEmotePopupUIManager::Instance()->ShowUI(Object(), {}, Random::Pick(emotes));
 }
 
 } // namespace ff

@@ -1,6 +1,7 @@
 // A character that walks a list of waypoints leg by leg: what customers and special visitors have in common.
 #pragma once
 
+#include "core/enums/ShopEnums.h"
 #include "platform/List.h"
 #include "platform/Math.h"
 #include "platform/scene/Component.h"
@@ -22,6 +23,7 @@ public:
     /// The waypoint ahead, a little off its centre so that people don't walk in single file.
     Vec3 GetNextPosition() const;
     Quat GetNextRotation() const;
+    void ShowEmptyShelfEmote();
 
     Handle<CustomerWaypoint> m_CustomerManager;
     Handle<Animator> m_Anim;
@@ -32,6 +34,9 @@ public:
     bool m_IsActive = false;
 
 protected:
+    static constexpr int kHappyEmotePercent = 60;
+    static constexpr int kOtherEmotePercent = 40;
+
     /// Stands on the path's first waypoint, turned as that is, with the first leg ahead.
     void StartPath(Path path);
     /// Turns to the waypoint ahead, and starts the leg from where the character stands.
@@ -42,6 +47,8 @@ protected:
     Waypoint& CurrentWaypoint() const { return *m_WaypointList[m_CurrentWaypointIndex]; }
     void SetLeg(Vec3 from, Vec3 to);
     void SetWalking(bool isWalking);
+    void TurnAside(float mostDegrees);
+    void AttemptEmote(int percentChance, const List<EEmoteType>& emotes);
 
     Path m_WaypointList;
     Path m_WaypointExitList;
@@ -52,6 +59,7 @@ protected:
     bool m_IsMoving = false;
     /// The next end of a path is the end of the visit.
     bool m_IsExiting = false;
+    bool m_CanShowEmote = true;
 
 private:
     float m_TimeToNextWaypoint = 2;

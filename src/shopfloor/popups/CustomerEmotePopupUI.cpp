@@ -3,6 +3,7 @@
 #include "core/events/ShopEvents.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Image.h"
+#include "shopfloor/visitors/SpecialNPC.h"
 
 namespace ff {
 
@@ -12,14 +13,16 @@ void CustomerEmotePopupUI::ShowEmoteUI(EEmoteType, Sprite sprite) {
     m_Anim->Restart();
 }
 
-void CustomerEmotePopupUI::SetSpecialNPCIndex(ESpecialNPCType index, SpecialNPC* /*specialNPC*/) {
+void CustomerEmotePopupUI::SetSpecialNPCIndex(ESpecialNPCType index, SpecialNPC* specialNPC) {
     m_SpecialNPCIndex = index;
     m_CanHide = false;
-    // PENDING(SpecialNPC): m_SpecialNPC = specialNPC; specialNPC->m_CurrentPopupUI = this
+    specialNPC->SetCustomerEmotePopupUI(this);
 }
 
 void CustomerEmotePopupUI::OnPressEmote() {
-    CEventManager::QueueEvent(CEventPlayer_OnPressSpecialNPCEmote(m_SpecialNPCIndex));
+    // The bubble may linger over a visitor who is already leaving.
+    if (!m_CanHide)
+        CEventManager::QueueEvent(CEventPlayer_OnPressSpecialNPCEmote(m_SpecialNPCIndex));
 }
 
 } // namespace ff

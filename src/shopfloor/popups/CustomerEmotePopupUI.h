@@ -25,7 +25,6 @@ public:
 
 private:
     ESpecialNPCType m_SpecialNPCIndex = ESpecialNPCType::None;
-    Handle<SpecialNPC> m_SpecialNPC;
 };
 
 } // namespace ff

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Pool.h"
 #include "shopfloor/popups/CustomerEmotePopupUI.h"
+#include "shopfloor/visitors/SpecialNPC.h"
 
 namespace ff {
 
@@ -23,9 +24,9 @@ void CustomerEmotePopupUIManager::ShowSpecialEventEmote(SceneObject& caller, Vec
     }
 }
 
-void CustomerEmotePopupUIManager::ShowNPCExclaimUI(SpecialNPC* caller, Vec3 /*offsetPos*/, ESpecialNPCType npcIndex) {
+void CustomerEmotePopupUIManager::ShowNPCExclaimUI(SpecialNPC* caller, Vec3 offsetPos, ESpecialNPCType npcIndex) {
     if (CustomerEmotePopupUI* bubble = FirstHidden(m_SpecialNPCPopupUIList)) {
-        // PENDING(SpecialNPC): Follow(*bubble, caller->Object(), offsetPos)
+        Follow(*bubble, caller->Object(), offsetPos);
         bubble->ShowEmoteUI(EEmoteType::Exclaimation, m_EmoteSpriteList[EEmoteType::Exclaimation]);
         bubble->SetSpecialNPCIndex(npcIndex, caller);
     }

@@ -1,0 +1,143 @@
+#include <fmt/format.h>
+
+#include "backend/leaderboard/LeaderboardScreen.h"
+#include "backend/leaderboard/LeaderboardUI.h"
+#include "cards/albums/CollectionChampionScreen.h"
+#include "platform/backend/Prices.h"
+#include "scene/Builders.h"
+#include "scene/cards/CardView.h"
+#include "scene/hud/Hud.h"
+#include "scene/kit/ListScreen.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kRowHeight = 124;
+constexpr std::array kMedals{"icons/medal_gold", "icons/medal_silver", "icons/medal_bronze"};
+
+LeaderboardUI& AddShopRow(SceneObject& parent, std::string name) {
+    SceneObject& object = parent.AddChild(std::move(name), Place::Size(kRowWidth, kRowHeight));
+    auto& row = object.Add<LeaderboardUI>();
+    row.m_NormalBG = AddCard(object, "Plain", Place::Fill());
+    Image& own = AddPanel(object, "Own", Place::Fill(), kCoin.Lighter(0.7f));
+    own.m_BottomColor = kCoin.Lighter(0.4f);
+    row.m_PlayerBG = own.Object();
+
+    for (const char* medal : kMedals)
+        row.m_RankingImageList.push_back(AddIcon(object, fmt::format("Medal{}", row.m_RankingImageList.Count() + 1),
+                                                 Place::Left(26, 2, 104, 104), medal)
+                                             .Object());
+    const Place rank = Place::Left(28, 2, 100, 76);
+    row.m_RankingImageList.push_back(AddPanel(object, "TopTen", rank, kDestiny, kRound).Object());
+    row.m_RankingImageList.push_back(AddBox(object, "TopHundred", rank, kMuted, kRound).Object());
+    row.m_RankText = AddLabel(object, "Rank", rank, "", kLight.Sized(40));
+
+    row.m_ShopNameText = AddLabel(object, "Name", Place::Fill(156, 10, 330, 14), "", kHeading.Sized(42).Left());
+    row.m_PointText = AddLabel(object, "Points", Place::Right(30, 2, 284, 70), "", kBody.Right().In(kHeader));
+    return row;
+}
+
+/// Covers the list. When no answer comes, it says what may be wrong.
+class Waiting final : public Component {
+public:
+    Handle<SceneObject> m_Advice;
+
+private:
+    static constexpr float kPatienceSeconds = 4;
+
+    void OnActivated() override {
+        m_Advice->SetActive(false);
+        After(kPatienceSeconds, [this] { m_Advice->SetActive(true); });
+    }
+};
+
+SceneObject& AddWaiting(SceneObject& listArea) {
+    SceneObject& cover = AddBox(listArea, "Waiting", Place::Fill(-18, 0, -18, 0), kSheet, 0).Object();
+    AddSpin(AddIcon(cover, "Spinner", Place::Center(0, 90, 150, 150), "icons/refresh").Object(), -200);
+    cover.Add<Waiting>().m_Advice = AddLabel(cover, "Advice", Place::Center(0, -90, 760, 150),
+                                             Tr("Check your connection and try again."), kParagraph.In(kSoftInk))
+                                        .Object();
+    return cover;
+}
+
+void AddTopStrip(LeaderboardScreen& screen, SceneObject& strip) {
+    SceneObject& well = AddWell(strip, "Season", Place::Left(0, 0, 420, 120)).Object();
+    AddIcon(well, "Icon", Place::Left(16, 0, 88, 88), "icons/hourglass");
+    AddLabel(well, "Caption", Place::TopRight(16, 10, 292, 44), Tr("Season ends in"), kCaption.Left());
+    screen.m_TimeLeftText = AddLabel(well, "Time", Place::BottomRight(16, 10, 292, 58), "", kHeading.Left());
+    AddButton(strip, "Points", Place::Right(290, 0, 270, 120), Tr("Points"), kGo)
+        .button.m_OnClick.Add(screen, &LeaderboardScreen::OnPressInfoPointButton);
+    AddButton(strip, "Rewards", Place::Right(0, 0, 270, 120), Tr("Rewards"), kStorePoint)
+        .button.m_OnClick.Add(screen, &LeaderboardScreen::OnPressInfoButton);
+}
+
+void AddGemTable(SceneObject& table) {
+    int first = 1;
+    for (const auto& [last, gems] : Prices::Get().monthly) {
+        SceneObject& row = AddCard(table, fmt::format("Place{}", first), Place::Size(table.Size().x, 104));
+        if (first == last && last <= std::ssize(kMedals))
+            AddIcon(row, "Medal", Place::Left(62, 3, 86, 86), kMedals.at(last - 1));
+        else
+            AddLabel(row, "Places", Place::Left(20, 3, 170, 70), fmt::format("{}-{}", first, last), kHeading.Sized(42));
+        AddAmount(row, "Gems", Place::Right(14, 3, 230, 66), "icons/gem", kHeading).label.SetText(Text::Number(gems));
+        first = last + 1;
+    }
+}
+
+void AddRewardsPopup(LeaderboardScreen& screen, SceneObject& layer) {
+    const Panel popup = AddPrompt(layer, Tr("Season rewards"), {920, 910}, "SeasonRewards");
+    screen.m_InfoScreen = popup.group;
+    popup.close.m_OnClick.Add(screen, &LeaderboardScreen::OnPressCloseInfoScreen);
+    AddLabel(popup.body, "Rule", Place::TopBand(0, 140, 20),
+             Tr("Each month, the top 100 shops win gems and a champion card."), kParagraph);
+    screen.m_CardReward = AddCardFace(popup.body, "Card", Place::TopLeft(6, 160, 412, CardHeight(412)));
+    AddGemTable(AddColumnLayout(popup.body, "Table", Place::TopRight(0, 160, 470, 580), 14));
+
+    Button& album = AddButton(popup.body, "Album", Place::Bottom(0, 4, 520, 130), Tr("Champion album"), kGo).button;
+    album.m_OnClick.Add(screen, &LeaderboardScreen::OnPressChampionAlbum);
+}
+
+void AddPointsPopup(LeaderboardScreen& screen, SceneObject& layer) {
+    constexpr std::pair<const char*, const char*> kSources[] = {
+        {"icons/packs", Term("Open packs and find new cards")},
+        {"icons/quests", Term("Complete quests")},
+        {"icons/upgrades", Term("Buy upgrades")},
+        {"shelves/shelf", Term("Unlock shelves, tables and rooms")},
+        {"icons/call_customer", Term("Serve customers")},
+    };
+    const Panel popup = AddPrompt(layer, Tr("How to earn points"), {860, 810}, "PointSources");
+    screen.m_InfoPointScreen = popup.group;
+    popup.close.m_OnClick.Add(screen, &LeaderboardScreen::OnPressCloseInfoPointScreen);
+    SceneObject& rows = AddColumnLayout(popup.body, "Sources", Place::Fill(), 14);
+    for (const auto& [icon, source] : kSources) {
+        SceneObject& row = AddCard(rows, fmt::format("Source{}", rows.Children().Count()), Place::Size(860, 130));
+        AddIcon(row, "Icon", Place::Left(22, 3, 100, 100), icon);
+        AddLabel(row, "Text", Place::Fill(146, 10, 20, 16), Tr(source), kBody.Left());
+    }
+    AddLabel(popup.body, "Note", Place::BottomBand(4, 80), Tr("Points start from zero every month."), kCaption);
+}
+
+} // namespace
+
+void BuildLeaderboard(Stage& stage) {
+    auto& screen = stage.AddScreen<LeaderboardScreen>(ELayer::Sheets, "Leaderboard");
+    const ListScreen list = AddListScreen(screen, Tr("Monthly ranking"),
+                                          {.topHeight = 120,
+                                           .bottomHeight = kRowHeight,
+                                           .emptyText = Tr("No shop has scored yet this month. Be the first!")});
+    Stage::Get<Hud>().m_Leaderboard.Opens(screen);
+    stage.Link(screen.m_CollectionChampionScreen);
+
+    AddTopStrip(screen, list.top);
+    for (int place = 1; place <= kLeaderboardPlaces; ++place)
+        AddShopRow(list.pool, fmt::format("Shop{}", place));
+    screen.m_PlayerLeaderboardUI = AddShopRow(list.bottom, "OwnShop");
+    screen.m_LoadingScreen = AddWaiting(*list.viewport.Parent());
+    AddRewardsPopup(screen, stage.Layer(ELayer::Prompts));
+    AddPointsPopup(screen, stage.Layer(ELayer::Prompts));
+}
+
+} // namespace ff::scene

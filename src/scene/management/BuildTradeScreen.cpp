@@ -1,0 +1,104 @@
+#include "management/visitors/SNPCCustomerTradeScreen.h"
+#include "scene/Builders.h"
+#include "scene/cards/RevealParts.h"
+#include "scene/management/StockWidgets.h"
+#include "scene/management/VisitorWidgets.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+constexpr Vec2 kCard{330, CardHeight(330)};
+constexpr float kBodyHeight = 556;
+
+void WriteLines(SNPCCustomerTradeScreen& screen) {
+    screen.m_TradeText = {Term("No way, you have THAT one? I've looked in every shop in town! Want to trade?")};
+    screen.m_AcceptText = {Term("Yes! No take-backs! My sister is going to be so jealous.")};
+    screen.m_DeclineText = {Term("Aw. I wouldn't give it up either. I'll be back with a better offer!")};
+    screen.m_NoDealText = {Term("Wait... my pockets are empty. Just a button and half a cookie. Next time!")};
+}
+
+struct Prize {
+    SceneObject& cardGroup;
+    CardUI& card;
+    SceneObject& newMark;
+    SceneObject& moneyGroup;
+    Label& money;
+};
+
+Prize AddPrize(SceneObject& body, const Place& place) {
+    SceneObject& cardGroup = body.AddChild("Prize", place);
+    CardUI& card = AddCardFace(cardGroup, "Card", Place::Fill());
+    SceneObject& newMark = AddNewMark(cardGroup, "New", Place::BottomRight(-26, -20, 160, 70), 0.15f);
+
+    SceneObject& moneyGroup = AddWell(body, "Money", place).Object();
+    AddShowpiece(moneyGroup, Place::Top(0, 50, 260, 260), "icons/coins_large", kCoin);
+    Label& money = AddLabel(moneyGroup, "Amount", Place::BottomBand(36, 90, 16), "", kHeading.Sized(68).In(kGain));
+    return {cardGroup, card, newMark, moneyGroup, money};
+}
+
+void AddAsk(SNPCCustomerTradeScreen& screen, SceneObject& talk) {
+    constexpr float kColumn = 262;
+    const auto cardAt = [](float x) { return Place::Top(x, 62, kCard.x, kCard.y); };
+    const Panel ask = AddDealPanel(talk, "Ask", Tr("Card trade"), {900, kBodyHeight});
+    screen.m_AskGrp = ask.group;
+    AddLabel(ask.body, "Give", Place::Top(-kColumn, -4, 380, 56), Tr("You give"), kBody.In(kSoftInk));
+    AddLabel(ask.body, "Get", Place::Top(kColumn, -4, 380, 56), Tr("You get"), kBody.In(kSoftInk));
+    screen.m_TradeCard = AddCardFace(ask.body, "Wanted", cardAt(-kColumn));
+    screen.m_TradeCardAmountText = AddCountTag(ask.body, Place::Bottom(-kColumn + 120, 4, 160, 80), kGo);
+    AddIcon(ask.body, "Arrow", Place::Center(0, -14, 120, 120), "icons/arrow_right").m_Color = kCoin;
+
+    const Prize prize = AddPrize(ask.body, cardAt(kColumn));
+    screen.m_CardGrp = prize.cardGroup;
+    screen.m_GiveTradeCard = prize.card;
+    screen.m_GiveCardNewIcon = prize.newMark;
+    screen.m_MoneyGrp = prize.moneyGroup;
+    screen.m_MoneyText = prize.money;
+
+    const Answers answers = AddAnswers(ask.group, Tr("No thanks"), Tr("Trade"));
+    answers.decline.button.m_OnClick.Add(screen, &SNPCCustomerTradeScreen::OnPressDecline);
+    answers.accept.button.m_OnClick.Add(screen, &SNPCCustomerTradeScreen::OnPressAccept);
+}
+
+void AddResult(SNPCCustomerTradeScreen& screen, SceneObject& talk) {
+    SceneObject& result = talk.AddChild("Result", Place::Fill());
+    screen.m_ResultGrp = result;
+
+    const Panel success = AddDealPanel(result, "Success", Tr("It's a deal!"), {680, kBodyHeight});
+    screen.m_SuccessGrp = success.group;
+    AddCardGlow(success.body, "Glow", Place::Size(620, 620), kCoin);
+    const Prize prize = AddPrize(success.body, Place::Size(kCard.x, kCard.y));
+    screen.m_CardGrp2 = prize.cardGroup;
+    screen.m_GiveTradeCard2 = prize.card;
+    screen.m_GiveCardNewIcon2 = prize.newMark;
+    screen.m_MoneyGrp2 = prize.moneyGroup;
+    screen.m_MoneyText2 = prize.money;
+
+    const Panel fail = AddDealPanel(result, "Fail", Tr("No deal"), {680, 240});
+    screen.m_FailGrp = fail.group;
+    AddIcon(fail.body, "Album", Place::Left(30, 0, 200, 200), "icons/albums");
+    AddLabel(fail.body, "Note", Place::Fill(260, 0, 20, 0), Tr("Your cards stay in your album."), kParagraph.Left());
+}
+
+void AddAlbumNote(SNPCCustomerTradeScreen& screen, SceneObject& talk) {
+    SceneObject& note = AddSideNote(talk, "Album");
+    screen.m_AlbumGrp = note;
+    screen.m_TradeCardTop = AddCardFace(note, "Card", Place::Left(26, 0, 120, CardHeight(120)));
+    AddLabel(note, "Caption", Place::TopRight(20, 34, 300, 54), Tr("In your album"), kBody.In(kSoftInk));
+    screen.m_AlbumCardAmountText = AddLabel(note, "Count", Place::BottomRight(20, 30, 300, 84), "", kHeading.Sized(64));
+}
+
+} // namespace
+
+void BuildTradeScreen(Stage& stage) {
+    auto& screen = stage.AddScreen<SNPCCustomerTradeScreen>(ELayer::Reveals, "Trade");
+    SceneObject& talk = AddVisitorTalk(screen, ESpecialNPCType::CustomerTradeCard, "portraits/trader", Tr("Card fan"));
+    AddAsk(screen, talk);
+    AddResult(screen, talk);
+    AddAlbumNote(screen, talk);
+    WriteLines(screen);
+}
+
+} // namespace ff::scene
