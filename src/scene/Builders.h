@@ -24,6 +24,10 @@ void BuildUpgradeScreen(Stage& stage);
 void BuildInventoryScreen(Stage& stage);
 void BuildLoanScreen(Stage& stage);
 void BuildTradeScreen(Stage& stage);
+void BuildQuestScreen(Stage& stage);
+void BuildShopReport(Stage& stage);
+void BuildDailyReward(Stage& stage);
+void BuildSpecialEvents(Stage& stage);
 void BuildShopPrompts(Stage& stage);
 
 // ---- cards/

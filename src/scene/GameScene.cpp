@@ -30,6 +30,10 @@ void BuildGameScene() {
     BuildTradeScreen(stage);
     BuildLeaderboard(stage);
     BuildMonthlyReward(stage);
+    BuildQuestScreen(stage);
+    BuildShopReport(stage);
+    BuildDailyReward(stage);
+    BuildSpecialEvents(stage);
     BuildAwayReport(stage);
 
     // Cards.

@@ -2,6 +2,7 @@
 #include "cards/packs/OpenPackScreen.h"
 #include "cards/pedestals/GhostCardDisplayScreen.h"
 #include "cards/stands/SaleCardDisplayScreen.h"
+#include "management/quests/QuestScreen.h"
 #include "management/reports/OfflineReportScreen.h"
 #include "management/restock/RestockScreen.h"
 #include "management/shelves/ShelfScreen.h"
@@ -61,7 +62,7 @@ void BuildShopHub(Stage& stage) {
     stage.Link(hub.m_ShelfScreen);
     stage.Link(hub.m_UpgradeScreen);
     stage.Link(hub.m_OpenPackScreen);
-    // PENDING(QuestScreen): stage.Link(hub.m_QuestScreen)
+    stage.Link(hub.m_QuestScreen);
     stage.Link(hub.m_SaleCardDisplayScreen);
     stage.Link(hub.m_GhostCardDisplayScreen);
     stage.Link(hub.m_ShopScreen);

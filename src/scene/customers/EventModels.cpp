@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Renderers.h"
 #include "scene/customers/FigureModels.h"
+#include "scene/models/Ornaments.h"
 #include "scene/models/Paint.h"
 #include "shopfloor/props/ObjectRandomizer.h"
 
@@ -14,13 +15,6 @@ namespace {
 
 using namespace paint;
 
-constexpr Color kPumpkin = Color::Hex(0xFF8A26);
-
-void Pumpkin(MeshBuilder& mesh, Vec3 centre, float radius) {
-    mesh.Ellipsoid(centre, Vec3(1, 0.8f, 1) * radius, kPumpkin, 10);
-    mesh.Cone(centre + kUp * (0.75f * radius), 0.2f * radius, 0.12f * radius, 0.4f * radius, kLeaf, 5);
-}
-
 /// A lantern's head on a sheet. It is taller than any customer, to be picked out of a crowd.
 void Spook(MeshBuilder& mesh) {
     mesh.Cone({0, 0.012f, 0}, 0.042f, 0.018f, 0.085f, kWhite, 8);
@@ -29,13 +23,7 @@ void Spook(MeshBuilder& mesh) {
         const auto arm = mesh.At({side * 0.018f, 0.066f, -0.008f}, {-50, 0, -side * 50});
         mesh.Cone({}, 0.013f, 0.004f, 0.042f, kWhite, 5);
     }
-    const auto head = mesh.At({0, 0.125f, 0}, {20, 0, 0});
-    Pumpkin(mesh, {}, 0.048f);
-    for (const float side : {-1.0f, 1.0f})
-        mesh.Prism({side * 0.017f, 0.007f, -0.041f}, {{0, 0.011f}, {0.009f, -0.004f}, {-0.009f, -0.004f}}, 0.012f,
-                   kInk);
-    mesh.Prism({0, -0.012f, -0.041f}, {{-0.022f, 0.004f}, {0.022f, 0.004f}, {0.011f, -0.007f}, {-0.011f, -0.007f}},
-               0.012f, kInk);
+    AddPumpkinLantern(mesh, {0, 0.125f, 0}, 0.048f);
 }
 
 void WitchHat(MeshBuilder& mesh) {
@@ -46,7 +34,7 @@ void WitchHat(MeshBuilder& mesh) {
 }
 
 void PumpkinHat(MeshBuilder& mesh) {
-    Pumpkin(mesh, {0, 0.012f, 0}, 0.029f);
+    AddPumpkin(mesh, {0, 0.012f, 0}, 0.029f);
 }
 
 void BobbleHat(MeshBuilder& mesh) {

@@ -86,6 +86,19 @@ Badge AddBadge(SceneObject& parent, std::string name, Text text) {
     return {disc, AddLabel(disc, "Label", Place::Fill(4, 0, 4, 0), std::move(text), kLight.Sized(34))};
 }
 
+SceneObject& AddTick(SceneObject& parent, const Place& place, std::string name) {
+    SceneObject& disc = AddPanel(parent, std::move(name), place, kBuy, kRound).Object();
+    AddIcon(disc, "Icon", Place::Fill(disc.Size().y / 7), "icons/check");
+    return disc;
+}
+
+SceneObject& AddListHeading(SceneObject& rows, std::string name, std::string_view icon, Text title, float height) {
+    SceneObject& heading = rows.AddChild(std::move(name), Place::Size(kRowWidth, height));
+    AddAmount(heading, "Title", Place::Left(8, 0, kRowWidth / 2 + 60, 72), icon, kHeading)
+        .label.SetText(std::move(title));
+    return heading;
+}
+
 SceneObject& AddRowLayout(SceneObject& parent, std::string name, const Place& place, float spacing) {
     SceneObject& group = parent.AddChild(std::move(name), place);
     group.Add<HorizontalLayout>().m_Spacing = spacing;

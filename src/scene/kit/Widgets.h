@@ -51,6 +51,11 @@ struct Badge {
 };
 Badge AddBadge(SceneObject& parent, std::string name = "Badge", Text text = "!");
 
+/// A check mark on a green disc.
+SceneObject& AddTick(SceneObject& parent, const Place& place, std::string name = "Tick");
+/// A line of a list that names the rows below it. Its right half is free.
+SceneObject& AddListHeading(SceneObject& rows, std::string name, std::string_view icon, Text title, float height = 84);
+
 /// A group that lays its active children out in a centred row, or in a column from the top.
 SceneObject& AddRowLayout(SceneObject& parent, std::string name, const Place& place, float spacing = theme::kGap);
 SceneObject& AddColumnLayout(SceneObject& parent, std::string name, const Place& place, float spacing = theme::kGap);

@@ -60,6 +60,20 @@ void AddPadlock(MeshBuilder& mesh, Vec3 base, float width) {
     }
 }
 
+void AddPumpkin(MeshBuilder& mesh, Vec3 centre, float radius) {
+    mesh.Ellipsoid(centre, Vec3(1, 0.8f, 1) * radius, paint::kPumpkin, 10);
+    mesh.Cone(centre + kUp * (0.75f * radius), 0.2f * radius, 0.12f * radius, 0.4f * radius, paint::kLeaf, 5);
+}
+
+void AddPumpkinLantern(MeshBuilder& mesh, Vec3 centre, float radius) {
+    const auto head = mesh.At(centre, {20, 0, 0}, Vec3(radius));
+    AddPumpkin(mesh, {}, 1);
+    for (const float side : {-1.0f, 1.0f})
+        mesh.Prism({side * 0.35f, 0.15f, -0.85f}, {{0, 0.23f}, {0.19f, -0.08f}, {-0.19f, -0.08f}}, 0.25f, paint::kInk);
+    mesh.Prism({0, -0.25f, -0.85f}, {{-0.46f, 0.08f}, {0.46f, 0.08f}, {0.23f, -0.15f}, {-0.23f, -0.15f}}, 0.25f,
+               paint::kInk);
+}
+
 void AddWindow(MeshBuilder& mesh, Vec3 centre, Vec2 size) {
     constexpr float kFrame = 0.008f;
     const auto window = mesh.At(centre);

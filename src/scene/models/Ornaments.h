@@ -13,6 +13,9 @@ void AddBalloons(MeshBuilder& mesh, Vec3 knot, float height);
 void AddBunting(MeshBuilder& mesh, Vec3 middle, float width);
 void AddCarton(MeshBuilder& mesh, Vec3 base, Vec3 size, float yaw);
 void AddPadlock(MeshBuilder& mesh, Vec3 base, float width);
+void AddPumpkin(MeshBuilder& mesh, Vec3 centre, float radius);
+/// A pumpkin with a carved face, which looks up at the camera.
+void AddPumpkinLantern(MeshBuilder& mesh, Vec3 centre, float radius);
 /// A framed window that faces the front.
 void AddWindow(MeshBuilder& mesh, Vec3 centre, Vec2 size);
 

@@ -21,6 +21,7 @@ inline constexpr Color kCardboard = Color::Hex(0xDDAA6E);
 inline constexpr Color kSteel = Color::Hex(0xC3C8DC);
 inline constexpr Color kGlass = Color::Hex(0xBDE9FA);
 inline constexpr Color kLeaf = Color::Hex(0x4FB868);
+inline constexpr Color kPumpkin = Color::Hex(0xFF8A26);
 inline constexpr Color kLamplight = Color::Hex(0xFFF2B0);
 
 /// For bunting, balloons, flowers and confetti.

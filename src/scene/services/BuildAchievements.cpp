@@ -48,8 +48,7 @@ AchievementsScreen::Row AddAchievement(SceneObject& rows, const std::string& nam
     AddLabel(card, "Title", Place::Fill(kTextLeft, 14, kGap, 80),
              AchievementsScreen::GetTitle(static_cast<EAchievementID>(index)), kBody.Left());
     const Bar bar = AddBar(card, "Progress", Place::Fill(kTextLeft, 88, kMargin, 24), kBuy);
-    SceneObject& mark = AddPanel(well, "Completed", Place::BottomRight(-12, -8, 56, 56), kBuy, kRound).Object();
-    AddIcon(mark, "Icon", Place::Fill(8), "icons/check");
+    SceneObject& mark = AddTick(well, Place::BottomRight(-12, -8, 56, 56), "Completed");
     return {bar.fill, bar.label, mark};
 }
 

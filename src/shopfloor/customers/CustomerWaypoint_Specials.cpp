@@ -3,6 +3,7 @@
 
 #include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "management/events/SpecialEventScreen.h"
 #include "platform/Numeric.h"
 #include "platform/Random.h"
 #include "shopfloor/customers/Customer.h"
@@ -64,10 +65,10 @@ void CustomerWaypoint::ActivateSpecialNPC(ESpecialNPCType index) {
     visitor.ActivateNPC(index, std::move(wayIn), std::move(wayOut));
 }
 
-void CustomerWaypoint::StartSpecialEvent(int index, SpecialEventScreen* /*eventScreen*/) {
+void CustomerWaypoint::StartSpecialEvent(int index, SpecialEventScreen* eventScreen) {
     if (m_SpecialEventStarted)
         return;
-    // PENDING(SpecialEventScreen): m_SpecialEventScreen = eventScreen
+    m_SpecialEventScreen = eventScreen;
     m_SpecialEventStarted = true;
     m_EventIndex = index;
     m_SpecialEventCounter = 0;
@@ -112,7 +113,8 @@ SpecialEventCustomerUIBlocker* CustomerWaypoint::GetSpecialEventCustomerUIBlocke
 }
 
 void CustomerWaypoint::OnPressSpecialEventCustomer(int /*specialEventCustomerIndex*/) {
-    // PENDING(SpecialEventScreen): if (m_SpecialEventStarted) m_SpecialEventScreen->OnPressSpecialEventCustomer()
+    if (m_SpecialEventStarted)
+        m_SpecialEventScreen->OnPressSpecialEventCustomer();
 }
 
 void CustomerWaypoint::OnSpecialEventCustomerReachedEnd() {

@@ -4,6 +4,7 @@
 #include "cards/packs/OpenPackScreen.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/state/CPlayerData.h"
+#include "management/quests/QuestScreen.h"
 #include "platform/Numeric.h"
 #include "shopfloor/hub/SaleRules.h"
 #include "shopfloor/inventory/InventoryBase.h"
@@ -39,7 +40,7 @@ BigNumberValue ShopGameMode::ItemSoldOffline(EItemType itemType, int amount) {
 
 void ShopGameMode::CountSold(EItemType itemType, int amount) {
     EvaluateAddCardPack(itemType, amount);
-    // PENDING(QuestScreen): m_QuestScreen->OnItemSold(itemType, amount)
+    m_QuestScreen->OnItemSold(itemType, amount);
 }
 
 void ShopGameMode::EvaluateAddCardPack(EItemType itemType, int amount) {

@@ -1,0 +1,90 @@
+#include "management/daily/DailyRewardScreen.h"
+
+#include "backend/calls/AwaitAnswer.h"
+#include "backend/login/PlayFabLogin.h"
+#include "core/events/AppEvents.h"
+#include "core/events/CalendarEvents.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/events/ServiceEvents.h"
+#include "core/sound/SoundManager.h"
+#include "core/state/CPlayerData.h"
+#include "core/state/GameInstance.h"
+#include "platform/backend/Prices.h"
+#include "platform/ui/Label.h"
+#include "services/adverts/AdManager.h"
+#include "shopfloor/particles/CurrencyParticleSpawnerManager.h"
+
+namespace ff {
+
+void DailyRewardScreen::OnCreated() {
+    m_DailyRewardBtn->SetActive(false);
+    m_ScreenGroup->SetActive(false);
+}
+
+void DailyRewardScreen::OnActivated() {
+    CEventManager::ListenWhileActive(this, &DailyRewardScreen::OnDayKnown<CFabEvent_FinishPlayfabDataLoading>);
+    CEventManager::ListenWhileActive(this, &DailyRewardScreen::OnDayKnown<CFabEvent_NewDayCallback>);
+}
+
+void DailyRewardScreen::ShowButtonIfClaimable() {
+    if (PlayFabLogin::m_CanClaimDailyReward && CPlayerData::m_HasFinishedTutorial)
+        m_DailyRewardBtn->SetActive(true);
+}
+
+void DailyRewardScreen::OpenScreen() {
+    if (!GameInstance::m_IsOnline || !PlayFabLogin::m_CanClaimDailyReward)
+        return;
+    const Prices& prices = Prices::Get();
+    const int destinyLevel = CPlayerData::m_UpgradeList[EUpgradeType::DestinyExtraGem];
+    m_GemAmountText->SetText("+" + Text::Number(prices.WithDestinyBonus(2 * prices.dailyGems, destinyLevel)));
+    SoundManager::GenericMenuOpen();
+    m_ScreenGroup->SetActive(true);
+}
+
+void DailyRewardScreen::CloseScreen() {
+    SoundManager::GenericConfirm();
+    GameInstance::m_CanDragMainMenuSlider = true;
+    m_ScreenGroup->SetActive(false);
+}
+
+void DailyRewardScreen::OnPressClaimReward() {
+    SoundManager::GenericConfirm();
+    Claim();
+}
+
+void DailyRewardScreen::OnPressWatchAd() {
+    if (m_IsWatchingAd)
+        return;
+    SoundManager::GenericConfirm();
+    // First, since the bus drops a record that nobody listens for.
+    CEventManager::AddListener(this, &DailyRewardScreen::OnFinishedCorvelWatchAd);
+    AdManager::ShowAd(AdIndex::kDoubleDailyReward);
+    m_IsWatchingAd = AdManager::IsWatchingAd();
+}
+
+void DailyRewardScreen::OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCorvelWatchAd& event) {
+    CEventManager::RemoveListener(this, &DailyRewardScreen::OnFinishedCorvelWatchAd);
+    m_IsWatchingAd = false;
+    if (event.m_AdIndex == AdIndex::kDoubleDailyReward)
+        Claim();
+}
+
+void DailyRewardScreen::Claim() {
+    AwaitAnswer(PlayFabLogin::Server_ClaimDailyReward(true), this, &DailyRewardScreen::ServerClaimDailyRewardCallback);
+}
+
+void DailyRewardScreen::ServerClaimDailyRewardCallback(const CFabEvent_ServerClaimDailyRewardCallback& answer) {
+    if (!answer.m_IsSuccess) {
+        PlayFabLogin::TestConnectionValid();
+        return;
+    }
+    PlayFabLogin::m_CanClaimDailyReward = false;
+    m_DailyRewardBtn->SetActive(false);
+    GameInstance::m_StopCoinGemTextLerp = false;
+    CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen(answer.m_GemAmount, false));
+    CEventManager::QueueEvent(CEventPlayer_AddGem(answer.m_GemAmount, false));
+    CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, answer.m_GemAmount);
+    CloseScreen();
+}
+
+} // namespace ff

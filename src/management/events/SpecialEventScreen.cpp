@@ -1,0 +1,214 @@
+#include "management/events/SpecialEventScreen.h"
+
+#include "backend/calls/AwaitAnswer.h"
+#include "backend/login/PlayFabLogin.h"
+#include "core/behaviours/TimeCountdown.h"
+#include "core/events/AppEvents.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/events/ShopEvents.h"
+#include "core/manager/CGameManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/state/CPlayerData.h"
+#include "platform/backend/Prices.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shopfloor/customers/CustomerWaypoint.h"
+#include "shopfloor/hub/ShopGameMode.h"
+
+namespace ff {
+
+namespace {
+
+int Today() {
+    return EventDay(CGameManager::m_DayTimeTillSpecialEventStart, CGameManager::m_TimeTillSpecialEventStart);
+}
+
+bool IsTimeUp() {
+    return CGameManager::m_TimeTillSpecialEventEnd <= 0;
+}
+
+} // namespace
+
+// ---- Starting
+
+void SpecialEventScreen::OnCreated() {
+    ShowOnFloor(false);
+}
+
+void SpecialEventScreen::OnActivated() {
+    ModalScreen::OnActivated();
+    CEventManager::ListenWhileActive(this, &SpecialEventScreen::OnFinishPlayfabDataLoading);
+    CEventManager::ListenWhileActive(this, &SpecialEventScreen::OnShopReady<CEventPlayer_FinishHideLoadingScreen>);
+    CEventManager::ListenWhileActive(this, &SpecialEventScreen::OnShopReady<CEventPlayer_TutorialFinished>);
+    CEventManager::ListenWhileActive(this, &SpecialEventScreen::OnAddGem);
+    CEventManager::ListenWhileActive(this, &SpecialEventScreen::OnChangeScene);
+}
+
+void SpecialEventScreen::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading&) {
+    if (CPlayerData::m_HasFinishedTutorial)
+        Init();
+}
+
+void SpecialEventScreen::InitIfOverdue() {
+    if (!m_HasInit && CPlayerData::m_HasFinishedTutorial && PlayFabLogin::m_FinishedAllDataLoading)
+        Init();
+}
+
+void SpecialEventScreen::Init() {
+    m_HasInit = true;
+    if (m_EventScreenIndex != PlayFabLogin::m_ActiveSpecialEventID)
+        return;
+    if (m_EventScreenIndex == PlayFabLogin::m_ServerCurrentSpecialEventID)
+        Join();
+
+    ShowCardCount();
+    ShowMilestones();
+    ShowTimeLeft();
+    if (m_IsEventEnded)
+        EvaluateClaimedAllReward();
+    else if (m_IsEventStarted && m_EventIndex != SpecialEventId::kGemGala)
+        m_CustomerManager->StartSpecialEvent(m_EventIndex, this);
+    ShowOnFloor(m_IsEventActive && m_IsEventStarted);
+}
+
+void SpecialEventScreen::Join() {
+    m_EventIndex = m_EventScreenIndex;
+    if (CPlayerData::m_CurrentSpecialEventIndex != m_EventIndex) {
+        CPlayerData::m_EventPoint1 = CPlayerData::m_EventPoint2 = 0;
+        CPlayerData::m_CurrentSpecialEventIndex = m_EventIndex;
+        Report(ESpecialEventStep::Join, m_EventIndex);
+    }
+    m_IsEventActive = true;
+    m_GemSpentAmount = CPlayerData::m_EventPoint1;
+    m_GoalClaimedIndex = CPlayerData::m_EventPoint2;
+    if (CGameManager::m_TimeTillSpecialEventStart <= 0) {
+        m_IsEventStarted = true;
+        m_DayPassed = Today();
+    }
+    m_IsEventEnded |= IsTimeUp();
+}
+
+RequestId SpecialEventScreen::Report(ESpecialEventStep step, int value, bool showsOverlay) {
+    return PlayFabLogin::Server_SpecialEventDataUpdate(value, static_cast<int>(step), showsOverlay);
+}
+
+// ---- Ending
+
+void SpecialEventScreen::EvaluateClaimedAllReward() {
+    if (!m_IsEventEnded)
+        return;
+    const bool isSettled = CPlayerData::m_CurrentSpecialEventIndex == CPlayerData::m_LastSpecialEventIndex;
+    if (isSettled || PlayFabLogin::m_ServerCurrentSpecialEventID == SpecialEventId::kNone) {
+        m_IsEventActive = false;
+        OnCloseScreen();
+        ShowOnFloor(false);
+        return;
+    }
+    const auto isEarned = [this](const Milestone& milestone) { return Cards() >= milestone.cardsRequired; };
+    if (m_GoalClaimedIndex >= std::ranges::count_if(m_MilestoneList, isEarned))
+        EvaluateShowEventEndPage();
+}
+
+void SpecialEventScreen::EvaluateShowEventEndPage() {
+    if (Cards() > 0 && CountsGems()) {
+        const int gems = Cards() * Prices::Get().SpecialEvent(m_EventIndex).gemsPerCard;
+        m_EventEndedRewardAmountText->SetText("X " + Text::Number(gems));
+        m_EventEndScreenGroup->SetActive(true);
+        if (!m_IsScreenOpen)
+            ModalScreen::OnOpenScreen();
+    } else {
+        m_IsEventActive = false;
+        OnCloseScreen();
+        Settle(0, false);
+    }
+}
+
+void SpecialEventScreen::OnPressCloseEventEndScreen() {
+    SoundManager::GenericConfirm();
+    Settle(m_GemSpentAmount, true);
+}
+
+void SpecialEventScreen::Settle(int pointsToConvert, bool showsOverlay) {
+    AwaitAnswer(Report(ESpecialEventStep::Finish, pointsToConvert, showsOverlay), this,
+                &SpecialEventScreen::OnSpecialEventEndCallback);
+}
+
+void SpecialEventScreen::OnSpecialEventEndCallback(const CFabEvent_SpecialEventUpdateCallback& answer) {
+    if (!answer.m_IsSuccess)
+        return;
+    if (CountsGems())
+        GrantGems(answer.m_ValueReturned);
+    CPlayerData::m_LastSpecialEventIndex = CPlayerData::m_CurrentSpecialEventIndex;
+    OnCloseScreen();
+    ShowOnFloor(false);
+}
+
+// ---- The panel
+
+void SpecialEventScreen::OnOpenScreen() {
+    if (m_EventScreenIndex != m_EventIndex)
+        return;
+    m_EventEndScreenGroup->SetActive(false);
+    m_ErrorTextGrp->SetActive(false);
+    m_DayPassed = Today();
+    m_IsEventEnded |= IsTimeUp();
+    ShowCardCount();
+    ShowMilestones();
+    ShowTimeLeft();
+    ModalScreen::OnOpenScreen();
+    EvaluateClaimedAllReward();
+}
+
+void SpecialEventScreen::OnCloseScreen() {
+    ModalScreen::OnCloseScreen();
+    m_EventEndScreenGroup->SetActive(false);
+}
+
+void SpecialEventScreen::OnPressGoToShop() {
+    ShopGameMode::Instance()->OpenShopScreenAndHighlightItem(EShopItem::FoilBasicPack, false);
+    OnCloseScreen();
+}
+
+void SpecialEventScreen::ShowOnFloor(bool isShown) {
+    m_SpecialEventBtn->SetActive(isShown);
+    m_SpecialEventShopDeco->SetActive(isShown);
+}
+
+void SpecialEventScreen::ShowTimeLeft() {
+    const bool isRunning = m_IsEventStarted && !m_IsEventEnded;
+    m_EventEndedText->SetActive(m_IsEventEnded);
+    m_EventCountdownTimer->Object().SetActive(isRunning);
+    if (isRunning) {
+        // A countdown shows its time from its first tick, so that is brought forward.
+        m_EventCountdownTimer->StartCountdown(CGameManager::m_TimeTillSpecialEventEnd + 1);
+        m_EventCountdownTimer->RunTimer(1);
+    }
+}
+
+void SpecialEventScreen::ShowCardCount() {
+    m_GemCardAmountText->SetText("X " + Text::Number(Cards()));
+    m_FillImage->m_FillAmount =
+        Clamp01(static_cast<float>(Cards()) / static_cast<float>(m_MilestoneList.back().cardsRequired));
+}
+
+void SpecialEventScreen::ShowMilestones() {
+    for (int index = 0; index < m_MilestoneUIList.Count(); ++index) {
+        const MilestoneUI& tile = m_MilestoneUIList[index];
+        tile.requirementText->SetText(Text::Number(m_MilestoneList[index].cardsRequired));
+        tile.lock->SetActive(index > m_DayPassed);
+        tile.rewardAmountText->Object().SetActive(index <= m_DayPassed);
+        tile.tick->SetActive(index < m_GoalClaimedIndex);
+    }
+
+    const bool isNextOpen = m_MilestoneList.HasIndex(m_GoalClaimedIndex) && m_GoalClaimedIndex <= m_DayPassed;
+    SetAllActive({m_ArrowGrp1, m_ArrowGrp2}, isNextOpen);
+    m_ClaimRewardBtn->SetActive(isNextOpen && Cards() >= m_MilestoneList[m_GoalClaimedIndex].cardsRequired);
+    if (isNextOpen) {
+        const MilestoneUI& next = m_MilestoneUIList[m_GoalClaimedIndex];
+        m_ArrowGrp1->SetPosition(next.rewardAmountText->Object().Position());
+        m_ArrowGrp2->SetPosition(next.requirementText->Object().Position());
+        m_ClaimRewardBtn->SetPosition(next.claimButtonPos->Position());
+    }
+}
+
+} // namespace ff

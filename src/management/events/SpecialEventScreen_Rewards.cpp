@@ -1,0 +1,114 @@
+// Earning an event's points, and claiming its milestones.
+#include "management/events/SpecialEventScreen.h"
+
+#include <utility>
+
+#include "backend/calls/AwaitAnswer.h"
+#include "backend/calls/UpdatingServerScreen.h"
+#include "backend/cloudsave/PlayFabSaveData.h"
+#include "cards/albums/CollectionChampionScreen.h"
+#include "cards/ghost/OpenGhostPackScreen.h"
+#include "core/events/CardEvents.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/sound/SoundManager.h"
+#include "core/state/CPlayerData.h"
+#include "platform/Numeric.h"
+#include "platform/backend/Prices.h"
+#include "platform/ui/Label.h"
+#include "shopfloor/particles/CurrencyParticleSpawnerManager.h"
+
+namespace ff {
+
+// ---- Points
+
+int SpecialEventScreen::Cards() const {
+    return m_GemSpentAmount / Prices::Get().SpecialEvent(m_EventScreenIndex).pointsPerCard;
+}
+
+void SpecialEventScreen::AddPoints(int points) {
+    m_GemSpentAmount = SaturatingAdd(m_GemSpentAmount, points);
+    CPlayerData::m_EventPoint1 = SaturatingAdd(CPlayerData::m_EventPoint1, points);
+    ShowCardCount();
+}
+
+void SpecialEventScreen::OnAddGem(const CEventPlayer_AddGem& event) {
+    if (!m_IsEventActive || !m_IsEventStarted || m_IsEventEnded || !CountsGems() || event.m_GemValue >= 0)
+        return;
+    const int spent = SaturatingSubtract(0, event.m_GemValue);
+    AddPoints(spent);
+    Report(ESpecialEventStep::AddPoints, spent);
+}
+
+void SpecialEventScreen::OnPressSpecialEventCustomer() {
+    constexpr int kTapsPerReport = 20;
+    if (m_EventIndex != SpecialEventId::kPumpkinParade)
+        return;
+    SoundManager::PlayAudio("SFX_Popup", 0.15f, 1.5f);
+    AddPoints(1);
+    if (++m_PointCollected >= kTapsPerReport)
+        SendPendingTaps();
+}
+
+void SpecialEventScreen::SendPendingTaps() {
+    if (m_PointCollected > 0)
+        Report(ESpecialEventStep::AddPoints, std::exchange(m_PointCollected, 0));
+}
+
+// ---- Milestones
+
+void SpecialEventScreen::OnPressClaimReward(int index) {
+    if (UpdatingServerScreen::m_IsActive || !m_MilestoneList.HasIndex(index))
+        return;
+    SoundManager::GenericConfirm();
+    const Milestone& milestone = m_MilestoneList[index];
+    const EClaimVerdict verdict =
+        JudgeClaim(index, m_GoalClaimedIndex, m_DayPassed, Cards() >= milestone.cardsRequired);
+    if (verdict == EClaimVerdict::Allowed) {
+        const auto step = milestone.gems > 0 ? ESpecialEventStep::ClaimGemMilestone : ESpecialEventStep::ClaimMilestone;
+        AwaitAnswer(Report(step, 1, true), this, &SpecialEventScreen::OnSpecialEventUpdateCallback);
+        return;
+    }
+    // Showing it anew restarts its animation.
+    m_ErrorTextGrp->SetActive(false);
+    m_ErrorText->SetText(Tr(m_ErrorTextList[verdict]));
+    m_ErrorTextGrp->SetActive(true);
+}
+
+void SpecialEventScreen::OnSpecialEventUpdateCallback(const CFabEvent_SpecialEventUpdateCallback& answer) {
+    if (!answer.m_IsSuccess)
+        return;
+    Grant(m_MilestoneList[m_GoalClaimedIndex]);
+    CPlayerData::m_EventPoint2 = ++m_GoalClaimedIndex;
+    ShowMilestones();
+    EvaluateClaimedAllReward();
+    PlayFabSaveData::SaveCloudData();
+}
+
+void SpecialEventScreen::Grant(const Milestone& milestone) {
+    GrantGems(milestone.gems);
+    if (milestone.packs > 0) {
+        using Gift = CEventPlayer_CustomCallAddCardPack;
+        CEventManager::QueueEvent(
+            Gift(milestone.packKind, milestone.packs > 1, milestone.packs, false, Gift::kCommandCode));
+    }
+    if (milestone.storePoints > 0) {
+        // Not through the record, which would apply the store-point boosts.
+        CPlayerData::m_StorePoint = SaturatingAdd(CPlayerData::m_StorePoint, milestone.storePoints);
+        CEventManager::QueueEvent(CEventPlayer_AddStorePoint(0, false));
+        m_OpenGhostPackScreen->OpenScreen();
+    }
+    if (milestone.specialCard > 0) {
+        CPlayerData::m_CardCollectedChampionList.push_back(-milestone.specialCard);
+        m_CollectionChampionScreen->OpenScreen();
+        m_CollectionChampionScreen->ViewSpecialCardUI(-milestone.specialCard);
+    }
+}
+
+void SpecialEventScreen::GrantGems(int gems) {
+    if (gems <= 0)
+        return;
+    CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, gems);
+    CEventManager::QueueEvent(CEventPlayer_AddGem(gems, false));
+}
+
+} // namespace ff

@@ -1,0 +1,65 @@
+#include "management/quests/QuestUI.h"
+
+#include "backend/calls/AwaitAnswer.h"
+#include "backend/calls/UpdatingServerScreen.h"
+#include "backend/cloudsave/PlayFabSaveData.h"
+#include "backend/login/PlayFabLogin.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/state/CPlayerData.h"
+#include "core/tables/QuestData.h"
+#include "management/quests/QuestRules.h"
+#include "management/quests/QuestScreen.h"
+#include "platform/backend/Prices.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shopfloor/particles/CurrencyParticleSpawnerManager.h"
+
+namespace ff {
+
+void QuestUI::SetupQuest(QuestScreen* questScreen, const QuestData& questData) {
+    m_QuestScreen = questScreen;
+    m_CurrentQuestData = &questData;
+    m_QuestIcon->m_Sprite = questData.icon;
+    m_QuestIcon->Object().SetLocalScale(questData.iconScale);
+    m_QuestMiniIcon->m_Sprite = questData.iconMini;
+    m_QuestMiniIcon->Object().SetActive(static_cast<bool>(questData.iconMini));
+    m_TitleText->SetText(questData.GetName());
+    UpdateUI();
+}
+
+void QuestUI::UpdateUI() {
+    constexpr int kFallbackGoal = 100;
+    const QuestData& quest = *m_CurrentQuestData;
+    m_CurrentQuestLevel = CPlayerData::m_QuestLevelList[quest.questType];
+    const int goal = quest.amountRequiredList[m_CurrentQuestLevel];
+    m_GoalAmount = goal > 0 ? goal : kFallbackGoal;
+    m_CurrentAmount = QuestScreen::GetCurrentAmount(quest.questType);
+
+    m_GemGainText->SetText("+" + Text::Number(Prices::Get().QuestGems(m_CurrentQuestLevel)));
+    m_DescriptionText->SetText(quest.GetDescription().With("XXX", m_GoalAmount));
+    m_CurrentAmountText->SetText(Text::Number(m_CurrentAmount) + "/" + Text::Number(m_GoalAmount));
+    m_ProgressBarFill->m_FillAmount = Clamp01(static_cast<float>(m_CurrentAmount) / static_cast<float>(m_GoalAmount));
+    m_GoalPercentText->SetText(Text::Number(QuestPercent(m_CurrentAmount, m_GoalAmount)) + "%");
+    m_BtnCannotClaimImage->SetActive(m_CurrentAmount < m_GoalAmount);
+}
+
+void QuestUI::OnPressClaim() {
+    if (UpdatingServerScreen::m_IsActive || m_CurrentAmount < m_GoalAmount)
+        return;
+    AwaitAnswer<CFabEvent_ServerQuestCompleteCallback>(
+        PlayFabLogin::Server_ValidateQuestCompleted(m_CurrentQuestLevel), this,
+        [this, quest = m_CurrentQuestData->questType](const auto& answer) { QuestCompleteCallback(quest, answer); });
+}
+
+void QuestUI::QuestCompleteCallback(EQuestType claimedQuest, const CFabEvent_ServerQuestCompleteCallback& answer) {
+    if (!answer.m_IsSuccess)
+        return;
+    ++CPlayerData::m_QuestLevelList[claimedQuest];
+    PlayFabSaveData::SaveQuestData();
+    CEventManager::QueueEvent(CEventPlayer_AddGem(answer.m_GemAmount, true));
+    CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, answer.m_GemAmount);
+    m_QuestScreen->ArrangeQuestUI();
+    CPlayerData::AddGlobalPointCache(answer.m_GemAmount);
+}
+
+} // namespace ff

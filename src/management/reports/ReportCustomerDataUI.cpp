@@ -1,0 +1,15 @@
+#include "management/reports/ReportCustomerDataUI.h"
+
+#include "management/inventory/ItemDisplay.h"
+#include "platform/ui/Label.h"
+#include "shopfloor/inventory/InventoryBase.h"
+
+namespace ff {
+
+void ReportCustomerDataUI::SetAmount(ECustomerType customerType, int amount, BigNumberValue revenue) {
+    m_NameText->SetText(InventoryBase::GetCustomerName(customerType));
+    m_AmountText->SetText("X " + Text::Number(amount));
+    m_RevenueText->SetText(revenue.IsLessThanOrEqualZero() ? "$0" : PriceText(revenue));
+}
+
+} // namespace ff

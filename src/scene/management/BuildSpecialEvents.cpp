@@ -1,0 +1,232 @@
+// The three events' sheets: a banner, the points, a calendar of milestones, and the page that ends the event.
+#include "cards/albums/CollectionChampionScreen.h"
+#include "cards/ghost/OpenGhostPackScreen.h"
+#include "core/behaviours/TimeCountdown.h"
+#include "management/events/SpecialEventScreen.h"
+#include "management/events/SpecialEventScreenGrp.h"
+#include "platform/animation/Easing.h"
+#include "platform/backend/Prices.h"
+#include "platform/ui/Canvas.h"
+#include "scene/Builders.h"
+#include "scene/floor/EventDecorations.h"
+#include "scene/floor/ShopFloor.h"
+#include "scene/hud/Hud.h"
+#include "scene/management/StockWidgets.h"
+#include "shopfloor/customers/CustomerWaypoint.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+struct EventLook {
+    int id;
+    const char* name;
+    const char* title;
+    /// "XXX" stands for the points that make a token.
+    const char* rule;
+    const char* emblem;
+    const char* token;
+    Color color;
+};
+
+constexpr const char* kSpendRule = Term("Earn a token for every XXX gems you spend. A new reward opens each day!");
+constexpr EventLook kLooks[]{
+    {SpecialEventId::kGemGala, "GemGala", Term("Gem Gala"), kSpendRule, "events/emblem_1", "events/token_1",
+     Color::Hex(0x8B5CE6)},
+    {SpecialEventId::kPumpkinParade, "PumpkinParade", Term("Pumpkin Parade"),
+     Term("Pumpkin spooks visit a busy shop. Tap them for tokens. A new reward opens each day!"), "events/emblem_2",
+     "events/token_2", Color::Hex(0xE8701F)},
+    {SpecialEventId::kSnowFestival, "SnowFestival", Term("Snow Festival"), kSpendRule, "events/emblem_3",
+     "events/token_3", Color::Hex(0x2F8BDD)},
+};
+
+constexpr float kBannerHeight = 290;
+constexpr float kPointsTop = kBannerHeight + kGap;
+constexpr float kPointsHeight = 110;
+constexpr float kTilesTop = kPointsTop + kPointsHeight + kGap;
+constexpr float kTileHeight = 450;
+constexpr float kTileGap = 14;
+constexpr float kClaimHeight = 100;
+
+void AddBanner(SpecialEventScreen& screen, SceneObject& body, const EventLook& look) {
+    Image& ground = AddPanel(body, "Banner", Place::TopBand(0, kBannerHeight), look.color.Lighter(0.2f));
+    ground.m_BottomColor = look.color.Darker(0.15f);
+    SceneObject& banner = ground.Object();
+    SceneObject& emblem = banner.AddChild("Emblem", Place::Left(8, 0, 300, kBannerHeight - 12));
+    emblem.Add<Clip>();
+    Image& picture = AddShowpiece(emblem, Place::Size(250, 250), look.emblem, kWhite);
+    picture.Object().SetPlace(Place::Fill(8));
+
+    TextStyle style = kLight.Sized(36);
+    style.isParagraph = true;
+    const Text rule = Tr(look.rule).With("XXX", Prices::Get().SpecialEvent(look.id).pointsPerCard);
+    AddLabel(banner, "Rule", Place::Fill(316, 16, 24, 100), rule, style);
+
+    SceneObject& time =
+        AddBox(banner, "Time", Place::BottomRight(50, 24, 610, 68), kInk.WithAlpha(0.45f), kRound).Object();
+    AddIcon(time, "Clock", Place::Left(-4, 0, 72, 72), "icons/clock");
+    const Place line = Place::Fill(76, 0, 24, 0);
+    screen.m_EventEndedText = AddLabel(time, "Ended", line, Tr("The event has ended"), kLight.Sized(36)).Object();
+    Label& left = AddLabel(time, "Left", line, "", kLight.Sized(36));
+    auto& countdown = left.Object().Add<TimeCountdown>();
+    countdown.m_TimerText = left;
+    countdown.m_Prefix = Term("Ends in");
+    countdown.m_Midfix = " : ";
+    countdown.m_ShowDay = true;
+    countdown.m_ManualTick = false;
+    screen.m_EventCountdownTimer = countdown;
+}
+
+void AddPoints(SpecialEventScreen& screen, SceneObject& body, const EventLook& look) {
+    constexpr float kShopWidth = 280;
+    const bool countsGems = look.id != SpecialEventId::kPumpkinParade;
+    SceneObject& strip = body.AddChild("Points", Place::TopBand(kPointsTop, kPointsHeight));
+    const Bar bar = AddBar(strip, "Bar", Place::Fill(60, 18, countsGems ? kShopWidth + kGap : 0, 18), kCoin);
+    bar.label.m_Size = 46;
+    AddIcon(strip, "Token", Place::Left(0, 0, 116, 116), look.token);
+    screen.m_FillImage = bar.fill;
+    screen.m_GemCardAmountText = bar.label;
+    if (countsGems)
+        AddButton(strip, "GoToShop", Place::Right(0, 0, kShopWidth, kTouch), Tr("Shop"), kGo)
+            .button.m_OnClick.Add(screen, &SpecialEventScreen::OnPressGoToShop);
+}
+
+struct RewardLook {
+    std::string picture;
+    int amount;
+};
+
+RewardLook LookOf(const Milestone& milestone) {
+    static const List<const char*> kPacks{"packs/basic",     "packs/rare",          "packs/epic",
+                                          "packs/legendary", "packs/basic_foil",    "packs/rare_foil",
+                                          "packs/epic_foil", "packs/legendary_foil"};
+    if (milestone.packs > 0)
+        return {kPacks[milestone.packKind], milestone.packs};
+    if (milestone.storePoints > 0)
+        return {"icons/store_point", milestone.storePoints};
+    if (milestone.specialCard > 0)
+        return {std::string("cards/special_") + std::to_string(milestone.specialCard), 1};
+    return {"icons/gems_pile", milestone.gems};
+}
+
+SpecialEventScreen::MilestoneUI AddTile(SpecialEventScreen& screen, SceneObject& tile, int index,
+                                        const EventLook& look) {
+    const RewardLook reward = LookOf(screen.m_MilestoneList[index]);
+    SceneObject& cap = AddBox(tile, "Day", Place::TopBand(10, 52, 10), look.color, 20).Object();
+    AddLabel(cap, "Label", Place::Fill(8, 0, 8, 0), Tr("Day XXX").With("XXX", index + 1), kLight.Sized(32));
+    AddIcon(tile, "Reward", Place::Top(0, 72, 150, 160), reward.picture);
+    MakeTappable(tile, true).m_OnClick.Add(screen, &SpecialEventScreen::OnPressClaimReward, index);
+
+    SpecialEventScreen::MilestoneUI parts;
+    parts.rewardAmountText =
+        AddLabel(tile, "Amount", Place::Top(0, 234, 150, 46), "X " + Text::Number(reward.amount), kBody.Sized(36));
+    const Amount needed = AddAmount(tile, "Needed", Place::Top(8, 284, 126, 50), look.token, kBody.Sized(34));
+    parts.requirementText = needed.label;
+
+    // The slot reads "Claim" until a tick, a lock or the claim button covers it.
+    const Place slot = Place::BottomBand(10, kClaimHeight, 10);
+    parts.claimButtonPos = AddWell(tile, "Slot", slot).Object();
+    AddLabel(*parts.claimButtonPos, "Label", Place::Fill(10), Tr("Claim"), kBody.In(kMuted));
+    parts.tick = AddBox(tile, "Claimed", slot, kBuy.Mixed(kWhite, 0.75f), 20).Object();
+    AddPopIn(AddTick(*parts.tick, Place::Size(80, 80)), 0.2f);
+    parts.lock = tile.AddChild("Locked", Place::Fill());
+    AddBox(*parts.lock, "Veil", Place::Fill(8, 66, 8, kClaimHeight + 10), kWhite.WithAlpha(0.35f), 0);
+    AddIcon(AddWell(*parts.lock, "Slot", slot).Object(), "Lock", Place::Size(72, 72), "icons/lock");
+    return parts;
+}
+
+/// Its tip is so far left of wherever it is put.
+SceneObject& AddArrow(SceneObject& parent, std::string name, float distance) {
+    SceneObject& arrow = parent.AddChild(std::move(name), Place::Size(0, 0));
+    Image& icon = AddIcon(arrow, "Icon", Place::Center(-distance - 18, 0, 36, 36), "icons/arrow_right");
+    icon.m_Color = kCoin;
+    AddPulse(icon.Object(), 0.12f);
+    return arrow;
+}
+
+// Two rows, each centred.
+void AddCalendar(SpecialEventScreen& screen, SceneObject& body, const EventLook& look) {
+    const int count = screen.m_MilestoneList.Count();
+    const int columns = (count + 1) / 2;
+    const float pitch = (kRowWidth + kTileGap) / static_cast<float>(columns);
+    SceneObject& calendar = body.AddChild("Calendar", Place::TopBand(kTilesTop, 2 * kTileHeight + kGap));
+    for (int index = 0; index < count; ++index) {
+        const bool isUpper = index < columns;
+        const int inRow = isUpper ? columns : count - columns;
+        const float x = pitch * static_cast<float>(2 * (index % columns) + 1 - inRow) / 2;
+        const Place place = Place::Top(x, isUpper ? 0 : kTileHeight + kGap, pitch - kTileGap, kTileHeight);
+        SceneObject& tile = AddCard(calendar, "Day" + std::to_string(index + 1), place);
+        screen.m_MilestoneUIList.push_back(AddTile(screen, tile, index, look));
+    }
+
+    screen.m_ArrowGrp1 = AddArrow(calendar, "RewardArrow", 52);
+    screen.m_ArrowGrp2 = AddArrow(calendar, "NeededArrow", 84);
+    const TextButton claim =
+        AddButton(calendar, "Claim", Place::Size(pitch - kTileGap - 16, kClaimHeight), Tr("Claim"));
+    claim.button.m_OnClick.Add(screen, &SpecialEventScreen::OnPressClaimCurrentReward);
+    AddBadge(claim.object);
+    screen.m_ClaimRewardBtn = claim.object;
+}
+
+void AddRefusal(SpecialEventScreen& screen, SceneObject& body) {
+    constexpr float kSeconds = 2.2f;
+    screen.m_ErrorTextList = {Term("You have claimed this reward"), Term("This reward opens on a later day"),
+                              Term("Claim the earlier rewards first"), Term("You need more tokens")};
+    SceneObject& note = AddPanel(body, "Refusal", Place::TopBand(kPointsTop, kPointsHeight), kRefuse).Object();
+    screen.m_ErrorText = AddLabel(note, "Label", Place::Fill(kMargin, 0, kMargin, 0), "", kLight);
+    screen.m_ErrorTextGrp = note;
+    const auto fade = [&group = note.Add<CanvasGroup>()](SceneObject&, float seconds) {
+        group.m_Alpha = Keyed(seconds, {{0, 0}, {0.12f, 1}, {kSeconds - 0.3f, 1}, {kSeconds, 0}});
+    };
+    note.Add<Animation>().AddClip({"Show", kSeconds, fade}).m_PlaysWhenShown = true;
+}
+
+void AddEndPage(SpecialEventScreen& screen, SceneObject& body, const EventLook& look) {
+    Image& ground = AddBox(body, "EndPage", Place::Fill(-12), kSheet, 0);
+    ground.m_BlocksPointer = true;
+    SceneObject& page = ground.Object();
+    AddShowpiece(page, Place::Center(0, 330, 560, 560), look.emblem, look.color);
+    AddLabel(page, "Title", Place::Center(0, -30, 900, 90), Tr("The event has ended"), kHeading.Sized(62));
+    AddLabel(page, "Message", Place::Center(0, -135, 820, 110),
+             Tr("Thanks for taking part! Your tokens turn into gems."), kParagraph.In(kSoftInk));
+    screen.m_EventEndedRewardAmountText = AddPill(page, "Gems", Place::Center(0, -290, 380, 124), "icons/gem").label;
+    screen.m_EventEndedRewardAmountText->m_Size = 58;
+    AddButton(page, "Collect", Place::Center(0, -490, 460, 140), Tr("Collect"))
+        .button.m_OnClick.Add(screen, &SpecialEventScreen::OnPressCloseEventEndScreen);
+    page.SetActive(false);
+    screen.m_EventEndScreenGroup = page;
+}
+
+SpecialEventScreen& AddEvent(Stage& stage, const EventLook& look) {
+    auto& screen = stage.AddScreen<SpecialEventScreen>(ELayer::Sheets, look.name);
+    screen.m_EventScreenIndex = look.id;
+    screen.m_MilestoneList = LoadMilestones(look.id);
+    screen.m_SpecialEventBtn = Stage::Get<Hud>().m_SpecialEvent.object;
+    screen.m_SpecialEventShopDeco = AddEventDecorations(Stage::Get<ShopFloor>(), look.name, look.id);
+    stage.Link(screen.m_OpenGhostPackScreen);
+    stage.Link(screen.m_CollectionChampionScreen);
+    stage.Link(screen.m_CustomerManager);
+
+    SceneObject& body = AddSheet(screen, Tr(look.title)).body;
+    AddBanner(screen, body, look);
+    AddPoints(screen, body, look);
+    AddCalendar(screen, body, look);
+    AddRefusal(screen, body);
+    AddEndPage(screen, body, look);
+    return screen;
+}
+
+} // namespace
+
+void BuildSpecialEvents(Stage& stage) {
+    const HudButton& button = Stage::Get<Hud>().m_SpecialEvent;
+    auto& events = button.object->Add<SpecialEventScreenGrp>();
+    button.button->m_OnClick.Add(events, &SpecialEventScreenGrp::OnPressSpecialEventButton);
+    events.m_SpecialEventScreenList.resize(std::size(kLooks) + 1);
+    for (const EventLook& look : kLooks)
+        events.m_SpecialEventScreenList[look.id] = AddEvent(stage, look);
+}
+
+} // namespace ff::scene
