@@ -22,8 +22,7 @@ void TutorialDestinyCard::StartTutorial() {
     SetAllActive(m_ScreenList, false);
     m_ScreenList[0]->SetActive(true);
     m_OpenPackScreen->CloseScreen();
-    if (m_ShopScreen)
-        m_ShopScreen->CloseScreen();
+    m_ShopScreen->CloseScreen();
 }
 
 void TutorialDestinyCard::OnGoNext() {

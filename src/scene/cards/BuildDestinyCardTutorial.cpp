@@ -1,4 +1,5 @@
 // The spirit's three pages about destiny cards.
+#include "services/shop/ShopScreen.h"
 #include <fmt/format.h>
 
 #include "cards/packs/OpenPackScreen.h"
@@ -41,7 +42,7 @@ void BuildDestinyCardTutorial(Stage& stage) {
         tutorial.m_ScreenList.push_back(prompt.group);
     }
     stage.Link(tutorial.m_OpenPackScreen);
-    // PENDING(ShopScreen): stage.AfterBuild([&tutorial] { tutorial.m_ShopScreen = Stage::Get<ShopScreen>(); })
+    stage.AfterBuild([&tutorial] { tutorial.m_ShopScreen = Stage::Get<ShopScreen>(); });
 }
 
 } // namespace ff::scene

@@ -8,9 +8,10 @@ namespace ff::scene {
 using namespace theme;
 
 void BuildSupportPrompts(Stage& stage) {
-    auto& screen = stage.AddScreen<BuildUpdateScreen>(ELayer::Prompts, "Support");
+    auto& screen = stage.AddScreen<BuildUpdateScreen>(ELayer::System, "Support");
 
     // The loading screen answers the same event. They share its panel, so that the player sees one and not two.
+    // This component wakes later, so the numbers are in its format.
     const auto& loading = Stage::Get<LoadingScreen>();
     screen.m_ScreenGroup = loading.m_GetLatestVersionScreen;
     screen.m_CurrentVersionText = loading.m_CurrentVersionText;

@@ -1,0 +1,98 @@
+#include "platform/backend/Prices.h"
+#include "support/ServicesPlayTest.h"
+
+namespace ff {
+namespace {
+
+using testing::SizeIs;
+
+class Boosts : public ServicesPlayTest {
+protected:
+    /// Coins and gems share a place, so the other one may have to be taken first.
+    void WaitForCurrencyBoost(std::string_view wanted, std::string_view other) {
+        for (int turn = 0; turn < 12; ++turn) {
+            ASSERT_TRUE(Game().WaitUntil([&] { return Game().CanTap(wanted) || Game().CanTap(other); }, 90));
+            if (Game().CanTap(wanted))
+                return;
+            TapBoost(other);
+        }
+        FAIL() << wanted << " never came up";
+    }
+
+    /// The day's count fades with time, so it is set just before the tap.
+    void TapBoost(std::string_view path, float earlierBoosts = 0) {
+        ASSERT_TRUE(Game().WaitUntil([&] { return Game().CanTap(path); }, 130));
+        CPlayerData::m_DailyBoostPowerupActivated = earlierBoosts;
+        Game().Tap(path);
+        m_TappedInFrame = Game().Stats().frames;
+        Game().Step(2);
+    }
+
+    /// From the last boost until one of `buttons` shows.
+    double SecondsUntilBack(std::initializer_list<std::string_view> buttons) {
+        const auto isVisible = [&](std::string_view path) { return Game().IsVisible(path); };
+        EXPECT_TRUE(Game().WaitUntil([&] { return std::ranges::any_of(buttons, isVisible); }, 200));
+        return (Game().Stats().frames - m_TappedInFrame) * Playtest::kFrameSeconds;
+    }
+
+private:
+    int m_TappedInFrame = 0;
+};
+
+TEST_F(Boosts, TheCrowdBoostStaysAwayLongerEachTime) {
+    OpenEmptyShop();
+    for (const auto& [earlierBoosts, seconds] : {std::pair(0.f, 35), std::pair(1.f, 40)}) {
+        TapBoost("Boosts/Customers", earlierBoosts);
+        EXPECT_TRUE(Game().Shows("Big spenders"));
+        EXPECT_TRUE(CPlayerData::m_CustomerPercentageAddEnabled[ECustomerType::Shark]);
+        EXPECT_NEAR(SecondsUntilBack({"Boosts/Customers"}), seconds, 0.5);
+    }
+    EXPECT_THAT(Reported("StartBoostCustomerCount"), SizeIs(2));
+}
+
+TEST_F(Boosts, TheExpressBoostFinishesAnOrder) {
+    Playtest& game = OpenEmptyShop();
+    UnlockBasicPacks();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Boosts/Restock"); }, 130));
+    Tap({"BottomBar/Restock", "Order0/Buttons/Order", "BottomBar/Restock"});
+    TapBoost("Boosts/Restock");
+    Tap({"BottomBar/Restock"});
+    game.Wait(0.3);
+    EXPECT_TRUE(game.CanTap("Order0/Buttons/Collect")) << "the order takes five seconds otherwise";
+    Tap({"BottomBar/Restock"});
+    EXPECT_NEAR(SecondsUntilBack({"Boosts/Restock"}), 125, 0.5);
+    EXPECT_THAT(Reported("FinishWatchAdReduceRestockTime"), SizeIs(1));
+}
+
+TEST_F(Boosts, TheCoinBoostPaysItsMinimumInANewShop) {
+    OpenEmptyShop();
+    WaitForCurrencyBoost("Boosts/Coins", "Boosts/Gems");
+    const double coins = Coins();
+    TapBoost("Boosts/Coins");
+    EXPECT_NEAR(Coins(), coins + 200'000, 1);
+    EXPECT_NEAR(SecondsUntilBack({"Boosts/Coins", "Boosts/Gems"}), 80, 0.5);
+    EXPECT_THAT(Reported("FinishWatchAdGoldBoost"), SizeIs(1));
+}
+
+TEST_F(Boosts, TheGemBoostPaysOnlyWhatTheBackendGrantsIt) {
+    Playtest& game = OpenEmptyShop();
+    SetGems(50);
+    WaitForCurrencyBoost("Boosts/Gems", "Boosts/Coins");
+    Treat("FinishWatchGemAd", {.outcome = EOutcome::Empty});
+    TapBoost("Boosts/Gems");
+    game.Wait(1);
+    // Its answer is of the same kind as the one that never came.
+    PlayFabLogin::Server_ValidateGemPurchase(20);
+    game.Wait(1);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 50);
+
+    Backend().SetInterceptor({});
+    WaitForCurrencyBoost("Boosts/Gems", "Boosts/Coins");
+    TapBoost("Boosts/Gems");
+    EXPECT_NEAR(SecondsUntilBack({"Boosts/Coins", "Boosts/Gems"}), 80, 0.5);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 50 + Prices::Get().boostGems);
+    EXPECT_THAT(Reported("FinishWatchAdGemBoost"), SizeIs(1));
+}
+
+} // namespace
+} // namespace ff
