@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 #include <librsvg/rsvg.h>
 
+#include "core/tables/MonsterData_Datatome.h"
+#include "core/tables/MonsterModel_Datatome.h"
+#include "core/tables/Tables.h"
+
 namespace ff {
 namespace {
 
@@ -53,6 +57,18 @@ TEST(NamedAssets, EveryPictureAndClipThatIsNamedExists) {
         ++found;
     }
     EXPECT_GT(found, 0);
+}
+
+TEST(NamedAssets, EveryMonsterHasItsPictureAndEveryGhostCardItsOwn) {
+    for (int number = 1; number <= kMonsterCount; ++number) {
+        const auto type = static_cast<EMonsterType>(number);
+        const MonsterRigModelData& model = Tables::MonsterModels().GetRigModelData(type);
+        for (const Sprite& picture : {model.m_MonsterIcon, model.m_MonsterGhostIcon})
+            EXPECT_TRUE(fs::exists(Assets::Path("assets/art/" + picture.Name() + ".svg"))) << picture.Name();
+        if (Tables::Monsters().GetGhostCardData(type)) {
+            EXPECT_NE(model.m_MonsterGhostIcon, model.m_MonsterIcon) << model.MonsterName;
+        }
+    }
 }
 
 TEST(NamedAssets, EveryPictureCanBeRead) {

@@ -97,8 +97,8 @@ MonsterModel_Datatome NameMonsterPictures(const MonsterData_Datatome& monsters) 
     MonsterModel_Datatome models{{MonsterRigModelData()}};
     for (const EMonsterType type : monsters.m_ShownMonsterList) {
         const std::string picture = "monsters/" + LowerCase(EnumName(type));
-        models.m_RigModelList.push_back(
-            {monsters.m_DataList[type].Name, type, Sprite(picture), Sprite(picture + "_ghost")});
+        const Sprite ghost(monsters.GetGhostCardData(type) ? picture + "_ghost" : picture);
+        models.m_RigModelList.push_back({monsters.m_DataList[type].Name, type, Sprite(picture), ghost});
     }
     return models;
 }

@@ -36,7 +36,7 @@ def jellyfish():
         + fan(crystal, 0, -24, 58, 34, (-56, 56, -30, 30), CYAN)
         + part("#4B4FC9", sym("0,-88 -48,-74 -72,-34 -92,-10! -68,-2 -54,-12! -36,2 -18,-8! 0,4"),
                on=glow(0, -34, 64, "#6FD8F5") + both(dots(YELLOW, "-68,-16,4 -56,-40,3.5 -44,-60,3")))
-        + crown(0, -80, 40, 0, PINK) + eyes(0, -42, 23, 13, PINK, CALM) + smile(0, -22, 6))
+        + ink("0,-86 0,-102", 4) + glow(0, -108, 22, YELLOW) + orb(0, -108, 11, YELLOW) + diadem(0, -72, 28, PINK) + eyes(0, -42, 23, 13, PINK, CALM) + smile(0, -22, 6))
 
 
 def octopuses():

@@ -32,7 +32,7 @@ def sheep():
         + part(rain, fluff(0, -68, 44, 26, 9)) + both(part(COAL, "-58,56,12 -62,96,10", on=hooves(GOLD, 90)) + part(COAL, "-26,50,16 -28,104,13", on=hooves(GOLD, 96)))
         + part(WHITE, fluff(0, 32, 58, 46, 11)) + bolt(-2, 36, 40, 180)
         + at(0, -18, head(KEEN, WHITE, "-12,-24,10 -38,-46,12 -66,-32,11 -68,0,9 -50,14,7 -40,0,5 -50,-10,0", "#D5CFF2")
-             + crown(0, -37, 28, 0, CYAN), 1.22))
+             + crystal(0, -32, 34, 0, YELLOW), 1.22))
 
 
 def roosters():
@@ -67,13 +67,14 @@ def roosters():
     plumes = (("20,40,8 70,52,13 96,78,9 88,104,0", VIOLET), ("20,36,8 72,16,15 108,32,11 116,66,0", PINK),
               ("18,30,8 58,-20,16 98,-24,12 120,6,0", LAVA), ("14,26,8 34,-50,17 74,-76,13 112,-54,0", GOLD))
     yield "Dawncrower", (
-        fan(feather, -40, 10, 10, 74, (-118, -96, -74, -52), LAVA, GOLD) + part(GOLD, shag(-58, 4, 30, 26, 9))
+        fan(spike, -22, -42, 58, 20, range(-120, 61, 20), GOLD) + part("#FFF3B0", circle(-22, -42, 62))
         + "".join(part(colour, spine, on=glow(108, 0, 50, YELLOW)) for spine, colour in plumes)
         + cloud(-14, 104, 62, "#FFD9E6") + leg("-28,60,6 -32,94,5", -32, 94) + leg("4,60,6 6,94,5", 6, 94)
-        + part(WHITE, "-32,-36,20 -28,20,40 16,34,28", "-26,50,14 -28,68,8 | 4,50,14 4,68,8")
-        + each(feather, "-6,24,56,125 -6,18,60,105 -8,12,54,85", LAVA, GOLD) + part(GOLD, shag(-4, 18, 22, 18, 7))
-        + part(LAVA, shag(-32, -8, 42, 34, 12)) + part(GOLD, shag(-32, -22, 34, 28, 10)) + orb(-46, 14, 8, CYAN)
-        + at(-32, -50, head(WHITE, KEEN, 66, True), 1.1, 4))
+        + each(feather, "-44,24,58,-125 -44,18,66,-100 -44,12,62,-76", LAVA, GOLD)
+        + part(WHITE, "-26,-26,22 -24,24,40 16,36,28", "-26,50,14 -28,68,8 | 4,50,14 4,68,8")
+        + part(LAVA, "0,14 26,12 56,26! 44,32! 52,44! 36,44! 36,56! 6,42", on=glow(56, 44, 34, GOLD))
+        + at(-26, 0, part(GOLD, sym("0,-30 -28,-22 -38,10! -24,6! -20,28! -10,20! 0,40!"))) + orb(-26, 14, 7, CYAN)
+        + at(-24, -42, head(WHITE, KEEN, 56, True), 1.2, 4))
 
 
 def hares():
@@ -103,12 +104,12 @@ def hares():
         + ear("-44,-44,7 -10,-78,15 30,-86,13 70,-96,0", "-34,-56 -8,-77 24,-84", tips) + ear("-28,-36,7 14,-50,15 56,-44,13 100,-54,0", "-14,-43 14,-49 50,-44", tips)
         + part(sky, shag(-34, 6, 30, 24, 9)) + at(-50, -20, head(KEEN) + both(part(GOLD, circle(-12, -25, 9)) + dots(CYAN, "-12,-25,5")), 1, -10))
     yield "Zephyrlop", (
-        both(at(-18, -50, feathered_wing(fur, sky, fur) + ink("-6,-4 -26,-24 -46,-48", 7, "#FFB3CC"), 1.02, -8))
-        + both(part(MINT, "-10,10,6 -56,22,7 -86,48,7 -72,74,6 -98,92,0")) + cloud(0, 98, 62, "#D5ECFF")
-        + part(fur, "0,0,20 0,52,30") + both(part(fur, "-22,58,19 -26,80,10 -42,90,9", on=ink(spiral(-26, 58, 11, 1.3), 3, sky))
-                                              + part(fur, "-20,14,8 -34,34,7 -16,40,7"))
-        + part(sky, shag(0, 2, 38, 22, 11)) + orb(0, 38, 14, MINT) + ink(spiral(0, 38, 9, 1.4), 2.4, WHITE)
-        + at(0, -32, head(CALM) + crown(0, -26, 26, 0, MINT), 1.08))
+        both(at(-22, -44, feathered_wing(fur, sky, fur) + ink("-6,-4 -26,-24 -46,-48", 7, "#FFB3CC"), 1.04, -14))
+        + both(part(MINT, "-10,10,6 -56,26,8 -90,44,8 -84,70,6 -112,82,0")) + cloud(0, 90, 72, "#D5ECFF")
+        + both(part(fur, oval(-30, 62, 22, 22), oval(-42, 82, 21, 9), on=ink(spiral(-34, 60, 11, 1.3), 3, sky)))
+        + part(fur, "0,10,24 0,56,28") + both(part(fur, "-11,44,9 -11,84,9", on=ink("-22,70 0,70", 5, GOLD)))
+        + part(sky, sym("0,-10 -34,-4 -44,20! -28,18! -26,38! -12,32! 0,52!")) + orb(0, 26, 8, MINT)
+        + at(0, -26, head(CALM) + diadem(0, -22, 22, MINT), 1.28))
 
 
 FAMILIES = (sheep, roosters, hares)

@@ -141,7 +141,7 @@ def flame(x, y, length, angle=0, colours=FIRE):
 def _tongue(x, y, length, angle, share):
     """A flickering tongue of fire; `share` shrinks it towards its foot."""
     bend = -1 if angle % 360 > 180 else 1
-    spine = ((0, 0, 0.2), (0.36, 0.07, 0.21), (0.7, 0.02, 0.1), (1, -0.13, 0))
+    spine = ((0, 0, 0.22), (0.4, 0.06, 0.25), (0.72, 0.05, 0.14), (1, -0.13, 0))
     size = length * share
     return " ".join("{:.0f},{:.0f},{:.0f}".format(*polar(*polar(x, y, along * size, angle), bend * across * size, angle + 90),
                                                  radius * size) for along, across, radius in spine)
@@ -239,6 +239,11 @@ def webbed_wing(bone, web, on=""):
 
 def splash(x, y, w, colour="#4FB8F5"):
     """A curling wave to ride on, 2 w wide."""
-    crest = "-92,22! -104,0 -94,-22 -72,-24 -64,-10! -78,-8 -70,6 -44,4 -26,-8! -8,4"
-    return at(x, y, part(colour, sym(f"0,30 -50,30 {crest} 0,5"),
-                         on=both(ink("-100,0 -91,-19 -70,-19 | -72,9 -44,7 -26,-4 0,8", 8, WHITE))), w / 100)
+    wave = part(colour, "-20,24! -70,22 -96,2 -98,-22 -80,-34! -84,-16 -70,-2 -20,-2!", on=ink("-96,2 -97,-22 -80,-33", 12, WHITE))
+    pool = part(colour, oval(0, 14, 78, 16), on=ink("-50,20 -36,23 -22,20 | 14,21 30,24 46,20", 3, WHITE))
+    return at(x, y, both(wave) + pool + both(part(WHITE, fluff(-66, 14, 17, 10, 7))), w / 100)
+
+
+def diadem(x, y, length, jewel):
+    """A jewel on the brow, in a winged setting."""
+    return _sized(x, y, length, 0, both(part(GOLD, "0,0,7 -22,-6,7 -38,-24,0")) + crystal(0, 6, 44, 0, jewel))

@@ -39,7 +39,7 @@ def moths():
                     + part(GOLD, circle(-80, -52, 17)) + part(INDIGO, circle(-80, -52, 9)) + dots(WHITE, "-83,-55,3")))
         + part(fuzz, "0,10,18 0,50,18 0,92,0", on=ink("-20,48 0,54 20,48 | -16,66 0,71 16,66", 5, GOLD))
         + part(WHITE, shag(0, 14, 42, 28, 13)) + crystal(0, 18, 24, 180, PINK)
-        + at(0, -20, head(CALM, 1.45, WHITE) + crown(0, -24, 22, 0, CYAN)))
+        + at(0, -20, head(CALM, 1.45, WHITE) + diadem(0, -19, 20, CYAN)))
 
 
 def owls():
@@ -76,7 +76,7 @@ def owls():
         + part(WHITE, sym("0,-10 -34,0 -32,30! -22,26! -18,52! -10,46! 0,72!"))
         + at(0, -20, head(grey, KEEN, 0, CYAN) + both(part(WHITE, "-4,-6,3 -30,-16,8 -58,-14,5 -72,-28,0"))
              + part(INDIGO, "-32,-30! -16,-70 10,-100 44,-96! 22,-82 24,-56 32,-30! 0,-26") + part(INDIGO, "-52,-24,2 0,-30,7 52,-24,2")
-             + bolt(2, -38, 32, 8)))
+             + ink(spiral(0, -54, 13, 1.6), 3.5, CYAN) + ink("-28,-37 0,-39 28,-37", 4, GOLD)))
 
 
 def bats():
@@ -110,7 +110,7 @@ def bats():
         + part("#B9C4F2", "0,60,22 14,88,15 -8,106,8 8,120,0", on=ink("-16,78 30,84 | -14,96 20,102", 3, WHITE))
         + part(night, "0,16,30 0,56,18", on=ink("-14,52 0,60! 14,52", 4, GOLD))
         + both(part(RED, "0,14! -44,4 -54,-30! -20,-16")) + part(WHITE, sym("0,0 -30,6 -28,28! -16,24! 0,48!")) + orb(0, 22, 8, RED)
-        + at(0, -26, head(night, KEEN, 52, GOLD) + crown(0, -26, 24)))
+        + at(0, -26, head(night, KEEN, 52, GOLD) + mark(YELLOW, twinkle(0, -19, 9))))
 
 
 FAMILIES = (moths, owls, bats)

@@ -82,7 +82,7 @@ def portrait(drawing, size):
 def ghost_portrait(drawing):
     """The creature in moonlight tones, rising out of mist among spirit flames."""
     spirit = re.sub(r"#[0-9A-F]{6}\b", _ghost_tone, kit.at(0, -8, _framed(drawing, 226)))
-    mist = kit.part("#E6EEFF", "12,208,0 26,230,7 64,236,10 110,238,6 | 244,208,0 230,230,7 192,236,10 146,238,6",
-                    kit.fluff(128, 237, 66, 10, 11))
+    puffs = ((128, 236, 34), (78, 234, 30), (178, 234, 30), (36, 228, 22), (220, 228, 22))
+    mist = kit.part("#EEF2FF", *(kit.fluff(x, y, r, 13, 7) for x, y, r in puffs))
     wisps = kit.each(kit.flame, "20,48,28,-10 236,40,24,10 240,186,18,10 16,180,18,-10", ("#B79CFF", "#D9FBFF", "#FFFFFF"))
-    return Picture(_compact(_evenly_inked(spirit + mist + wisps)), CANVAS, CANVAS)
+    return Picture(_compact(_evenly_inked(spirit + (mist + wisps).replace(INK, GHOST_INK))), CANVAS, CANVAS)

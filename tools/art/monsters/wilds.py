@@ -71,17 +71,16 @@ def foxes():
                on=ink(spiral(44, 10, 12, 1.4), 3.5, breeze) + mark(breeze, circle(-58, 78, 18), circle(88, 54, 18)))
         + part(WHITE, "-30,-10,10 0,-22,9 30,-26,0", shag(-38, 14, 34, 30, 9)) + at(-50, -16, head(KEEN, 18), 0.86, -8)
         + each(leaf, "10,72,20,70 -96,26,16,-40"))
-    rings = ((56, 66, 18), (62, 42, 30), (66, 14, 42), (62, -18, 52), (54, -52, 62))
+    funnel = "10,76! 44,62 44,30 20,-6 6,-48! 26,-74 76,-80 118,-62! 112,-20 86,20 74,62 46,86"
+    gusts = ink("8,-40 56,-26 114,-40 | 22,-4 60,8 102,-6 | 42,30 62,36 84,26 | 44,60 58,62 74,56", 6, WHITE)
     yield "Cyclovulp", (
-        "".join(part(breeze if i % 2 else "#D8FBF4", oval(x, y, r, 13 + r / 5),
-                     on=ink(f"{x - r * 0.5},{y + 4} {x + r * 0.2},{y + 9} {x + r * 0.8},{y}", 3, WHITE if i % 2 else breeze))
-                for i, (x, y, r) in enumerate(rings))
-        + part(dark(breeze), oval(54, -58, 42, 9)) + cloud(-8, 92, 76)
+        part(breeze, funnel, on=gusts + mark(dark(breeze), oval(64, -58, 44, 13)) + ink("34,-56 60,-66 92,-60 70,-52 56,-57", 3.5, WHITE))
+        + part(WHITE, "84,-12,0 112,-16,5 124,-32,3 116,-40,0 | 66,44,0 92,40,5 102,26,0") + cloud(-8, 92, 76)
         + part(breeze, "-50,-10,9 -88,-6,8 -98,24,7 -84,48,5 -102,66,0")
         + part(fur, "-34,0,22 -22,40,27 4,62,28", "16,82,9 -8,86,8", on=ink(spiral(10, 60, 16, 1.5), 4, breeze))
         + part(fur, "-48,24,11 -52,58,7 -56,84,8", "-26,26,11 -28,58,7 -30,86,8", on=hooves(breeze, 66))
-        + part(WHITE, "-38,0,24 -40,30,16 -34,52,0", shag(-36, -8, 48, 36, 12)) + crystal(-40, 26, 24, 0, breeze)
-        + at(-38, -42, each(feather, "-2,-24,40,-22 2,-24,40,22 0,-24,54,0", WHITE, breeze) + head(CALM, 28), 0.9)
+        + part(WHITE, "-38,0,24 -40,30,16 -34,52,0", shag(-36, -8, 48, 36, 12)) + crystal(-40, 30, 24, 0, breeze)
+        + at(-38, -42, each(feather, "-2,-24,40,-22 2,-24,40,22 0,-24,54,0", WHITE, breeze) + head(CALM, 16), 1.08)
         + each(leaf, "96,62,20,50 84,-86,18,70"))
 
 
@@ -167,7 +166,8 @@ def moles():
         + at(0, -24, part(STEEL, sym("0,-96! -20,-40! 0,-36"), on=ink("-18,-48 14,-58 | -12,-66 8,-74", 2.6))
              + face(KEEN) + helmet(GOLD), 1.12)
         + both(paw(-90, -20, 1.3, -10, "#9FF0FF") + part(GOLD, "-106,0,6 -88,2,6 -70,-4,6")
-               + part(soil, facets("-118,104 -104,52 -72,72 -52,66 -30,86 2,82 2,104"), on=ink("-84,72 -76,86! -86,102", 3.5, GOLD))))
+               + each(crystal, "-78,84,36,-24", VIOLET) + part(soil, facets("-116,104 -106,66 -80,72 -62,104", 0.2))
+               + part(WOOD, facets("-78,106 -66,72 -36,68 -18,106", 0.2))) + part(soil, facets("-34,108 -20,84 18,82 36,108", 0.2)))
 
 
 FAMILIES = (boars, foxes, golems, moles)
