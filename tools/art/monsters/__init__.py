@@ -7,7 +7,7 @@ from pathlib import Path
 from .portrait import ghost_portrait, portrait
 
 HABITATS = ("wilds", "shore", "night", "farm", "forest", "garden", "deep", "hearth", "peaks")
-SIZES = {"Common": 168, "Rare": 202, "Epic": 228, "Legendary": 242}
+SIZES = {"Common": 180, "Rare": 204, "Epic": 222, "Legendary": 234}
 DATA = Path(__file__).resolve().parents[3] / "data"
 
 

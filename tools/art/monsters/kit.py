@@ -96,7 +96,8 @@ def eye(x, y, r, iris, mood=BRIGHT, side=1):
     if mood == BABY:
         ball = mark(INK, mood) + mark(iris, "-7,3! 0,5 7,3! 4,8.5 -4,8.5") + dots(WHITE, "-3,-4.5,4 4,2,1.7")
         return at(x, y, sided(ink(mood, 1.5)) + ball, r / 10)
-    ball = (mark(dark(iris), oval(0, 0.5, 8.4, 11)) + mark(light(iris, 0.2), oval(0, 6, 6, 4.6)) + mark(INK, oval(0, -1, 5.4, 7.2))
+    ball = (mark(dark(iris), oval(0, 0.5, 8.4, 11)) + mark(light(iris, 0.2), oval(0, 6, 6, 4.6))
+            + mark(INK, oval(0, -1, 5.4, 7.2))
             + dots(WHITE, "-3,-4,3.2 3.5,4,1.4" if mood == BRIGHT else "-3,-2,2.7 3.5,4,1.3"))
     lid = {KEEN: "-13,-11 0,-7.5 11,-1", CALM: "-15,-8 -11,-6 0,-9 10,-3", BRIGHT: "-12,-5 -6,-11 2,-12 8,-8"}[mood]
     return at(x, y, sided(ink(mood, 4) + mark(WHITE, mood) + pen.clip([mood], at(1.8, 0, sided(ball)))
@@ -143,7 +144,8 @@ def _tongue(x, y, length, angle, share):
     bend = -1 if angle % 360 > 180 else 1
     spine = ((0, 0, 0.22), (0.4, 0.06, 0.25), (0.72, 0.05, 0.14), (1, -0.13, 0))
     size = length * share
-    return " ".join("{:.0f},{:.0f},{:.0f}".format(*polar(*polar(x, y, along * size, angle), bend * across * size, angle + 90),
+    return " ".join("{:.0f},{:.0f},{:.0f}".format(*polar(*polar(x, y, along * size, angle), bend * across * size, angle
+                                                         + 90),
                                                  radius * size) for along, across, radius in spine)
 
 
@@ -151,7 +153,8 @@ def blaze(text, colours=FIRE):
     """One fire of many tongues, each "x,y,length,angle"."""
     tongues = [tuple(map(float, word.split(","))) for word in text.split()]
     outer, middle, core = ([_tongue(*tongue, share) for tongue in tongues] for share in (1, 0.68, 0.36))
-    return pen.solid(colours[0], *_paths(outer), depth=0, outline=3.2) + mark(colours[1], *middle) + mark(colours[2], *core)
+    return pen.solid(colours[0], *_paths(outer), depth=0, outline=3.2) + mark(colours[1], *middle) + mark(colours[2],
+                                                                                                          *core)
 
 
 def corona(x, y, radius, length, angles, colours=FIRE):
@@ -208,7 +211,8 @@ def crown(x, y, length, angle=0, jewel=RED):
 
 
 def claws(x, y, length, angle=0, colour=CREAM):
-    return _sized(x, y, length, angle, part(colour, "-20,0,9 -26,-20,7 -26,-38,0") + part(colour, "20,0,9 26,-20,7 26,-38,0")
+    return _sized(x, y, length, angle, part(colour, "-20,0,9 -26,-20,7 -26,-38,0")
+                  + part(colour, "20,0,9 26,-20,7 26,-38,0")
                   + part(colour, "0,-4,10 0,-26,8 0,-46,0"))
 
 
@@ -227,7 +231,8 @@ def feathered_wing(colour, tip, covert):
     """A raised left wing, 100 long, with its shoulder at the origin."""
     quills = "-8,0,48,-140 -16,-8,58,-118 -24,-18,64,-96 -30,-28,68,-74 -34,-38,70,-52 -36,-44,68,-30"
     return (each(feather, quills, colour, tip)
-            + part(covert, "6,4 -12,16! -16,6! -34,6! -32,-6! -52,-12! -44,-22! -62,-36! -50,-40! -58,-66! -28,-46 -6,-20"))
+            + part(covert, "6,4 -12,16! -16,6! -34,6! -32,-6! -52,-12! -44,-22! -62,-36! -50,-40! -58,-66! "
+                           "-28,-46 -6,-20"))
 
 
 def webbed_wing(bone, web, on=""):
@@ -239,7 +244,8 @@ def webbed_wing(bone, web, on=""):
 
 def splash(x, y, w, colour="#4FB8F5"):
     """A curling wave to ride on, 2 w wide."""
-    wave = part(colour, "-20,24! -70,22 -96,2 -98,-22 -80,-34! -84,-16 -70,-2 -20,-2!", on=ink("-96,2 -97,-22 -80,-33", 12, WHITE))
+    wave = part(colour, "-20,24! -70,22 -96,2 -98,-22 -80,-34! -84,-16 -70,-2 -20,-2!",
+                on=ink("-96,2 -97,-22 -80,-33", 12, WHITE))
     pool = part(colour, oval(0, 14, 78, 16), on=ink("-50,20 -36,23 -22,20 | 14,21 30,24 46,20", 3, WHITE))
     return at(x, y, both(wave) + pool + both(part(WHITE, fluff(-66, 14, 17, 10, 7))), w / 100)
 

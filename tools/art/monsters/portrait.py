@@ -63,7 +63,8 @@ def _compact(drawing):
     names = {path: f"p{i}" for i, path in enumerate(path for path, count in uses.items() if count > 1)}
     body = re.sub(r'<path([^>]*?) d="([^"]*)"',
                   lambda found: f'<use{found[1]} href="#{names[found[2]]}"' if found[2] in names else found[0], drawing)
-    return "<defs>\n" + "".join(f'<path id="{name}" d="{path}"/>\n' for path, name in names.items()) + "</defs>\n" + body
+    definitions = "".join(f'<path id="{name}" d="{path}"/>\n' for path, name in names.items())
+    return f"<defs>\n{definitions}</defs>\n{body}"
 
 
 def _ghost_tone(found):
@@ -84,5 +85,6 @@ def ghost_portrait(drawing):
     spirit = re.sub(r"#[0-9A-F]{6}\b", _ghost_tone, kit.at(0, -8, _framed(drawing, 226)))
     puffs = ((128, 236, 34), (78, 234, 30), (178, 234, 30), (36, 228, 22), (220, 228, 22))
     mist = kit.part("#EEF2FF", *(kit.fluff(x, y, r, 13, 7) for x, y, r in puffs))
-    wisps = kit.each(kit.flame, "20,48,28,-10 236,40,24,10 240,186,18,10 16,180,18,-10", ("#B79CFF", "#D9FBFF", "#FFFFFF"))
+    wisps = kit.each(kit.flame, "20,48,28,-10 236,40,24,10 240,186,18,10 16,180,18,-10",
+                     ("#B79CFF", "#D9FBFF", "#FFFFFF"))
     return Picture(_compact(_evenly_inked(spirit + (mist + wisps).replace(INK, GHOST_INK))), CANVAS, CANVAS)

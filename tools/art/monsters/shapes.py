@@ -99,7 +99,8 @@ def shag(x, y, rx, ry, count=12, cut=0.76):
 
 def spiral(x, y, r, turns=2):
     steps = round(turns * 6)
-    return _spline([(*polar(x, y, r * (i + 1) / (steps + 1), 60 * (i - steps)), False) for i in range(steps + 1)], False)
+    return _spline([(*polar(x, y, r * (i + 1) / (steps + 1), 60 * (i - steps)), False) for i in range(steps + 1)],
+                   False)
 
 
 def trace(path):
