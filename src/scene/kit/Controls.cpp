@@ -99,9 +99,9 @@ Button& MakeTappable(SceneObject& object, bool keepsStill) {
     if (keepsStill)
         return AddPressable(object, {});
     // The children shrink, not the object: its hit area must not draw back from under the finger.
-    return AddPressable(object, [&object, wasDown = false](bool isDown) mutable {
+    return AddPressable(object, [&object, wasDown = std::make_shared<bool>()](bool isDown) {
         constexpr float kPressedScale = 0.94f;
-        if (std::exchange(wasDown, isDown) == isDown)
+        if (std::exchange(*wasDown, isDown) == isDown)
             return;
         for (SceneObject* child : object.Children())
             child->SetLocalScale(child->LocalScale() * (isDown ? kPressedScale : 1 / kPressedScale));
