@@ -3,11 +3,13 @@
 #include "backend/leaderboard/LeaderboardScreen.h"
 #include "backend/leaderboard/LeaderboardUI.h"
 #include "cards/albums/CollectionChampionScreen.h"
+#include "platform/animation/Animator.h"
 #include "platform/backend/Prices.h"
 #include "scene/Builders.h"
 #include "scene/cards/CardView.h"
 #include "scene/hud/Hud.h"
 #include "scene/kit/ListScreen.h"
+#include "scene/management/StockWidgets.h"
 
 namespace ff::scene {
 
@@ -18,6 +20,15 @@ namespace {
 constexpr float kRowHeight = 124;
 constexpr std::array kMedals{"icons/medal_gold", "icons/medal_silver", "icons/medal_bronze"};
 
+/// With its number on it: the metals alone are hard to tell apart.
+SceneObject& AddMedal(SceneObject& parent, const Place& where, int place) {
+    SceneObject& medal = AddIcon(parent, fmt::format("Medal{}", place), where, kMedals.at(place - 1)).Object();
+    const float size = medal.Size().y;
+    AddLabel(medal, "Place", Place::Center(0, -0.14f * size, size, size / 2), Text::Number(place),
+             kLight.Sized(0.42f * size));
+    return medal;
+}
+
 LeaderboardUI& AddShopRow(SceneObject& parent, std::string name) {
     SceneObject& object = parent.AddChild(std::move(name), Place::Size(kRowWidth, kRowHeight));
     auto& row = object.Add<LeaderboardUI>();
@@ -26,10 +37,8 @@ LeaderboardUI& AddShopRow(SceneObject& parent, std::string name) {
     own.m_BottomColor = kCoin.Lighter(0.4f);
     row.m_PlayerBG = own.Object();
 
-    for (const char* medal : kMedals)
-        row.m_RankingImageList.push_back(AddIcon(object, fmt::format("Medal{}", row.m_RankingImageList.Count() + 1),
-                                                 Place::Left(26, 2, 104, 104), medal)
-                                             .Object());
+    for (int place = 1; place <= std::ssize(kMedals); ++place)
+        row.m_RankingImageList.push_back(AddMedal(object, Place::Left(22, 2, 112, 112), place));
     const Place rank = Place::Left(28, 2, 100, 76);
     row.m_RankingImageList.push_back(AddPanel(object, "TopTen", rank, kDestiny, kRound).Object());
     row.m_RankingImageList.push_back(AddBox(object, "TopHundred", rank, kMuted, kRound).Object());
@@ -63,6 +72,19 @@ SceneObject& AddWaiting(SceneObject& listArea) {
     return cover;
 }
 
+/// Fills the space under a list of only a few shops.
+void AddEncouragement(const ListArea& list) {
+    constexpr int kMostRows = 4;
+    SceneObject& area = *list.viewport.Parent();
+    SceneObject& note = area.AddChild("Encouragement", Place::Bottom(0, 90, 800, 430));
+    AddShowpiece(note, Place::Top(0, 0, 280, 280), "icons/trophy", kCoin);
+    AddLabel(note, "Text", Place::BottomBand(0, 130), Tr("Finish in the top 100 to win this month's rewards!"),
+             kParagraph.In(kSoftInk));
+    area.AddChild("RowCounter").Add<Animator>([&note, &rows = list.rows](const Animator&, float, float) {
+        note.SetActive(!rows.Children().empty() && rows.Children().Count() <= kMostRows);
+    });
+}
+
 void AddTopStrip(LeaderboardScreen& screen, SceneObject& strip) {
     SceneObject& well = AddWell(strip, "Season", Place::Left(0, 0, 420, 120)).Object();
     AddIcon(well, "Icon", Place::Left(16, 0, 88, 88), "icons/hourglass");
@@ -79,7 +101,7 @@ void AddGemTable(SceneObject& table) {
     for (const auto& [last, gems] : Prices::Get().monthly) {
         SceneObject& row = AddCard(table, fmt::format("Place{}", first), Place::Size(table.Size().x, 104));
         if (first == last && last <= std::ssize(kMedals))
-            AddIcon(row, "Medal", Place::Left(62, 3, 86, 86), kMedals.at(last - 1));
+            AddMedal(row, Place::Left(60, 3, 90, 90), last);
         else
             AddLabel(row, "Places", Place::Left(20, 3, 170, 70), fmt::format("{}-{}", first, last), kHeading.Sized(42));
         AddAmount(row, "Gems", Place::Right(14, 3, 230, 66), "icons/gem", kHeading).label.SetText(Text::Number(gems));
@@ -135,6 +157,7 @@ void BuildLeaderboard(Stage& stage) {
     for (int place = 1; place <= kLeaderboardPlaces; ++place)
         AddShopRow(list.pool, fmt::format("Shop{}", place));
     screen.m_PlayerLeaderboardUI = AddShopRow(list.bottom, "OwnShop");
+    AddEncouragement(list);
     screen.m_LoadingScreen = AddWaiting(*list.viewport.Parent());
     AddRewardsPopup(screen, stage.Layer(ELayer::Prompts));
     AddPointsPopup(screen, stage.Layer(ELayer::Prompts));

@@ -31,7 +31,7 @@ struct Prize {
 Prize AddPrize(SceneObject& body, const Place& place) {
     SceneObject& cardGroup = body.AddChild("Prize", place);
     CardUI& card = AddCardFace(cardGroup, "Card", Place::Fill());
-    SceneObject& newMark = AddNewMark(cardGroup, "New", Place::BottomRight(-26, -20, 160, 70), 0.15f);
+    SceneObject& newMark = AddNewMark(cardGroup, "New", Place::BottomLeft(-40, -30, 160, 70), 0.15f);
 
     SceneObject& moneyGroup = AddWell(body, "Money", place).Object();
     AddShowpiece(moneyGroup, Place::Top(0, 50, 260, 260), "icons/coins_large", kCoin);
@@ -47,7 +47,7 @@ void AddAsk(SNPCCustomerTradeScreen& screen, SceneObject& talk) {
     AddLabel(ask.body, "Give", Place::Top(-kColumn, -4, 380, 56), Tr("You give"), kBody.In(kSoftInk));
     AddLabel(ask.body, "Get", Place::Top(kColumn, -4, 380, 56), Tr("You get"), kBody.In(kSoftInk));
     screen.m_TradeCard = AddCardFace(ask.body, "Wanted", cardAt(-kColumn));
-    screen.m_TradeCardAmountText = AddCountTag(ask.body, Place::Bottom(-kColumn + 120, 4, 160, 80), kGo);
+    screen.m_TradeCardAmountText = AddCountTag(ask.body, Place::Bottom(-kColumn - 110, -6, 160, 80), kGo);
     AddIcon(ask.body, "Arrow", Place::Center(0, -14, 120, 120), "icons/arrow_right").m_Color = kCoin;
 
     const Prize prize = AddPrize(ask.body, cardAt(kColumn));
