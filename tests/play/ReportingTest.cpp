@@ -1,4 +1,7 @@
 // Analytics events and achievements, raised by playing. Those of a single feature are checked with that feature.
+#include "cards/reborn/MagicCircleScreen.h"
+#include "core/events/AccountEvents.h"
+#include "core/manager/CGameManager.h"
 #include "support/ServicesPlayTest.h"
 
 namespace ff {
@@ -39,6 +42,46 @@ TEST_F(Reporting, WhatWasUnlockedWhileSignedOutIsReportedAtTheNextStart) {
         EXPECT_EQ(Progress(id), 100) << static_cast<int>(id);
     for (const auto id : {achievementUnlockRoom3, achievementUnlockRareCardPack})
         EXPECT_EQ(Progress(id), 0) << static_cast<int>(id);
+}
+
+TEST_F(Reporting, TheLastArtifactAndTheFifthRebornAreAchievements) {
+    using enum EAchievementID;
+    Playtest& game = OpenEmptyShop();
+    SignIn();
+    CPlayerData::m_RebornCount = 4;
+    CPlayerData::m_HasAncientArtifactTopL = CPlayerData::m_HasAncientArtifactTopR = true;
+    CPlayerData::m_HasAncientArtifactBtmL = CPlayerData::m_HasAncientArtifactBtmR = true;
+    auto& circle = *Scene::Find<MagicCircleScreen>();
+    circle.ShowArtifactUnlocked(static_cast<EMonsterType>(-4));
+    circle.CloseUnlockedArtifactScreen();
+    EXPECT_EQ(Progress(achievementCollectAncientArtifact), 100);
+    EXPECT_EQ(Progress(achievementDF1), 0);
+
+    circle.OnPressConfirmReborn(false);
+    game.Wait(15);
+    EXPECT_EQ(Progress(achievementDF1), 100);
+    EXPECT_EQ(Progress(achievementDF5), 100);
+    EXPECT_EQ(Progress(achievementDF20), 0);
+}
+
+TEST_F(Reporting, ALostConnectionAndALongGameAreReported) {
+    Playtest& game = Game();
+    game.SetNetwork(false);
+    game.Wait(1);
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 360));
+    game.SetNetwork(true);
+    ASSERT_TRUE(game.WaitUntil([] { return GameInstance::m_IsOnline; }));
+    game.Wait(10);
+    CEventManager::QueueEvent(CFabEvent_ReconnectLogin(true));
+    game.Wait(1);
+    CEventManager::QueueEvent(CFabEvent_ReconnectSuccess());
+    game.Wait(1);
+    CGameManager::m_TotalTimePassed = 50'000;
+    game.Quit();
+
+    for (const char* event :
+         {"LoadingFailed", "NoInternetScreenShown", "NoInternetScreenReconnectSuccess", "FirstSessionPlaytimeTillQuit"})
+        EXPECT_THAT(Reported(event), Not(IsEmpty())) << event;
 }
 
 } // namespace
