@@ -159,17 +159,18 @@ Panel AddChampionAlbum(CollectionChampionScreen& album) {
 }
 
 struct TabbedAlbum {
+    /// Changes albums as if they were one sheet: the new one doesn't rise from the bar.
+    void TurnTo() const {
+        screen.OpenScreenAlone();
+        riser.Get<Animation>()->Halt();
+        riser.SetAnchoredPosition(risen);
+    }
+
     ModalScreen& screen;
     Panel sheet;
+    SceneObject& riser = *sheet.frame.Parent();
+    Vec2 risen = riser.AnchoredPosition();
 };
-
-/// Changes albums as if they were one sheet: the new one doesn't rise from the bar.
-void TurnTo(const TabbedAlbum& album) {
-    Animation& rise = *album.sheet.frame.Parent()->Get<Animation>();
-    rise.m_PlaysWhenShown = false;
-    album.screen.OpenScreenAlone();
-    rise.m_PlaysWhenShown = true;
-}
 
 void AddAlbumTabs(const List<TabbedAlbum>& albums, CollectionChampionScreen& champions) {
     for (int shown = 0; shown < albums.Count(); ++shown) {
@@ -180,7 +181,7 @@ void AddAlbumTabs(const List<TabbedAlbum>& albums, CollectionChampionScreen& cha
             tabs[target].selected.SetActive(target == shown);
             if (target != shown)
                 tabs[target].button.m_OnClick.Add([album = albums[target], &champions] {
-                    TurnTo(album);
+                    album.TurnTo();
                     champions.m_AlbumTabsGrp->SetActive(champions.m_IsScreenOpen);
                 });
         }
