@@ -1,11 +1,17 @@
 #include "cards/albums/AlbumScreen.h"
 
+#include "core/events/ScreenEvents.h"
 #include "core/sound/SoundManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 
 namespace ff {
+
+void AlbumScreen::AnnounceToBottomBar() const {
+    using Event = CEventPlayer_UpdateBottomGroupUI;
+    CEventManager::QueueEvent(Event(Event::kAlbums, m_IsScreenOpen));
+}
 
 void AlbumScreen::ShowPageNumber(int page, int pageCount) {
     m_PageText->SetText(Text::Number(page) + "/" + Text::Number(pageCount));

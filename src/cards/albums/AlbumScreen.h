@@ -31,6 +31,8 @@ public:
 protected:
     void OnBackKey() override;
 
+    /// Lights the bar's button while the album is open.
+    virtual void AnnounceToBottomBar() const;
     /// Both are counted from 1.
     void ShowPageNumber(int page, int pageCount);
     /// Once the card in it has been drawn.

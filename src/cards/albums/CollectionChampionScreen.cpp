@@ -23,8 +23,15 @@ void CollectionChampionScreen::OpenScreenWithTempCardAdded(EMonsterType monsterT
     AlbumScreen::OnOpenScreen();
 }
 
+void CollectionChampionScreen::JoinOtherAlbums() {
+    m_AlbumTabsGrp->SetActive(true);
+    AnnounceToBottomBar();
+}
+
 void CollectionChampionScreen::OnCloseScreen() {
     AlbumScreen::OnCloseScreen();
+    if (m_AlbumTabsGrp->IsActive())
+        AnnounceToBottomBar();
     m_AlbumTabsGrp->SetActive(false);
 }
 

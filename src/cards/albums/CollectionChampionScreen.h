@@ -12,6 +12,8 @@ class CollectionChampionScreen : public AlbumScreen {
 public:
     /// Opens on the last page, with a card that has not been stored yet at its end.
     void OpenScreenWithTempCardAdded(EMonsterType monsterType);
+    /// For the album that was opened from the others, and not by a reward: shows the way back to them.
+    void JoinOtherAlbums();
     /// Shows an entry below 0 in the large view.
     void ViewSpecialCardUI(int cardIndex);
     void OnPressNext() { TurnPages(1); }
@@ -21,7 +23,6 @@ public:
 
     /// One over each slot.
     List<Handle<SpecialCardUI>> m_SpecialCardList;
-    /// The ways to the other albums, which only one of those shows: a reward's screen opens this album by itself.
     Handle<SceneObject> m_AlbumTabsGrp;
 
 private:

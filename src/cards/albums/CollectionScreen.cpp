@@ -8,7 +8,6 @@
 #include "cards/face/SpecialCardUI.h"
 #include "cards/pedestals/PedestalRules.h"
 #include "cards/pedestals/ViewGhostCardScreen.h"
-#include "core/events/ScreenEvents.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
@@ -41,9 +40,8 @@ void CollectionScreen::OnCloseScreen() {
 
 // A selection album closes unannounced after a pick, and would leave the bar's button lit.
 void CollectionScreen::AnnounceToBottomBar() const {
-    using Event = CEventPlayer_UpdateBottomGroupUI;
     if (!m_CollectionSelectParent)
-        CEventManager::QueueEvent(Event(Event::kAlbums, m_IsScreenOpen));
+        AlbumScreen::AnnounceToBottomBar();
 }
 
 void CollectionScreen::ShowOptionalButtons() {

@@ -52,12 +52,12 @@ private:
     void OnOpenScreen() override;
     void OnCloseScreen() override;
     void OnBackKey() override;
+    void AnnounceToBottomBar() const override;
 
     void TurnPages(int count);
     void Sort(ECollectionSortingType order);
     void ShowPage(int page);
     void ShowOptionalButtons();
-    void AnnounceToBottomBar() const;
     int CardInSlot(int slot) const;
 
     ICollectionSelectScreen* m_CollectionSelectParent = nullptr;

@@ -182,7 +182,8 @@ void AddAlbumTabs(const List<TabbedAlbum>& albums, CollectionChampionScreen& cha
             if (target != shown)
                 tabs[target].button.m_OnClick.Add([album = albums[target], &champions] {
                     album.TurnTo();
-                    champions.m_AlbumTabsGrp->SetActive(champions.m_IsScreenOpen);
+                    if (champions.m_IsScreenOpen)
+ champions.JoinOtherAlbums();
                 });
         }
     }
@@ -243,7 +244,12 @@ void BuildAlbums(Stage& stage) {
 
     const KitButton powers = AddShortcut(normal.info, "DestinyPowers", "icons/destiny", Tr("Destiny Powers"));
     normal.album.m_DestinyPowerBtn = powers.object;
-    Stage::Get<Hud>().m_Albums.Opens(normal.album);
+    Stage::Get<Hud>().m_Albums.button->m_OnClick.Add([&first = normal.album, &second = destiny.album, &champions] {
+        for (ModalScreen* album : std::initializer_list<ModalScreen*>{&second, &champions})
+            if (album->m_IsScreenOpen)
+                return album->CloseScreen();
+        first.OpenScreenAlone();
+    });
     stage.AfterBuild([&champions, &toPowers = powers.button] {
         champions.Object().SetParent(champions.Object().Parent());
         toPowers.m_OnClick.Add(Stage::Get<UpgradeDestinyPowerScreen>(), &ModalScreen::OpenScreenAlone);

@@ -46,10 +46,11 @@ void AddSlot(Screen& screen, SceneObject& circle, int slot) {
     glow.SetSiblingIndex(1); // Over the runes, behind every card.
     screen.m_UnlockedLockList.push_back(glow);
     screen.m_CardList.push_back(AddCardFace(object, "Card", Place::Fill()));
-    SceneObject& lock = AddBox(object, "Lock", Place::Fill(), kInk.WithAlpha(0.72f), 18).Object();
-    AddIcon(lock, "Shape", Place::Size(210, 210), fmt::format("artifacts/{}", slot + 1)).m_Color =
-        Color::Hex(0).WithAlpha(0.55f);
-    AddIcon(lock, "Icon", Place::Size(84, 84), "icons/lock");
+    SceneObject& lock = AddBox(object, "Lock", Place::Fill(), kInk.Mixed(kHeader, 0.3f), 18).Object();
+    Image& shape = AddIcon(lock, "Shape", Place::Center(0, 40, 200, 200), fmt::format("artifacts/{}", slot + 1));
+    shape.m_IsGreyed = true;
+    shape.m_Color = kDestiny.WithAlpha(0.45f);
+    AddIcon(lock, "Icon", Place::Bottom(0, 26, 76, 76), "icons/lock");
     screen.m_LockList.push_back(lock);
 }
 
@@ -62,7 +63,7 @@ Animation& AddRefusal(SceneObject& object) {
 }
 
 void AddRebornButtons(Screen& screen, SceneObject& group) {
-    SceneObject& foot = group.AddChild("Foot", Place::Center(0, -630, 980, 300));
+    SceneObject& foot = group.AddChild("Foot", Place::Center(0, -585, 980, 300));
     const Place hint = Place::TopBand(0, 110);
     const Place button = Place::Bottom(0, 10, 560, 160);
     const TextStyle hintStyle = kParagraph.In(kWhite);

@@ -9,22 +9,22 @@ using enum ENumberNotation;
 
 TEST(CardPriceRules, BasePriceFollowsTheCardAndThePlayersWealth) {
     using enum ERarity;
-    using enum ECardBorderType;
+    using Border = ECardBorderType;
     struct Case {
         PricedCard card;
         BigNumberValue highestValue, highestSpending, price;
     };
     const Case cases[] = {
-        {{Common, Base}, {K, 15}, {K, 15}, {K, 5}},
-        {{Rare, Silver}, {K, 900}, {K, 900}, {K, 20 * (8 + 2 + 1) + 0.001f}},
-        {{Common, Base, true}, {K, 15}, {K, 15}, {K, 55}},
+        {{Common, Border::Base}, {K, 15}, {K, 15}, {K, 5}},
+        {{Rare, Border::Silver}, {K, 900}, {K, 900}, {K, 20 * (8 + 2 + 1) + 0.001f}},
+        {{Common, Border::Base, true}, {K, 15}, {K, 15}, {K, 55}},
         // Six times the highest spending is the cap, and a destiny card's factor comes after it.
-        {{Legendary, FullArt, true}, {K, 15}, {K, 15}, {K, 90}},
-        {{Legendary, FullArt, true, true}, {K, 15}, {K, 15}, {M, 2.25f}},
+        {{Legendary, Border::FullArt, true}, {K, 15}, {K, 15}, {K, 90}},
+        {{Legendary, Border::FullArt, true, true}, {K, 15}, {K, 15}, {M, 2.25f}},
         // The unit is 250K: 500K for the wealth, 40 units for the border, 2000 for the foil, and one.
-        {{Common, FirstEdition, true}, {B, 500}, {B, 500}, {M, 510.75f}},
+        {{Common, Border::FirstEdition, true}, {B, 500}, {B, 500}, {M, 510.75f}},
         // The unit is 33,750M: four for the rarity, and one.
-        {{Epic, Base}, {T, 250}, {T, 250}, {B, 169}},
+        {{Epic, Border::Base}, {T, 250}, {T, 250}, {B, 169}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
