@@ -23,6 +23,7 @@ namespace {
 enum class EAlbum { Normal, Destiny, NormalSelection, DestinySelection };
 
 constexpr int kColumns = 4;
+constexpr int kRows = kVariantsPerMonster / kColumns;
 constexpr float kCardWidth = 222;
 /// A card, and its count below it.
 constexpr Vec2 kCell{243, 346};
@@ -43,9 +44,10 @@ List<SceneObject*> AddPage(Album& album, SceneObject& body, float top, Color col
     SceneObject& page = AddBox(body, "Page", Place::Fill(0, top, 0, kPagerHeight + 12), color).Object();
     List<SceneObject*> slots;
     for (int slot = 0; slot < kVariantsPerMonster; ++slot) {
-        const Vec2 cell = Vec2(slot % kColumns, -(slot / kColumns)) + Vec2(-1.5f, 1);
-        SceneObject& object = page.AddChild(fmt::format("Slot{}", slot),
-                                            Place::Center(cell.x * kCell.x, cell.y * kCell.y - 4, kCell.x, kCell.y));
+        // The rows spread over the page, however tall the display is.
+        Place place = Place::Center((static_cast<float>(slot % kColumns) - 1.5f) * kCell.x, -4, kCell.x, kCell.y);
+        place.anchorMin.y = place.anchorMax.y = 1 - (static_cast<float>(slot / kColumns) + 0.5f) / kRows;
+        SceneObject& object = page.AddChild(fmt::format("Slot{}", slot), place);
         MakeTappable(object).m_OnClick.Add(album, &Album::OnPressViewCard, slot);
         album.m_CardList.push_back(AddCardFace(object, "Card", Place::Top(0, 0, kCardWidth, CardHeight(kCardWidth))));
         slots.push_back(&object);

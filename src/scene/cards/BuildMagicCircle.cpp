@@ -46,10 +46,12 @@ void AddSlot(Screen& screen, SceneObject& circle, int slot) {
     glow.SetSiblingIndex(1); // Over the runes, behind every card.
     screen.m_UnlockedLockList.push_back(glow);
     screen.m_CardList.push_back(AddCardFace(object, "Card", Place::Fill()));
-    SceneObject& lock = AddBox(object, "Lock", Place::Fill(), kInk.Mixed(kHeader, 0.3f), 18).Object();
+    Image& cover = AddPanel(object, "Lock", Place::Fill(), kInk.Mixed(kHeader, 0.3f), 18);
+    cover.m_OutlineColor = kDestiny;
+    SceneObject& lock = cover.Object();
     Image& shape = AddIcon(lock, "Shape", Place::Center(0, 40, 200, 200), fmt::format("artifacts/{}", slot + 1));
     shape.m_IsGreyed = true;
-    shape.m_Color = kDestiny.WithAlpha(0.45f);
+    shape.m_Color = kDestiny.Lighter(0.5f).WithAlpha(0.7f);
     AddIcon(lock, "Icon", Place::Bottom(0, 26, 76, 76), "icons/lock");
     screen.m_LockList.push_back(lock);
 }
