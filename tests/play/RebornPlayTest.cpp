@@ -1,4 +1,3 @@
-#include "core/events/CardEvents.h"
 #include "core/state/CPlayerData.h"
 #include "support/PlayTest.h"
 
@@ -12,9 +11,8 @@ const SaleCardData kDestinyOnSale{40, 1, ENumberNotation::Qa, 900};
 /// 5 for each of two steps of wealth, 3 for one kind of card, 4 for its copies, 2 for twelve upgrade levels.
 constexpr int kPointsWon = 19;
 
-void ArrangeLateGame() {
-    Player::m_HasFinishedTutorial = true;
-    Player::m_UnlockedRoom = 3;
+void ArrangePossessions() {
+    std::ranges::fill(Player::m_CardCollectedList, 0);
     Player::m_FamePoint = 500;
     Player::m_StorePoint = 70;
     Player::m_CardCollectedList[20] = 45;
@@ -57,11 +55,16 @@ void ExpectOnlyWhatOutlastsAReborn(int goldPowerLevel) {
     EXPECT_EQ(Player::m_SoundVolumeDecrease, 0);
 }
 
-/// As a pack would give it. Returns how many lines the spirit says.
-int FindArtifact(Playtest& game, int number) {
-    const auto artifact = static_cast<EMonsterType>(-number);
-    Player::AddCard(artifact, ECardBorderType::Base, false, 1, false);
-    CEventManager::QueueEvent(CEventPlayer_RolledAncientArtifact(artifact));
+/// Opens a pack, and stops at the circle. Returns how many lines the spirit says.
+int FindArtifact(Playtest& game) {
+    if (game.CanTap("MagicCircle/Screen/Close"))
+        game.Tap("MagicCircle/Screen/Close");
+    game.TapWhenReady("Basic/Open");
+    for (int taps = 0; taps < 100 && !game.CanTap("Reward/Collect"); ++taps) {
+        game.Tap(Vec2(270, 400));
+        game.Wait(0.5);
+    }
+    game.Tap("Reward/Collect");
     game.TapWhenReady("Fanfare/Continue");
     int lines = 0;
     for (; game.CanTap("Dialog/Box/Next"); ++lines)
@@ -72,15 +75,21 @@ int FindArtifact(Playtest& game, int number) {
 void BeginFirstReborn(Playtest& game) {
     game.WaitForShop();
     game.Wait(2);
-    ArrangeLateGame();
+    // So late in a game, an artifact is overdue in every pack.
+    Player::m_HasFinishedTutorial = true;
+    Player::m_UnlockedRoom = 3;
+    Player::m_PackOpenCount = 2000;
+    Player::m_CollectionCardPackCountList[0] = 4;
     EXPECT_FALSE(game.IsVisible("Features/MagicCircle"));
-    EXPECT_GT(FindArtifact(game, 3), 0);
-    EXPECT_EQ(FindArtifact(game, 1) + FindArtifact(game, 4), 0);
+    game.Tap("Features/Packs");
+    EXPECT_GT(FindArtifact(game), 0);
+    EXPECT_EQ(FindArtifact(game) + FindArtifact(game), 0);
     game.Tap("Locked/LockedReborn");
     EXPECT_FALSE(game.IsVisible("Confirmation"));
-    EXPECT_GT(FindArtifact(game, 2), 0);
+    EXPECT_GT(FindArtifact(game), 0);
 
-    for (const char* control : {"MagicCircle/Screen/Close", "Features/MagicCircle", "Ready/Reborn"})
+    ArrangePossessions();
+    for (const char* control : {"MagicCircle/Screen/Close", "Frame/Close", "Features/MagicCircle", "Ready/Reborn"})
         game.TapWhenReady(control);
     EXPECT_EQ(game.TextOf("Prize/Points"), std::to_string(kPointsWon) + " DP");
     game.TapWhenReady("Confirmation/Frame/Body/Confirm");
