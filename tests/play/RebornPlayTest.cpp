@@ -1,4 +1,6 @@
+#include "core/events/AppEvents.h"
 #include "core/state/CPlayerData.h"
+#include "support/EventSpy.h"
 #include "support/PlayTest.h"
 
 namespace ff {
@@ -105,9 +107,11 @@ TEST_F(RebornPlayTest, FourArtifactsLeadToADestinyPowerThatOutlastsARelaunch) {
         game.Wait(0.2);
         ExpectOnlyWhatOutlastsAReborn(1);
         EXPECT_EQ(game.TextOf("Top/Points"), std::to_string(Player::m_DestinyPoint) + " DP");
-        game.Wait(5);
+        EventSpy<CEventPlayer_ForceCloudSave> saves;
         game.Tap("Frame/Close");
-        game.Wait(2);
+        game.Wait(1);
+        EXPECT_EQ(saves.Count(), 1);
+        game.Quit();
     });
     Playtest& game = OpenShop();
     ExpectOnlyWhatOutlastsAReborn(1);

@@ -185,7 +185,7 @@ void AddAlbumTabs(const List<TabbedAlbum>& albums, CollectionChampionScreen& cha
                 tabs[target].button.m_OnClick.Add([album = albums[target], &champions] {
                     album.TurnTo();
                     if (champions.m_IsScreenOpen)
- champions.JoinOtherAlbums();
+                        champions.JoinOtherAlbums();
                 });
         }
     }

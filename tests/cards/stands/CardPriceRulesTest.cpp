@@ -35,9 +35,9 @@ TEST(CardPriceRules, BasePriceFollowsTheCardAndThePlayersWealth) {
 }
 
 TEST(CardPriceRules, SellChanceIsRoundedForTheEye) {
-    const std::pair<float, const char*> cases[] = {
-        {0.0007f, "Sell Chance : 0.1%"}, {0.0004f, "Sell Chance : 0%"}, {0.1234f, "Sell Chance : 12.3%"},
-        {0.5f, "Sell Chance : 50%"},     {3, "Sell Chance : 100%"},     {0, "Not For Sale"}};
+    const std::pair<float, const char*> cases[] = {{0.0007f, "Sell Chance : 0.1%"},  {0.0004f, "Sell Chance : 0%"},
+                                                   {0.1234f, "Sell Chance : 12.3%"}, {0.5f, "Sell Chance : 50%"},
+                                                   {3, "Sell Chance : 100%"},        {0, "Not For Sale"}};
     for (const auto& [ratio, text] : cases)
         EXPECT_EQ(SellChanceText(ratio).Str(), text);
     EXPECT_FLOAT_EQ(BargainRatio({K, 500}, {M, 2}), 0.25f);
@@ -59,8 +59,8 @@ TEST(CardPriceRules, AWheelWrapsAndLeavesTheOthersAlone) {
         const char* digits;
     };
     const Case cases[] = {
-        {{K, 12.44f}, Tenths, true, "01251"}, {{K, 999.99f}, Tenths, true, "99901"},
-        {{K, 999.99f}, Tens, true, "90991"},  {{None, 0}, Hundreds, false, "90000"},
+        {{K, 12.44f}, Tenths, true, "01251"},  {{K, 999.99f}, Tenths, true, "99901"},
+        {{K, 999.99f}, Tens, true, "90991"},   {{None, 0}, Hundreds, false, "90000"},
         {{None, 7}, Notation, false, "00704"}, {{T, 7}, Notation, true, "00700"},
     };
     for (const Case& c : cases)
