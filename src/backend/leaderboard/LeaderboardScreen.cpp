@@ -100,8 +100,10 @@ void LeaderboardScreen::ReadBoard(const LeaderboardResult& board) {
     m_LeaderboardDataList.clear();
     for (const LeaderboardEntry& entry : board.entries) {
         m_LeaderboardDataList.push_back({entry.position, entry.statValue, entry.displayName, entry.playerId});
-        if (entry.playerId == PlayFabLogin::m_PlayerPlayFabID)
+        if (entry.playerId == PlayFabLogin::m_PlayerPlayFabID) {
             CPlayerData::m_GlobalPoint = entry.statValue;
+            ShowPlayerRow(entry.position);
+        }
     }
 }
 
@@ -118,10 +120,7 @@ void LeaderboardScreen::ArrangeUI() {
         if (!isUsed)
             continue;
         const LeaderboardData& entry = m_LeaderboardDataList[index];
-        const bool isPlayer = entry.playfabID == playerId;
-        row.UpdateUI(isPlayer, entry.position, entry.statValue, entry.playerName);
-        if (isPlayer)
-            ShowPlayerRow(entry.position);
+        row.UpdateUI(entry.playfabID == playerId, entry.position, entry.statValue, entry.playerName);
     }
 }
 

@@ -65,7 +65,9 @@ private:
 
 SceneObject& AddWaiting(SceneObject& listArea) {
     SceneObject& cover = AddBox(listArea, "Waiting", Place::Fill(-18, 0, -18, 0), kSheet, 0).Object();
-    AddSpin(AddIcon(cover, "Spinner", Place::Center(0, 90, 150, 150), "icons/refresh").Object(), -200);
+    Image& spinner = AddIcon(cover, "Spinner", Place::Center(0, 90, 150, 150), "icons/refresh");
+    spinner.m_Color = kGo;
+    AddSpin(spinner.Object(), -200);
     cover.Add<Waiting>().m_Advice = AddLabel(cover, "Advice", Place::Center(0, -90, 760, 150),
                                              Tr("Check your connection and try again."), kParagraph.In(kSoftInk))
                                         .Object();

@@ -63,7 +63,9 @@ void AddGoods(ShelfSelector& shelf, const FurnitureModel& model, const ShopView&
     }
 
     // A tag at the foot of the piece, legible through any crowd.
-    SceneObject& tag = view.AddSign(shelf.Object(), "Fill", {0, 0, -model.size.z / 2 - 0.02f}, {86, 34}, 0.45f);
+    // Visitors wait in front of the first counter, so its tag moves aside.
+    const float aside = shelf.m_ShelfType == EShelfType::CounterFront ? -model.size.x / 2 - 0.04f : 0;
+    SceneObject& tag = view.AddSign(shelf.Object(), "Fill", {aside, 0, -model.size.z / 2 - 0.02f}, {86, 34}, 0.45f);
     AddBox(tag, "Pill", Place::Fill(), theme::kInk.WithAlpha(0.88f), theme::kRound);
     tag.SetActive(false);
     shelf.m_CapacityPercentText = tag;
