@@ -31,7 +31,7 @@ struct EventLook {
     Color color;
 };
 
-constexpr const char* kSpendRule = Term("Earn a token for every XXX gems you spend. A new reward opens each day!");
+constexpr const char* kSpendRule = Term("Spend XXX gems to earn a token. A new reward opens each day!");
 constexpr EventLook kLooks[]{
     {SpecialEventId::kGemGala, "GemGala", Term("Gem Gala"), kSpendRule, "events/emblem_1", "events/token_1",
      Color::Hex(0x8B5CE6)},
@@ -161,8 +161,8 @@ void AddCalendar(SpecialEventScreen& screen, SceneObject& body, const EventLook&
         screen.m_MilestoneUIList.push_back(AddTile(screen, tile, index, look));
     }
 
-    screen.m_ArrowGrp1 = AddArrow(calendar, "RewardArrow", 52);
-    screen.m_ArrowGrp2 = AddArrow(calendar, "NeededArrow", 84);
+    screen.m_ArrowGrp1 = AddArrow(calendar, "RewardArrow", 56);
+    screen.m_ArrowGrp2 = AddArrow(calendar, "NeededArrow", 94);
     const TextButton claim =
         AddButton(calendar, "Claim", Place::Size(pitch - kTileGap - 16, kClaimHeight), Tr("Claim"));
     claim.button.m_OnClick.Add(screen, &SpecialEventScreen::OnPressClaimCurrentReward);
