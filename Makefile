@@ -1,10 +1,10 @@
 # The everyday commands. Each installs the packages that are missing, builds what it needs, and runs it.
 
 PRESET ?= release
-BUILD := build/$(PRESET)
+BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run test bench format check-format clean game-packages all-packages
+.PHONY: run test bench monkey format check-format clean game-packages all-packages
 
 run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
 	cmake --preset $(PRESET) --log-level=WARNING
@@ -20,6 +20,12 @@ bench: all-packages ## Measure speed and memory.
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target ff_bench
 	$(BUILD)/bin/ff_bench $(ARGS)
+
+monkey: PRESET = sanitize
+monkey: all-packages ## Try to break the game: 200,000 random actions and 200 kills. Options go in ARGS.
+	cmake --preset $(PRESET) --log-level=WARNING
+	cmake --build --preset $(PRESET) --target monkey
+	printf '%s\n' new middle late | xargs -P 3 -I STAGE $(BUILD)/bin/monkey --from STAGE --actions 66667 --kills 67 $(ARGS)
 
 format: all-packages
 	@clang-format -i $(SOURCES)

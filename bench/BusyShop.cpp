@@ -1,10 +1,10 @@
 #include "BusyShop.h"
 
-#include "../tests/support/TempFolder.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
 #include "platform/scene/Scene.h"
+#include "playtest/ArrangedGame.h"
+#include "playtest/TempFolder.h"
 #include "shell/screens/ModalScreen.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 #include "shopfloor/furniture/ShelfSelector.h"
@@ -12,7 +12,6 @@
 namespace ff {
 namespace {
 
-constexpr int kShelfLevel = 20;
 constexpr int kSecondsToFill = 30;
 
 Playtest& TheGame() {
@@ -24,26 +23,13 @@ Playtest& TheGame() {
     return game;
 }
 
-void OpenEverything() {
-    CPlayerData::m_HasFinishedTutorial = true;
-    CPlayerData::m_UnlockedRoom = ShelfSelector::kPlayRoom;
-    for (const ShelfSelector* shelf : Scene::FindAll<ShelfSelector>()) {
-        CPlayerData::m_IsShelfUnlocked[shelf->m_ShelfType] = true;
-        CPlayerData::m_ShelfInventoryData[shelf->m_ShelfType].level = kShelfLevel;
-    }
-    CGameManager::Instance()->SaveGameData(true);
-}
-
 } // namespace
 
 void RefillShop(int customers) {
-    for (ShelfSelector* shelf : Scene::FindAll<ShelfSelector>()) {
-        if (shelf->m_IsPlayTable)
-            continue;
-        std::fill_n(CPlayerData::m_ShelfInventoryData[shelf->m_ShelfType].itemCount.begin(), kItemTypeCount,
-                    InventoryBase::GetShelfMaxCapacity(shelf->m_ShelfType) / kItemTypeCount);
-        shelf->UpdateCapacityUI();
-    }
+    FillShelves(kItemTypeCount);
+    for (ShelfSelector* shelf : Scene::FindAll<ShelfSelector>())
+        if (!shelf->m_IsPlayTable)
+            shelf->UpdateCapacityUI();
     CPlayerData::m_UpgradeList[EUpgradeType::DestinyCustomerCountMax] = customers - 50; // Above the usual cap.
     CustomerWaypoint& door = *Scene::Find<CustomerWaypoint>();
     for (int missing = customers - door.m_TotalCurrentCustomerCount; missing > 0; --missing)
@@ -52,10 +38,7 @@ void RefillShop(int customers) {
 
 Playtest& BusyShop(int customers) {
     Playtest& game = TheGame();
-    game.WaitForShop();
-    OpenEverything();
-    game.Reload();
-    game.WaitForShop();
+    ArrangeGame(game, EGameStage::Late);
     for (int second = 1; second <= kSecondsToFill; ++second) {
         RefillShop(customers * second / kSecondsToFill);
         game.Wait(1);

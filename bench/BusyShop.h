@@ -1,4 +1,4 @@
-// The game that the benchmarks measure: all four rooms open, every shelf full, the camera drawn right back.
+// The game that the benchmarks measure: the late game, with every shelf full, the camera drawn right back.
 #pragma once
 
 #include "playtest/Playtest.h"

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "core/state/CPlayerData.h"
+#include "playtest/ArrangedGame.h"
 #include "shopfloor/customers/Customer.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
+#include "shopfloor/furniture/ShelfSelector.h"
 #include "shopfloor/hub/ShopGameMode.h"
 #include "shopfloor/inventory/InventoryBase.h"
 #include "support/PlayTest.h"
@@ -19,15 +21,14 @@ protected:
         CPlayerData::m_NPCLoanHasVisitedShop = true;
         CPlayerData::m_AutoBuyEnabled = CPlayerData::m_AutoRefillEnabled = false;
         CPlayerData::m_CustomerCountOnClose = 0;
-        CPlayerData::m_UnlockedRoom = hasAllRooms ? 3 : 0;
+        if (hasAllRooms)
+            OpenRooms(ShelfSelector::kPlayRoom);
         for (int index = 0; index < (hasAllRooms ? kShelfTypeCount - kPlayTableCount : 3); ++index) {
             const auto shelf = static_cast<EShelfType>(index);
             InventoryBase::SetShelfUnlock(shelf, true);
             for (const EItemType item : {EItemType::BasicCardPack, EItemType::BasicCardBox})
                 InventoryBase::AddShelfItem(shelf, item, itemsOfEachKind);
         }
-        if (hasAllRooms)
-            std::fill_n(CPlayerData::m_PlayTableLevelList.begin(), kPlayTableCount, 1);
         game.Reload();
         game.WaitForShop();
         return game;

@@ -7,8 +7,8 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/scene/Scene.h"
+#include "playtest/TempFolder.h"
 #include "scene/Managers.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

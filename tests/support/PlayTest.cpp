@@ -2,10 +2,9 @@
 
 #include "platform/Fault.h"
 #include "platform/Log.h"
+#include "playtest/ChildLaunch.h"
 
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace ff {
 
@@ -46,23 +45,14 @@ std::string PlayTest::LaunchAndAsk(const std::function<std::string(Playtest&)>& 
         throw std::logic_error("a launch must come before this process has run the game");
     const std::filesystem::path reportFile = m_Folder.Path() / "launch-report";
     std::filesystem::remove(reportFile);
-    std::fflush(nullptr);
 
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            const std::string answer = play(Game());
-            std::ofstream(reportFile) << WallClock::Now().time_since_epoch().count() << '\n' << answer;
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-        }
-        std::fflush(nullptr);
-        _exit(HasFailure() || Faults::Count() > 0);
-    }
-
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "an earlier launch failed or had a fault";
+    const ChildLaunch launch([&] {
+        const std::string answer = play(Game());
+        std::ofstream(reportFile) << WallClock::Now().time_since_epoch().count() << '\n' << answer;
+        m_Game.reset();
+        return !HasFailure();
+    });
+    EXPECT_TRUE(launch.Wait().isClean) << "an earlier launch failed or had a fault";
     std::ifstream report(reportFile);
     if (std::int64_t microseconds = 0; report >> microseconds && report.get())
         m_Options.clock = UtcTime(std::chrono::microseconds(microseconds));

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "playtest/Playtest.h"
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "playtest/Commands.h"
 
+#include "host/render/Bitmap.h"
 #include "platform/Numeric.h"
+#include "playtest/ArrangedGame.h"
 #include "playtest/Playtest.h"
 #include "playtest/StateJson.h"
 
@@ -115,6 +117,18 @@ void Network(Call call) {
     call.game.SetNetwork(state == "on");
 }
 
+void Answers(Call call) {
+    const int failingPercent = RoundToInt(call.words.Number());
+    call.game.SpoilAnswers(failingPercent, RoundToInt(call.words.Number()));
+}
+
+void Arrange(Call call) {
+    const std::optional<EGameStage> stage = ParseGameStage(call.words.Next());
+    if (!stage)
+        throw PlaytestError("a game is 'new', 'middle' or 'late'");
+    ArrangeGame(call.game, *stage);
+}
+
 void Set(Call call) {
     const std::string member = call.words.Next();
     SetPlayerStateMember(member, call.words.Rest());
@@ -126,6 +140,8 @@ const std::map<std::string, void (*)(Call)> kCommands{
     {"ui", [](Call call) { Describe(call.game.Ui(), call.answer); }},
     {"tap", Tap},
     {"hold", Hold},
+    {"press", [](Call call) { call.game.Press(call.words.Point()); }},
+    {"lift", [](Call call) { call.game.Lift(); }},
     {"drag", Drag},
     {"pinch", [](Call call) { call.game.Pinch(static_cast<float>(call.words.Number())); }},
     {"scroll", [](Call call) { call.game.Scroll(call.words.Next()); }},
@@ -133,9 +149,12 @@ const std::map<std::string, void (*)(Call)> kCommands{
     {"type", [](Call call) { call.game.Type(call.words.Rest()); }},
     {"state", [](Call call) { call.answer["state"] = Json::parse(PlayerStateAsJson()); }},
     {"set", Set},
+    {"arrange", Arrange},
     {"reload", [](Call call) { call.game.Reload(); }},
     {"away", [](Call call) { call.game.Away(call.words.Number()); }},
     {"network", Network},
+    {"answers", Answers},
+    {"draw", [](Call call) { call.game.Draw(); }},
     {"shot", [](Call call) { call.game.Shot(call.words.Rest()); }},
     {"stats", [](Call call) { Describe(call.game.Stats(), call.answer); }},
     {"quit", [](Call call) { call.game.Quit(); }},

@@ -16,7 +16,8 @@ namespace ff {
 namespace {
 
 constexpr double kTapSeconds = 0.05;
-constexpr int kFramesToReact = 2; ///< One for the input to arrive, one for the events that it queues.
+constexpr int kFramesToReact = 2;  ///< One for the input to arrive, one for the events that it queues.
+constexpr int kPressingFinger = 2; ///< Strokes use the two before it.
 constexpr int kPinchFrames = 20;
 constexpr float kWidestPinch = 0.7f; ///< Of the screen's width.
 constexpr int kScrollFrames = 15;
@@ -159,6 +160,21 @@ void Playtest::Hold(std::string_view path, double seconds) {
 
 void Playtest::Hold(Vec2 point, double seconds) {
     Stroke({{point, point}}, 0, FramesIn(seconds) - 1);
+}
+
+void Playtest::Press(Vec2 point) {
+    if (m_PressedPoint)
+        throw PlaytestError("the finger is down already");
+    m_PressedPoint = ScreenReader::Flipped(point);
+    Input::FeedTouchDown(kPressingFinger, *m_PressedPoint);
+    Step();
+}
+
+void Playtest::Lift() {
+    if (!m_PressedPoint)
+        throw PlaytestError("no finger is down");
+    Input::FeedTouchUp(kPressingFinger, *std::exchange(m_PressedPoint, std::nullopt));
+    Step(kFramesToReact);
 }
 
 void Playtest::Drag(Vec2 from, Vec2 to, double seconds) {

@@ -62,6 +62,9 @@ public:
     void TapWhenReady(std::string_view path, double seconds = 10);
     void Hold(std::string_view path, double seconds);
     void Hold(Vec2 point, double seconds);
+    /// A further finger, which stays down through whatever comes before `Lift`.
+    void Press(Vec2 point);
+    void Lift();
     void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
     /// Above 1 the fingers part.
     void Pinch(float factor);
@@ -93,6 +96,8 @@ public:
     /// Asks for the scene to be reloaded, as a restart does. The game takes about a second to do it.
     void Reload();
     void SetNetwork(bool isOn);
+    /// From now on, so many percent of the backend's answers are errors or empty, and so many come seconds late.
+    void SpoilAnswers(int failingPercent, int latePercent);
     /// As the player would, so the game saves.
     void Quit();
     bool HasQuit() const { return m_HasQuit; }
@@ -112,6 +117,7 @@ private:
     std::unique_ptr<host::Renderer> m_Renderer;
     /// Of the scene that was asked to reload; it reads as empty once that has happened.
     Handle<LoadingScreen> m_OutgoingScreen;
+    std::optional<Vec2> m_PressedPoint;
     bool m_HasQuit = false;
 };
 

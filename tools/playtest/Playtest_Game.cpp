@@ -5,6 +5,7 @@
 #include "core/events/AppEvents.h"
 #include "host/backend/BackendServices.h"
 #include "host/render/Renderer.h"
+#include "platform/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Localisation.h"
 #include "shell/loading/LoadingScreen.h"
@@ -32,6 +33,19 @@ void Playtest::Reload() {
 
 void Playtest::SetNetwork(bool isOn) {
     m_App.Backend().m_Backend.SetNetworkOn(isOn);
+}
+
+void Playtest::SpoilAnswers(int failingPercent, int latePercent) {
+    using Backend = host::EmbeddedBackend;
+    constexpr int kMostFramesLate = 600;
+    m_App.Backend().m_Backend.SetInterceptor([=, luck = RandomStream(Time::FrameCount())](const std::string&) mutable {
+        Backend::Treatment treatment;
+        if (luck.Range(0, 100) < failingPercent)
+            treatment.outcome = luck.Range(0, 4) == 0 ? Backend::EOutcome::Empty : Backend::EOutcome::Failed;
+        if (luck.Range(0, 100) < latePercent)
+            treatment.extraFrames = luck.Range(1, kMostFramesLate);
+        return treatment;
+    });
 }
 
 PlaytestStats Playtest::Stats() const {

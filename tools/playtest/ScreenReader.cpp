@@ -45,7 +45,7 @@ const Label* ReadableLabelOn(const SceneObject& object) {
 } // namespace
 
 UiSnapshot ScreenReader::Read() {
-    UiSnapshot ui{.isKeyboardOpen = Keyboard::IsVisible()};
+    UiSnapshot ui{.hint = Hint(), .isKeyboardOpen = Keyboard::IsVisible()};
     for (const Label* label : VisibleLabels()) {
         const Rect bounds = Pointer::ScreenBounds(label->Object());
         const Rect rect{Flipped({bounds.min.x, bounds.max.y}), Flipped({bounds.max.x, bounds.min.y})};
@@ -56,10 +56,13 @@ UiSnapshot ScreenReader::Read() {
         if (const auto point = PointThatHits(*button))
             ui.controls.push_back({button->Object().Path(), TextBelow(button->Object()), Flipped(*point)});
     std::ranges::sort(ui.controls, {}, &UiSnapshot::Control::path);
-
-    for (const HintMarker* marker : HintMarker::AllAwake())
-        ui.hint = glm::round(Flipped(Pointer::ScreenBounds(marker->Object()).Center()));
     return ui;
+}
+
+std::optional<Vec2> ScreenReader::Hint() {
+    if (HintMarker::AllAwake().empty())
+        return std::nullopt;
+    return glm::round(Flipped(Pointer::ScreenBounds(HintMarker::AllAwake().back()->Object()).Center()));
 }
 
 Vec2 ScreenReader::Flipped(Vec2 point) {

@@ -46,6 +46,8 @@ public:
     explicit ScreenReader(host::TextShaper& shaper) : m_Shaper(shaper) {}
 
     UiSnapshot Read();
+    /// The snapshot's hint by itself.
+    static std::optional<Vec2> Hint();
 
     /// Turns the engine's points into points from the top left, and back.
     static Vec2 Flipped(Vec2 point);

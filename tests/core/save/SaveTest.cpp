@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/storage/DataFolder.h"
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 #include <cmath>
 #include <csignal>

@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/backend/Prices.h"
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 #include <gmock/gmock.h>
 

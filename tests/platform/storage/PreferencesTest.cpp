@@ -1,7 +1,7 @@
 #include "platform/storage/Preferences.h"
 
 #include "platform/storage/DataFolder.h"
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 #include <gtest/gtest.h>
 

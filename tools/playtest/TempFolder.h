@@ -19,13 +19,17 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
+        if (!m_IsKept)
+            std::filesystem::remove_all(m_Path, ignored);
     }
 
     const std::filesystem::path& Path() const { return m_Path; }
+    /// Leaves the folder behind, for somebody to look at.
+    void Keep() { m_IsKept = true; }
 
 private:
     std::filesystem::path m_Path;
+    bool m_IsKept = false;
 };
 
 } // namespace ff

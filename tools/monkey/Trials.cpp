@@ -1,0 +1,202 @@
+#include "monkey/Trials.h"
+
+#include "core/save/CSaveLoad.h"
+#include "core/save/SaveFormat.h"
+#include "core/state/CPlayerData.h"
+#include "monkey/Monkey.h"
+#include "platform/Fault.h"
+#include "platform/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "playtest/ChildLaunch.h"
+#include "playtest/Playtest.h"
+
+#include <csignal>
+#include <fmt/chrono.h>
+#include <fstream>
+#include <sys/time.h>
+
+namespace ff {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::seconds;
+
+constexpr int kMostActionsInLaunch = 3000;
+constexpr int kMostActionsBetweenChecks = 200;
+constexpr int kLongestSecondsClosed = 100'000;
+constexpr const char* kDeviceId = "monkey";
+
+/// One device, launched again and again.
+class Device {
+public:
+    explicit Device(const Trial& trial)
+        : m_Trial(trial), m_Luck(trial.seed * 3 + static_cast<std::uint64_t>(trial.stage)) {
+        // Any day of a quarter, so that seeds meet each special event and the turn of a month.
+        *m_Clock = *ParseUtcTime("2027-03-02T09:00:00Z") + std::chrono::days(m_Luck.Range(0, 92));
+    }
+
+    /// The first launch arranges the game before it is played. `play` says whether all went well.
+    ChildLaunch::Outcome Launch(const std::function<bool(Playtest&, Monkey&)>& play) {
+        *m_Clock = floor<seconds>(*m_Clock) + seconds(m_Luck.Range(0, kLongestSecondsClosed));
+        m_Options = {.dataFolder = m_Trial.folder / "device",
+                     .deviceId = kDeviceId,
+                     .seed = m_Luck.Range(0, INT32_MAX),
+                     .clock = *m_Clock};
+        fs::remove_all(Before());
+        fs::create_directories(m_Options.dataFolder);
+        fs::copy(m_Options.dataFolder, Before(), fs::copy_options::recursive);
+
+        const ChildLaunch launch([&] {
+            std::ofstream script(Script());
+            Playtest game(m_Options);
+            Monkey monkey(game, *m_Options.seed, &script);
+            if (m_Launches == 0)
+                monkey.Do(fmt::format("arrange {}", NameOf(m_Trial.stage)));
+            return play(game, monkey);
+        });
+        ++m_Launches;
+        return launch.Wait();
+    }
+
+    /// From within a launch, so that the next one starts later.
+    void KeepTime() { *m_Clock = WallClock::Now(); }
+    RandomStream& Luck() { return m_Luck; }
+
+    bool Fail() const {
+        fmt::print(stderr,
+                   "Launch {} failed. To replay it, copy {} and run:\n"
+                   "playtest --data-dir COPY --device-id {} --seed {} --clock {:%FT%TZ} < {}\n",
+                   m_Launches, Before().string(), kDeviceId, *m_Options.seed,
+                   fmt::gmtime(floor<seconds>(*m_Options.clock).time_since_epoch().count()), Script().string());
+        return false;
+    }
+
+private:
+    fs::path Before() const { return m_Trial.folder / "device-before"; }
+    fs::path Script() const { return m_Trial.folder / "script.txt"; }
+
+    Trial m_Trial;
+    RandomStream m_Luck;
+    LaunchOptions m_Options;
+    SharedValue<UtcTime> m_Clock;
+    int m_Launches = 0;
+};
+
+/// What only ever grows while a game is played.
+constexpr std::array kMarksOfProgress{"m_SaveIndex", "m_TotalGameRoundTimeSecond", "m_PackOpenCount", "m_RebornCount"};
+using Progress = std::array<int, kMarksOfProgress.size()>;
+
+Progress ProgressInSaveFile() {
+    Progress progress{};
+    if (const std::optional<std::string> file = DataFolder::Read(CSaveLoad::m_FileName)) {
+        const SaveRecord record = DecodeSave(*file);
+        std::ranges::transform(kMarksOfProgress, progress.begin(),
+                               [&](const char* name) { return std::get<int>(record[FindSavedMember(name)]); });
+    }
+    return progress;
+}
+
+bool HasProgress(const Progress& saved) {
+    for (std::size_t mark = 0; mark < saved.size(); ++mark) {
+        const auto member = static_cast<std::size_t>(FindSavedMember(kMarksOfProgress[mark]));
+        if (const int live = *std::get<int*>(SavedMembers()[member].field); live < saved[mark]) {
+            Log::Error("{} is {}, but {} was saved", kMarksOfProgress[mark], live, saved[mark]);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Die(int = 0) {
+    std::raise(SIGKILL);
+}
+
+/// The timer counts this process's own work, so a busy machine doesn't bring the end forward.
+void DieSoon(RandomStream& luck) {
+    constexpr int kMostFileSteps = 40;
+    constexpr int kMostMicroseconds = 300'000;
+    if (luck.Range(0, 2) == 0) {
+        DataFolder::SetFaultHook([stepsLeft = luck.Range(0, kMostFileSteps)](FileOperation) mutable {
+            if (stepsLeft-- == 0)
+                Die();
+            return false;
+        });
+    } else {
+        std::signal(SIGPROF, Die);
+        const itimerval timer{.it_value = {.tv_usec = luck.Range(1, kMostMicroseconds)}};
+        setitimer(ITIMER_PROF, &timer, nullptr);
+    }
+}
+
+} // namespace
+
+bool SurvivesMonkey(const Trial& trial, int actions) {
+    Device device(trial);
+    const SharedValue<int> done;
+    const auto play = [&](Playtest& game, Monkey& monkey) {
+        RandomStream& luck = device.Luck();
+        if (luck.Range(0, 2) == 0)
+            monkey.ChangeWeather();
+        const int last = std::min(actions, *done + luck.Range(1, kMostActionsInLaunch));
+        while (*done < last && !game.HasQuit()) {
+            const int check = std::min(last, *done + luck.Range(1, kMostActionsBetweenChecks));
+            for (; *done < check && !game.HasQuit() && Faults::Count() == 0; ++*done)
+                monkey.Act();
+            if (Faults::Count() > 0)
+                return false;
+            if (!monkey.FindWayBack()) {
+                game.Shot(trial.folder / "dead-end.png");
+                RaiseFault("a dead end; see " + (trial.folder / "dead-end.png").string());
+            }
+        }
+        device.KeepTime();
+        monkey.Do("quit");
+        return true;
+    };
+    while (*done < actions)
+        if (!device.Launch(play).isClean)
+            return device.Fail();
+    return true;
+}
+
+bool SurvivesKills(const Trial& trial, int kills) {
+    constexpr int kMostActionsBetweenPauses = 25;
+    Device device(trial);
+    const SharedValue<Progress> saved;
+
+    const auto playUntilKilled = [&](Playtest& game, Monkey& monkey) {
+        RandomStream& luck = device.Luck();
+        const bool diesWhileLoading = luck.Range(0, 5) == 0;
+        if (diesWhileLoading)
+            DieSoon(luck);
+        monkey.Do("boot");
+        if (!HasProgress(*saved))
+            return false;
+        if (!diesWhileLoading)
+            DieSoon(luck);
+
+        // Wiping the game and leaving it are no accidents.
+        monkey.m_IsOffLimits = [](const std::string& path) { return path.ends_with("/Quit"); };
+        for (int saveIndex = -1; Faults::Count() == 0 && !game.HasQuit();) {
+            if (std::exchange(saveIndex, CPlayerData::m_SaveIndex) != CPlayerData::m_SaveIndex)
+                *saved = ProgressInSaveFile();
+            device.KeepTime();
+            if (luck.Range(0, kMostActionsBetweenPauses) == 0)
+                monkey.Do("away 1");
+            else
+                monkey.Act();
+        }
+        return false;
+    };
+    for (int kill = 0; kill < kills; ++kill)
+        if (!device.Launch(playUntilKilled).wasKilled)
+            return device.Fail();
+
+    const auto look = [&](Playtest&, Monkey& monkey) {
+        monkey.Do("boot");
+        return HasProgress(*saved) && monkey.FindWayBack();
+    };
+    return device.Launch(look).isClean || device.Fail();
+}
+
+} // namespace ff
