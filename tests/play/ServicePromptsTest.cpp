@@ -64,6 +64,16 @@ TEST_F(ServicePrompts, APromotionIsShownOnceFromTheSecondDay) {
     EXPECT_FALSE(OpensAfterAwayReport("Promotion/Prompt"));
 }
 
+TEST_F(ServicePrompts, TheNextGameLinksToTheStoreOfTheDevice) {
+    OpenShop();
+    Application::m_DeviceKind = EDeviceKind::Ios;
+    Tap({"BottomBar/Shop"});
+    Game().Scroll("NextGame/Open");
+    Tap({"NextGame/Open", "Body/Visit"});
+    EXPECT_THAT(Links(), ElementsAre(EndsWith("next-game/ios")));
+    EXPECT_TRUE(Game().IsVisible("Preregister/Prompt"));
+}
+
 TEST_F(ServicePrompts, ANewerVersionStopsAtTheUpdatePanel) {
     Backend().Rules().gameVersion = "1.6";
     Playtest& game = Game();

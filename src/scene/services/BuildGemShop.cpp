@@ -8,6 +8,7 @@
 #include "scene/management/StockWidgets.h"
 #include "scene/services/ServiceWidgets.h"
 #include "services/newsletter/MailingListScreen.h"
+#include "services/prompts/PreregisterScreen.h"
 #include "services/prompts/SteamGamePromo.h"
 #include "services/shop/IAPShopUI.h"
 #include "services/shop/ShopScreen.h"
@@ -41,10 +42,9 @@ constexpr std::array kPackLooks{
     OfferLook{EShopItem::FoilLegendPack, "LegendaryFoil", "packs/legendary_foil", Term("Legendary Pack")},
 };
 
-void AddHeading(SceneObject& rows, std::string name, Text title, Text remark) {
-    SceneObject& heading = rows.AddChild(std::move(name), Place::Size(kRowWidth, 62));
-    AddLabel(heading, "Title", Place::Left(10, 0, 400, 62), std::move(title), kHeading.Left().In(kHeader));
-    AddLabel(heading, "Remark", Place::Right(10, -3, 560, 56), std::move(remark), kCaption.Right());
+void AddHeading(SceneObject& rows, std::string name, std::string_view icon, Text title, Text remark) {
+    SceneObject& heading = AddListHeading(rows, std::move(name), icon, std::move(title), 72);
+    AddLabel(heading, "Remark", Place::Right(10, -3, 430, 66), std::move(remark), kCaption.Right());
 }
 
 /// A card in a row of `count`, whose upper part glows in a colour of its own.
@@ -77,8 +77,8 @@ IAPShopUI& AddOffer(ShopScreen& screen, SceneObject& card, EShopItem item, int g
 }
 
 void BuildCoinOffers(ShopScreen& screen, SceneObject& rows) {
-    AddHeading(rows, "CoinHeading", Tr("Coins"), Tr("Offers grow with your shop"));
-    SceneObject& row = rows.AddChild("CoinOffers", Place::Size(kRowWidth, 470));
+    AddHeading(rows, "CoinHeading", "icons/coin", Tr("Coins"), Tr("Offers grow with your shop"));
+    SceneObject& row = rows.AddChild("CoinOffers", Place::Size(kRowWidth, 430));
     for (const OfferLook& look : kCoinLooks) {
         const GoldOffer* price = Prices::Get().FindGoldOffer(static_cast<int>(look.item));
         if (!price)
@@ -93,8 +93,8 @@ void BuildCoinOffers(ShopScreen& screen, SceneObject& rows) {
 }
 
 void BuildPackOffers(ShopScreen& screen, SceneObject& rows) {
-    AddHeading(rows, "PackHeading", Tr("Foil packs"), Tr("Every card is foil"));
-    SceneObject& row = rows.AddChild("PackOffers", Place::Size(kRowWidth, 540));
+    AddHeading(rows, "PackHeading", "icons/packs", Tr("Foil packs"), Tr("Every card is foil"));
+    SceneObject& row = rows.AddChild("PackOffers", Place::Size(kRowWidth, 510));
     for (std::size_t tier = 0; tier < kPackLooks.size(); ++tier) {
         const OfferLook& look = kPackLooks[tier];
         const PackOffer* price = Prices::Get().FindPackOffer(static_cast<int>(look.item));
@@ -132,6 +132,8 @@ void BuildInvitations(SceneObject& rows) {
         AddInvitation(rows, {"MoreGames", "promo/computer", Tr("More games"), Tr("From the same makers")},
                       Stage::Get<SteamGamePromo>());
     newsletter.m_UGDevButton->SetActive(false);
+    AddInvitation(rows, {"NextGame", "icons/gift", Tr("Coming soon"), Tr("From the same makers")},
+                  Stage::Get<PreregisterScreen>());
 }
 
 } // namespace
