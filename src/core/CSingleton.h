@@ -22,11 +22,11 @@ public:
     static const Handle<T>& Instance() {
         if (IsQuitting()) {
             detail::WarnSingletonClosing(typeid(T));
-            m_Single = nullptr;
-        } else if (!m_Single) {
+            m_Instance = nullptr;
+        } else if (!m_Instance) {
             FindOrCreate();
         }
-        return m_Single;
+        return m_Instance;
     }
 
     /// It turns true only after the quit hooks, so the last save can still reach every manager.
@@ -36,11 +36,11 @@ protected:
     /// For `OnCreated` of a manager that is in the scene and outlives reloads. The first to ask becomes the
     /// instance. For the copy in a reloaded scene it destroys the copy's object and returns false.
     bool KeepFirstInstance() {
-        if (m_Single && m_Single.Get() != this) {
+        if (m_Instance && m_Instance.Get() != this) {
             Object().Destroy();
             return false;
         }
-        m_Single = static_cast<T*>(this);
+        m_Instance = static_cast<T*>(this);
         Object().KeepAcrossScenes();
         return true;
     }
@@ -51,16 +51,16 @@ private:
         if (found.Count() > 1)
             detail::WarnSingletonDuplicate(typeid(T));
         if (!found.empty()) {
-            m_Single = found[0];
+            m_Instance = found[0];
             return;
         }
         // The instance is known before its hooks run, as they may ask for it.
         SceneObject& object = detail::CreateSingletonObject(typeid(T));
-        m_Single = object.Add<T>();
+        m_Instance = object.Add<T>();
         object.SetActive(true);
     }
 
-    static inline Handle<T> m_Single;
+    static inline Handle<T> m_Instance;
 };
 
 } // namespace ff

@@ -8,6 +8,7 @@
 #include "core/state/CPlayerData.h"
 #include "platform/Service.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/data/Settings.h"
 #include "platform/device/CrashReporter.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/adverts/AdManager.h"
@@ -74,7 +75,7 @@ void BuildManagers() {
     Scene::Create("PlayerData").Add<CPlayerData>();
     Scene::Create("GameManager").Add<CGameManager>();
     BuildSound();
-    Scene::Create("Login").Add<PlayFabLogin>();
+    Scene::Create("Login").Add<PlayFabLogin>().m_CustomLoginID = Settings::GetText("backend.customLoginId");
     Scene::Create("CloudSave").Add<PlayFabSaveData>();
     Scene::Create("GameServices").Add<GameServiceManager>();
     Scene::Create("Adverts").Add<AdManager>();

@@ -96,7 +96,7 @@ TEST_F(DeviceServicesTest, RemindersAreScheduledOnLeavingAndComeDueAcrossLaunche
     EXPECT_THAT(m_Device.m_Notifications.Scheduled(), IsEmpty()) << "coming back cancels them";
 
     m_Engine.Quit();
-    const double cap = std::floor(CPlayerData::GetOfflineTimeMax(true));
+    const double cap = std::floor(CPlayerData::GetOffflineTimeMax(true));
     constexpr auto kDelay = &Notification::delaySeconds;
     EXPECT_THAT(m_Device.m_Notifications.Scheduled(),
                 ElementsAre(Field(kDelay, cap + 60), Field(kDelay, cap + 21'660), Field(kDelay, cap + 86'400)));

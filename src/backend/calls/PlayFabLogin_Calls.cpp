@@ -182,7 +182,6 @@ RequestId PlayFabLogin::Server_DiscordJoin() {
 }
 
 void PlayFabLogin::Server_AddMegablastCount() {
-    Log::Info("Server_AddMegablastCount: {:.2f}", Time::SinceSceneLoad());
     CallFunction("AddMegablastCount");
 }
 

@@ -30,6 +30,10 @@ void PlayFabSaveData::OnCreated() {
     KeepFirstInstance();
 }
 
+bool PlayFabSaveData::PlayerLoginIsValid() {
+    return PlayFabLogin::PlayerLoginIsValid();
+}
+
 void PlayFabSaveData::SaveCloudData() {
     if (!PlayFabLogin::m_FinishedAllDataLoading)
         return;
@@ -89,13 +93,13 @@ void PlayFabSaveData::SaveGhostCardData() {
 }
 
 void PlayFabSaveData::SetUserData(const KeyValues& data) {
-    if (m_CloudLoadDataComplete && PlayFabLogin::m_FinishedAllDataLoading && PlayFabLogin::PlayerLoginIsValid())
+    if (m_CloudLoadDataComplete && PlayFabLogin::m_FinishedAllDataLoading && PlayerLoginIsValid())
         Backend().UpdateUserData(data,
                                  MakeReply<Done>([](const auto&) { Log::Info("Successfully updated user data"); }));
 }
 
 void PlayFabSaveData::ClearAllCloudData() {
-    if (PlayFabLogin::PlayerLoginIsValid())
+    if (PlayerLoginIsValid())
         Backend().RemoveUserData(cloud::RestoredKeys(), MakeReply<Done>());
 }
 
@@ -107,7 +111,7 @@ void PlayFabSaveData::Init() {
 }
 
 void PlayFabSaveData::LoadUserCloudData() {
-    if (!PlayFabLogin::PlayerLoginIsValid())
+    if (!PlayerLoginIsValid())
         return;
     if (!CPlayerData::m_CanCloudLoad) {
         Log::Info("Skipped cloudload");
@@ -122,6 +126,7 @@ void PlayFabSaveData::LoadUserCloudData() {
         LoadCloudDataComplete();
     };
     const auto onError = [](const BackendErrorPtr&) {
+        Log::Warning("Got error retrieving user data");
         m_ForceSyncSuccess = false;
         if (m_LoadAttempt < kLoadRetries) {
             ++m_LoadAttempt;
@@ -134,9 +139,9 @@ void PlayFabSaveData::LoadUserCloudData() {
 
 void PlayFabSaveData::LoadCloudDataComplete() {
     m_LoadAttempt = 0;
-    m_ForceSyncSuccess = true;
     if (std::exchange(m_CloudLoadDataComplete, true))
         return;
+    m_ForceSyncSuccess = true;
     PlayFabLogin::OnLoadCloudDataComplete();
     EvaluateTimePassedOnce();
 }

@@ -6,6 +6,8 @@
 #include "core/CSingleton.h"
 #include "platform/backend/BackendRecords.h"
 
+#include <string_view>
+
 namespace ff {
 
 class PlayFabSaveData final : public CSingleton<PlayFabSaveData> {
@@ -34,9 +36,15 @@ public:
     /// For a restart: the next `Init` starts over.
     static void ResetLoad();
 
-    /// Loads the cloud copy and reloads the scene with it. Does nothing while such a sync is running.
+    /// Starts a load, and reloads the scene if that is the one to complete this login's. Does nothing while such a sync
+    /// is running.
     static void StartForceLoadGame();
     static void ForceSyncCloud();
+    /// The game has no teams, so there is nothing to send.
+    static void ForceSaveTeamSetDataToCloud() {}
+
+    static bool PlayerLoginIsValid();
+    static bool IsNotNullString(std::string_view text) { return !text.empty(); }
 
     /// The cloud copy has been applied, or wasn't needed.
     static inline bool m_CloudLoadDataComplete = false;

@@ -14,6 +14,8 @@
 #include "platform/storage/Preferences.h"
 #include "services/analytics/CorvelAnalytic.h"
 
+#include <utility>
+
 namespace ff {
 namespace {
 
@@ -29,14 +31,16 @@ Identity DeviceIdentity(EIdentityKind kind) {
 
 /// What this device logs in with when the game services aren't used.
 Identity OwnIdentity() {
+    const auto storedOrDevice = [](EIdentityKind kind, const std::string& stored) {
+        return stored.empty() ? DeviceIdentity(kind) : Identity{kind, stored};
+    };
+    const PlayFabLogin& login = *PlayFabLogin::Instance();
     switch (Application::m_DeviceKind) {
     case EDeviceKind::Android: return DeviceIdentity(EIdentityKind::AndroidDevice);
-    case EDeviceKind::Ios: return DeviceIdentity(EIdentityKind::IosDevice);
+    case EDeviceKind::Ios: return storedOrDevice(EIdentityKind::IosDevice, login.m_SaveUUID);
     case EDeviceKind::Desktop: break;
     }
-    std::string customId = Settings::GetText("backend.customLoginId");
-    return customId.empty() ? DeviceIdentity(EIdentityKind::Custom)
-                            : Identity{EIdentityKind::Custom, std::move(customId)};
+    return storedOrDevice(EIdentityKind::Custom, login.m_CustomLoginID);
 }
 
 /// An answer that names no player is a failure too.
@@ -109,6 +113,7 @@ void PlayFabLogin::PF_Login(bool createAccount) {
     m_LoginRetryCountdown = 0;
     const auto onSuccess = [this, kind](const Login& login) {
         if (kind == EIdentityKind::Custom) {
+            m_PlayerEntityID = login->entity.id;
             SetSignInMethod(ESignInMethod::CustomId);
             CorvelAnalytic::StartFirebaseAnalytic();
         } else if (!m_HasLogin) {
@@ -192,9 +197,10 @@ void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, co
         PF_Login(true);
         return;
     }
-    const auto onSuccess = [this, restarts = PlayerLoginIsValid()](const Login& login) {
+    m_RestartGameAfterSignIn = PlayerLoginIsValid();
+    const auto onSuccess = [this](const Login& login) {
         SetSignInMethod(ESignInMethod::GameService);
-        if (restarts) {
+        if (std::exchange(m_RestartGameAfterSignIn, false)) {
             ForgetLogin();
             CGameManager::RestartGame();
         } else {

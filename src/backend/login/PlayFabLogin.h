@@ -39,16 +39,24 @@ public:
     static void ForceLinkAndroidDevice();
     static void ForceLinkIOSDevice();
     static void LogoutAndRestart();
+    /// No key chain is connected, so these do nothing and `m_SaveUUID` stays empty.
+    void LoadKeyChainID() {}
+    void SaveKeyChainID() {}
+    void DeleteKeyChainID() {}
     static ESignInMethod SignInMethod();
     static void SetSignInMethod(ESignInMethod method);
 
     static inline std::string m_PlayerPlayFabID;
+    static inline std::string m_PlayerEntityID;
     /// Counts logouts, so that a late answer to an earlier login can be told apart.
     static inline int m_LoginSerial = 0;
     static inline bool m_HasLogin = false;
     static inline bool m_SignedInGameService = false;
     /// A login request then only marks the loading as finished.
     bool m_OfflineMode = false;
+    /// What a desktop and an iOS device log in with. While one is empty, the device's id takes its place.
+    std::string m_CustomLoginID;
+    std::string m_SaveUUID;
     /// Optional. Shows why the server's record could not be read.
     Handle<Label> m_Text;
 
@@ -78,8 +86,6 @@ public:
     void OnReachNewDay();
     void OnReachNewMonth();
 
-    /// The server's time at the login, once it is known.
-    static inline std::optional<UtcTime> m_LoginServerTime;
     static inline int m_CurrentDay = 0;
     static inline int m_CurrentMonth = 0;
     static inline bool m_CanClaimDailyReward = false;
@@ -170,6 +176,12 @@ private:
     static void ApplyGameVersion(const std::string& text);
     static void ApplyTitleData(const std::string& text);
 
+    /// Seconds.
+    static constexpr float m_ReLoginTime = 7;
+    static constexpr float m_NewsGetTime = 300;
+
+    /// The game-services login in flight began under another login.
+    static inline bool m_RestartGameAfterSignIn = false;
     int m_LoginFailTryAgainAmount = 0;
     /// Seconds until a failed device login is tried again; none is due at 0 or below.
     float m_LoginRetryCountdown = 0;

@@ -39,7 +39,7 @@ void PlayFabLogin::GetServerTimeNow() {
     const auto apply = [](const std::string& text) {
         m_SuccessGetServerTimeNow = true;
         if (const auto now = ReadDate(text))
-            m_LoginServerTime = *now;
+            CPlayerData::m_LoginServerTime = *now;
         Instance()->FinishGetServerTimeNow();
     };
     CallFunction("GetServerTimeNow", {}, {.onText = apply});
@@ -81,6 +81,7 @@ void PlayFabLogin::ApplyServerTimestamp(const std::string& text) {
 
     m_CurrentDay = static_cast<int>(static_cast<unsigned>(date.day()));
     m_CurrentMonth = static_cast<int>(static_cast<unsigned>(date.month()));
+    CGameManager::m_LoginTime = *now;
     CGameManager::m_TimeTillNextDay = SecondsBetween(*now, midnight + days{1} - seconds{1});
     CGameManager::m_TimeTillNextMonth = SecondsBetween(*now, sys_days{(date.year() / date.month() + months{1}) / 1});
     if (m_CurrentDay == 1 && timeOfDay < kMaintenanceBreak) {

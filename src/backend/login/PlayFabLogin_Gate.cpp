@@ -11,12 +11,6 @@
 #include <array>
 
 namespace ff {
-namespace {
-
-constexpr float kNewsIntervalSeconds = 300;
-constexpr float kReLoginIntervalSeconds = 7;
-
-} // namespace
 
 void PlayFabLogin::OnCreated() {
     KeepFirstInstance();
@@ -37,13 +31,13 @@ void PlayFabLogin::OnFrame() {
         EvaluateGate();
     } else if (PlayerLoginIsValid()) {
         m_NewsGetTimer += Time::Delta();
-        if (m_NewsGetTimer >= kNewsIntervalSeconds && GameInstance::m_CurrentSceneIndex == 0) {
+        if (m_NewsGetTimer >= m_NewsGetTime && GameInstance::m_CurrentSceneIndex == 0) {
             m_NewsGetTimer = 0;
             ReadTitleNews();
         }
     } else {
         m_ReLoginTimer += Time::Delta();
-        if (m_ReLoginTimer >= kReLoginIntervalSeconds) {
+        if (m_ReLoginTimer >= m_ReLoginTime) {
             m_ReLoginTimer = 0;
             StartLogin(false);
         }

@@ -72,6 +72,7 @@ void ApplyValues(const Answer& record) {
     CPlayerData::m_EventPoint1 = number("SPEventData1", 0);
     CPlayerData::m_EventPoint2 = number("SPEventData2", 0);
     read("CoinAmount", CPlayerData::m_CoinAmount);
+    read("TotalCoinAmount", CPlayerData::m_TotalCoinAmount);
     read("MegaBlastCount", CPlayerData::m_MegaBlastCount);
     CPlayerData::m_HasRatedGame |= number("HasRatedGame", 0) == 1;
     readFlag("CanClaimDailyReward", PlayFabLogin::m_CanClaimDailyReward);

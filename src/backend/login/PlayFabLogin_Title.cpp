@@ -19,12 +19,6 @@
 namespace ff {
 namespace {
 
-/// Versions compare as decimal numbers, so of "1.26.3" only 1.26 counts.
-float VersionNumber(std::string_view text) {
-    const std::size_t secondPoint = text.find('.', text.find('.') + 1);
-    return ParseFloat(text.substr(0, secondPoint)).value_or(0);
-}
-
 /// Sorts players evenly into four groups for the analytics.
 int UserSegment(std::int64_t firstLogin) {
     using namespace std::chrono;
@@ -53,8 +47,8 @@ void PlayFabLogin::GetGameVersion() {
 
 void PlayFabLogin::ApplyGameVersion(const std::string& text) {
     m_FinishGetGameVersion = true;
-    const float latest = VersionNumber(text);
-    const float installed = VersionNumber(Application::Version());
+    const float latest = ParseFloat(text).value_or(0);
+    const float installed = ParseFloat(Application::Version()).value_or(0);
     CPlayerData::m_ServerGameVersion = RoundToInt(latest);
     m_IsLatestGameVersion = installed <= 0 || latest <= installed;
     if (!m_IsLatestGameVersion)
@@ -71,7 +65,7 @@ void PlayFabLogin::ApplyTitleData(const std::string& text) {
     const auto event = SplitText(fields.HasIndex(3) ? fields[3] : "", '%');
     const auto start = event.HasIndex(2) ? ParseScheduleDate(event[1]) : std::nullopt;
     const auto end = event.HasIndex(2) ? ParseScheduleDate(event[2]) : std::nullopt;
-    if (!start || !end || !m_LoginServerTime) {
+    if (!start || !end || !CPlayerData::m_LoginServerTime) {
         Log::Warning("Ignored title data that is malformed or has no server time to go by: \"{}\"", text);
         return;
     }
@@ -79,8 +73,8 @@ void PlayFabLogin::ApplyTitleData(const std::string& text) {
     m_ServerCurrentSpecialEventID = IntOrZero(fields[2]);
     m_SpecialEventDataString = fields[3];
     m_ActiveSpecialEventID = IntOrZero(event[0]);
-    CGameManager::m_TimeTillSpecialEventStart = SecondsBetween(*m_LoginServerTime, *start);
-    CGameManager::m_TimeTillSpecialEventEnd = SecondsBetween(*m_LoginServerTime, *end);
+    CGameManager::m_TimeTillSpecialEventStart = SecondsBetween(*CPlayerData::m_LoginServerTime, *start);
+    CGameManager::m_TimeTillSpecialEventEnd = SecondsBetween(*CPlayerData::m_LoginServerTime, *end);
     CGameManager::m_DayTimeTillSpecialEventStart = CGameManager::m_TimeTillSpecialEventStart / kSecondsPerDay;
 }
 
@@ -94,9 +88,9 @@ void PlayFabLogin::PF_GetAccountInfo(const std::string& playfabID) {
             CPlayerData::SetPlayerName(account->displayName);
         const double age = static_cast<double>(account->lastLogin) - static_cast<double>(account->firstLogin);
         GameInstance::m_PlayerAge = TruncateToInt(age / kSecondsPerDay);
-        const int segment = UserSegment(account->firstLogin);
-        CorvelAnalytic::SetUserSegmentIndex(segment);
-        FirebaseAnalytic::SetUserSegmentIndex(segment);
+        CPlayerData::m_UserSegmentIndex = UserSegment(account->firstLogin);
+        CorvelAnalytic::SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
+        FirebaseAnalytic::SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
         CEventManager::QueueEvent(CFabEvent_GetAccountInfoSuccess());
         LinkDeviceIfNew(*account);
     };

@@ -13,23 +13,18 @@ bool IsLoggedIn() {
     return PlayFabLogin::PlayerLoginIsValid();
 }
 
-template <class Result>
-Reply<Result> ShowingErrors(decltype(Reply<Result>::onResult) onResult = {}) {
-    return MakeReply<Result>(std::move(onResult), [](const BackendErrorPtr& error) {
-        CEventManager::QueueEvent(CFabEvent_DisplayError(error));
-    });
-}
-
 /// Calls `announce` with the leading arguments and the result, if there is one.
 template <class Result, class Announce, class... Arguments>
-Reply<Result> Announcing(Announce announce, Arguments... arguments) {
-    return ShowingErrors<Result>([=](const std::shared_ptr<const Result>& result) {
+Reply<Result> Announcing(const ErrorHandler& onError, Announce announce, Arguments... arguments) {
+    const auto onResult = [=](const std::shared_ptr<const Result>& result) {
         if (result)
             announce(arguments..., result);
-    });
+    };
+    return MakeReply<Result>(onResult, onError);
 }
 
-void RunScript(const std::string& name, const Parameters& parameters, const std::function<void()>& onSuccess = {}) {
+void RunScript(const std::string& name, const Parameters& parameters, const ErrorHandler& onError,
+               const std::function<void()>& onSuccess = {}) {
     if (!IsLoggedIn())
         return;
     const auto onResult = [onSuccess](const std::shared_ptr<const FunctionResult>& result) {
@@ -38,27 +33,29 @@ void RunScript(const std::string& name, const Parameters& parameters, const std:
         if (onSuccess)
             onSuccess();
     };
-    Backend().RunScript(name, parameters, ShowingErrors<FunctionResult>(onResult));
+    Backend().RunScript(name, parameters, MakeReply<FunctionResult>(onResult, onError));
 }
 
 void RunFriendScript(const std::string& name, const std::string& requesterID, const std::string& friendID,
-                     void (*announce)(const std::string&)) {
-    RunScript(name, {{"requesterPlayfabID", requesterID}, {"friendPlayfabID", friendID}}, [=] { announce(friendID); });
+                     void (*announce)(const std::string&), const ErrorHandler& onError) {
+    RunScript(name, {{"requesterPlayfabID", requesterID}, {"friendPlayfabID", friendID}}, onError,
+              [=] { announce(friendID); });
 }
 
 } // namespace
 
 void PlayFabFriendGroup::GetPlayerTags(const std::string& playfabID) {
     if (IsLoggedIn())
-        Backend().GetPlayerTags(playfabID, Announcing<PlayerTagsResult>(GetPlayerTagsSuccess, playfabID));
+        Backend().GetPlayerTags(playfabID,
+                                Announcing<PlayerTagsResult>(GetPlayerTagsFailed, GetPlayerTagsSuccess, playfabID));
 }
 
 void PlayFabFriendGroup::AddPlayerTagServerCall(const std::string& /*playfabID*/, const std::string& tag) {
-    RunScript("AddPlayerTagServerCall", {{"playerTagName", tag}});
+    RunScript("AddPlayerTagServerCall", {{"playerTagName", tag}}, PlayerTagFailed);
 }
 
 void PlayFabFriendGroup::RemovePlayerTagServerCall(const std::string& /*playfabID*/, const std::string& tag) {
-    RunScript("RemovePlayerTagServerCall", {{"playerTagName", tag}});
+    RunScript("RemovePlayerTagServerCall", {{"playerTagName", tag}}, PlayerTagFailed);
 }
 
 void PlayFabFriendGroup::PF_GetAccountInfo(const std::string& displayName) {
@@ -78,46 +75,47 @@ void PlayFabFriendGroup::PF_GetAccountInfo(const std::string& displayName) {
 
 void PlayFabFriendGroup::GetFriendsList() {
     if (IsLoggedIn())
-        Backend().GetFriends(Announcing<FriendListResult>(FindFriendSuccess));
+        Backend().GetFriends(Announcing<FriendListResult>(FindFriendFailed, FindFriendSuccess));
 }
 
 void PlayFabFriendGroup::RemoveFriend(const std::string& playfabID) {
     const auto onRemoved = [playfabID](const auto&) { RemoveFriendSuccess(playfabID); };
     if (IsLoggedIn())
-        Backend().RemoveFriend(playfabID, ShowingErrors<Done>(onRemoved));
+        Backend().RemoveFriend(playfabID, MakeReply<Done>(onRemoved, RemoveFriendFailed));
 }
 
 void PlayFabFriendGroup::SetFriendTags(const std::string& friendID, const std::string& tag) {
     if (IsLoggedIn())
-        Backend().SetFriendTags(friendID, {tag}, ShowingErrors<Done>());
+        Backend().SetFriendTags(friendID, {tag}, MakeReply<Done>({}, FindFriendFailed));
 }
 
 void PlayFabFriendGroup::AddFriendServerCall(const std::string& requesterID, const std::string& friendID) {
-    RunFriendScript("AddFriendServerCall", requesterID, friendID, AddFriendServerSuccess);
+    RunFriendScript("AddFriendServerCall", requesterID, friendID, AddFriendServerSuccess, AddFriendFailed);
 }
 
 void PlayFabFriendGroup::SetFriendTagServerCall(const std::string& requesterID, const std::string& friendID) {
-    RunFriendScript("SetFriendTagsServerCall", requesterID, friendID, AddFriendServerSuccess);
+    RunFriendScript("SetFriendTagsServerCall", requesterID, friendID, AddFriendServerSuccess, AddFriendFailed);
 }
 
 void PlayFabFriendGroup::RemoveFriendServerCall(const std::string& requesterID, const std::string& friendID) {
-    RunFriendScript("RemoveFriendServerCall", requesterID, friendID, RemoveFriendSuccess);
+    RunFriendScript("RemoveFriendServerCall", requesterID, friendID, RemoveFriendSuccess, RemoveFriendFailed);
 }
 
 void PlayFabFriendGroup::CreateSharedGroup(const std::string& groupID) {
     if (IsLoggedIn())
-        Backend().CreateSharedGroup(groupID, Announcing<CreateSharedGroupResult>(CreateSharedGroupSuccess, groupID));
+        Backend().CreateSharedGroup(
+            groupID, Announcing<CreateSharedGroupResult>(CreateSharedGroupFailed, CreateSharedGroupSuccess, groupID));
 }
 
 void PlayFabFriendGroup::AddSharedGroupMembers(const std::string& groupID, const std::string& playfabID) {
     if (IsLoggedIn())
-        Backend().AddSharedGroupMembers(groupID, {playfabID}, ShowingErrors<Done>());
+        Backend().AddSharedGroupMembers(groupID, {playfabID}, MakeReply<Done>({}, CreateSharedGroupFailed));
 }
 
 void PlayFabFriendGroup::UpdateSharedGroupData(const std::string& groupID, const std::string& key,
                                                const std::string& value) {
     if (IsLoggedIn())
-        Backend().UpdateSharedGroupData(groupID, {{key, value}}, ShowingErrors<Done>());
+        Backend().UpdateSharedGroupData(groupID, {{key, value}}, MakeReply<Done>({}, CreateSharedGroupFailed));
 }
 
 void PlayFabFriendGroup::RemoveSharedGroupMembers(const std::string& playfabID) {
@@ -127,24 +125,27 @@ void PlayFabFriendGroup::RemoveSharedGroupMembers(const std::string& playfabID) 
 
 void PlayFabFriendGroup::GetSharedGroupData(const std::string& playfabID) {
     if (IsLoggedIn())
-        Backend().GetSharedGroupData(playfabID,
-                                     Announcing<SharedGroupDataResult>(GetSharedGroupDataSuccess, playfabID));
+        Backend().GetSharedGroupData(playfabID, Announcing<SharedGroupDataResult>(
+                                                    GetSharedGroupDataFailed, GetSharedGroupDataSuccess, playfabID));
 }
 
 void PlayFabFriendGroup::CreateSharedGroupServer(const std::string& groupID, const std::string& joinerID) {
-    RunScript("CreateSharedGroupServer", {{"groupIDAdd", groupID}, {"memberAddID", joinerID}});
+    RunScript("CreateSharedGroupServer", {{"groupIDAdd", groupID}, {"memberAddID", joinerID}},
+              AddSharedGroupMembersServerFailed);
 }
 
 void PlayFabFriendGroup::AddSharedGroupMembersServer(const std::string& groupID, const std::string& playfabID) {
-    RunScript("AddSharedGroupMembersServer", {{"groupIDAdd", groupID}, {"playfabIDsAdd", Strings{playfabID}}});
+    RunScript("AddSharedGroupMembersServer", {{"groupIDAdd", groupID}, {"playfabIDsAdd", Strings{playfabID}}},
+              AddSharedGroupMembersServerFailed);
 }
 
 void PlayFabFriendGroup::RemoveSharedGroupMembersServer(const std::string& groupID, const std::string& playfabID) {
-    RunScript("RemoveSharedGroupMembersServer", {{"groupIDAdd", groupID}, {"playfabIDsAdd", Strings{playfabID}}});
+    RunScript("RemoveSharedGroupMembersServer", {{"groupIDAdd", groupID}, {"playfabIDsAdd", Strings{playfabID}}},
+              AddSharedGroupMembersServerFailed);
 }
 
 void PlayFabFriendGroup::ExecuteCloudScript(const std::string& scriptName) {
-    RunScript(scriptName, {{"inputValue", std::string("YOUR NAME")}});
+    RunScript(scriptName, {{"inputValue", std::string("YOUR NAME")}}, AddFriendFailed);
 }
 
 void PlayFabFriendGroup::GetPlayerTagsSuccess(const std::string& playfabID,
@@ -177,6 +178,15 @@ void PlayFabFriendGroup::CreateSharedGroupSuccess(const std::string& groupID,
 void PlayFabFriendGroup::GetSharedGroupDataSuccess(const std::string& groupID,
                                                    std::shared_ptr<const SharedGroupDataResult> result) {
     CEventManager::QueueEvent(CFabEvent_GetSharedGroupDataSuccess(groupID, std::move(result)));
+}
+
+void PlayFabFriendGroup::AddFriendFailed(const BackendErrorPtr& error) {
+    Log::Info("AddFriendFailed {}", error->message);
+    DisplayError(error);
+}
+
+void PlayFabFriendGroup::DisplayError(const BackendErrorPtr& error) {
+    CEventManager::QueueEvent(CFabEvent_DisplayError(error));
 }
 
 } // namespace ff

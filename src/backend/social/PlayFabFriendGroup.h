@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/CSingleton.h"
-#include "platform/backend/BackendRecords.h"
+#include "platform/backend/BackendClient.h"
 
 #include <memory>
 #include <string>
@@ -48,6 +48,19 @@ public:
                                          std::shared_ptr<const CreateSharedGroupResult> result);
     static void GetSharedGroupDataSuccess(const std::string& groupID,
                                           std::shared_ptr<const SharedGroupDataResult> result);
+
+    // Each raises CFabEvent_DisplayError.
+    static void AddFriendFailed(const BackendErrorPtr& error);
+    static void PlayerTagFailed(const BackendErrorPtr& error) { DisplayError(error); }
+    static void GetPlayerTagsFailed(const BackendErrorPtr& error) { DisplayError(error); }
+    static void RemoveFriendFailed(const BackendErrorPtr& error) { DisplayError(error); }
+    static void FindFriendFailed(const BackendErrorPtr& error) { DisplayError(error); }
+    static void CreateSharedGroupFailed(const BackendErrorPtr& error) { DisplayError(error); }
+    static void AddSharedGroupMembersServerFailed(const BackendErrorPtr& error) { DisplayError(error); }
+    static void GetSharedGroupDataFailed(const BackendErrorPtr& error) { DisplayError(error); }
+
+private:
+    static void DisplayError(const BackendErrorPtr& error);
 };
 
 } // namespace ff

@@ -72,10 +72,14 @@ void CGameManager::OnActivated() {
 }
 
 void CGameManager::OnFirstFrame() {
+    Init();
+    m_IsMobile = Application::IsMobile();
+}
+
+void CGameManager::Init() {
     Application::m_KeepScreenAwake = true;
     After(kSecondsBeforeFrameRate, [] { Application::m_TargetFrameRate = kFrameRate; });
     m_TotalGameSceneTime = 0;
-    m_IsMobile = Application::IsMobile();
 }
 
 void CGameManager::OnFrame() {
@@ -163,7 +167,7 @@ void CGameManager::ResetLastPauseTime() {
 }
 
 void CGameManager::StartPushNotification() {
-    const std::int64_t earningEnds = TruncateToInt(CPlayerData::GetOfflineTimeMax(true));
+    const std::int64_t earningEnds = TruncateToInt(CPlayerData::GetOffflineTimeMax(true));
     PushNotificationManager::PushNotiNextDay(earningEnds);
     PushNotificationManager::PushNotiNextSeason(earningEnds + kSecondReminderSeconds);
     PushNotificationManager::PushLongTimeOffline(earningEnds + kThirdReminderSeconds);

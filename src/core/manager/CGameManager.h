@@ -87,6 +87,8 @@ public:
     static inline double m_LastTimePassed = 0;
     static inline float m_TutorialManagerTimer = 0;
     static inline float m_TutorialSubGrpTimer = 0;
+    /// By the server's clock.
+    static inline UtcTime m_LoginTime;
     /// Countdowns that the backend link sets. They run on below zero.
     static inline double m_TimeTillNextDay = 0;
     static inline double m_TimeTillNextMonth = 0;
@@ -112,6 +114,7 @@ private:
     void OnGetPlayerTagsSuccess(const CFabEvent_GetPlayerTagsSuccess& event);
     void OnLevelFinishedLoading();
 
+    void Init();
     void StartLoading();
     Routine LoadDelay();
     Routine DelaySave(std::function<void(ESaveResult)> onFinished);

@@ -95,18 +95,26 @@ void SoundManager::PlayEffect(AudioSource& source, const AudioClip* clip, float 
 }
 
 void SoundManager::PlayAudio(std::string_view audioName, float volume, float pitch) {
-    SoundManager* manager = Available();
-    if (AudioSource* source = manager ? manager->GetEmptyAudioSource() : nullptr)
-        manager->PlayEffect(*source, manager->GetAudioClip(audioName), volume, pitch);
+    if (SoundManager* manager = Available())
+        manager->PlayAudioPrivate(audioName, volume, pitch);
+}
+
+void SoundManager::PlayAudioPrivate(std::string_view audioName, float volume, float pitch) {
+    if (AudioSource* source = GetEmptyAudioSource())
+        PlayEffect(*source, GetAudioClip(audioName), volume, pitch);
 }
 
 void SoundManager::PlayAudioForceChannel(std::string_view audioName, float volume, float pitch, int channel) {
-    SoundManager* manager = Available();
-    if (!manager || !manager->m_AudioSrcList.HasIndex(channel))
+    if (SoundManager* manager = Available())
+        manager->PlayAudioForceChannelPrivate(audioName, volume, pitch, channel);
+}
+
+void SoundManager::PlayAudioForceChannelPrivate(std::string_view audioName, float volume, float pitch, int channel) {
+    if (!m_AudioSrcList.HasIndex(channel))
         return;
-    AudioSource& source = *manager->m_AudioSrcList[channel];
-    if (const AudioClip* clip = manager->GetAudioClip(audioName); source.GetClip() != clip)
-        manager->PlayEffect(source, clip, volume, pitch);
+    AudioSource& source = *m_AudioSrcList[channel];
+    if (const AudioClip* clip = GetAudioClip(audioName); source.GetClip() != clip)
+        PlayEffect(source, clip, volume, pitch);
 }
 
 void SoundManager::GenericConfirm(float volume, float pitch) {

@@ -54,6 +54,8 @@ public:
     void LoadData() { EvaluateSoundVolume(); }
     /// The volumes are saved with the player state, so there is nothing to do.
     static void SaveData() {}
+    /// Music loops, so there is no ending to look out for.
+    void EvaluateMusicEnding() {}
     const AudioClip* GetAudioClip(std::string_view audioName);
     AudioSource* GetEmptyAudioSource() const;
 
@@ -81,6 +83,10 @@ private:
     void OnCreated() override;
     void OnFrame() override;
 
+    void PlayAudioPrivate(std::string_view audioName, float volume, float pitch);
+    void PlayAudioForceChannelPrivate(std::string_view audioName, float volume, float pitch, int channel);
+    void BlendToMusicPrivate(std::string_view audioName, float blendSpeed, bool isLinearBlend);
+    void QueueMusicPrivate(std::string_view startAudioName, std::string_view audioName);
     void PlayEffect(AudioSource& source, const AudioClip* clip, float volume, float pitch) const;
     void EvaluateAudioSourceOver();
     void EvaluateFrame();

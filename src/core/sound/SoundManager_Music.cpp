@@ -30,19 +30,21 @@ void SoundManager::ApplyMusicVolumes() {
 }
 
 void SoundManager::BlendToMusic(std::string_view audioName, float blendSpeed, bool isLinearBlend) {
-    SoundManager* manager = Available();
-    if (!manager)
+    if (SoundManager* manager = Available())
+        manager->BlendToMusicPrivate(audioName, blendSpeed, isLinearBlend);
+}
+
+void SoundManager::BlendToMusicPrivate(std::string_view audioName, float blendSpeed, bool isLinearBlend) {
+    const AudioClip* clip = GetAudioClip(audioName);
+    if (CurrentMusic().GetClip() == clip)
         return;
-    const AudioClip* clip = manager->GetAudioClip(audioName);
-    if (manager->CurrentMusic().GetClip() == clip)
-        return;
-    manager->m_QueuedMusic = nullptr;
-    manager->m_IsLinearBlend = isLinearBlend;
-    manager->m_MusicBlendSpeed = blendSpeed;
-    manager->m_IsBlendingMusic = true;
-    manager->m_IsMusic02 = !manager->m_MusicSrc02->GetClip();
-    manager->CurrentMusic().SetClip(clip);
-    manager->CurrentMusic().Play();
+    m_QueuedMusic = nullptr;
+    m_IsLinearBlend = isLinearBlend;
+    m_MusicBlendSpeed = blendSpeed;
+    m_IsBlendingMusic = true;
+    m_IsMusic02 = !m_MusicSrc02->GetClip();
+    CurrentMusic().SetClip(clip);
+    CurrentMusic().Play();
 }
 
 void SoundManager::EvaluateLerpMusic() {
@@ -74,21 +76,25 @@ void SoundManager::EvaluateLerpMusic() {
 }
 
 void SoundManager::QueueMusic(std::string_view startAudioName, std::string_view audioName, float /*blendSpeed*/) {
-    SoundManager* manager = Available();
-    const AudioClip* startClip = manager ? manager->GetAudioClip(startAudioName) : nullptr;
+    if (SoundManager* manager = Available())
+        manager->QueueMusicPrivate(startAudioName, audioName);
+}
+
+void SoundManager::QueueMusicPrivate(std::string_view startAudioName, std::string_view audioName) {
+    const AudioClip* startClip = GetAudioClip(startAudioName);
     if (!startClip)
         return;
     const float timeOffset = Time::SmoothDelta();
     Log::Info("timeOffset {}", timeOffset);
     const double handOver = AudioSource::Clock() + startClip->Seconds() + timeOffset;
 
-    manager->m_QueuedMusic = manager->GetAudioClip(audioName);
-    AudioSource& next = manager->IdleMusic();
+    m_QueuedMusic = GetAudioClip(audioName);
+    AudioSource& next = IdleMusic();
     next.StopPlaying();
-    next.SetVolume(manager->CurrentMusic().Volume());
-    next.SetClip(manager->m_QueuedMusic);
+    next.SetVolume(CurrentMusic().Volume());
+    next.SetClip(m_QueuedMusic);
     next.PlayScheduled(handOver);
-    manager->CurrentMusic().SetScheduledEnd(handOver);
+    CurrentMusic().SetScheduledEnd(handOver);
 }
 
 void SoundManager::StopQueueMusic() {

@@ -2,6 +2,7 @@
 // before the component and outlive scene reloads. Each feature reads and writes its own in place.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/CSingleton.h"
@@ -59,6 +60,7 @@ public:
     static const std::string& PlayerName() { return m_PlayerName; }
     /// An empty name becomes "Name".
     static void SetPlayerName(std::string name);
+    static int& PlayerRank() { return m_PlayerRank; }
 
     // ---- Albums. An index is that of a CardVariant.
 
@@ -98,7 +100,7 @@ public:
     /// The factor on every sale.
     static float GetEarningMultiplier();
     /// The most seconds away that earn. The adjusted value times notifications: rare visitors get theirs later.
-    static float GetOfflineTimeMax(bool useDynamicPushAdjustment);
+    static float GetOffflineTimeMax(bool useDynamicPushAdjustment);
     static bool HasStoreManager() { return true; }
     static int AutoFillShelfMaxAmountPerSecond();
     /// What the money boost adds to its base once the dear items are on sale.
@@ -146,6 +148,8 @@ public:
     /// Running sums of all changes, prices included.
     static inline int m_TotalGemAdd = 0;
     static inline int m_TotalFameAdd = 0;
+    /// As the server holds it.
+    static inline int m_TotalCoinAmount = 0;
     static inline BigNumberValue m_HighestValueReached;
     /// The highest balance seen right after a spending.
     static inline BigNumberValue m_HighestSpendingReached;
@@ -255,6 +259,10 @@ public:
 
     // ---- Logins, play time and boosts
 
+    /// The server's time at the login, once it is known.
+    static inline std::optional<UtcTime> m_LoginServerTime;
+    /// The player's group in the analytics, 0 to 3.
+    static inline int m_UserSegmentIndex = 0;
     static inline int m_DailyLoginCount = 0;
     static inline int m_LastDailyLoginCount = 0;
     static inline int m_AverageDailyLoginCount = 0;

@@ -42,7 +42,7 @@ float CPlayerData::GetEarningMultiplier() {
            (1 + InventoryBase::GetGhostCardEffectMultiplier(EGhostCardEffect::MoreMoney));
 }
 
-float CPlayerData::GetOfflineTimeMax(bool useDynamicPushAdjustment) {
+float CPlayerData::GetOffflineTimeMax(bool useDynamicPushAdjustment) {
     int hours = kOfflineCapHours;
     if (useDynamicPushAdjustment) {
         const int logins = SaturatingAdd(m_DailyLoginCount, m_AverageDailyLoginCount) / 2;

@@ -34,7 +34,7 @@ std::optional<std::string_view> RoleAfter(EGuildAction action, std::string_view 
     switch (action) {
     case EGuildAction::Invite: return only(byAdmin && !belongs, kInvited);
     case EGuildAction::AcceptInvitation: return only((byAdmin || bySelf) && role == kInvited, kMember);
-    case EGuildAction::Apply: return only(bySelf && !belongs, kApplicant);
+    case EGuildAction::Apply: return only((byAdmin || bySelf) && !belongs, kApplicant);
     case EGuildAction::AcceptApplication: return only(byAdmin && role == kApplicant, kMember);
     case EGuildAction::AddMember: return only(byAdmin && !belongs, kMember);
     case EGuildAction::RemoveMember: return only((byAdmin || bySelf) && role != kAdmin && role != kOutsider, kOutsider);

@@ -1,5 +1,5 @@
-// Guilds. The founder is the admin, who alone invites, accepts applications, adds, removes and disbands. Any player
-// may apply, accept their own invitation, and leave.
+// Guilds. The founder is the admin, who may do anything to its members. Any other player may only apply, accept their
+// own invitation, and leave.
 #pragma once
 
 #include "host/backend/Request.h"

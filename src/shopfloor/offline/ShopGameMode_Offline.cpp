@@ -57,7 +57,7 @@ std::string WithoutSeconds(float seconds) {
 void ShopGameMode::EvaluateOfflineEarning() {
     Log::Info("EvaluateOfflineEarning {}", GameInstance::m_OfflineTimeToEvaluate);
     GameInstance::m_StopCoinGemTextLerp = true;
-    const float cap = CPlayerData::GetOfflineTimeMax(false);
+    const float cap = CPlayerData::GetOffflineTimeMax(false);
     const OfflineSpan span = MeasureOfflineSpan(GameInstance::m_OfflineTimeToEvaluate, cap, m_StartWarmUpTime);
     OfflineReplay replay{.cap = cap, .span = span, .remaining = span.earning};
 

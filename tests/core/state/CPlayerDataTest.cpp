@@ -152,11 +152,11 @@ TEST_F(PlayerState, LimitsFollowTheUpgrades) {
 }
 
 TEST_F(PlayerState, OnlyRareVisitorsAreRemindedAfterTheOfflineCap) {
-    EXPECT_EQ(Player::GetOfflineTimeMax(false), 50'400);
-    EXPECT_EQ(Player::GetOfflineTimeMax(true), 86'400);
+    EXPECT_EQ(Player::GetOffflineTimeMax(false), 50'400);
+    EXPECT_EQ(Player::GetOffflineTimeMax(true), 86'400);
     Player::m_DailyLoginCount = 1;
     Player::m_AverageDailyLoginCount = 2;
-    EXPECT_EQ(Player::GetOfflineTimeMax(true), 50'400);
+    EXPECT_EQ(Player::GetOffflineTimeMax(true), 50'400);
 }
 
 TEST_F(PlayerState, ManagerSwitchesStartOnAndFlipOneAtATime) {

@@ -1,0 +1,10 @@
+// The headers that no source file of the game includes, so that a build still checks that they compile.
+#include "core/behaviours/DebugTextTest.h"
+#include "core/behaviours/EnumCommon.h"
+#include "core/events/reserved/AccountEvents.h"
+#include "core/events/reserved/ArenaEvents.h"
+#include "core/events/reserved/GameEvents.h"
+#include "core/manager/CPartsManager.h"
+#include "core/tables/ProgressionData_Datatome.h"
+#include "core/tables/ReservedTables.h"
+#include "services/adverts/UnconnectedFronts.h"
