@@ -14,6 +14,8 @@ void BuildAwayReport(Stage& stage);
 // ---- shell/
 void BuildTouchInput(Stage& stage);
 void BuildLoadingScreen(Stage& stage);
+void BuildSettings(Stage& stage);
+void BuildNaming(Stage& stage);
 void BuildExitPrompts(Stage& stage);
 void BuildKeyboardSheet(Stage& stage);
 

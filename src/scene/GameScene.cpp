@@ -49,6 +49,8 @@ void BuildGameScene() {
     BuildMagicCircle(stage);
 
     // Services and prompts.
+    BuildSettings(stage);
+    BuildNaming(stage);
     BuildAchievements(stage);
     BuildBoosts(stage);
     BuildNewsletter(stage);

@@ -1,0 +1,67 @@
+// The naming screen lies low on the display, so that the sign over the door is seen taking the name.
+#include "scene/Builders.h"
+#include "scene/floor/ShopFloor.h"
+#include "scene/kit/Kit.h"
+#include "shell/camera/GameCameraMovement.h"
+#include "shell/naming/PlayerRenameUI.h"
+#include "shell/naming/StartPlayerNameScreen.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+PlayerRenameUI& AddNameField(SceneObject& body) {
+    Image& ground = AddPanel(body, "Field", Place::TopBand(0, 140), kWhite);
+    ground.m_OutlineColor = kGo;
+    SceneObject& object = ground.Object();
+    auto& field = object.Add<PlayerRenameUI>();
+    MakeTappable(object).m_OnClick.Add(field, &PlayerRenameUI::OnEditNameButtonPress);
+    field.m_NameText = AddLabel(object, "Name", Place::Fill(36, 12, 140, 12), "", kBody.Sized(54).Left());
+    AddIcon(object, "Edit", Place::Right(26, 0, 92, 92), "icons/edit");
+
+    const Place below = Place::TopBand(148, 64);
+    field.m_ErrorText = AddLabel(body, "Error", below, "", kBody.Sized(34).In(kRefuse.Darker(0.15f)));
+    field.m_ErrorText->SetEnabled(false);
+    SceneObject& updating = AddBox(body, "Updating", below, kSheet).Object();
+    AddPulse(AddLabel(updating, "Label", Place::Fill(), Tr("Saving..."), kCaption).Object(), 0.04f);
+    field.m_UpdatingText = updating;
+    return field;
+}
+
+void AddConfirmation(StartPlayerNameScreen& screen, SceneObject& parent) {
+    const Panel prompt = AddPrompt(parent, Tr("Use this name?"), {820, 350}, "Question");
+    SceneObject& plate = AddPanel(prompt.body, "Plate", Place::TopBand(10, 170, 10), kHeader).Object();
+    screen.m_ConfirmName = AddLabel(plate, "Name", Place::Fill(24), "", kTitle.Sized(68).In(kCoin));
+    prompt.close.m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmScreenNo);
+    AddButton(prompt.body, "No", Place::BottomLeft(10, 0, 385, 130), Tr("No"), kRefuse)
+        .button.m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmScreenNo);
+    AddButton(prompt.body, "Yes", Place::BottomRight(10, 0, 385, 130), Tr("Yes"))
+        .button.m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmScreenYes);
+    screen.m_ConfirmGroup = prompt.group;
+}
+
+} // namespace
+
+void BuildNaming(Stage& stage) {
+    auto& screen = stage.AddScreen<StartPlayerNameScreen>(ELayer::Prompts, "Naming");
+    const Panel card = AddPrompt(screen.Object(), Tr("Name your shop"), {920, 350});
+    card.group.Find("Backdrop")->Get<Image>()->m_Color = kClear;
+    card.frame.SetPlace(Place::Bottom(0, 40, card.frame.Size().x, card.frame.Size().y));
+    card.close.Object().SetActive(false);
+    card.group.SetActive(false);
+    screen.m_ScreenGroup = card.group;
+
+    screen.m_RenameUI = AddNameField(card.body);
+    screen.m_RenameUI->m_StartNameScreen = screen;
+    AddButton(card.body, "Confirm", Place::Bottom(0, 0, 460, 130), Tr("Done"))
+        .button.m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmName);
+    AddConfirmation(screen, card.group);
+
+    const ShopFloor& floor = Stage::Get<ShopFloor>();
+    screen.m_Camera = floor.m_View.m_Movement;
+    screen.m_ShopNameText = floor.m_NameSign;
+}
+
+} // namespace ff::scene

@@ -1,0 +1,125 @@
+#include "platform/ui/LayoutGroup.h"
+#include "scene/Builders.h"
+#include "scene/hud/Hud.h"
+#include "scene/kit/Kit.h"
+#include "scene/shell/SettingsPanels.h"
+#include "shell/settings/Setting_UI.h"
+#include "shell/widgets/SliderUI.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+using Action = void (Setting_UI::*)();
+
+constexpr float kSpacing = 14;
+constexpr float kRowHeight = 124;
+constexpr Vec2 kTile{(kRowWidth - kSpacing) / 2, 124};
+
+struct SwitchRow {
+    SceneObject& row;
+    Label& label;
+    SceneObject& checker;
+};
+
+SwitchRow AddSwitchRow(Setting_UI& settings, SceneObject& column, std::string name, std::string_view icon, Text text,
+                       Action toggle) {
+    SceneObject& row = AddRow(column, std::move(name), kRowHeight);
+    AddIcon(row, "Icon", Place::Left(24, 0, 80, 80), icon);
+    Label& label = AddLabel(row, "Label", Place::Fill(124, 8, 200, 8), std::move(text), kBody.Left());
+    const Toggle control = AddToggle(row, "Switch", Place::Right(16, 0, 170, 110));
+    control.button.m_OnClick.Add(settings, toggle);
+    return {row, label, control.on};
+}
+
+SliderUI& AddVolume(Setting_UI& settings, const SwitchRow& row, void (Setting_UI::*update)(float)) {
+    row.label.Object().SetPlace(Place::Left(124, 0, 200, 100));
+    const Slider track = AddSlider(row.row, "Volume", Place::Left(330, 0, 390, 110));
+    auto& slider = track.object.Add<SliderUI>();
+    slider.m_SliderIcon = track.knob;
+    slider.m_StartPoint = track.start;
+    slider.m_EndPoint = track.end;
+    slider.m_PercentText = AddLabel(row.row, "Percent", Place::Left(724, 0, 80, 60), "", kCaption);
+    slider.m_PercentMultiplier = 100;
+    slider.m_SliderEvent.Add(settings, update);
+    track.button.m_OnDown.Add(slider, &SliderUI::EvaluateSlider);
+    track.button.m_OnDrag.Add(slider, &SliderUI::EvaluateSlider);
+    return slider;
+}
+
+void AddSwitches(Setting_UI& settings, SceneObject& column) {
+    const SwitchRow music =
+        AddSwitchRow(settings, column, "Music", "icons/music", Tr("Music"), &Setting_UI::OnPressMusicButton);
+    settings.m_MusicButtonChecker = music.checker;
+    settings.m_MusicSlider = AddVolume(settings, music, &Setting_UI::UpdatePercentMusicVolume);
+
+    const SwitchRow sound =
+        AddSwitchRow(settings, column, "Sound", "icons/sound", Tr("Sound"), &Setting_UI::OnPressSFXButton);
+    settings.m_SFXButtonChecker = sound.checker;
+    settings.m_SFXSlider = AddVolume(settings, sound, &Setting_UI::UpdatePercentSFXVolume);
+
+    const SwitchRow notifications = AddSwitchRow(settings, column, "Notifications", "icons/bell", Tr("Notifications"),
+                                                 &Setting_UI::OnPressNotificationButton);
+    settings.m_NotificationButtonChecker = notifications.checker;
+
+    const SwitchRow offset = AddSwitchRow(settings, column, "Offset", "icons/arrow_down", Tr("Lower the top bar"),
+                                          &Setting_UI::OnPressOffsetTopUIButton);
+    settings.m_OffsetTopUIChecker = offset.checker;
+}
+
+void AddTiles(Setting_UI& settings, SceneObject& column) {
+    constexpr int kRows = 5;
+    SceneObject& grid = column.AddChild("Buttons", Place::Size(kRowWidth, kRows * (kTile.y + kSpacing) - kSpacing));
+    grid.Add<GridLayout>(2, kTile).m_Spacing = kSpacing;
+    const auto add = [&](const char* name, const char* icon, Text text, Color color, Action action) -> Image& {
+        const KitButton tile = AddBlankButton(grid, name, Place::Size(kTile.x, kTile.y), color);
+        tile.button.m_OnClick.Add(settings, action);
+        AddLabel(tile.face, "Label", Place::Fill(108, 2, 14, 2), std::move(text), kLight.Sized(38).Left());
+        return AddIcon(tile.face, "Icon", Place::Left(18, 0, 76, 76), icon);
+    };
+    const Color link = kHeader.Lighter(0.3f);
+    add("Language", "icons/language", Tr("Language"), kGo, &Setting_UI::OnPressLanguage);
+    add("Save", "icons/cloud", Tr("Save"), kBuy, &Setting_UI::OnPressSaveGame);
+    settings.m_GooglePlayConnectedImage =
+        add("GameServices", "icons/link", Tr("Game services"), kGo, &Setting_UI::OpenPromptConnectGameServiceScreen);
+    add("Rate", "icons/star", Tr("Rate the game"), kGo, &Setting_UI::OnPressRateButton).m_Color = kCoin;
+    add("Chat", "icons/person", Tr("Player chat"), link, &Setting_UI::OnPressDiscordButton);
+    add("MoreGames", "icons/play", Tr("More games"), link, &Setting_UI::OnPressMoreGamesButton);
+    add("Privacy", "icons/shield", Tr("Privacy policy"), link, &Setting_UI::GoToPrivacyPolicy);
+    add("Terms", "icons/info", Tr("Terms of use"), link, &Setting_UI::GoToTermsCondition);
+    add("DeleteAccount", "icons/trash", Tr("Delete account"), kRefuse, &Setting_UI::OnPressDeleteAccount);
+
+    const TextButton developer = AddButton(grid, "Developer", Place::Size(kTile.x, kTile.y), "Developer", kStorePoint);
+    developer.button.m_OnClick.Add(*settings.m_CheatScreenGroup, &SceneObject::SetActive, true);
+    settings.m_CheatButton = developer.object;
+}
+
+void AddShopPlate(Setting_UI& settings, SceneObject& column) {
+    SceneObject& plate = AddWell(column, "Shop", Place::Size(kRowWidth, 124)).Object();
+    AddIcon(plate, "Icon", Place::Left(20, 0, 90, 90), "icons/shop");
+    settings.m_NameText = AddLabel(plate, "Name", Place::Fill(124, 8, 290, 8), "", kHeading.Left());
+    settings.m_VersionText = AddLabel(plate, "Version", Place::Right(24, 0, 256, 80), "", kCaption.Right());
+}
+
+} // namespace
+
+void BuildSettings(Stage& stage) {
+    auto& settings = stage.AddScreen<Setting_UI>(ELayer::Sheets, "Settings");
+    Stage::Get<Hud>().m_Settings.Opens(settings);
+
+    SceneObject& prompts = stage.Layer(ELayer::Prompts).AddChild("Settings", Place::Fill());
+    AddLanguageList(settings, prompts);
+    AddGameServicePrompts(settings, prompts);
+    AddDeletionPrompts(settings, prompts);
+    AddDeveloperPanel(settings, prompts);
+    AddSavingNotices(settings, prompts);
+
+    SceneObject& column = AddColumnLayout(AddSheet(settings, Tr("Settings")).body, "Rows", Place::Fill(), kSpacing);
+    AddShopPlate(settings, column);
+    AddSwitches(settings, column);
+    AddTiles(settings, column);
+}
+
+} // namespace ff::scene

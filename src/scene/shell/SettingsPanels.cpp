@@ -1,0 +1,157 @@
+#include "scene/shell/SettingsPanels.h"
+
+#include "platform/ui/LayoutGroup.h"
+#include "scene/kit/Kit.h"
+#include "shell/settings/Languages.h"
+#include "shell/settings/Setting_UI.h"
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+constexpr float kButtonHeight = 130;
+
+Panel AddHiddenPrompt(SceneObject& parent, std::string name, Text title, Vec2 bodySize) {
+    const Panel prompt = AddPrompt(parent, std::move(title), bodySize, std::move(name));
+    prompt.group.SetActive(false);
+    return prompt;
+}
+
+Panel AddMessagePrompt(SceneObject& parent, std::string name, Text title, std::string_view icon, Text message) {
+    const Panel prompt = AddHiddenPrompt(parent, std::move(name), std::move(title), {820, 550});
+    AddIcon(prompt.body, "Icon", Place::Top(0, 10, 180, 180), icon);
+    AddLabel(prompt.body, "Message", Place::TopBand(205, 195, 30), std::move(message), kParagraph);
+    return prompt;
+}
+
+/// "Cancel" and the close button both back out.
+void AddChoices(const Panel& prompt, Setting_UI& settings, void (Setting_UI::*backOut)(), Text action, Color color,
+                void (Setting_UI::*act)()) {
+    prompt.close.m_OnClick.Add(settings, backOut);
+    AddButton(prompt.body, "Cancel", Place::BottomLeft(10, 0, 385, kButtonHeight), Tr("Cancel"), kGo)
+        .button.m_OnClick.Add(settings, backOut);
+    AddButton(prompt.body, "Confirm", Place::BottomRight(10, 0, 385, kButtonHeight), std::move(action), color)
+        .button.m_OnClick.Add(settings, act);
+}
+
+SceneObject& AddDeletionNotice(Setting_UI& settings, SceneObject& parent, std::string name, Text message, bool quits) {
+    const Panel prompt = AddMessagePrompt(parent, std::move(name), Tr("Delete account"),
+                                          quits ? "icons/trash" : "icons/heart", std::move(message));
+    prompt.close.m_OnClick.Add(settings, &Setting_UI::OnPressCloseDeleteConfirmScreen, false);
+    AddButton(prompt.body, "Confirm", Place::Bottom(0, 0, 420, kButtonHeight), quits ? Tr("Quit") : Tr("OK"),
+              quits ? kRefuse : kBuy)
+        .button.m_OnClick.Add(settings, &Setting_UI::OnPressCloseDeleteConfirmScreen, quits);
+    return prompt.group;
+}
+
+/// A dark capsule with an icon and a line of text.
+Label& AddCapsule(SceneObject& parent, const Place& place, std::string_view icon, Text text) {
+    SceneObject& capsule = AddPanel(parent, "Capsule", place, kHeader, kRound).Object();
+    AddPopIn(capsule);
+    AddIcon(capsule, "Icon", Place::Left(36, 0, 90, 90), icon);
+    return AddLabel(capsule, "Text", Place::Fill(140, 10, 60, 10), std::move(text), kLight);
+}
+
+} // namespace
+
+void AddLanguageList(Setting_UI& settings, SceneObject& parent) {
+    constexpr Vec2 kCell{440, 124};
+    const Panel prompt = AddHiddenPrompt(parent, "Languages", Tr("Language"), {900, 1110});
+    prompt.close.m_OnClick.Add(settings, &Setting_UI::CloseLanguageScreen);
+    prompt.body.Add<GridLayout>(2, kCell).m_Spacing = 16;
+    for (const Language& language : kLanguages) {
+        const KitButton choice =
+            AddBlankButton(prompt.body, std::string(language.name), Place::Size(kCell.x, kCell.y), kGo);
+        choice.button.m_OnClick.Add(settings, &Setting_UI::OnPressLanguageSelect, language.name);
+        SceneObject& current = AddBox(choice.face, "Current", Place::Fill(), kBuy, kCorner - kOutline).Object();
+        AddIcon(current, "Check", Place::Left(16, 0, 56, 56), "icons/check");
+        settings.m_LanguageCheckerList.push_back(current);
+        AddLabel(choice.face, "Label", Place::Fill(76, 2, 76, 2), language.ownName, kLight).m_Language = language.code;
+    }
+    settings.m_LanguageScreen = prompt.group;
+}
+
+void AddGameServicePrompts(Setting_UI& settings, SceneObject& parent) {
+    const Panel link = AddMessagePrompt(parent, "Link", Tr("Game services"), "icons/link",
+                                        Tr("Sign in to keep your shop when you change devices."));
+    AddChoices(link, settings, &Setting_UI::ClosePromptConnectGameServiceScreen, Tr("Sign in"), kBuy,
+               &Setting_UI::OnPressGameServiceConnect);
+    settings.m_PromptGoogleplayLinkGrp = link.group;
+
+    const Panel unlink = AddMessagePrompt(parent, "Unlink", Tr("Game services"), "icons/link",
+                                          Tr("You are signed in. Signing out restarts the game."));
+    AddChoices(unlink, settings, &Setting_UI::CloseSignOutScreen, Tr("Sign out"), kRefuse,
+               &Setting_UI::OnPressGameServiceSignOut);
+    settings.m_PromptUnlinkGameServiceGrp = unlink.group;
+
+    SceneObject& waiting = parent.AddChild("Linking", Place::Fill());
+    AddBackdrop(waiting);
+    AddPulse(AddCapsule(waiting, Place::Size(720, 140), "icons/link", Tr("Signing in...")).Object(), 0.04f);
+    waiting.SetActive(false);
+    settings.m_ConnectGameServiceLoadingScreen = waiting;
+}
+
+void AddDeletionPrompts(Setting_UI& settings, SceneObject& parent) {
+    const Panel request = AddMessagePrompt(parent, "Delete", Tr("Delete account"), "icons/warning",
+                                           Tr("Your account and all its progress will be marked for deletion."));
+    AddChoices(request, settings, &Setting_UI::CloseDeleteAccountScreen, Tr("Delete"), kRefuse,
+               &Setting_UI::OnPressConfirmDeleteAccount);
+    settings.m_DeleteAccountScreen = request.group;
+
+    const Text marked = Tr("Your account is marked for deletion. You can still change your mind.");
+    const Panel withdraw = AddMessagePrompt(parent, "Withdraw", Tr("Delete account"), "icons/trash", marked);
+    AddChoices(withdraw, settings, &Setting_UI::CloseDeleteAccountScreen, Tr("Keep account"), kBuy,
+               &Setting_UI::OnPressCancelDeleteAccount);
+    settings.m_DeleteAccountCancelScreen = withdraw.group;
+
+    settings.m_DeleteAccountConfimedScreen = AddDeletionNotice(settings, parent, "Requested", marked, true);
+    settings.m_DeleteAccountCancelConfimedScreen =
+        AddDeletionNotice(settings, parent, "Withdrawn", Tr("Your account will not be deleted."), false);
+}
+
+void AddSavingNotices(Setting_UI& settings, SceneObject& parent) {
+    // Other screens ask for saves too, so this one takes no taps.
+    SceneObject& saving = parent.AddChild("Saving", Place::Fill());
+    settings.m_SavingText = AddCapsule(saving, Place::Top(0, 320, 720, 140), "icons/cloud", "");
+    saving.SetActive(false);
+    settings.m_SavingScreen = saving;
+
+    SceneObject& bar = AddPanel(parent, "CloudSaveBar", Place::Top(0, 170, 700, 160), kSheet).Object();
+    AddButton(bar, "Save", Place::Left(24, 0, 520, 116), Tr("Save"))
+        .button.m_OnClick.Add(settings, &Setting_UI::OnPressSaveGame);
+    AddIconButton(bar, "Close", Place::Right(24, 0, 116, 116), "icons/close", kRefuse)
+        .button.m_OnClick.Add(settings, &Setting_UI::OnPressCloseCloudSavePromptBar);
+    bar.SetActive(false);
+    settings.m_CloudSavePromptBar = bar;
+}
+
+// Players never see it, so it is not translated.
+void AddDeveloperPanel(Setting_UI& settings, SceneObject& parent) {
+    constexpr Vec2 kCell{440, 124};
+    const Panel prompt = AddHiddenPrompt(parent, "Developer", "Developer", {900, 970});
+    prompt.close.m_OnClick.Add(settings, &Setting_UI::OnPressCloseCheatScreen);
+    prompt.body.Add<GridLayout>(2, kCell).m_Spacing = 16;
+    const auto add = [&](const char* name, const char* text, Color color, auto action, auto... arguments) {
+        AddButton(prompt.body, name, Place::Size(kCell.x, kCell.y), text, color)
+            .button.m_OnClick.Add(settings, action, arguments...);
+    };
+    add("CoinsM", "+100M coins", kBuy, &Setting_UI::OnPressCheatGetMoney, 0);
+    add("CoinsB", "+100B coins", kBuy, &Setting_UI::OnPressCheatGetMoney, 1);
+    add("CoinsT", "+100T coins", kBuy, &Setting_UI::OnPressCheatGetMoney, 2);
+    add("CoinsQa", "+100Qa coins", kBuy, &Setting_UI::OnPressCheatGetMoney, 3);
+    add("Fame", "+100K fame", kBuy, &Setting_UI::OnPressCheatGetFame);
+    add("Cards", "All cards", kBuy, &Setting_UI::OnPressCheatUnlockCard);
+    add("Artifacts", "All artifacts", kGo, &Setting_UI::OnPressCheatGetAllAncientArtifact);
+    add("Shelves", "All shelves", kGo, &Setting_UI::OnPressCheatUnlockAllShelf);
+    add("ShelfLevels", "Shelves +10", kGo, &Setting_UI::OnPressCheatUpgradeShelf);
+    add("Upgrades", "Upgrades +10", kGo, &Setting_UI::OnPressCheatUpgradeShopAll);
+    add("Destiny", "Destiny +10", kGo, &Setting_UI::OnPressCheatUpgradeDestinyAll);
+    add("Rename", "Rename shop", kGo, &Setting_UI::OnPressChangeShopName);
+    add("Reset", "Reset shop", kRefuse, &Setting_UI::OnPressCheatDestinyReset);
+    add("ResetTutorial", "Reset tutorial", kRefuse, &Setting_UI::OnPressCheatResetShop, true);
+    settings.m_CheatScreenGroup = prompt.group;
+}
+
+} // namespace ff::scene
