@@ -1,6 +1,7 @@
 // The developer panel: short cuts for testing.
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/PlayFabLogin.h"
+#include "cards/reborn/RebornRules.h"
 #include "core/enums/ProgressEnums.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/AppEvents.h"
@@ -9,7 +10,6 @@
 #include "core/events/InputEvents.h"
 #include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
-#include "core/state/NewRun.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/Tables.h"
 #include "shell/naming/ShopName.h"
@@ -107,7 +107,7 @@ void Setting_UI::OnPressCheatGetAllAncientArtifact() {
 void Setting_UI::OnPressCheatResetShop(bool resetTutorial) {
     if (!IsCheatMode())
         return;
-    StartNewRun();
+    ResetForReborn(0);
     CPlayerData::m_DestinyPoint = 0;
     if (resetTutorial) {
         CPlayerData::m_HasFinishedTutorial = false;
@@ -115,7 +115,6 @@ void Setting_UI::OnPressCheatResetShop(bool resetTutorial) {
         CPlayerData::m_TutorialIndex = 0;
         CPlayerData::m_TutorialSubgroupIndex = 0;
     }
-    CPlayerData::m_CloudSaveCountdown = 0;
     CGameManager::Instance()->SaveGame(true);
     PlayFabSaveData::SaveCloudData();
     RebuildShop();

@@ -1,0 +1,101 @@
+#include "scene/tutorial/GuideParts.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "scene/kit/Kit.h"
+#include "shell/tutorial/TutorialGuide.h"
+
+#include <cmath>
+
+namespace ff::scene {
+
+using namespace theme;
+
+namespace {
+
+/// Four boxes that cover any display but for their parent's rectangle.
+void Surround(SceneObject& opening, Color color, bool blocksPointer) {
+    constexpr float kFar = 6000;
+    const auto add = [&](const char* name, const Place& place) {
+        AddBox(opening, name, place, color, 0).m_BlocksPointer = blocksPointer;
+    };
+    add("Above", {.anchorMin{0.5f, 1}, .anchorMax{0.5f, 1}, .pivot{0.5f, 0}, .size{2 * kFar, kFar}});
+    add("Below", {.anchorMin{0.5f, 0}, .anchorMax{0.5f, 0}, .pivot{0.5f, 1}, .size{2 * kFar, kFar}});
+    add("Left", {.anchorMin{0, 0}, .anchorMax{0, 1}, .pivot{1, 0.5f}, .size{kFar, 0}});
+    add("Right", {.anchorMin{1, 0}, .anchorMax{1, 1}, .pivot{0, 0.5f}, .size{kFar, 0}});
+}
+
+CanvasGroup& AddSpotlight(SceneObject& group) {
+    SceneObject& opening = group.AddChild("Spotlight", Place::Size(0, 0));
+    Surround(opening, kInk.WithAlpha(0.6f), false);
+    // Wide enough to hide the opening's square corners.
+    Image& rim = AddBox(opening, "Rim", Place::Fill(-10), kClear, 32);
+    rim.m_OutlineColor = kCoin;
+    rim.m_OutlineWidth = 12;
+    auto& fade = opening.Add<CanvasGroup>();
+    fade.m_Alpha = 0;
+    return fade;
+}
+
+/// A hand that taps again and again, and a ripple from each tap.
+SceneObject& AddMarker(SceneObject& group) {
+    constexpr float kTapSeconds = 1.1f;
+    constexpr float kHandSize = 170;
+    SceneObject& marker = group.AddChild("Marker", Place::Size(0, 0));
+    marker.Add<HintMarker>();
+    Image& ripple = AddIcon(marker, "Ripple", Place::Size(240, 240), "fx/ring");
+    SceneObject& wrist = marker.AddChild("Wrist", Place::Size(0, 0));
+    wrist.SetLocalRotation(Euler(0, 0, 28));
+    SceneObject& hand = AddIcon(wrist, "Hand", Place::Size(kHandSize, kHandSize), "icons/hand").Object();
+    marker.Add<Animator>([&ripple, &hand](const Animator&, float seconds, float) {
+        const float t = std::fmod(seconds, kTapSeconds) / kTapSeconds;
+        const float lift = Keyed(t, {{0, 0}, {0.55f, 40, EEase::OutCubic}, {1, 0, EEase::InQuad}});
+        hand.SetAnchoredPosition({0, -kHandSize / 2 - 14 - lift});
+        ripple.Object().SetLocalScale(Keyed(t, {{0, 0.2f}, {0.7f, 1, EEase::OutCubic}}));
+        ripple.m_Color.a = Keyed(t, {{0, 0.9f}, {0.7f, 0}});
+    });
+    marker.SetActive(false);
+    return marker;
+}
+
+Bar AddSpeaker(TutorialGuide& guide, SceneObject& group) {
+    constexpr Vec2 kBubble{1000, 230};
+    constexpr float kPortraitSize = 330;
+    constexpr float kTuckedIn = 24;
+    SceneObject& speaker = group.AddChild("Speaker", Place::Size(kBubble.x, kBubble.y + kPortraitSize - kTuckedIn));
+    guide.m_Speaker = speaker;
+    guide.m_SpeechAnim = AddPopIn(speaker, 0.9f);
+    // The bust's cut edge stays behind the bubble as she bobs.
+    AddBob(AddIcon(speaker, "Portrait", Place::TopLeft(10, 0, kPortraitSize, kPortraitSize), "portraits/guide").Object(),
+           5);
+    SceneObject& bubble = AddPanel(speaker, "Bubble", Place::BottomBand(0, kBubble.y), kSheet, 44).Object();
+    guide.m_Speech = AddLabel(bubble, "Text", Place::Fill(44, 26, 44, 22), "", kParagraph.Sized(46).Left());
+
+    const TextButton next = AddButton(speaker, "Next", Place::BottomRight(30, kBubble.y + 14, 320, 124), Tr("Next"));
+    next.button.m_OnClick.Add(guide, &TutorialGuide::OnPressNext);
+    guide.m_NextButton = next.object;
+
+    const Bar bar = AddBar(speaker, "Progress", Place::BottomRight(30, kBubble.y + 14, 560, 76), kBuy);
+    AddIcon(bar.object, "Icon", Place::Left(-56, 10, 116, 116), "items/basic_pack");
+    bar.object.SetActive(false);
+    speaker.SetActive(false);
+    return bar;
+}
+
+} // namespace
+
+GuideParts AddGuide(Stage& stage) {
+    auto& guide = stage.AddScreen<TutorialGuide>(ELayer::Tutorial, "Guide");
+    guide.m_LayerAbove = stage.Layer(ELayer::System);
+    SceneObject& group = guide.Object().AddChild("Overlay", Place::Fill());
+    group.SetActive(false);
+    guide.m_Group = group.Add<CanvasGroup>();
+    guide.m_Spotlight = AddSpotlight(group);
+    guide.m_Gate = group.AddChild("Gate", Place::Size(0, 0));
+    Surround(*guide.m_Gate, kClear, true);
+    const Bar bar = AddSpeaker(guide, group);
+    guide.m_Marker = AddMarker(group);
+    return {guide, bar};
+}
+
+} // namespace ff::scene

@@ -1,0 +1,191 @@
+#include "shell/tutorial/TutorialGuide.h"
+
+#include "platform/Time.h"
+#include "platform/animation/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Pointer.h"
+#include "shell/input/TouchManager.h"
+#include "shell/screens/GenericSliderScreen.h"
+#include "shell/tutorial/TutorialSubGroup.h"
+
+#include <algorithm>
+
+namespace ff {
+namespace {
+
+// Seconds without a cue. The first outlasts a sheet's rise and a list's glide, which are no obstacles.
+constexpr float kSecondsBeforeClosing = 1;
+constexpr float kSecondsBeforeReopening = 2;
+constexpr float kSecondsBeforeGivingUp = 8;
+
+/// Per second.
+constexpr float kEasing = 14;
+// Interface units.
+constexpr float kSpotlightMargin = 12;
+constexpr float kHandLength = 190;
+constexpr float kSpeakerGap = 30;
+
+bool Applies(const TutorialCue& cue) {
+    if (cue.applies && !cue.applies())
+        return false;
+    if (!cue.WantsTargetTapped())
+        return cue.kind == ECueKind::Read || !cue.target || cue.target->IsShown();
+    if (!cue.target || !cue.target->IsShown())
+        return false;
+    const Button* button = Pointer::ButtonAt(Pointer::ScreenBounds(*cue.target).Center());
+    return button && cue.target->IsInside(button->Object());
+}
+
+const TutorialCue* FirstThatApplies(const List<TutorialCue>& cues) {
+    const auto found = std::ranges::find_if(cues, Applies);
+    return found == cues.end() ? nullptr : &*found;
+}
+
+/// A list follows a finger wherever that comes down, so the blockers alone don't hold it still.
+void KeepInView(const TutorialSubGroup& step) {
+    constexpr float kHeightInList = 200;
+    GenericSliderScreen* screen = step.m_OpenScreen;
+    if (!screen || !screen->m_IsScreenOpen || TouchManager::Instance()->m_IsPressed)
+        return;
+    for (const TutorialCue& cue : step.m_Cues)
+        if (cue.target && cue.target->IsShown() && cue.target->IsInside(*screen->m_SliderGrp))
+            return screen->ScrollToUI(cue.target, false, kHeightInList);
+}
+
+Rect Grown(const Rect& rect, float margin) {
+    return {rect.min - margin, rect.max + margin};
+}
+
+void Cover(SceneObject& object, const Rect& rect) {
+    object.SetPlace(Place::Center(rect.Center().x, rect.Center().y, rect.Size().x, rect.Size().y));
+}
+
+float EasingStep() {
+    return std::min(Time::Delta() * kEasing, 1.0f);
+}
+
+} // namespace
+
+void TutorialGuide::OnPressNext() {
+    if (TutorialSubGroup* step = TutorialSubGroup::Showing())
+        step->OnPressGoNextButton(true);
+}
+
+void TutorialGuide::OnLayout() {
+    TutorialSubGroup* step = TutorialSubGroup::Showing();
+    m_Group->Object().SetActive(step != nullptr);
+    if (!step)
+        return;
+    if (std::exchange(m_Step, step) != step) {
+        m_CoveredTime = m_LostTime = 0;
+        m_HasReopened = false;
+    }
+    KeepInView(*step);
+
+    // What a finger could reach is judged as if she weren't there.
+    m_Group->m_TakesInput = false;
+    const TutorialCue* cue = ChooseCue(*step);
+    const SceneObject* middle = Pointer::ObjectAt(Vec2(Object().Position()));
+    m_Group->m_TakesInput = true;
+
+    const bool isCovered = middle && middle->IsInside(*m_LayerAbove);
+    if (cue && (!isCovered || cue->WantsTargetTapped())) {
+        m_LostTime = 0;
+        Present(*cue);
+        return;
+    }
+    PresentNothing();
+    if (!isCovered)
+        Recover(*step);
+}
+
+const TutorialCue* TutorialGuide::ChooseCue(TutorialSubGroup& step) {
+    const TutorialCue* cue = FirstThatApplies(m_Interruptions);
+    if (!cue)
+        cue = FirstThatApplies(step.m_Cues);
+    m_CoveredTime = cue ? 0 : m_CoveredTime + Time::Delta();
+    return m_CoveredTime < kSecondsBeforeClosing ? cue : FirstThatApplies(m_WaysOut);
+}
+
+/// With nothing to point at, the step's screens are opened again, and failing that the step is passed over.
+void TutorialGuide::Recover(TutorialSubGroup& step) {
+    m_LostTime += Time::Delta();
+    if (m_LostTime >= kSecondsBeforeGivingUp)
+        step.OnPressGoNextButton(false);
+    else if (m_LostTime >= kSecondsBeforeReopening && !std::exchange(m_HasReopened, true))
+        step.OpenScreens();
+}
+
+void TutorialGuide::Present(const TutorialCue& cue) {
+    const SceneObject* lit = cue.lit ? cue.lit : cue.target;
+    const Rect area = lit && lit->IsShown() ? Grown(BoundsOf(*lit), kSpotlightMargin) : Rect{};
+    const bool dims = cue.kind == ECueKind::Tap || (!cue.WantsTargetTapped() && !area.IsEmpty());
+    MoveSpotlight(area, dims ? 1 : 0);
+
+    m_Gate->SetActive(cue.kind != ECueKind::Suggest);
+    Cover(*m_Gate, cue.WantsTargetTapped() ? BoundsOf(*cue.target) : Rect{});
+
+    m_Speaker->SetActive(cue.speech.has_value());
+    m_NextButton->SetActive(cue.kind == ECueKind::Read);
+    if (cue.speech)
+        Say(*cue.speech, area);
+
+    m_Marker->SetActive(cue.kind != ECueKind::Watch);
+    if (cue.kind != ECueKind::Watch)
+        PointAt(cue.kind == ECueKind::Read ? *m_NextButton : *cue.target);
+}
+
+/// Between two cues the picture stays as it was, so that it doesn't flicker.
+void TutorialGuide::PresentNothing() {
+    m_Marker->SetActive(false);
+    m_NextButton->SetActive(false);
+    m_Gate->SetActive(true);
+    Cover(*m_Gate, {});
+}
+
+void TutorialGuide::MoveSpotlight(const Rect& area, float dimming) {
+    m_Spotlight->m_Alpha = Lerp(m_Spotlight->m_Alpha, dimming, EasingStep());
+    if (area.IsEmpty())
+        return;
+    SceneObject& light = m_Spotlight->Object();
+    const Vec2 center = glm::mix(light.AnchoredPosition(), area.Center(), EasingStep());
+    const Vec2 size = glm::mix(light.Size(), area.Size(), EasingStep());
+    Cover(light, {center - size / 2.0f, center + size / 2.0f});
+}
+
+void TutorialGuide::PointAt(const SceneObject& target) {
+    const Vec2 point = BoundsOf(target).Center();
+    m_Marker->SetAnchoredPosition(point);
+    // The hand comes from below and from the display's middle, or from above where there is no room below.
+    const bool isFromAbove = point.y - kHandLength < Object().LocalRect().min.y;
+    m_Marker->SetLocalScale({point.x > kHandLength ? -1 : 1, isFromAbove ? -1 : 1, 1});
+}
+
+/// She stands over or under her subject, on whichever side has more room, and leaves space for the hand.
+void TutorialGuide::Say(const Text& speech, const Rect& subject) {
+    const Rect display = Object().LocalRect();
+    const float half = m_Speaker->Size().y / 2;
+    float height = display.min.y / 4;
+    if (!subject.IsEmpty() && subject.Center().y > 0)
+        height = std::min(subject.min.y - kSpeakerGap, subject.Center().y - kHandLength) - half;
+    else if (!subject.IsEmpty())
+        height = std::max(subject.max.y + kSpeakerGap, display.min.y + 2 * kHandLength) + half;
+    height = Clamp(height, display.min.y + half, display.max.y - half);
+
+    const bool isNew = m_Speech->Shown() != speech.Str();
+    if (isNew) {
+        m_Speech->SetText(speech);
+        m_SpeechAnim->Restart();
+    }
+    m_Speaker->SetAnchoredPosition({0, isNew ? height : Lerp(m_Speaker->AnchoredPosition().y, height, EasingStep())});
+}
+
+Rect TutorialGuide::BoundsOf(const SceneObject& object) const {
+    const Rect pixels = Pointer::ScreenBounds(object);
+    const Vec2 origin(Object().Position());
+    return {(pixels.min - origin) / Canvas::PixelsPerUnit(), (pixels.max - origin) / Canvas::PixelsPerUnit()};
+}
+
+} // namespace ff

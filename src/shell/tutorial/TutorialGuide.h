@@ -1,0 +1,57 @@
+// Presents the step that is showing. In every frame she picks the cue that a finger can act on now, lights it up,
+// points at it, stands beside it and blocks every other tap. It is also she who sees to it that nobody gets stuck.
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+#include "shell/tutorial/TutorialCue.h"
+
+namespace ff {
+
+class Animation;
+class CanvasGroup;
+class Label;
+class TutorialSubGroup;
+
+class TutorialGuide : public Component {
+public:
+    void OnPressNext();
+
+    /// Everything below, shown while a step is.
+    Handle<CanvasGroup> m_Group;
+    /// Two openings, each with the rest of the display covered: one for the eye, one for the finger.
+    Handle<CanvasGroup> m_Spotlight;
+    Handle<SceneObject> m_Gate;
+    /// Has the `HintMarker`, and the hand whose finger tip is on it.
+    Handle<SceneObject> m_Marker;
+    /// The guide with her speech bubble.
+    Handle<SceneObject> m_Speaker;
+    Handle<Label> m_Speech;
+    Handle<Animation> m_SpeechAnim;
+    Handle<SceneObject> m_NextButton;
+    /// What lies over the tutorial, such as the loading screen. She waits for it for as long as it takes.
+    Handle<SceneObject> m_LayerAbove;
+    /// Cues for the panels that may open in any step. The first list comes before the step's own; the second closes
+    /// whatever else is in the way.
+    List<TutorialCue> m_Interruptions, m_WaysOut;
+
+private:
+    void OnLayout() override;
+
+    const TutorialCue* ChooseCue(TutorialSubGroup& step);
+    void Recover(TutorialSubGroup& step);
+    void Present(const TutorialCue& cue);
+    void PresentNothing();
+    void MoveSpotlight(const Rect& area, float dimming);
+    void PointAt(const SceneObject& target);
+    void Say(const Text& speech, const Rect& subject);
+    /// An object's bounds in this one's units.
+    Rect BoundsOf(const SceneObject& object) const;
+
+    Handle<TutorialSubGroup> m_Step;
+    /// Seconds for which the step has had no cue of its own to show, and for which there has been none at all.
+    float m_CoveredTime = 0;
+    float m_LostTime = 0;
+    bool m_HasReopened = false;
+};
+
+} // namespace ff
