@@ -44,6 +44,9 @@ void BuildPedestals(Stage& stage);
 void BuildDestinyPowers(Stage& stage);
 void BuildMagicCircle(Stage& stage);
 
+// ---- tutorial/
+void BuildTutorial(Stage& stage);
+
 // ---- backend/
 void BuildLeaderboard(Stage& stage);
 void BuildMonthlyReward(Stage& stage);

@@ -62,6 +62,7 @@ void BuildGameScene() {
     BuildShopPrompts(stage);
     BuildAccountLinkPrompts(stage);
     BuildUpdatingOverlay(stage);
+    BuildTutorial(stage);
     BuildLoadingScreen(stage);
     BuildSupportPrompts(stage);
     BuildConsent(stage);

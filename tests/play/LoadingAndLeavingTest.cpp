@@ -79,7 +79,6 @@ TEST_F(LoadingAndLeaving, AReconnectCancelsTheRestartAndALaterLossStartsAnother)
 
 TEST_F(LoadingAndLeaving, TheBackKeyTogglesTheQuitPromptWhichSavesBeforeItQuits) {
     Playtest& game = OpenShop();
-    CPlayerData::m_HasFinishedTutorial = true;
     game.Pinch(1.2f);
     game.Back();
     EXPECT_TRUE(game.IsVisible("QuitGame/Prompt"));

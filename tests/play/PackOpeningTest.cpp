@@ -28,7 +28,6 @@ class PackOpening : public PlayTest {
 protected:
     void SetUp() override {
         OpenShop();
-        CPlayerData::m_HasFinishedTutorial = true;
     }
     static OpenPackCardScreen& Reveal() { return Stage::Get<OpenPackCardScreen>(); }
 

@@ -18,7 +18,6 @@ class ShopRoomsTest : public PlayTest {
 protected:
     ShopRoomsTest() {
         OpenShop();
-        CPlayerData::m_HasFinishedTutorial = true;
     }
 
     static scene::ShopFloor& Floor() { return *Scene::Find<scene::ShopFloor>(); }

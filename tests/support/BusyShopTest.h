@@ -17,7 +17,6 @@ protected:
     /// Every room and table is open, or else only the first three shelves. The store manager is off.
     Playtest& OpenBusyShop(int itemsOfEachKind, bool hasAllRooms = false) {
         Playtest& game = OpenShop();
-        CPlayerData::m_HasFinishedTutorial = true;
         CPlayerData::m_NPCLoanHasVisitedShop = true;
         CPlayerData::m_AutoBuyEnabled = CPlayerData::m_AutoRefillEnabled = false;
         CPlayerData::m_CustomerCountOnClose = 0;

@@ -23,8 +23,11 @@ void PlayTest::TearDown() {
 }
 
 Playtest& PlayTest::Game() {
-    if (!m_Game)
+    if (!m_Game) {
         m_Game = std::make_unique<Playtest>(m_Options);
+        if (!m_PlaysTutorial)
+            m_Game->SkipTutorial();
+    }
     return *m_Game;
 }
 

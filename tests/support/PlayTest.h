@@ -33,6 +33,8 @@ protected:
 
     TempFolder m_Folder;
     LaunchOptions m_Options;
+    /// Unless this is set, every launch is that of a player who has finished the tutorial.
+    bool m_PlaysTutorial = false;
 
 private:
     std::unique_ptr<Playtest> m_Game;

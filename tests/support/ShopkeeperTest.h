@@ -14,7 +14,6 @@ protected:
 
     Playtest& OpenEmptyShop() {
         Playtest& game = OpenShop();
-        CPlayerData::m_HasFinishedTutorial = true;
         CPlayerData::m_NPCLoanHasVisitedShop = true;
         game.Reload();
         game.WaitForShop();

@@ -136,6 +136,7 @@ void Set(Call call) {
 
 const std::map<std::string, void (*)(Call)> kCommands{
     {"wait", [](Call call) { call.game.Wait(call.words.Seconds()); }},
+    {"skip-tutorial", [](Call call) { call.game.SkipTutorial(); }},
     {"boot", [](Call call) { call.game.WaitForShop(); }},
     {"ui", [](Call call) { Describe(call.game.Ui(), call.answer); }},
     {"tap", Tap},

@@ -1,5 +1,8 @@
 #include "playtest/Playtest.h"
 
+#include "core/manager/CGameManager.h"
+#include "core/state/CPlayerData.h"
+#include "shell/tutorial/TutorialSubGroup.h"
 #include "host/render/Renderer.h"
 #include "host/window/GlWindow.h"
 #include "platform/Engine.h"
@@ -55,6 +58,12 @@ const SceneObject& ListAround(const SceneObject& object) {
     throw PlaytestError(object.Path() + " is not in a list");
 }
 
+void MarkTutorialFinished() {
+    CPlayerData::m_TutorialIndex = tutorial::kFinished;
+    CPlayerData::m_TutorialSubgroupIndex = 0;
+    CPlayerData::m_HasFinishedTutorial = true;
+}
+
 } // namespace
 
 Playtest::Playtest(LaunchOptions options) : m_App(ForPlaytest(std::move(options))), m_Engine(m_App.Start()) {
@@ -72,6 +81,8 @@ void Playtest::Step(int frames) {
     RequireRunning();
     for (int frame = 0; frame < frames && !m_HasQuit; ++frame) {
         m_Engine.Step(kFrameSeconds);
+        if (CGameManager::m_InitLoaded && std::exchange(m_SkipsTutorial, false))
+            MarkTutorialFinished();
         if (Application::IsQuitRequested())
             Quit();
     }
@@ -94,6 +105,14 @@ void Playtest::Away(double seconds) {
     WallClock::Skip(seconds);
     m_Engine.SetPaused(false);
     Step(kFramesToReact);
+}
+
+void Playtest::SkipTutorial() {
+    m_SkipsTutorial = true;
+    if (TutorialSubGroup::Showing()) {
+        Reload();
+        WaitForShop();
+    }
 }
 
 void Playtest::Quit() {

@@ -95,6 +95,9 @@ public:
 
     /// Asks for the scene to be reloaded, as a restart does. The game takes about a second to do it.
     void Reload();
+    /// Marks the tutorial as finished, without its gift, as soon as the save has loaded. A tutorial that is on the
+    /// screen already costs a reload.
+    void SkipTutorial();
     void SetNetwork(bool isOn);
     /// From now on, so many percent of the backend's answers are errors or empty, and so many come seconds late.
     void SpoilAnswers(int failingPercent, int latePercent);
@@ -118,6 +121,7 @@ private:
     /// Of the scene that was asked to reload; it reads as empty once that has happened.
     Handle<LoadingScreen> m_OutgoingScreen;
     std::optional<Vec2> m_PressedPoint;
+    bool m_SkipsTutorial = false;
     bool m_HasQuit = false;
 };
 

@@ -48,7 +48,7 @@ void BuildNaming(Stage& stage) {
     auto& screen = stage.AddScreen<StartPlayerNameScreen>(ELayer::Prompts, "Naming");
     const Panel card = AddPrompt(screen.Object(), Tr("Name your shop"), {920, 350});
     card.group.Find("Backdrop")->Get<Image>()->m_Color = kClear;
-    card.frame.SetPlace(Place::Bottom(0, 40, card.frame.Size().x, card.frame.Size().y));
+    card.frame.SetPlace(Place::Bottom(0, kBottomBarHeight + kGap, card.frame.Size().x, card.frame.Size().y));
     card.close.Object().SetActive(false);
     card.group.SetActive(false);
     screen.m_ScreenGroup = card.group;

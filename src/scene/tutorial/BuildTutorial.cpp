@@ -150,18 +150,17 @@ void AddFurnishing(TutorialManager& part) {
     upgrade.m_GoNextAfterUpgradeShelf = true;
 
     AddFillStep(part, "FillCounter", EShelfType::CounterFront, Tr("Put the rest of the packs here."));
-    AddClosingStep<ShelfScreen>(part, "CloseShelf", Tr("All stocked! Only one thing is missing...")).m_UnhideObjectIndex = {0};
+    AddClosingStep<ShelfScreen>(part, "CloseShelf", Tr("All stocked! Now your shop only needs a name.")).m_UnhideObjectIndex = {0};
 }
 
 void AddNaming(TutorialManager& part) {
     auto& screen = Stage::Get<StartPlayerNameScreen>();
     const PlayerRenameUI& field = *screen.m_RenameUI;
-    SceneObject& card = Below(screen.Object(), "Frame");
-    const Text invitation = Tr("A name! What shall we put on the sign?");
+    // The guide says nothing here: she would stand in front of the sign.
     TutorialSubGroup& step =
         AddStep(part, "Name",
                 {{Suggest, Below(screen.Object(), "Yes")},
-                 {Suggest, field.Object(), invitation, card, [&field] { return !field.m_WasEdited; }},
+                 {.kind = Suggest, .target = field.Object(), .applies = [&field] { return !field.m_WasEdited; }},
                  {Suggest, Below(screen.Object(), "Confirm")}});
     step.m_StartPlayerNameScreen = screen;
     step.m_GoNextAfterCloseNameScreen = true;
@@ -181,16 +180,22 @@ void AddFirstPack(TutorialManager& part, const Hud& hud) {
     // Packs can't be opened in offline play. This one keeps until the connection is back.
     const auto isOffline = [] { return !GameInstance::m_IsOnline; };
     TutorialSubGroup& storage =
-        AddStep(part, "OpenPacks", {{Tap, hud.m_Packs.object, Tr("Sold out! Every 1,000 sales earn a pack for you.")}});
+        AddStep(part, "OpenPacks", {{Tap, hud.m_Packs.object, Tr("You did it! Every 1,000 sales earn you a pack of your own.")}});
     storage.m_GoNextAfterPressOpenCollectiblePackScreen = true;
     storage.m_GoNextWhen = isOffline;
 
-    // Any tap on the backdrop moves the reveal on. This spot keeps the hand off the cards.
-    SceneObject& spot = In<OpenPackCardScreen>("Backdrop").AddChild("Spot", Place::Center(150, -700, 0, 0));
+    // Any tap on the backdrop moves the reveal on. These spots are at the tip of its own hand, and clear of the cards.
+    const auto& reveal = Stage::Get<OpenPackCardScreen>();
+    SceneObject& backdrop = In<OpenPackCardScreen>("Backdrop");
+    const TutorialCue tear{.kind = Suggest,
+                           .target = backdrop.AddChild("OnPack", Place::Center(150, -420, 0, 0)),
+                           .applies = [&reveal] { return reveal.m_TapImage->IsActive(); },
+                           .showsHand = false};
+    const TutorialCue flip{Suggest, backdrop.AddChild("BelowCards", Place::Center(340, -640, 0, 0))};
     TutorialSubGroup& opening =
         AddStep(part, "OpenPack",
-                {{Suggest, In<OpenPackCardScreen>("Fame/Continue")},
-                 {Suggest, spot},
+                {{Suggest, reveal.m_CannotWatchAdBtnGrp},
+                 tear, flip,
                  {Tap, In<OpenPackScreen>("Basic/Open"), Tr("Go on, open it!"), In<OpenPackScreen>("Body/Basic")}});
     opening.m_OpenPackScreen = Stage::Get<OpenPackScreen>();
     opening.m_GoNextAfterEarnFame = true;

@@ -1,6 +1,7 @@
 #include "scene/tutorial/GuideParts.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/Easing.h"
 #include "platform/ui/Canvas.h"
 #include "scene/kit/Kit.h"
 #include "shell/tutorial/TutorialGuide.h"
@@ -38,7 +39,7 @@ CanvasGroup& AddSpotlight(SceneObject& group) {
 }
 
 /// A hand that taps again and again, and a ripple from each tap.
-SceneObject& AddMarker(SceneObject& group) {
+void AddMarker(TutorialGuide& guide, SceneObject& group) {
     constexpr float kTapSeconds = 1.1f;
     constexpr float kHandSize = 170;
     SceneObject& marker = group.AddChild("Marker", Place::Size(0, 0));
@@ -55,7 +56,8 @@ SceneObject& AddMarker(SceneObject& group) {
         ripple.m_Color.a = Keyed(t, {{0, 0.9f}, {0.7f, 0}});
     });
     marker.SetActive(false);
-    return marker;
+    guide.m_Marker = marker;
+    guide.m_Hand = wrist;
 }
 
 Bar AddSpeaker(TutorialGuide& guide, SceneObject& group) {
@@ -94,7 +96,7 @@ GuideParts AddGuide(Stage& stage) {
     guide.m_Gate = group.AddChild("Gate", Place::Size(0, 0));
     Surround(*guide.m_Gate, kClear, true);
     const Bar bar = AddSpeaker(guide, group);
-    guide.m_Marker = AddMarker(group);
+    AddMarker(guide, group);
     return {guide, bar};
 }
 

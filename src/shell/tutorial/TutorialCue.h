@@ -34,6 +34,8 @@ struct TutorialCue {
     Handle<SceneObject> lit{};
     /// A further condition.
     std::function<bool()> applies{};
+    /// False where the screen has a hand of its own.
+    bool showsHand = true;
 
     bool WantsTargetTapped() const { return kind != ECueKind::Watch && kind != ECueKind::Read; }
 };

@@ -133,8 +133,11 @@ void TutorialGuide::Present(const TutorialCue& cue) {
         Say(*cue.speech, area);
 
     m_Marker->SetActive(cue.kind != ECueKind::Watch);
-    if (cue.kind != ECueKind::Watch)
-        PointAt(cue.kind == ECueKind::Read ? *m_NextButton : *cue.target);
+    m_Hand->SetActive(cue.showsHand);
+    if (cue.kind == ECueKind::Read)
+        PointAt(*m_NextButton, true);
+    else if (cue.WantsTargetTapped())
+        PointAt(*cue.target, false);
 }
 
 /// Between two cues the picture stays as it was, so that it doesn't flicker.
@@ -155,11 +158,11 @@ void TutorialGuide::MoveSpotlight(const Rect& area, float dimming) {
     Cover(light, {center - size / 2.0f, center + size / 2.0f});
 }
 
-void TutorialGuide::PointAt(const SceneObject& target) {
+void TutorialGuide::PointAt(const SceneObject& target, bool keepsBelowFree) {
     const Vec2 point = BoundsOf(target).Center();
     m_Marker->SetAnchoredPosition(point);
     // The hand comes from below and from the display's middle, or from above where there is no room below.
-    const bool isFromAbove = point.y - kHandLength < Object().LocalRect().min.y;
+    const bool isFromAbove = keepsBelowFree || point.y - kHandLength < Object().LocalRect().min.y;
     m_Marker->SetLocalScale({point.x > kHandLength ? -1 : 1, isFromAbove ? -1 : 1, 1});
 }
 

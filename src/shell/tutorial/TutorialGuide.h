@@ -21,8 +21,8 @@ public:
     /// Two openings, each with the rest of the display covered: one for the eye, one for the finger.
     Handle<CanvasGroup> m_Spotlight;
     Handle<SceneObject> m_Gate;
-    /// Has the `HintMarker`, and the hand whose finger tip is on it.
-    Handle<SceneObject> m_Marker;
+    /// The marker has the `HintMarker`, and the hand's finger tip is on it.
+    Handle<SceneObject> m_Marker, m_Hand;
     /// The guide with her speech bubble.
     Handle<SceneObject> m_Speaker;
     Handle<Label> m_Speech;
@@ -42,7 +42,7 @@ private:
     void Present(const TutorialCue& cue);
     void PresentNothing();
     void MoveSpotlight(const Rect& area, float dimming);
-    void PointAt(const SceneObject& target);
+    void PointAt(const SceneObject& target, bool keepsBelowFree);
     void Say(const Text& speech, const Rect& subject);
     /// An object's bounds in this one's units.
     Rect BoundsOf(const SceneObject& object) const;

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Plays the tutorial in the real window with the mouse, up to the first order. A rehearsal in playtest, at the window's
+# size, tells where the marker stands in each step.
+# usage: tutorial.sh GAME PLAYTEST
+source "$(dirname "$0")/window.sh"
+last_step=5
+
+start
+window=$(xdotool search --name 'Foil & Fame' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+coproc rehearsal { env -u DISPLAY "$2" --data-dir "$work/rehearsal" --size "${WIDTH}x$HEIGHT" 2>/dev/null; }
+ask() {
+    echo "$1" >&"${rehearsal[1]}"
+    read -r answer <&"${rehearsal[0]}"
+}
+points=()
+ask boot
+for _ in $(seq 20); do
+    ask 'wait 1'
+    ask state
+    [[ $answer =~ \"m_TutorialSubgroupIndex\":([0-9]+) ]] && step=${BASH_REMATCH[1]}
+    [ "$step" -lt $last_step ] || break
+    ask ui
+    [[ $answer =~ \"hint\":\[([0-9]+),([0-9]+) ]] || fail "step $step has no marker"
+    points[step]+="${BASH_REMATCH[1]},${BASH_REMATCH[2]} "
+    ask "tap ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+done
+ask quit
+
+has_begun() { grep -rqs "\"StartTutorial0_$1\"" "$XDG_DATA_HOME"; }
+# A click that comes while the loading screen or a panel is still moving is lost, so each is repeated.
+for ((step = 0; step < last_step; ++step)); do
+    for _ in $(seq 150); do
+        for point in ${points[step]}; do
+            has_begun $((step + 1)) && continue 3
+            xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" click 1 sleep 0.3
+        done
+    done
+    fail "the clicks never led on from step $step"
+done
+stop TERM
