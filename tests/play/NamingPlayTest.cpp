@@ -14,8 +14,9 @@ namespace {
 class Naming : public PlayTest {
 protected:
     /// A shop without a name is asked for one when the away report closes.
-    Playtest& AskForName() {
+    Playtest& AskForName(std::string current = CPlayerData::kUnnamedShop) {
         Playtest& game = OpenShop();
+        CPlayerData::SetPlayerName(std::move(current));
         CEventManager::QueueEvent(CEventPlayer_OnCloseOfflineReportScreen());
         game.Wait(0.5);
         return game;
@@ -49,7 +50,7 @@ TEST_F(Naming, ANameIsCheckedCutAndPutOnTheSignAsPlainText) {
     EXPECT_EQ(game.TextOf("Shop/NameSign"), CPlayerData::PlayerName());
     EXPECT_TRUE(GameInstance::m_CanDragMainMenuSlider);
 
-    AskForName();
+    AskForName("Named");
     EXPECT_FALSE(IsOpen());
 }
 

@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "host/device/DeviceServices.h"
 #include "platform/text/Localisation.h"
 #include "scene/kit/Stage.h"
 #include "shell/settings/Setting_UI.h"

@@ -79,7 +79,7 @@ TEST_P(TutorialInterrupted, AtEveryStepStillLeadsToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, TutorialInterrupted, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Quit" : "Killed"; });
+                         [](const auto& test) { return test.param ? "Quit" : "Killed"; });
 
 using Tutorial = TutorialTest;
 

@@ -62,6 +62,8 @@ void MarkTutorialFinished() {
     CPlayerData::m_TutorialIndex = tutorial::kFinished;
     CPlayerData::m_TutorialSubgroupIndex = 0;
     CPlayerData::m_HasFinishedTutorial = true;
+    if (CPlayerData::PlayerName() == CPlayerData::kUnnamedShop)
+        CPlayerData::SetPlayerName("Card Corner");
 }
 
 } // namespace

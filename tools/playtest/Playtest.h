@@ -77,6 +77,8 @@ public:
     // ---- Looking
 
     UiSnapshot Ui() { return m_Reader.Read(); }
+    /// The point that the tutorial asks to have tapped. Much cheaper than `Ui`.
+    std::optional<Vec2> Hint() const { return ScreenReader::Hint(); }
     /// Shown, not faded out, and at least partly inside the screen and its list. Something may cover it.
     bool IsVisible(std::string_view path) const;
     bool CanTap(std::string_view path) const;
@@ -95,7 +97,7 @@ public:
 
     /// Asks for the scene to be reloaded, as a restart does. The game takes about a second to do it.
     void Reload();
-    /// Marks the tutorial as finished, without its gift, as soon as the save has loaded. A tutorial that is on the
+    /// Marks the tutorial as finished and names the shop, as soon as the save has loaded. A tutorial that is on the
     /// screen already costs a reload.
     void SkipTutorial();
     void SetNetwork(bool isOn);
