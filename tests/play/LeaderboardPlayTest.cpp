@@ -18,7 +18,7 @@ protected:
     /// The points go in at the next start.
     void Score(int points) {
         Playtest& game = OpenShop();
-        CPlayerData::m_HasFinishedTutorial = CPlayerData::m_HasRatedGame = true;
+        CPlayerData::m_HasRatedGame = true;
         CPlayerData::m_SteamPromoIndex = 1;
         CPlayerData::m_GlobalPointCached = points;
         game.Reload();

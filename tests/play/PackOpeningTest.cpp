@@ -26,9 +26,7 @@ int Sum(const List<int>& counts) {
 
 class PackOpening : public PlayTest {
 protected:
-    void SetUp() override {
-        OpenShop();
-    }
+    void SetUp() override { OpenShop(); }
     static OpenPackCardScreen& Reveal() { return Stage::Get<OpenPackCardScreen>(); }
 
     void OpenStorageWith(int basicPacks) {

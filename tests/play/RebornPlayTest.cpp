@@ -78,7 +78,6 @@ void BeginFirstReborn(Playtest& game) {
     game.WaitForShop();
     game.Wait(2);
     // So late in a game, an artifact is overdue in every pack.
-    Player::m_HasFinishedTutorial = true;
     Player::m_UnlockedRoom = 3;
     Player::m_PackOpenCount = 2000;
     Player::m_CollectionCardPackCountList[0] = 4;

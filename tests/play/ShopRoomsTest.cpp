@@ -16,9 +16,7 @@ namespace {
 
 class ShopRoomsTest : public PlayTest {
 protected:
-    ShopRoomsTest() {
-        OpenShop();
-    }
+    ShopRoomsTest() { OpenShop(); }
 
     static scene::ShopFloor& Floor() { return *Scene::Find<scene::ShopFloor>(); }
     static ShelfSelector& Table() { return *Floor().m_Shelves[EShelfType::Room4TableA]; }

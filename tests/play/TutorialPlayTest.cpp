@@ -52,7 +52,8 @@ TEST_P(TutorialOnADisplay, TheMarkerAloneLeadsToTheEndAndItsGift) {
     EXPECT_TRUE(GameInstance::m_CanDragMainMenuSlider);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, TutorialOnADisplay, testing::Values(std::pair(540, 960), std::pair(768, 1024)));
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, TutorialOnADisplay,
+                         testing::Values(std::pair(540, 960), std::pair(768, 1024)));
 
 struct TutorialInterrupted : TutorialTest, testing::WithParamInterface<bool> {};
 

@@ -25,7 +25,7 @@ void PlayTest::TearDown() {
 Playtest& PlayTest::Game() {
     if (!m_Game) {
         m_Game = std::make_unique<Playtest>(m_Options);
-        if (!m_PlaysTutorial)
+        if (!m_PlaysTutorial && !m_Options.buildScene)
             m_Game->SkipTutorial();
     }
     return *m_Game;

@@ -33,7 +33,7 @@ protected:
 
     TempFolder m_Folder;
     LaunchOptions m_Options;
-    /// Unless this is set, every launch is that of a player who has finished the tutorial.
+    /// Unless this is set, every launch of the game's own scene is past the tutorial.
     bool m_PlaysTutorial = false;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
-#include "shell/tutorial/TutorialSubGroup.h"
 #include "host/render/Renderer.h"
 #include "host/window/GlWindow.h"
 #include "platform/Engine.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Pointer.h"
+#include "shell/tutorial/TutorialSubGroup.h"
 
 namespace ff {
 namespace {

@@ -141,7 +141,8 @@ void AddFurnishing(TutorialManager& part) {
     unlock.m_GoNextWhen = [] { return InventoryBase::IsShelfUnlocked(EShelfType::ShelfFrontA); };
 
     AddFillStep(part, "FillShelf", EShelfType::ShelfFrontA, Tr("Now fill it with packs."));
-    AddStep(part, "Admire", {{Watch, shelf.Object(), Tr("Look at that! Now for the counter.")}}).m_GoNextAfterTime = 2.5f;
+    AddStep(part, "Admire", {{Watch, shelf.Object(), Tr("Look at that! Now for the counter.")}}).m_GoNextAfterTime =
+        2.5f;
 
     TutorialSubGroup& upgrade = AddStep(
         part, tutorial::kUpgradeCounterStep, "UpgradeCounter",
@@ -150,7 +151,8 @@ void AddFurnishing(TutorialManager& part) {
     upgrade.m_GoNextAfterUpgradeShelf = true;
 
     AddFillStep(part, "FillCounter", EShelfType::CounterFront, Tr("Put the rest of the packs here."));
-    AddClosingStep<ShelfScreen>(part, "CloseShelf", Tr("All stocked! Now your shop only needs a name.")).m_UnhideObjectIndex = {0};
+    AddClosingStep<ShelfScreen>(part, "CloseShelf", Tr("All stocked! Now your shop only needs a name."))
+        .m_UnhideObjectIndex = {0};
 }
 
 void AddNaming(TutorialManager& part) {
@@ -180,7 +182,8 @@ void AddFirstPack(TutorialManager& part, const Hud& hud) {
     // Packs can't be opened in offline play. This one keeps until the connection is back.
     const auto isOffline = [] { return !GameInstance::m_IsOnline; };
     TutorialSubGroup& storage =
-        AddStep(part, "OpenPacks", {{Tap, hud.m_Packs.object, Tr("You did it! Every 1,000 sales earn you a pack of your own.")}});
+        AddStep(part, "OpenPacks",
+                {{Tap, hud.m_Packs.object, Tr("You did it! Every 1,000 sales earn you a pack of your own.")}});
     storage.m_GoNextAfterPressOpenCollectiblePackScreen = true;
     storage.m_GoNextWhen = isOffline;
 
@@ -195,7 +198,8 @@ void AddFirstPack(TutorialManager& part, const Hud& hud) {
     TutorialSubGroup& opening =
         AddStep(part, "OpenPack",
                 {{Suggest, reveal.m_CannotWatchAdBtnGrp},
-                 tear, flip,
+                 tear,
+                 flip,
                  {Tap, In<OpenPackScreen>("Basic/Open"), Tr("Go on, open it!"), In<OpenPackScreen>("Body/Basic")}});
     opening.m_OpenPackScreen = Stage::Get<OpenPackScreen>();
     opening.m_GoNextAfterEarnFame = true;

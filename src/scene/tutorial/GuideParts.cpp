@@ -68,8 +68,9 @@ Bar AddSpeaker(TutorialGuide& guide, SceneObject& group) {
     guide.m_Speaker = speaker;
     guide.m_SpeechAnim = AddPopIn(speaker, 0.9f);
     // The bust's cut edge stays behind the bubble as she bobs.
-    AddBob(AddIcon(speaker, "Portrait", Place::TopLeft(10, 0, kPortraitSize, kPortraitSize), "portraits/guide").Object(),
-           5);
+    AddBob(
+        AddIcon(speaker, "Portrait", Place::TopLeft(10, 0, kPortraitSize, kPortraitSize), "portraits/guide").Object(),
+        5);
     SceneObject& bubble = AddPanel(speaker, "Bubble", Place::BottomBand(0, kBubble.y), kSheet, 44).Object();
     guide.m_Speech = AddLabel(bubble, "Text", Place::Fill(44, 26, 44, 22), "", kParagraph.Sized(46).Left());
 
