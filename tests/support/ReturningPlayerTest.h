@@ -13,11 +13,6 @@ protected:
     /// Into the shop, past whatever greets the player.
     static Playtest& Enter(Playtest& game) {
         game.WaitForShop();
-        if (!CPlayerData::m_HasFinishedTutorial) {
-            CPlayerData::m_HasFinishedTutorial = true;
-            game.Reload();
-            game.WaitForShop();
-        }
         CPlayerData::m_HasRatedGame = true;
         CPlayerData::m_SteamPromoIndex = 1;
         game.Wait(2);

@@ -129,11 +129,12 @@ std::optional<EGameStage> ParseGameStage(std::string_view name) {
 }
 
 void ArrangeGame(Playtest& game, EGameStage stage) {
+    if (stage != EGameStage::New)
+        game.SkipTutorial();
     game.WaitForShop();
     if (stage == EGameStage::New)
         return;
     const Progress& progress = stage == EGameStage::Late ? kLate : kMiddle;
-    CPlayerData::m_HasFinishedTutorial = true;
     CPlayerData::SetPlayerName("Lucky Foil");
     CPlayerData::m_TotalGameRoundTimeSecond = progress.secondsPlayed;
     OpenRooms(progress.lastRoom, progress.shelfLevel);
