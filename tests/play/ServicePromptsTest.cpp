@@ -87,9 +87,10 @@ TEST_F(ServicePrompts, ANewerVersionStopsAtTheUpdatePanel) {
 
 TEST_F(ServicePrompts, AnErrorReportCarriesItsText) {
     OpenShop();
+    Tap({"Bar/Settings", "Buttons/Report", "Body/Write", "ErrorReport/Frame/Close"});
     CEventManager::QueueEvent(CEventPlayer_OpenCrashReportScreen("a&b"));
-    Tap({"Body/Write", "ErrorReport/Frame/Close"});
-    EXPECT_THAT(Links(), ElementsAre(EndsWith("&body=My%20Body%0D%0Aa%26b")));
+    Tap({"Body/Write"});
+    EXPECT_THAT(Links(), ElementsAre(EndsWith("&body=My%20Body%0D%0A"), EndsWith("&body=My%20Body%0D%0Aa%26b")));
 }
 
 TEST_F(ServicePrompts, TheNewsletterTakesAnAddressIntactAndPaysAtTheNextLaunch) {
@@ -125,6 +126,8 @@ TEST_F(ServicePrompts, TheNewsletterTakesAnAddressIntactAndPaysAtTheNextLaunch) 
     EXPECT_EQ(CPlayerData::m_GemAmount, Prices::Get().newsletterGems);
     EXPECT_FALSE(Game().IsVisible("Newsletter/Open"));
     EXPECT_TRUE(Game().CanTap("MoreGames/Open"));
+    Tap({"Bar/Settings"});
+    EXPECT_FALSE(Game().IsVisible("Buttons/Newsletter"));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "scene/hud/Hud.h"
 #include "scene/kit/Kit.h"
 #include "scene/shell/SettingsPanels.h"
+#include "services/newsletter/MailingListScreen.h"
+#include "services/prompts/BuildUpdateScreen.h"
+#include "services/prompts/PreregisterScreen.h"
 #include "shell/settings/Setting_UI.h"
 #include "shell/widgets/SliderUI.h"
 
@@ -14,9 +17,10 @@ namespace {
 
 using Action = void (Setting_UI::*)();
 
-constexpr float kSpacing = 14;
-constexpr float kRowHeight = 124;
-constexpr Vec2 kTile{(kRowWidth - kSpacing) / 2, 124};
+constexpr float kSpacing = 12;
+constexpr float kRowHeight = 116;
+constexpr Vec2 kTile{(kRowWidth - kSpacing) / 2, kRowHeight};
+const Color kLinkColor = kHeader.Lighter(0.3f);
 
 struct SwitchRow {
     SceneObject& row;
@@ -69,26 +73,47 @@ void AddSwitches(Setting_UI& settings, SceneObject& column) {
     settings.m_OffsetTopUIChecker = offset.checker;
 }
 
-void AddTiles(Setting_UI& settings, SceneObject& column) {
-    constexpr int kRows = 5;
+IconButton AddTile(SceneObject& grid, std::string name, std::string_view icon, Text text, Color color) {
+    const KitButton tile = AddBlankButton(grid, std::move(name), Place::Size(kTile.x, kTile.y), color);
+    AddLabel(tile.face, "Label", Place::Fill(108, 2, 14, 2), std::move(text), kLight.Sized(38).Left());
+    return {tile, AddIcon(tile.face, "Icon", Place::Left(18, 0, 76, 76), icon)};
+}
+
+/// Those that open the prompts of other components.
+void AddContactTiles(Stage& stage, SceneObject& grid) {
+    const IconButton newsletter = AddTile(grid, "Newsletter", "icons/mail", Tr("Newsletter"), kLinkColor);
+    const IconButton nextGame = AddTile(grid, "NextGame", "icons/gift", Tr("Coming soon"), kLinkColor);
+    const IconButton report = AddTile(grid, "Report", "icons/warning", Tr("Report a problem"), kLinkColor);
+    nextGame.object.SetActive(false);
+    stage.AfterBuild([=] {
+        auto& mailingList = Stage::Get<MailingListScreen>();
+        mailingList.m_EmailButton = newsletter.object;
+        mailingList.m_DevButton = nextGame.object;
+        newsletter.button.m_OnClick.Add(mailingList, &ModalScreen::OpenScreen);
+        nextGame.button.m_OnClick.Add(Stage::Get<PreregisterScreen>(), &ModalScreen::OpenScreen);
+        report.button.m_OnClick.Add(Stage::Get<BuildUpdateScreen>(), &BuildUpdateScreen::OpenCrashErrorScreen);
+    });
+}
+
+void AddTiles(Stage& stage, Setting_UI& settings, SceneObject& column) {
+    constexpr int kRows = 6;
     SceneObject& grid = column.AddChild("Buttons", Place::Size(kRowWidth, kRows * (kTile.y + kSpacing) - kSpacing));
     grid.Add<GridLayout>(2, kTile).m_Spacing = kSpacing;
     const auto add = [&](const char* name, const char* icon, Text text, Color color, Action action) -> Image& {
-        const KitButton tile = AddBlankButton(grid, name, Place::Size(kTile.x, kTile.y), color);
+        const IconButton tile = AddTile(grid, name, icon, std::move(text), color);
         tile.button.m_OnClick.Add(settings, action);
-        AddLabel(tile.face, "Label", Place::Fill(108, 2, 14, 2), std::move(text), kLight.Sized(38).Left());
-        return AddIcon(tile.face, "Icon", Place::Left(18, 0, 76, 76), icon);
+        return tile.icon;
     };
-    const Color link = kHeader.Lighter(0.3f);
     add("Language", "icons/language", Tr("Language"), kGo, &Setting_UI::OnPressLanguage);
     add("Save", "icons/cloud", Tr("Save"), kBuy, &Setting_UI::OnPressSaveGame);
     settings.m_GooglePlayConnectedImage =
         add("GameServices", "icons/link", Tr("Game services"), kGo, &Setting_UI::OpenPromptConnectGameServiceScreen);
     add("Rate", "icons/star", Tr("Rate the game"), kGo, &Setting_UI::OnPressRateButton).m_Color = kCoin;
-    add("Chat", "icons/person", Tr("Player chat"), link, &Setting_UI::OnPressDiscordButton);
-    add("MoreGames", "icons/play", Tr("More games"), link, &Setting_UI::OnPressMoreGamesButton);
-    add("Privacy", "icons/shield", Tr("Privacy policy"), link, &Setting_UI::GoToPrivacyPolicy);
-    add("Terms", "icons/info", Tr("Terms of use"), link, &Setting_UI::GoToTermsCondition);
+    add("Chat", "icons/person", Tr("Player chat"), kLinkColor, &Setting_UI::OnPressDiscordButton);
+    add("MoreGames", "icons/play", Tr("More games"), kLinkColor, &Setting_UI::OnPressMoreGamesButton);
+    AddContactTiles(stage, grid);
+    add("Privacy", "icons/shield", Tr("Privacy policy"), kLinkColor, &Setting_UI::GoToPrivacyPolicy);
+    add("Terms", "icons/info", Tr("Terms of use"), kLinkColor, &Setting_UI::GoToTermsCondition);
     add("DeleteAccount", "icons/trash", Tr("Delete account"), kRefuse, &Setting_UI::OnPressDeleteAccount);
 
     const TextButton developer = AddButton(grid, "Developer", Place::Size(kTile.x, kTile.y), "Developer", kStorePoint);
@@ -97,7 +122,7 @@ void AddTiles(Setting_UI& settings, SceneObject& column) {
 }
 
 void AddShopPlate(Setting_UI& settings, SceneObject& column) {
-    SceneObject& plate = AddWell(column, "Shop", Place::Size(kRowWidth, 124)).Object();
+    SceneObject& plate = AddWell(column, "Shop", Place::Size(kRowWidth, 110)).Object();
     AddIcon(plate, "Icon", Place::Left(20, 0, 90, 90), "icons/shop");
     settings.m_NameText = AddLabel(plate, "Name", Place::Fill(124, 8, 290, 8), "", kHeading.Left());
     settings.m_VersionText = AddLabel(plate, "Version", Place::Right(24, 0, 256, 80), "", kCaption.Right());
@@ -119,7 +144,7 @@ void BuildSettings(Stage& stage) {
     SceneObject& column = AddColumnLayout(AddSheet(settings, Tr("Settings")).body, "Rows", Place::Fill(), kSpacing);
     AddShopPlate(settings, column);
     AddSwitches(settings, column);
-    AddTiles(settings, column);
+    AddTiles(stage, settings, column);
 }
 
 } // namespace ff::scene
