@@ -1,8 +1,10 @@
 #include "core/events/CurrencyEvents.h"
 #include "core/manager/CGameManager.h"
 #include "core/state/GameInstance.h"
+#include "host/device/LocalAnalytics.h"
 #include "management/restock/RestockScreen.h"
 #include "platform/Random.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "scene/kit/Stage.h"
 #include "shell/settings/Setting_UI.h"
@@ -98,6 +100,9 @@ TEST_F(Tutorial, StrayTapsDragsAndTheBackKeyNeverLeadAstray) {
         FollowHint(game);
     }));
     ExpectEverythingWasDone();
+    const std::string reported = DataFolder::Read(host::LocalAnalytics::kFileName).value();
+    for (const char* event : {"StartTutorial0_0", "EndTutorial0_0", "TutorialFinished", "AddFame"})
+        EXPECT_NE(reported.find(event), std::string::npos) << event;
 }
 
 TEST_F(Tutorial, OfflineItPassesOverTheNameAndKeepsThePackForLater) {
