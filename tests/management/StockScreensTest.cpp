@@ -1,8 +1,11 @@
 #include "backend/login/PlayFabLogin.h"
+#include "cards/reborn/MagicCircleScreen.h"
+#include "core/events/RewardEvents.h"
 #include "core/events/ShopEvents.h"
 #include "host/backend/BackendServices.h"
 #include "management/upgrades/UpgradeScreen.h"
 #include "platform/input/Input.h"
+#include "support/EventSpy.h"
 #include "support/ShopkeeperTest.h"
 
 namespace ff {
@@ -70,6 +73,26 @@ TEST_F(StockScreens, WhatCannotBePaidSaysSoAndChangesNothing) {
     EXPECT_FALSE(InventoryBase::IsShelfUnlocked(EShelfType::ShelfFrontA));
     EXPECT_EQ(CPlayerData::m_ShelfInventoryData[kCounter].level, 0);
     EXPECT_EQ(Level(EUpgradeType::BasicCardPackSupply), 1);
+}
+
+TEST_F(StockScreens, EachShortageLeadsToWhereItsCurrencyComesFrom) {
+    Playtest& game = OpenEmptyShop();
+    const std::pair<std::string_view, std::string_view> waysByCurrency[] = {
+        {"Coins/Frame/Body/Go", "SmallCoins/Buy"},
+        {"Gems/Frame/Body/Go", "BasicFoil/Buy"},
+        {"Fame/Frame/Body/Go", "BasicFoil/Buy"},
+    };
+    int currency = 0;
+    for (const auto& [button, offer] : waysByCurrency) {
+        Tap({"BottomBar/Upgrades"});
+        CEventManager::QueueEvent(CEventPlayer_NotEnoughCurrency(currency++));
+        Tap({button});
+        game.Wait(1.5);
+        EXPECT_TRUE(game.CanTap(offer)) << button;
+    }
+    CEventManager::QueueEvent(CEventPlayer_NotEnoughCurrency(CEventPlayer_NotEnoughCurrency::kDestinyPoints));
+    Tap({"Destiny/Frame/Body/Go"});
+    EXPECT_TRUE(Scene::Find<MagicCircleScreen>()->m_IsScreenOpen);
 }
 
 TEST_F(StockScreens, StockMovesInStepsBothWaysAndAnEmptyWarehouseLeadsToTheOrder) {
@@ -152,14 +175,15 @@ TEST_F(StockScreens, GemsBuyALevelOnlyOnTheServersOwnAnswer) {
     EXPECT_EQ(Level(kStorage), 0);
 
     GiveGems(100, 100);
-    PlayFabLogin::Server_ValidateGemPurchase(1);
-    game.Wait(1);
-    EXPECT_EQ(Level(kStorage), 0) << "that was someone else's answer";
-
     const List<int> levels = CPlayerData::m_UpgradeList;
     game.App().Backend().m_Backend.SetInterceptor(
         [](const std::string&) { return host::EmbeddedBackend::Treatment{.extraFrames = 60}; });
     Tap({"Row1/Buy"});
+    game.App().Backend().m_Backend.SetInterceptor({});
+    const EventSpy<CFabEvent_ValidateGemPurchaseCallback> answers;
+    PlayFabLogin::Server_ValidateGemPurchase(1);
+    ASSERT_TRUE(game.WaitUntil([&] { return answers.Count() == 1; }));
+    EXPECT_EQ(Level(kStorage), 0) << "that was someone else's answer";
     Scene::Find<UpgradeScreen>()->OnPressSwitchUpgradeIndex(2);
     game.Wait(2);
     EXPECT_EQ(CPlayerData::m_GemAmount, 80);

@@ -32,6 +32,10 @@ struct CEventPlayer_ChangeScene : CEvent {
 /// Asks for a save to the file and to the cloud, now.
 struct CEventPlayer_ForceCloudSave : CEvent {};
 
+/// The game is about to save and may not run another frame of this scene: whoever still owes the player a reward pays
+/// it now. It is delivered at once with `OnNotify`, and so must the payment be.
+struct CEventPlayer_SettleRewards : CEvent {};
+
 struct CEventPlayer_PlayerQuiting : CEvent {};
 
 struct CEventPlayer_VolumeChanged : CEvent {};

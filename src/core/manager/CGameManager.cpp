@@ -33,10 +33,6 @@ constexpr float kSecondsBeforeFrameRate = 1;
 constexpr int kFrameRate = 60;
 constexpr double kShortestTimeAway = 60;
 
-/// Both are taken off the boost measure each minute.
-constexpr float kBoostFadeFine = 0.016f;
-constexpr float kBoostFadeCoarse = 0.1f;
-
 /// From the end of offline earning to the second and the third notification.
 constexpr std::int64_t kSecondReminderSeconds = 6 * kSecondsPerHour;
 constexpr std::int64_t kThirdReminderSeconds = kSecondsPerDay;
@@ -106,9 +102,14 @@ void CGameManager::AdvanceClocks(float seconds) {
     m_MinuteTimer += seconds;
     if (m_MinuteTimer >= kSecondsPerMinute) {
         m_MinuteTimer = 0;
-        CPlayerData::m_DailyBoostPowerupActivated -= kBoostFadeFine;
-        CPlayerData::m_DailyBoostPowerupActivated -= kBoostFadeCoarse;
+        FadeBoostCount(1);
     }
+}
+
+void CGameManager::FadeBoostCount(int minutes) {
+    // Both are taken off for each minute.
+    for (const float fade : {0.016f, 0.1f})
+        CPlayerData::m_DailyBoostPowerupActivated -= fade * static_cast<float>(minutes);
 }
 
 // ---- Leaving and coming back
@@ -188,6 +189,7 @@ bool CGameManager::CanChangeScene() {
 void CGameManager::CPlayer_OnChangeScene(const CEventPlayer_ChangeScene&) {
     if (!CanChangeScene())
         return;
+    CEventManager::Instance()->OnNotify(CEventPlayer_SettleRewards());
     SaveGame();
     After(kSecondsBeforeReload, [] {
         GameInstance::m_CanAutoRestock = true;

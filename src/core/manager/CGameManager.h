@@ -56,6 +56,8 @@ public:
     static void ExitCloseGameScreen();
     /// Logs in again and reloads the scene.
     static void RestartGame();
+    /// Boosts that were taken count for less as time passes. The count may go below zero.
+    static void FadeBoostCount(int minutes);
     static bool CanChangeScene();
     static bool HasNotchPhone() { return false; }
     void GoToStoreLink();

@@ -134,6 +134,7 @@ ESaveResult CGameManager::SaveBackupData() {
 
 /// There may be no later chance, so a recent save doesn't stand in for this one.
 void CGameManager::SaveBeforeLeaving() {
+    CEventManager::Instance()->OnNotify(CEventPlayer_SettleRewards());
     m_HasSavedGame = false;
     SaveGameData();
     SaveBackupData();

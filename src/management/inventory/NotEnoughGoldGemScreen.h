@@ -14,6 +14,8 @@ public:
     /// `type` is a currency code of `CEventPlayer_NotEnoughCurrency`.
     void OnPressGoShop(int type);
     void OnPressCloseScreen() { OnCloseScreen(); }
+    /// A gift of gems has no panel: the currency bar tells of it.
+    void OpenGetGemScreen(int /*amount*/, bool /*isNewsletterReward*/) {}
 
     /// A panel for each currency code, inside the screen's group.
     ObjectList m_ScreenList;

@@ -13,7 +13,7 @@ struct CEventPlayer_ShopUpgraded;
 
 class UnlockedNewRestockScreen : public ModalScreen {
 public:
-    UnlockedNewRestockScreen() { m_CloseIfScreenOpened = false; }
+    UnlockedNewRestockScreen() { m_CloseIfScreenOpened = m_ClosesOnBackKey = false; }
 
     Handle<RestockScreen> m_RestockScreen;
     Handle<Image> m_Image;

@@ -1,11 +1,13 @@
 #include "management/reports/OfflineReportScreen.h"
 
+#include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ScreenEvents.h"
 #include "core/events/ServiceEvents.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "management/inventory/ItemDisplay.h"
 #include "management/reports/StockItemSoldUI.h"
 #include "platform/scene/Pool.h"
 #include "platform/ui/Image.h"
@@ -16,19 +18,16 @@
 
 namespace ff {
 
-namespace {
-
-Text Money(BigNumberValue amount) {
-    return "$" + GameInstance::GetBigNumberValueString(amount, true);
-}
-
-} // namespace
-
 void OfflineReportScreen::OnCreated() {
     GenericSliderScreen::OnCreated();
     m_StockItemSoldUIList = ChildComponents<StockItemSoldUI>(*m_PoolUIGrp);
     m_DefaultOfflineTimeString = m_AwayTimeText->GetText();
     m_DefaultMaxTimeString = m_MaxTimeText->GetText();
+}
+
+void OfflineReportScreen::OnActivated() {
+    GenericSliderScreen::OnActivated();
+    CEventManager::ListenWhileActive(this, &OfflineReportScreen::OnSettleRewards);
 }
 
 void OfflineReportScreen::UpdateOfflineData(const Text& timeString, const Text& maxTimeString, float timePercent,
@@ -62,8 +61,8 @@ void OfflineReportScreen::ShowEarning(BigNumberValue totalEarning) {
     m_TotalEarning = totalEarning;
     BigNumberValue doubled = totalEarning;
     doubled.MultiplyValue(2);
-    m_TotalEarningText->SetText(Money(totalEarning));
-    m_MultiplyEarningText->SetText(totalEarning.IsEqualZero() ? "-" : Money(doubled));
+    m_TotalEarningText->SetText(PriceText(totalEarning));
+    m_MultiplyEarningText->SetText(totalEarning.IsEqualZero() ? "-" : PriceText(doubled));
     m_CannotWatchAdBlocker->SetActive(totalEarning.IsEqualZero());
 }
 
@@ -112,16 +111,21 @@ void OfflineReportScreen::OnOpenScreen() {
 }
 
 void OfflineReportScreen::OnCloseScreen() {
-    constexpr float kSecondsBeforeRestocking = 2;
     if (!m_IsScreenOpen)
         return;
     GenericSliderScreen::OnCloseScreen();
     CEventManager::QueueEvent(CEventPlayer_OnCloseOfflineReportScreen());
-    After(kSecondsBeforeRestocking, [] { GameInstance::m_CanAutoRestock = true; });
+    Start(DelayStartRestock());
     GrantDoubling();
     // With nothing to credit, nothing else would let the currency bar count again.
     if (m_TotalEarning.IsLessThanOrEqualZero())
         GameInstance::m_StopCoinGemTextLerp = false;
+}
+
+Routine OfflineReportScreen::DelayStartRestock() {
+    constexpr float kSecondsBeforeRestocking = 2;
+    co_await Wait(kSecondsBeforeRestocking);
+    GameInstance::m_CanAutoRestock = true;
 }
 
 void OfflineReportScreen::OnPressWatchAdMultiplyEarning() {
@@ -159,11 +163,20 @@ void OfflineReportScreen::GrantDoubling() {
     Start(DelayUpdateCoinText(m_TotalEarning));
 }
 
+void OfflineReportScreen::OnSettleRewards(const CEventPlayer_SettleRewards&) {
+    if (m_IsScreenOpen)
+        GrantDoubling();
+    if (!m_CoinsInFlight.IsEqualZero())
+        CEventManager::Instance()->OnNotify(CEventPlayer_AddCoin(std::exchange(m_CoinsInFlight, {}), false));
+}
+
 Routine OfflineReportScreen::DelayUpdateCoinText(BigNumberValue addAmount) {
-    // The coins need a second to fly to the bar.
+    m_CoinsInFlight.AddValue(addAmount);
+    // The burst of coins shows first.
     co_await Wait(1);
     GameInstance::m_StopCoinGemTextLerp = false;
-    CEventManager::QueueEvent(CEventPlayer_AddCoin(addAmount, false));
+    if (!m_CoinsInFlight.IsEqualZero())
+        CEventManager::QueueEvent(CEventPlayer_AddCoin(std::exchange(m_CoinsInFlight, {}), false));
     co_await Wait(1);
     GameInstance::m_CanAutoRestock = true;
 }

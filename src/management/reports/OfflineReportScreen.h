@@ -1,5 +1,5 @@
 // The report of what the shop did while the player was away. The sales are already credited; the report pays them a
-// second time, when its button is pressed or else when it is closed.
+// second time, when its button is pressed or else when it is closed or the game is left.
 #pragma once
 
 #include "platform/text/Text.h"
@@ -12,6 +12,7 @@ class Image;
 class Label;
 class StockItemSoldUI;
 struct CEventPlayer_FinishedCorvelWatchAd;
+struct CEventPlayer_SettleRewards;
 
 class OfflineReportScreen final : public GenericSliderScreen {
 public:
@@ -42,9 +43,11 @@ public:
 
 private:
     void OnCreated() override;
+    void OnActivated() override;
     void OnOpenScreen() override;
     void OnCloseScreen() override;
     void OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCorvelWatchAd& event);
+    void OnSettleRewards(const CEventPlayer_SettleRewards&);
 
     void ShowEarning(BigNumberValue totalEarning);
     void ClearList();
@@ -55,11 +58,14 @@ private:
     /// Once for each report.
     void GrantDoubling();
     Routine DelayUpdateCoinText(BigNumberValue addAmount);
+    Routine DelayStartRestock();
 
     Text m_DefaultOfflineTimeString;
     Text m_DefaultMaxTimeString;
     List<Handle<StockItemSoldUI>> m_StockItemSoldUIList;
     BigNumberValue m_TotalEarning;
+    /// Granted, and not yet credited.
+    BigNumberValue m_CoinsInFlight;
     bool m_IsWatchingAd = false;
     /// The doubling of this report has been granted.
     bool m_HasWatchAd = false;

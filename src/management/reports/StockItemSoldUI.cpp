@@ -1,6 +1,6 @@
 #include "management/reports/StockItemSoldUI.h"
 
-#include "core/state/GameInstance.h"
+#include "management/inventory/ItemDisplay.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -27,7 +27,7 @@ void StockItemSoldUI::SetAmount(int amount) {
 }
 
 void StockItemSoldUI::SetEarning(BigNumberValue amount) {
-    m_EarningText->SetText("$" + GameInstance::GetBigNumberValueString(amount, true));
+    m_EarningText->SetText(PriceText(amount));
 }
 
 void StockItemSoldUI::SetItemWithEarningGrp() {

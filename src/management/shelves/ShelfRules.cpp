@@ -26,10 +26,7 @@ BigNumberValue ShelfUnlockPrice(BigNumberValue baseCost, float multiplier, int u
     return price;
 }
 
-PlayTableUpgradeCostData PlayTableUpgradePrice(int level) {
-    constexpr float kMoneyMultiplier = 1.33f;
-    constexpr float kFameMultiplier = 1.055f;
-    constexpr float kDestinyMultiplier = 1.062f;
+PlayTableUpgradeCostData PlayTableUpgradePrice(int level, PlayTablePriceGrowth growth) {
     // Destiny points join the price late, and climb faster for a while.
     constexpr int kFirstDestinyStep = 14;
     constexpr int kFirstDestinyPoints = 20;
@@ -40,9 +37,9 @@ PlayTableUpgradeCostData PlayTableUpgradePrice(int level) {
     for (int i = 0; i < level; ++i) {
         if (i == kFirstDestinyStep)
             price.DP = kFirstDestinyPoints;
-        const float destinyMultiplier = i <= kLastSteepStep ? kDestinyMultiplier * kSteepness : kDestinyMultiplier;
-        price.money.MultiplyValue(kMoneyMultiplier);
-        price.fame = CeilToInt(kFameMultiplier * static_cast<float>(price.fame));
+        const float destinyMultiplier = growth.destinyPoints * (i <= kLastSteepStep ? kSteepness : 1);
+        price.money.MultiplyValue(growth.money);
+        price.fame = CeilToInt(growth.fame * static_cast<float>(price.fame));
         price.DP = CeilToInt(destinyMultiplier * static_cast<float>(price.DP));
     }
     return price;

@@ -13,8 +13,16 @@ BigNumberValue ShelfUpgradePrice(BigNumberValue baseCost, int roomIndex, int lev
                                  int destinyDiscountLevel);
 /// The next shelf, when so many pieces are unlocked.
 BigNumberValue ShelfUnlockPrice(BigNumberValue baseCost, float multiplier, int unlockedCount);
+
+/// Factors for each level.
+struct PlayTablePriceGrowth {
+    float money;
+    float fame;
+    float destinyPoints;
+};
+inline constexpr PlayTablePriceGrowth kPlayTablePriceGrowth{1.33f, 1.055f, 1.062f};
 /// From that level to the next.
-PlayTableUpgradeCostData PlayTableUpgradePrice(int level);
+PlayTableUpgradeCostData PlayTableUpgradePrice(int level, PlayTablePriceGrowth growth = kPlayTablePriceGrowth);
 
 /// From 100 at level 0 to a million.
 int ShelfStepSize(int stepLevel);

@@ -6,6 +6,7 @@
 
 #include "core/tables/StockItemData_Datatome.h"
 #include "management/restock/AutoManagerScreen.h"
+#include "management/shelves/ShelfRules.h"
 #include "shopfloor/inventory/InventoryBase.h"
 
 namespace ff {
@@ -102,6 +103,10 @@ public:
     Handle<SceneObject> m_NotEnoughStockScreen, m_UnlockedRoomScreen;
     Handle<Image> m_NotEnoughItemImage;
 
+    /// What each level of a table multiplies its three prices by.
+    float m_PlayTableUpgradeCostMultiplier_Money = kPlayTablePriceGrowth.money;
+    float m_PlayTableUpgradeCostMultiplier_Fame = kPlayTablePriceGrowth.fame;
+    float m_PlayTableUpgradeCostMultiplier_DP = kPlayTablePriceGrowth.destinyPoints;
     Handle<SceneObject> m_PlaytableUpgradeBtn, m_WaitingPlayerText;
     Handle<Image> m_PlayTableFillBar;
     Handle<Label> m_PlayTableTimeText, m_PlayTableLevelText, m_UnlockPlayTableCostText, m_DPText;
@@ -140,11 +145,13 @@ private:
     /// The code of the first currency that the table's next level needs more of.
     std::optional<int> MissingForPlayTable() const;
     void UpdatePlayTableTimeUI();
+    Routine DelayUpdateDPText();
+    Routine DelayEvaluateOfflineTimePassed(double timePassed);
     void RunAutoRefillTimer();
 
     bool m_IsShelfUnlocked = false;
     bool m_IsAdding = true;
-    /// A replayed absence announces thousands of changes at once: they cost one reload.
+    /// A replayed absence announces hundreds of changes at once: they cost one reload.
     bool m_AreRowsStale = false;
     BigNumberValue m_UpgradeCost;
     BigNumberValue m_UnlockCost;

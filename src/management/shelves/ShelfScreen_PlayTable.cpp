@@ -39,12 +39,15 @@ int UnlockedTableCount() {
 // ---- The games
 
 void ShelfScreen::EvaluateOfflineTimePassed(double timePassed) {
+    Start(DelayEvaluateOfflineTimePassed(timePassed));
+}
+
+Routine ShelfScreen::DelayEvaluateOfflineTimePassed(double timePassed) {
     // The players of a restored table need a moment to be seated again.
     constexpr float kSeatingDelay = 0.3f;
-    After(kSeatingDelay, [this, timePassed] {
-        for (ShelfSelector* table : m_PlayTableSelectorList)
-            table->EvaluateOfflineTimePassed(timePassed);
-    });
+    co_await Wait(kSeatingDelay);
+    for (ShelfSelector* table : m_PlayTableSelectorList)
+        table->EvaluateOfflineTimePassed(timePassed);
 }
 
 void ShelfScreen::EvaluatePlayTableTotalWaitTime() {
@@ -65,11 +68,18 @@ void ShelfScreen::OnNewRoomUnlocked(const CEventPlayer_NewRoomUnlocked&) {
 
 // ---- Display
 
+Routine ShelfScreen::DelayUpdateDPText() {
+    co_await Wait(kAfterEvents);
+    m_DPText->SetText(std::to_string(CPlayerData::m_DestinyPoint) + " DP");
+}
+
 void ShelfScreen::UpdatePlayTableDataUI() {
-    After(kAfterEvents, [this] { m_DPText->SetText(std::to_string(CPlayerData::m_DestinyPoint) + " DP"); });
+    Start(DelayUpdateDPText());
     int& level = CPlayerData::m_PlayTableLevelList[m_PlayTableIndex];
     level = std::min(m_IsShelfUnlocked ? std::max(level, 1) : level, kMaxPlayTableLevel);
-    const PlayTableUpgradeCostData& price = m_PlayTableUpgradeCostData = PlayTableUpgradePrice(level);
+    const PlayTableUpgradeCostData& price = m_PlayTableUpgradeCostData =
+        PlayTableUpgradePrice(level, {m_PlayTableUpgradeCostMultiplier_Money, m_PlayTableUpgradeCostMultiplier_Fame,
+                                      m_PlayTableUpgradeCostMultiplier_DP});
 
     const bool isMax = IsPlayTableAtMaxLevel();
     const auto unlessMax = [isMax](std::string text) { return isMax ? "-" : text; };

@@ -54,7 +54,8 @@ void UpgradeUI::OnBalanceChanged(const Event&) {
 void UpgradeUI::SetupPrice(const UpgradeDataList& upgradeDataList, bool isDestinyPower) {
     const UpgradeDataList& upgrade = m_FullUpgradeDataList = upgradeDataList;
     m_UpgradeType = upgrade.upgradeType;
-    m_Offer = {upgrade.upgradeType, upgrade.upgradeIndex, isDestinyPower, {}};
+    m_UpgradeIndex = upgrade.upgradeIndex;
+    m_IsDestinyPower = isDestinyPower;
     m_MaxLevel = MaxUpgradeLevel(upgrade);
     // A finger that is still down was buying what the row showed before.
     m_Hold->Cancel();
@@ -74,12 +75,15 @@ void UpgradeUI::UpdateUI() {
     m_CurrentLevel = std::min(level, m_MaxLevel);
     UpdateStatChangeUI(level);
     // At the highest level the first price still says which currency to show.
-    m_Offer.price = IsAtMaxLevel() ? m_FullUpgradeDataList.upgradeDataList.front()
-                                   : UpgradePrice(m_FullUpgradeDataList, level, m_Offer.isDestinyPower);
+    const UpgradeData price = IsAtMaxLevel() ? m_FullUpgradeDataList.upgradeDataList.front()
+                                             : UpgradePrice(m_FullUpgradeDataList, level, m_IsDestinyPower);
+    m_UpgradeGoldCost = price.goldCost;
+    m_UpgradeGemCost = price.gemCost;
+    m_UpgradeFameCost = price.fameCost;
     m_LevelText->SetText(IsAtMaxLevel() ? "LV MAX" : "LV " + std::to_string(level));
     ShowPrices();
     ShadeButton();
-    if (m_Offer.upgradeIndex == UpgradeDataList::kSupplyGroup && level == 0)
+    if (m_UpgradeIndex == UpgradeDataList::kSupplyGroup && level == 0)
         ShowUnlockText();
     else
         ShowUpgradeText();
@@ -93,17 +97,15 @@ void UpgradeUI::UpdateStatChangeUI(int level) {
 
 void UpgradeUI::ShowPrices() {
     const auto show = [this](Label& label, std::string price) { label.SetText(IsAtMaxLevel() ? "-" : price); };
-    const UpgradeData& price = m_Offer.price;
-    show(*m_GoldCostText, PriceText(price.goldCost));
-    show(*m_GemCostText, std::to_string(price.gemCost));
-    show(*m_FameCostText, std::to_string(price.fameCost));
-    show(*m_DPCostText, std::to_string(price.fameCost));
+    show(*m_GoldCostText, PriceText(m_UpgradeGoldCost));
+    show(*m_GemCostText, std::to_string(m_UpgradeGemCost));
+    show(*m_FameCostText, std::to_string(m_UpgradeFameCost));
+    show(*m_DPCostText, std::to_string(m_UpgradeFameCost));
 
-    const bool isDestinyPower = m_Offer.isDestinyPower;
-    m_FameCostGrp->SetActive(!isDestinyPower);
-    m_GoldCostGrp->SetActive(!isDestinyPower && price.gemCost <= 0);
-    m_GemCostGrp->SetActive(!isDestinyPower && price.gemCost > 0);
-    SetAllActive({m_DPCostGrp, m_DPBGGrp}, isDestinyPower);
+    m_FameCostGrp->SetActive(!m_IsDestinyPower);
+    m_GoldCostGrp->SetActive(!m_IsDestinyPower && m_UpgradeGemCost <= 0);
+    m_GemCostGrp->SetActive(!m_IsDestinyPower && m_UpgradeGemCost > 0);
+    SetAllActive({m_DPCostGrp, m_DPBGGrp}, m_IsDestinyPower);
 }
 
 void UpgradeUI::ShadeButton() {
@@ -133,14 +135,13 @@ EUpgradeShortage UpgradeUI::HasEnoughResourcesToUpgrade(bool popupNotEnoughUI) c
             CEventManager::QueueEvent(NotEnough(currency));
         return shortage;
     };
-    const UpgradeData& price = m_Offer.price;
-    if (m_Offer.isDestinyPower && CPlayerData::m_DestinyPoint < price.fameCost)
+    if (m_IsDestinyPower && CPlayerData::m_DestinyPoint < m_UpgradeFameCost)
         return report(EUpgradeShortage::DestinyPoints, NotEnough::kDestinyPoints);
-    if (!m_Offer.isDestinyPower && CPlayerData::m_FamePoint < price.fameCost)
+    if (!m_IsDestinyPower && CPlayerData::m_FamePoint < m_UpgradeFameCost)
         return report(EUpgradeShortage::Fame, NotEnough::kFame);
-    if (CPlayerData::m_GemAmount < price.gemCost)
+    if (CPlayerData::m_GemAmount < m_UpgradeGemCost)
         return report(EUpgradeShortage::Gems, NotEnough::kGems);
-    if (!CPlayerData::m_CoinValue.IsMoreThanOrEqual(price.goldCost))
+    if (!CPlayerData::m_CoinValue.IsMoreThanOrEqual(m_UpgradeGoldCost))
         return report(EUpgradeShortage::Coins, NotEnough::kCoins);
     return EUpgradeShortage::None;
 }
@@ -152,16 +153,16 @@ void UpgradeUI::OnPressUpgrade() {
         m_Hold->Cancel();
         return;
     }
-    const int gems = m_Offer.price.gemCost;
-    if (gems <= 0) {
+    if (m_UpgradeGemCost <= 0) {
         ShopGameMode::ShowTapVFX(m_BtnGrp->Position());
         ProcessUpgrade();
         return;
     }
     ShopGameMode::ShowTapVFX(Object().Position());
-    if (AwaitAnswer(PlayFabLogin::Server_ValidateGemPurchase(gems), this, &UpgradeUI::ValidateGemPurchaseCallback))
-        m_AwaitedOffer = m_Offer;
-    FirebaseAnalytic::LogSpendGem(gems, "ShopUpgrade");
+    if (AwaitAnswer(PlayFabLogin::Server_ValidateGemPurchase(m_UpgradeGemCost), this,
+                    &UpgradeUI::ValidateGemPurchaseCallback))
+        m_AwaitedOffer = CurrentOffer();
+    FirebaseAnalytic::LogSpendGem(m_UpgradeGemCost, "ShopUpgrade");
 }
 
 void UpgradeUI::ValidateGemPurchaseCallback(const CFabEvent_ValidateGemPurchaseCallback& event) {
@@ -173,20 +174,24 @@ void UpgradeUI::ValidateGemPurchaseCallback(const CFabEvent_ValidateGemPurchaseC
 }
 
 void UpgradeUI::ProcessUpgrade() {
-    Buy(m_Offer);
+    Buy(CurrentOffer());
 }
 
-void UpgradeUI::Buy(Offer offer) {
+UpgradeUI::Offer UpgradeUI::CurrentOffer() const {
+    return {m_UpgradeType, m_UpgradeIndex, m_IsDestinyPower, m_UpgradeGoldCost, m_UpgradeGemCost, m_UpgradeFameCost};
+}
+
+void UpgradeUI::Buy(const Offer& offer) {
     constexpr int kLeaderboardPoints = 10;
     constexpr int kDestinyLeaderboardBonus = 90;
-    const UpgradeData& price = offer.price;
-    if (price.gemCost <= 0 && !offer.isDestinyPower)
-        CEventManager::QueueEvent(CEventPlayer_ReduceCoin(price.goldCost, true));
-    if (price.fameCost > 0 && offer.isDestinyPower) {
-        CEventManager::QueueEvent(CEventPlayer_AddDP(-price.fameCost, true));
+
+    if (offer.gemCost <= 0 && !offer.isDestinyPower)
+        CEventManager::QueueEvent(CEventPlayer_ReduceCoin(offer.goldCost, true));
+    if (offer.fameCost > 0 && offer.isDestinyPower) {
+        CEventManager::QueueEvent(CEventPlayer_AddDP(-offer.fameCost, true));
         CPlayerData::AddGlobalPointCache(kDestinyLeaderboardBonus);
-    } else if (price.fameCost > 0) {
-        CEventManager::QueueEvent(CEventPlayer_AddFame(-price.fameCost, true));
+    } else if (offer.fameCost > 0) {
+        CEventManager::QueueEvent(CEventPlayer_AddFame(-offer.fameCost, true));
     }
     CPlayerData::AddGlobalPointCache(kLeaderboardPoints);
 

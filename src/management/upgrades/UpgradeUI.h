@@ -30,6 +30,9 @@ public:
     void OnPressUpgrade();
     /// Pays for one level, gems aside, and grants it.
     void ProcessUpgrade();
+    /// A row is only ever bound to an upgrade that is on offer.
+    bool IsUnlocked() const { return true; }
+
     void ShowArrowIndicator();
     void ShowUnlockText();
     void ShowUpgradeText();
@@ -53,7 +56,9 @@ private:
         EUpgradeType type = EUpgradeType::None;
         int upgradeIndex = 0;
         bool isDestinyPower = false;
-        UpgradeData price;
+        BigNumberValue goldCost;
+        int gemCost = 0;
+        int fameCost = 0;
     };
 
     void OnActivated() override;
@@ -64,10 +69,16 @@ private:
     bool IsAtMaxLevel() const { return m_CurrentLevel >= m_MaxLevel; }
     void ShowPrices();
     void ShadeButton();
-    void Buy(Offer offer);
+    Offer CurrentOffer() const;
+    void Buy(const Offer& offer);
 
     UpgradeDataList m_FullUpgradeDataList;
-    Offer m_Offer;
+    int m_UpgradeIndex = 0;
+    bool m_IsDestinyPower = false;
+    /// The next level's price. For a destiny power the fame cost is in destiny points.
+    BigNumberValue m_UpgradeGoldCost;
+    int m_UpgradeGemCost = 0;
+    int m_UpgradeFameCost = 0;
     std::optional<Offer> m_AwaitedOffer;
     int m_CurrentLevel = 0;
     int m_MaxLevel = 0;

@@ -29,7 +29,7 @@ float HoldToRepeat::RepeatInterval(float heldSeconds, bool speedsUp) {
 void HoldToRepeat::OnCreated() {
     m_Button = Object().Get<Button>();
     m_Button->m_OnDown.Add(*this, &HoldToRepeat::OnButtonDown);
-    m_Button->m_OnExit.Add(*this, &HoldToRepeat::Cancel);
+    m_Button->m_OnExit.Add(*this, &HoldToRepeat::OnButtonAreaExit);
     // The click rather than the release, so that a flick which starts on the button buys nothing.
     m_Button->m_OnClick.Add(*this, &HoldToRepeat::OnButtonUp);
 }
@@ -49,14 +49,18 @@ void HoldToRepeat::OnButtonUp() {
 }
 
 void HoldToRepeat::OnFrame() {
+    ManualTick(Time::Delta());
+}
+
+void HoldToRepeat::ManualTick(float deltaTime) {
     if (!m_IsButtonDown)
         return;
     if (!m_Button->IsHeld()) {
         Cancel();
         return;
     }
-    m_ButtonDownTimer += Time::Delta();
-    m_ButtonDownRunFunctionTimer += Time::Delta();
+    m_ButtonDownTimer += deltaTime;
+    m_ButtonDownRunFunctionTimer += deltaTime;
     if (m_ButtonDownRunFunctionTimer >= m_ButtonDownRunFunctionTime) {
         m_ButtonDownRunFunctionTimer = 0;
         m_HasRepeated = true;

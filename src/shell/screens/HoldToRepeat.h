@@ -19,6 +19,8 @@ public:
     /// Ends the hold without firing: for an attempt that failed.
     void Cancel() { m_IsButtonDown = false; }
     bool IsButtonDown() const { return m_IsButtonDown; }
+    /// Lets so many seconds of the hold pass. Every frame does this by itself.
+    void ManualTick(float deltaTime);
 
     Signal<> m_OnFire;
     bool m_SpeedsUp = true;
@@ -28,6 +30,7 @@ private:
     void OnFrame() override;
     void OnButtonDown();
     void OnButtonUp();
+    void OnButtonAreaExit() { Cancel(); }
 
     Handle<Button> m_Button;
     bool m_IsButtonDown = false;

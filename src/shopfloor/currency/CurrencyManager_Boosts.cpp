@@ -4,12 +4,11 @@
 #include "core/events/ServiceEvents.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Random.h"
+#include "services/adverts/AdManager.h"
 
 namespace ff {
 
 namespace {
-
-enum AdIndex { kCustomerBoost, kRestockBoost, kCoinBoost, kGemBoost };
 
 constexpr float kCustomerBoostSeconds = 30;
 constexpr float kRestockBoostSeconds = 120;
@@ -42,10 +41,10 @@ void CurrencyManager::TutorialFinished(const CEventPlayer_TutorialFinished&) {
 
 void CurrencyManager::OnCloseWatchAdScreen(const CEventPlayer_CloseWatchAdScreen& event) {
     switch (event.m_AdIndex) {
-    case kCustomerBoost: Start(DelayResetWatchAd1()); break;
-    case kRestockBoost: Start(DelayResetWatchAd2()); break;
-    case kCoinBoost:
-    case kGemBoost: Start(DelayResetWatchAd3()); break;
+    case AdIndex::kCustomerBoost: Start(DelayResetWatchAd1()); break;
+    case AdIndex::kRestockBoost: Start(DelayResetWatchAd2()); break;
+    case AdIndex::kMoneyBoost:
+    case AdIndex::kGemBoost: Start(DelayResetWatchAd3()); break;
     default: break;
     }
 }

@@ -65,6 +65,8 @@ public:
     void ShowNoBuyEmote();
     void ShowNoMoneyBuyEmote();
     void ShowWowEmote();
+    /// Thinking has no bubble.
+    void ShowThinkingEmote() {}
     void ShowPurchasedAmountUI(EItemType itemType, int amount, BigNumberValue totalEarning);
     void ShowPurchasedCardUI(int cardIndex, int cardType, BigNumberValue totalEarning);
 

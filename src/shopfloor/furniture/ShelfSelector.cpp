@@ -56,7 +56,7 @@ void ShelfSelector::OnLoaded(const Event&) {
     UpdateCapacityUI();
 }
 
-/// Time away arrives as thousands of sales in one frame, so the redraw waits for the end of the frame.
+/// Time away arrives as hundreds of changes in one frame, so the redraw waits for the end of the frame.
 template <class Event>
 void ShelfSelector::OnStockMayHaveChanged(const Event&) {
     m_IsRedrawDue = true;
@@ -110,6 +110,8 @@ void ShelfSelector::OnShelfUpgraded() {
 
 void ShelfSelector::OnNewRoomUnlocked(const CEventPlayer_NewRoomUnlocked&) {
     ColorLockedBoxes();
+    // Furniture is hidden while its room is closed, and hears nothing of the ghost cards that are put on show.
+    EvaluatePlayTableTotalWaitTime();
     // Tables keep their level through a rebirth, and come back with their room.
     if (m_IsPlayTable && IsBoughtAndInOpenRoom()) {
         SetUnlocked(true);

@@ -77,6 +77,10 @@ public:
     void DebugMaxCurrency();
     void ActivateAutoBuy(double duration);
 
+    /// A tap on nothing, and a pause of under a minute, have no effect on the shop.
+    void EvaluateGlobalTap() {}
+    void EvaluatePauseCatchUp() {}
+
     Handle<GameCameraMovement> m_Camera;
     Handle<CustomerWaypoint> m_CustomerManager;
     Handle<RestockScreen> m_RestockManager;

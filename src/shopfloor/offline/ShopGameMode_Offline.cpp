@@ -4,6 +4,8 @@
 #include <ranges>
 
 #include "core/events/CurrencyEvents.h"
+#include "core/manager/CGameManager.h"
+#include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "management/reports/OfflineReportScreen.h"
@@ -39,10 +41,9 @@ namespace {
 /// Boosts and the card trader come more readily again after a break.
 void FadeHabitCounters(double seconds) {
     constexpr int kMinutesPerTradeVisit = 15;
-    const int minutes = RoundToInt(seconds / 60);
+    const int minutes = RoundToInt(seconds / kSecondsPerMinute);
+    CGameManager::FadeBoostCount(minutes);
     float& boosts = CPlayerData::m_DailyBoostPowerupActivated;
-    boosts -= 0.016f * static_cast<float>(minutes);
-    boosts -= 0.1f * static_cast<float>(minutes);
     boosts = std::max(boosts, 0.0f);
     int& visits = CPlayerData::m_TradeNPCVisitStoreCount;
     visits = std::max(SaturatingSubtract(visits, minutes / kMinutesPerTradeVisit), 0);

@@ -70,7 +70,12 @@ void HPBar::SetHPEmpty() {
 }
 
 void HPBar::HideAfterDelay(float time) {
-    After(time, [this] { Object().SetActive(false); });
+    Start(HideDelay(time));
+}
+
+Routine HPBar::HideDelay(float time) {
+    co_await Wait(time);
+    Object().SetActive(false);
 }
 
 void HPBar::OnFixedStep() {

@@ -34,6 +34,7 @@ private:
     void OnFixedStep() override;
     void SetFills(float top, float delay, float healMax);
     void MoveFill();
+    Routine HideDelay(float time);
 
     float m_TargetPercent = 0;
     float m_TargetPercentHealMax = 0;

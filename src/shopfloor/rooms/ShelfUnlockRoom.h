@@ -26,6 +26,8 @@ public:
     /// Opens the room, if it is due.
     void ShowUnlockRoom();
     void OnUnlockRoom();
+    /// No tap opens the lock: only buying its shelves does.
+    void OnPressButton() {}
     /// Reports the room's achievement as complete.
     void ReportAchievement() const;
 

@@ -1,3 +1,5 @@
+#include "core/save/CGameData.h"
+#include "core/save/CSaveLoad.h"
 #include "core/state/GameInstance.h"
 #include "management/reports/OfflineReportScreen.h"
 #include "support/BusyShopTest.h"
@@ -40,6 +42,37 @@ TEST_F(OfflineReportTest, TheEarningIsPaidOnceMoreHoweverTheReportEnds) {
         EXPECT_NEAR(GainFrom(end), 5000, 1);
         EXPECT_FALSE(Report().m_IsScreenOpen);
     }
+}
+
+TEST_F(OfflineReportTest, LeavingTheGameNeitherLosesNorRepeatsTheDoubling) {
+    Playtest& game = OpenBusyShop(0);
+    const auto closeAndLeaveAtOnce = [&] {
+        game.Back();
+        game.Step(2);
+        const double before = Coins();
+        game.Away(1);
+        EXPECT_NEAR(Coins() - before, 5000, 1);
+    };
+    const auto pauseAndThenClose = [&] {
+        game.Away(1);
+        game.TapWhenReady("Doubled");
+    };
+    const auto reload = [&] {
+        game.Reload();
+        game.WaitForShop();
+    };
+    for (const auto& leave : std::vector<std::function<void()>>{closeAndLeaveAtOnce, pauseAndThenClose, reload}) {
+        ShowReport(5);
+        EXPECT_NEAR(GainFrom(leave), 5000, 1);
+    }
+
+    ShowReport(5);
+    const double before = Coins();
+    game.Quit();
+
+    ASSERT_TRUE(CSaveLoad::Load());
+    CGameData::PropagateLoadData();
+    EXPECT_NEAR(Coins(), before + 5000, 1) << "in the saved game";
 }
 
 TEST_F(OfflineReportTest, ASecondReportPaysTheFirstAndTakesItsPlace) {

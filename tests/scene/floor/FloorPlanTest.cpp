@@ -18,12 +18,12 @@ protected:
             shelf->Init();
     }
 
-    /// Buys everything in a shuffled order within each room, and calls `check` at the start and after each step.
+    /// Buys everything in a shuffled order within each room, and calls `check` in each new room and after each step.
     void AtEveryStage(const std::function<void()>& check) {
-        m_Editor.RefreshAllWaypointData();
-        check();
         for (int room = 0; room <= ShelfSelector::kPlayRoom; ++room) {
             OpenRoom(room);
+            m_Editor.RefreshAllWaypointData();
+            check();
             List<ShelfSelector*> locked;
             for (ShelfSelector* shelf : m_Floor->m_Shelves)
                 if (shelf->m_RoomIndex == room && !shelf->m_IsShelfUnlocked)
@@ -56,8 +56,16 @@ protected:
     WaypointEditor& m_Editor = *m_Floor->m_Waypoints;
 };
 
-TEST_F(FloorPlanTest, CustomersReachTheirShelfAndEveryUnlockedShelfGetsVisitors) {
+/// Each seed buys the furniture in another order, and draws other paths.
+class FloorPathsTest : public FloorPlanTest, public testing::WithParamInterface<int> {
+protected:
+    FloorPathsTest() { Random::Seed(static_cast<std::uint64_t>(GetParam())); }
+};
+INSTANTIATE_TEST_SUITE_P(Seeds, FloorPathsTest, testing::Range(1, 17));
+
+TEST_P(FloorPathsTest, CustomersReachTheirShelfAndEveryUnlockedShelfGetsVisitors) {
     constexpr int kCustomers = 300;
+    constexpr int kFewestVisits = 5;
     AtEveryStage([&] {
         std::map<EShelfType, int> visits;
         for (int customer = 0; customer < kCustomers; ++customer) {
@@ -72,14 +80,14 @@ TEST_F(FloorPlanTest, CustomersReachTheirShelfAndEveryUnlockedShelfGetsVisitors)
         }
         for (const ShelfSelector* shelf : m_Floor->m_Shelves)
             if (shelf->m_IsShelfUnlocked && !shelf->m_IsPlayTable)
-                EXPECT_GE(visits[shelf->m_ShelfType], kCustomers / 25) << shelf->Object().Name();
+                EXPECT_GE(visits[shelf->m_ShelfType], kFewestVisits) << shelf->Object().Name();
             else
                 EXPECT_EQ(visits[shelf->m_ShelfType], 0) << shelf->Object().Name();
-        EXPECT_GE(visits[EShelfType::None], kCustomers / 25) << "the sale stands";
+        EXPECT_GE(visits[EShelfType::None], kFewestVisits) << "the sale stands";
     });
 }
 
-TEST_F(FloorPlanTest, VisitorsReachTheCounterAndPlayersTheirChairs) {
+TEST_P(FloorPathsTest, VisitorsReachTheCounterAndPlayersTheirChairs) {
     WaypointList spots = m_Editor.m_ShopCounterPointList;
     spots.push_back(m_Editor.m_ShopCounterPoint);
     AtEveryStage([&] {

@@ -119,6 +119,19 @@ TEST_F(CustomersTest, TapsHurryTheNextCustomerAndABoostRunsOut) {
     EXPECT_EQ(CPlayerData::m_CustomerPercentageAdd[ECustomerType::Whale], 0);
 }
 
+TEST_F(CustomersTest, TheMegaBlastIsOfferedAfterFiveCustomersAndOnlyOnce) {
+    Playtest& game = OpenBusyShop(0);
+    EXPECT_FALSE(game.IsVisible("Hud/MegaBlast"));
+    game.TapWhenReady("Hud/MegaBlast", 40);
+
+    const int before = ShownCustomers();
+    game.Wait(7);
+    EXPECT_GE(ShownCustomers(), before + 7);
+    EXPECT_EQ(CPlayerData::m_CustomerPercentageAdd[ECustomerType::Whale], 60);
+    game.Wait(40);
+    EXPECT_FALSE(game.IsVisible("Hud/MegaBlast"));
+}
+
 TEST_F(CustomersTest, NobodyIsSentWhereThereIsNoWay) {
     Playtest& game = OpenBusyShop(0);
     const int before = ShownCustomers();
@@ -173,6 +186,16 @@ TEST_F(CustomersTest, TheEventCharacterFreezesRunsAndLeavesUncounted) {
     EXPECT_FALSE(game.CanTap("Event/Guest0"));
     EXPECT_EQ(Spawner().m_TotalCurrentCustomerCount, 0);
     EXPECT_EQ(OnShelves(), stocked);
+}
+
+TEST_F(CustomersTest, TheParadeSendsItsCharacterIntoACrowdedShopOnly) {
+    m_Options.clock = ParseUtcTime("2027-02-05T09:00:00Z");
+    Playtest& game = OpenBusyShop(0);
+    const auto isCharacterIn = [] { return ShownCustomers() > Spawner().m_TotalCurrentCustomerCount; };
+    EXPECT_FALSE(game.WaitUntil(isCharacterIn, 65));
+    Spawner().StartBoostCustomerCount(150);
+    EXPECT_TRUE(game.WaitUntil(isCharacterIn, 150));
+    EXPECT_GE(Spawner().m_TotalCurrentCustomerCount, 15);
 }
 
 TEST_F(CustomersTest, BubblesAreDroppedWhenAllAreUpAndFreedWhenTheirTimeIsOver) {

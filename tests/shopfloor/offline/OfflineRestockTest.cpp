@@ -1,6 +1,7 @@
 // The replay of time away against the real restock rows and play tables.
 #include "management/restock/RestockItemUI.h"
 #include "management/restock/RestockScreen.h"
+#include "platform/Numeric.h"
 #include "support/BusyShopTest.h"
 
 namespace ff {
@@ -43,6 +44,25 @@ TEST_F(OfflineRestockTest, WhatWasOrderedArrivesOnceAndTheManagerPaysForTheRest)
     EXPECT_EQ(inWarehouse() - before, delivered + 2 * standing.m_StockCount);
     EXPECT_NEAR(Coins(), coins / 5, coins * 1e-4);
     EXPECT_FALSE(CPlayerData::m_IsStockProcessingList[standing.m_StockIndex]);
+}
+
+TEST_F(OfflineRestockTest, AnOrderIsKnownByItsStockIndexWhereverItsRowStands) {
+    Playtest& game = OpenBusyShop(0);
+    CPlayerData::m_UpgradeList[EUpgradeType::BasicCardPackSupply] = 2;
+    // As if the table's first order were disabled, and somehow still saved as under way.
+    auto& rows = ShopGameMode::Instance()->m_RestockManager->m_ActiveRestockItemUIList;
+    rows.RemoveAt(0);
+    ASSERT_EQ(rows.front()->m_StockIndex, 1);
+    CPlayerData::m_IsStockProcessingList[0] = true;
+    CPlayerData::m_AutoBuyEnabled = true;
+    CPlayerData::m_CoinValue = {ENumberNotation::Qi, 1};
+
+    game.Away(3601);
+    game.Step(2);
+    const int repeats = RoundToInt(3600 / (rows.front()->m_ProcessTime + 60));
+    EXPECT_EQ(InventoryBase::GetStockAmount(EItemType::BasicCardPack), (repeats + 1) * rows.front()->m_StockCount)
+        << "the last one was placed with all the spare time behind it";
+    EXPECT_EQ(CPlayerData::m_StockTimerList[0], 0);
 }
 
 TEST_F(OfflineRestockTest, TableGamesEndWhileAwayAndTheirPlayersLeave) {
