@@ -92,7 +92,8 @@ def main(command="", *new_codes):
     if command == "update":
         FOLDER.mkdir(exist_ok=True)
         for path in paths:
-            write_catalogue(path, terms, read_catalogue(path))
+            own_wording = {term: term for term in terms} if path.stem == "en" else {}
+            write_catalogue(path, terms, own_wording | read_catalogue(path))
     elif command != "check":
         return __doc__
     problems = [f"{path.name}: {problem}" for path in paths for problem in problems_of(terms, read_catalogue(path))]
