@@ -3,7 +3,9 @@
 #include "backend/cloudsave/CloudFields.h"
 #include "backend/cloudsave/CloudText.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
+#include "core/manager/ResetGame.h"
 #include "core/state/CPlayerData.h"
+#include "platform/scene/Scene.h"
 
 #include <fstream>
 
@@ -74,6 +76,20 @@ TEST_F(CloudSaveTest, ProgressComesBackOnAnEmptyDevice) {
     EXPECT_EQ(P::m_StockTimerList[1], 4);
     EXPECT_FALSE(P::m_CanCloudLoad);
     EXPECT_EQ(cloud::RestoredKeys().size(), 54U);
+}
+
+TEST_F(CloudSaveTest, AFullResetWipesTheCloudCopyToo) {
+    Launch([&](Playtest& game) {
+        PassGate();
+        P::m_FamePoint = 77;
+        PlayFabSaveData::SaveCloudData();
+        Scene::Create("Reset").Add<ResetGame>().ResetGameData();
+        game.Wait(2);
+        EXPECT_EQ(P::m_FamePoint, 0);
+    });
+    UseFreshDevice("phone");
+    PassGate();
+    EXPECT_EQ(P::m_FamePoint, 0);
 }
 
 TEST_F(CloudSaveTest, ADeviceThatHasNotLoadedTheCopyNeverOverwritesIt) {

@@ -74,6 +74,8 @@ TEST_F(LoadingGateTest, EachRequestCanFailOrComeBackEmptyAndARestartRecovers) {
 }
 
 TEST_F(LoadingGateTest, EachAnswerCanComeAfterARestartAndItsReload) {
+    // In the whole game, whose screens are the ones that a late answer could find gone.
+    m_Options.buildScene = {};
     for (const WaveRequest& request : kWaves) {
         SCOPED_TRACE(request.name);
         UseFreshDevice("phone");
@@ -138,6 +140,34 @@ TEST_F(LoadingGateTest, ASaveBeforeTheStampIsReadKeepsTheTimeAway) {
     });
     PassGate();
     EXPECT_NEAR(GameInstance::m_OfflineTimeToEvaluate, 7200, 5);
+}
+
+TEST_F(LoadingGateTest, TheTimeAwayOutlastsARestartAfterAFailedCloudLoad) {
+    Launch([&](Playtest& game) {
+        PassGate();
+        game.Quit();
+    });
+    StayClosed(2h);
+    UseFreshDevice("phone");
+    m_Treatments["GetUserData"].outcome = EOutcome::Failed;
+    Server();
+    Game().Wait(2);
+    m_Treatments.clear();
+    AskAgain();
+    AskAgain();
+    EXPECT_NEAR(GameInstance::m_OfflineTimeToEvaluate, 7200, 5);
+}
+
+TEST_F(LoadingGateTest, TheNewsIsFetchedEveryFiveMinutesInTheShopOnly) {
+    PassGate();
+    GameInstance::m_CurrentSceneIndex = 1;
+    Game().Wait(400);
+    EXPECT_EQ(Sent("GetTitleNews"), 1);
+    GameInstance::m_CurrentSceneIndex = 0;
+    Game().Wait(299);
+    EXPECT_EQ(Sent("GetTitleNews"), 2);
+    Game().Wait(2);
+    EXPECT_EQ(Sent("GetTitleNews"), 3);
 }
 
 TEST_F(LoadingGateTest, TheServersTimestampSetsTheCalendar) {

@@ -91,6 +91,19 @@ TEST_F(LoginTest, AProfileLeadsASecondDeviceToTheFirstOnesAccount) {
     EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, ann);
 }
 
+TEST_F(LoginTest, AnIosPlayerWhoHasLinkedAProfileLogsInWithIt) {
+    m_Options.deviceKind = EDeviceKind::Ios;
+    const std::string player = LaunchAndAsk([&](Playtest&) {
+        PassGate();
+        ConnectProfile("ann");
+        return PlayFabLogin::m_PlayerPlayFabID;
+    });
+    m_Options.deviceId = "replacement";
+    Game().App().Backend().m_GameServices.SetProfile("ann");
+    PassGate();
+    EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, player);
+}
+
 TEST_F(LoginTest, AnAnswerFromBeforeALogoutDoesNotBlockTheNextLogin) {
     m_Treatments["GetGameStartTimestamp"].extraFrames = 90;
     Server();

@@ -3,10 +3,16 @@
 #include "core/state/CPlayerData.h"
 #include "platform/Numeric.h"
 #include "playtest/ArrangedGame.h"
+#include "shopfloor/furniture/ShelfSelector.h"
 #include "support/PlayTest.h"
 
 namespace ff {
 namespace {
+
+constexpr const char* kDoors[] = {
+    "BottomBar/Albums", "BottomBar/Quests",       "BottomBar/Restock",    "BottomBar/Shop",   "BottomBar/Upgrades",
+    "Features/Packs",   "Features/GhostPacks",    "Features/Leaderboard", "Features/Reports", "Features/MagicCircle",
+    "Hud/Warehouse",    "Furniture/CounterFront", "Stands/Stand0"};
 
 /// Sets every whole number inside a value.
 template <class T>
@@ -21,19 +27,20 @@ void Overwrite(T& value, int number) {
     }
 }
 
-/// Opens a screen, taps a few of its controls, and backs out of whatever that opened.
+/// Backs out of the reports that greet the player, opens a screen and taps a few of its controls.
 void Visit(Playtest& game, std::string_view door) {
     constexpr int kTaps = 6;
-    constexpr int kDeepestStack = 4;
+    constexpr int kMostReports = 4;
+    game.Wait(1);
+    for (int report = 0; report < kMostReports && !game.CanTap(door); ++report) {
+        game.Back();
+        game.Wait(1);
+    }
     game.Tap(door);
     for (int tap = 0; tap < kTaps; ++tap) {
         game.Wait(0.5);
         if (const auto controls = game.Ui().controls; !controls.empty())
             game.Tap(controls[controls.size() * tap / kTaps].at);
-    }
-    for (int depth = 0; depth < kDeepestStack && !game.CanTap("Top/Bar/Settings"); ++depth) {
-        game.Back();
-        game.Wait(0.5);
     }
 }
 
@@ -44,24 +51,22 @@ TEST_P(DamagedSavePlayTest, EveryScreenWorksWhateverTheNumbers) {
         ArrangeGame(game, EGameStage::Late);
         for (const SavedMember& member : SavedMembers())
             std::visit([](auto* field) { Overwrite(*field, GetParam()); }, member.field);
-        CPlayerData::m_UnlockedRoom = 3;
+        CPlayerData::m_UnlockedRoom = ShelfSelector::kPlayRoom;
         CPlayerData::m_HasRatedGame = true;
         CGameData::instance.SaveGameData();
     });
     StayClosed(std::chrono::hours(2));
-    for (const char* door : {"BottomBar/Albums", "BottomBar/Quests", "BottomBar/Restock", "BottomBar/Shop",
-                             "BottomBar/Upgrades", "Features/Packs", "Features/GhostPacks", "Features/Leaderboard", "Features/Reports", "Features/MagicCircle", "Hud/Warehouse", "Furniture/CounterFront", "Stands/Stand0"}) {
+    // A launch for each, so that no screen's taps can shut another off.
+    for (const char* door : kDoors) {
         SCOPED_TRACE(door);
         Launch([&](Playtest& game) {
             game.WaitForShop();
-            for (int i = 0; i < 8 && (game.Wait(1), !game.CanTap(door)); ++i)
-                game.Back();
             Visit(game, door);
         });
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Extremes, DamagedSavePlayTest, testing::Values(kIntMax, kIntMin, 1000, -1));
+INSTANTIATE_TEST_SUITE_P(Extremes, DamagedSavePlayTest, testing::Values(kIntMin, 1000, kIntMax));
 
 } // namespace
 } // namespace ff

@@ -148,7 +148,9 @@ void PlayFabSaveData::LoadCloudDataComplete() {
 
 void PlayFabSaveData::UpdateTimePassed(int timePassed) {
     m_LoadServerTimeComplete = true;
-    m_TimePassed = timePassed;
+    // A restart is told that no time has passed, which must not wipe an absence that still waits for the load.
+    if (timePassed != 0)
+        m_TimePassed = timePassed;
     EvaluateTimePassedOnce();
 }
 
@@ -157,6 +159,7 @@ void PlayFabSaveData::EvaluateTimePassedOnce() {
         return;
     CEventManager::QueueEvent(CFabEvent_EvaluateTimePassed(m_TimePassed));
     Log::Info("Cloud load CFabEvent_EvaluateTimePassed {}", m_TimePassed);
+    m_TimePassed = 0;
 }
 
 void PlayFabSaveData::ResetLoad() {

@@ -7,6 +7,8 @@
 #include "core/tables/Tables.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
+#include "shell/tutorial/TutorialRules.h"
+#include "shopfloor/furniture/ShelfSelector.h"
 
 #include <cmath>
 
@@ -17,7 +19,8 @@ using State = CPlayerData;
 
 /// Named steps end at 30, and a lifetime of sums and products doesn't get far beyond.
 constexpr int kHighestNotation = 200;
-constexpr int kLastRoom = 3;
+/// Far beyond what any wealth pays for. A price is worked out level by level, so a higher one would stall the game.
+constexpr int kHighestLevel = 100'000;
 constexpr int kBothChairs = 3;
 constexpr int kHighestPlayTableLevel = 100;
 constexpr int kHighestAddAmountLevel = 4;
@@ -128,10 +131,10 @@ void RepairAllNumbers() {
 }
 
 void RepairShop() {
-    KeepWithin("room", State::m_UnlockedRoom, 0, kLastRoom);
+    KeepWithin("room", State::m_UnlockedRoom, 0, ShelfSelector::kPlayRoom);
     KeepAllWithin("shelf step", State::m_ShelfAddItemAmountLevel, 0, kHighestAddAmountLevel, kDefaultAddAmountLevel);
     for (ShelfInventoryData& shelf : State::m_ShelfInventoryData)
-        KeepWithin("shelf level", shelf.level, 0, kIntMax);
+        KeepWithin("shelf level", shelf.level, 0, kHighestLevel);
     for (ShelfAutoBuyEditData& shelf : State::m_ShelfAutoBuyEditData)
         KeepAllWithin("refill level", shelf.stockReducePercent, 0, kFullPercent);
     KeepAllWithin("table level", State::m_PlayTableLevelList, 0, kHighestPlayTableLevel);
@@ -144,9 +147,11 @@ void RepairShop() {
 }
 
 void RepairProgress() {
-    KeepWithin("tutorial part", State::m_TutorialIndex, 0, kIntMax);
+    // Past its last part an unfinished tutorial would never end, and no customer would come.
+    const int lastPart = State::m_HasFinishedTutorial ? kIntMax : tutorial::kFinished - 1;
+    KeepWithin("tutorial part", State::m_TutorialIndex, 0, lastPart);
     KeepWithin("tutorial step", State::m_TutorialSubgroupIndex, 0, kIntMax);
-    KeepAllWithin("upgrade level", State::m_UpgradeList, 0, kIntMax);
+    KeepAllWithin("upgrade level", State::m_UpgradeList, 0, kHighestLevel);
     KeepAllWithin("quest level", State::m_QuestLevelList, 0, kIntMax);
     for (QuestToDoData& target : State::m_QuestToDoDataList) {
         KeepWithin("to-do kind", target.todoType, EToDoType{}, LastOf<EToDoType>());

@@ -11,7 +11,9 @@
 #include "core/state/GameInstance.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Canvas.h"
+#include "services/analytics/AppsFlyerManager.h"
 #include "services/analytics/CorvelAnalytic.h"
+#include "services/analytics/FirebaseAnalytic.h"
 #include "shell/tutorial/TutorialRules.h"
 #include "shell/tutorial/TutorialSubGroup.h"
 #include "shopfloor/inventory/InventoryBase.h"
@@ -62,6 +64,8 @@ void FinishWholeTutorial() {
     Preferences::SetInt(CGameManager::kFinishedTutorialKey, 1);
     CEventManager::QueueEvent(CEventPlayer_TutorialFinished(true));
     CorvelAnalytic::OnTutorialFinished();
+    FirebaseAnalytic::LogEndTutorial();
+    AppsFlyerManager::Instance()->FinishedTutorial();
     SaveToCloud();
     GameInstance::m_CanAutoRestock = true;
     GameInstance::m_NewlyFinishedTutorial = true;
@@ -92,8 +96,10 @@ Routine TutorialManager::DelayInit() {
     // Only the part that is due: a later one would judge a step that the earlier has just shown or passed over.
     if (Player::m_TutorialIndex == tutorial::kPreparing && m_TutorialIndex == tutorial::kPreparing) {
         MatchStepToShop();
-        if (!Player::m_HasFinishedTutorial && Player::m_TutorialSubgroupIndex == 0)
+        if (!Player::m_HasFinishedTutorial && Player::m_TutorialSubgroupIndex == 0) {
+            FirebaseAnalytic::LogStartTutorial();
             StartAfresh();
+        }
     }
     Init();
 }

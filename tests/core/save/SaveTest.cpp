@@ -175,6 +175,8 @@ TEST_F(SaveTest, ImpossibleValuesFallBackAndTheRestIsKept) {
     State::m_HighestValueReached = pastTheNames;
     State::m_StockTimerList = {NAN, 4};
     State::m_UnlockedRoom = 4;
+    State::m_TutorialIndex = 2;
+    State::m_ShelfInventoryData[1].level = 2'000'000'000;
     State::m_NPCIsItemLoaned = true;
     State::m_NPCLoanOweItemIndex = EItemType::MAX;
     State::m_SaleCardDataList = {{.cardIndex = 9999}, {.cardIndex = 30, .priceAmount = NAN}};
@@ -190,6 +192,8 @@ TEST_F(SaveTest, ImpossibleValuesFallBackAndTheRestIsKept) {
     EXPECT_EQ(State::m_StockTimerList[0], 0);
     EXPECT_EQ(State::m_StockTimerList[1], 4);
     EXPECT_EQ(State::m_UnlockedRoom, 0);
+    EXPECT_EQ(State::m_TutorialIndex, 0) << "the tutorial is unfinished and has no such part";
+    EXPECT_EQ(State::m_ShelfInventoryData[1].level, 0);
     EXPECT_FALSE(State::m_NPCIsItemLoaned);
     EXPECT_EQ(State::m_SaleCardDataList[0], SaleCardData());
     EXPECT_EQ(State::m_SaleCardDataList[1], SaleCardData{.cardIndex = 30});
