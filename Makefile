@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run test bench monkey format check-format clean game-packages all-packages
+.PHONY: run test bench screenshots monkey format check-format clean game-packages all-packages
 
 run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
 	cmake --preset $(PRESET) --log-level=WARNING
@@ -26,6 +26,11 @@ monkey: all-packages ## Try to break the game: 200,000 random actions and 200 ki
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target monkey
 	printf '%s\n' new middle late | xargs -P 3 -I STAGE $(BUILD)/bin/monkey --from STAGE --actions 66667 --kills 67 $(ARGS)
+
+screenshots: all-packages ## Take the README's pictures anew.
+	cmake --preset $(PRESET) --log-level=WARNING
+	cmake --build --preset $(PRESET) --target tour
+	$(BUILD)/bin/tour --leg showcase --out docs/screenshots
 
 format: all-packages
 	@clang-format -i $(SOURCES)

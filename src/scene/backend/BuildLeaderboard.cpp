@@ -120,7 +120,7 @@ void AddRewardsPopup(LeaderboardScreen& screen, SceneObject& layer) {
     screen.m_CardReward = AddCardFace(popup.body, "Card", Place::TopLeft(6, 160, 412, CardHeight(412)));
     AddGemTable(AddColumnLayout(popup.body, "Table", Place::TopRight(0, 160, 470, 580), 14));
 
-    Button& album = AddButton(popup.body, "Album", Place::Bottom(0, 4, 520, 130), Tr("Champion album"), kGo).button;
+    Button& album = AddButton(popup.body, "Album", Place::Bottom(0, 4, 520, 130), Tr("Champion Album"), kGo).button;
     album.m_OnClick.Add(screen, &LeaderboardScreen::OnPressChampionAlbum);
 }
 

@@ -230,7 +230,7 @@ void AddSortingPanel(Stage& stage) {
 } // namespace
 
 CollectionScreen& AddSelectionAlbum(Stage& stage, bool isDestiny) {
-    return AddCollection(stage, isDestiny ? "PickDestinyCard" : "PickCard", Tr("Choose a card"),
+    return AddCollection(stage, isDestiny ? "PickDestinyCard" : "PickCard", Tr("Choose Card"),
                          isDestiny ? EAlbum::DestinySelection : EAlbum::NormalSelection, 0)
         .album;
 }

@@ -20,7 +20,7 @@ void BuildDestinyPowers(Stage& stage) {
     Image& banner = AddPanel(list.top, "Banner", Place::Fill(), kDestiny);
     banner.m_BottomColor = kHeader;
     AddIcon(list.top, "Spirit", Place::BottomLeft(16, kOutline, 176, 176), "portraits/spirit");
-    AddLabel(list.top, "Hint", Place::Fill(200, 14, 390, 14), Tr("These powers stay with you for ever."),
+    AddLabel(list.top, "Hint", Place::Fill(200, 14, 390, 14), Tr("These powers stay with you forever."),
              kParagraph.Sized(36).In(kWhite).Left());
     screen.m_DPAmountText = AddPill(list.top, "Points", Place::Right(24, 0, 360, 100), "icons/destiny").label;
 

@@ -29,7 +29,7 @@ void AddSpirit(Screen& screen, SceneObject& group) {
     screen.m_CollectedAllArtifactText = {
         Term("Sun, moon, star and hourglass. All four! I would weep, if I still had the plumbing."),
         Term("The circle can now turn time back to your opening day. Coins, shelves and album: all gone."),
-        Term("But nothing you did is wasted. It returns as destiny points, which buy powers that last for ever."),
+        Term("But nothing you did is wasted. It returns as destiny points, which buy powers that last forever."),
         Term("The greater your shop, the more points. Take your time. I am very good at waiting."),
     };
     screen.m_CollectedAllArtifactSecondText = {
@@ -132,15 +132,15 @@ void AddInfo(Screen& screen, SceneObject& group) {
     const Panel prompt = AddPrompt(group, Tr("Destiny Points"), {880, 840}, "Information");
     prompt.close.m_OnClick.Add(screen, &Screen::OnPressCloseInfoPointScreen);
     AddLabel(prompt.body, "Text", Place::TopBand(0, 260, 20),
-             Tr("A reborn starts your shop again, and pays destiny points for all that you achieved. They buy powers "
-                "that last for ever."),
+             Tr("Being reborn starts your shop again and pays destiny points for all you achieved. They buy powers "
+                "that last forever."),
              kParagraph);
     AddPoints(prompt.body, "Sources", Place::BottomBand(0, 550), Tr("More points for"), kDestiny,
               {{"icons/albums", Term("Different cards in your album")},
                {"icons/card", Term("Every copy of a card")},
                {"icons/upgrades", Term("Upgrade and shelf levels")},
                {"icons/coin", Term("Your highest coin balance")},
-               {"icons/magic_circle", Term("Every earlier reborn")}});
+               {"icons/magic_circle", Term("Every earlier life")}});
     screen.m_InfoScreen = Hidden(prompt);
 }
 

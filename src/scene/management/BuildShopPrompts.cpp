@@ -27,7 +27,7 @@ constexpr Shortage kShortages[] = {
      Term("Go to shop")},
     {"Fame", "icons/fame", kFame, Term("Not enough fame"), Term("Open card packs to earn fame."), Term("Get packs")},
     {"Destiny", "icons/destiny", kDestiny, Term("Not enough destiny points"),
-     Term("Be reborn in the magic circle to earn destiny points."), Term("Magic circle")},
+     Term("Be reborn in the magic circle to earn destiny points."), Term("Magic Circle")},
 };
 
 void BuildNotEnoughCurrency(Stage& stage) {

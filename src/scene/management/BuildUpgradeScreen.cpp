@@ -14,7 +14,7 @@ using namespace theme;
 void BuildUpgradeScreen(Stage& stage) {
     auto& screen = stage.AddScreen<UpgradeScreen>(ELayer::Sheets, "Upgrades");
     const ListScreen list = AddListScreen(
-        screen, Tr("Upgrades"), {.topHeight = kTouch, .emptyText = Tr("Unlock a supply first, in the first tab.")});
+        screen, Tr("Upgrades"), {.topHeight = kTouch, .emptyText = Tr("Unlock something under Supplies first.")});
     Stage::Get<Hud>().m_Upgrades.Opens(screen);
 
     const std::vector<TabTitle> titles{{"Supplies", Tr("Supplies")},

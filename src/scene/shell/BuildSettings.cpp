@@ -112,7 +112,7 @@ void AddTiles(Stage& stage, Setting_UI& settings, SceneObject& column) {
     add("Chat", "icons/person", Tr("Player chat"), kLinkColor, &Setting_UI::OnPressDiscordButton);
     add("MoreGames", "icons/play", Tr("More games"), kLinkColor, &Setting_UI::OnPressMoreGamesButton);
     AddContactTiles(stage, grid);
-    add("Privacy", "icons/shield", Tr("Privacy policy"), kLinkColor, &Setting_UI::GoToPrivacyPolicy);
+    add("Privacy", "icons/shield", Tr("Privacy Policy"), kLinkColor, &Setting_UI::GoToPrivacyPolicy);
     add("Terms", "icons/info", Tr("Terms of use"), kLinkColor, &Setting_UI::GoToTermsCondition);
     add("DeleteAccount", "icons/trash", Tr("Delete account"), kRefuse, &Setting_UI::OnPressDeleteAccount);
 

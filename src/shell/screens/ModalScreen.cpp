@@ -3,9 +3,21 @@
 #include "core/events/ScreenEvents.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/GameInstance.h"
+#include "platform/Time.h"
+#include "platform/ui/Canvas.h"
 #include "shell/input/TouchManager.h"
 
 namespace ff {
+namespace {
+
+int LayerOf(const ModalScreen& screen) {
+    for (const SceneObject* above = &screen.Object(); above; above = above->Parent())
+        if (const Canvas* canvas = above->Get<Canvas>())
+            return canvas->m_Order;
+    return 0;
+}
+
+} // namespace
 
 void ModalScreen::OpenScreen() {
     if (m_CloseIfScreenOpened && m_IsScreenOpen)
@@ -38,6 +50,7 @@ void ModalScreen::OnCloseScreen() {
     if (!m_IsScreenOpen)
         return;
     m_IsScreenOpen = false;
+    m_ClosedInFrame = Time::FrameCount();
     GameInstance::m_CanDragMainMenuSlider = true;
     PlayCloseSound();
     m_ScreenGroup->SetActive(false);
@@ -70,8 +83,16 @@ void ModalScreen::OnFrame() {
 }
 
 void ModalScreen::RouteBackKey(const CEventPlayer_OnPressBackButton& event) {
-    if (m_ClosesOnBackKey && m_IsScreenOpen && !event.m_IsAtMainMenu)
+    if (m_ClosesOnBackKey && m_IsScreenOpen && !event.m_IsAtMainMenu && !IsBackKeyTakenInFront())
         OnBackKey();
+}
+
+bool ModalScreen::IsBackKeyTakenInFront() const {
+    return std::ranges::any_of(AllAwake(), [this](const ModalScreen* other) {
+        // One that has heard the key first has closed already.
+        const bool wasOpen = other->m_IsScreenOpen || other->m_ClosedInFrame == Time::FrameCount();
+        return wasOpen && other->m_ClosesOnBackKey && LayerOf(*other) > LayerOf(*this);
+    });
 }
 
 } // namespace ff

@@ -40,6 +40,10 @@ protected:
 
 private:
     void RouteBackKey(const CEventPlayer_OnPressBackButton& event);
+    /// A prompt over a sheet closes alone.
+    bool IsBackKeyTakenInFront() const;
+
+    int m_ClosedInFrame = -1;
 };
 
 } // namespace ff

@@ -1,0 +1,109 @@
+#include "tour/Inspector.h"
+
+#include "core/state/CPlayerData.h"
+#include "platform/Assets.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/text/Localisation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Pointer.h"
+#include "playtest/Playtest.h"
+#include "scene/kit/Theme.h"
+
+#include <fmt/format.h>
+#include <regex>
+
+namespace ff {
+namespace {
+
+/// It is written in another script, so an English word stands out in it.
+constexpr std::string_view kTelltaleLanguage = "ru";
+
+bool HasEnglishWord(const Label& label) {
+    static const std::regex word("[A-Za-z][a-z]{2}|[A-Z]{3}");
+    const std::string path = label.Object().Path();
+    const bool isName = !label.m_Language.empty() || label.Shown() == CPlayerData::PlayerName() ||
+                        (path.ends_with("/Name") && path.find("/Front/") != std::string::npos) ||
+                        path.ends_with("NameSign/Face/Name") || path.ends_with("/PlayerId");
+    return !isName && std::regex_search(label.Shown(), word);
+}
+
+} // namespace
+
+std::vector<std::string> Inspector::Inspect(Playtest& game) {
+    InspectLabels();
+    InspectControls(game);
+    InspectPictures();
+    return std::exchange(m_NewFlaws, {});
+}
+
+void Inspector::InspectLabels() {
+    std::vector<const Label*> labels = ScreenReader::VisibleLabels();
+    std::erase_if(labels,
+                  [&](const Label* label) { return !m_Seen.insert(label->Object().Path() + label->Shown()).second; });
+    for (const std::string& language : m_Languages) {
+        if (language != Localisation::Language())
+            Localisation::SetLanguage(language);
+        for (const Label* label : labels)
+            InspectLabel(*label);
+        for (const std::string& term : Localisation::Untranslated())
+            Report(fmt::format("{} lacks \"{}\"", language, term));
+    }
+    if (Localisation::Language() != m_Languages.front())
+        Localisation::SetLanguage(m_Languages.front());
+}
+
+void Inspector::InspectLabel(const Label& label) {
+    const auto report = [&](std::string_view flaw) {
+        Report(fmt::format("{} \"{}\" {}: {}", Localisation::Language(), label.Shown(), flaw, label.Object().Path()));
+    };
+    const host::ShapedText& shaped = m_Shaper.Shape(label);
+    if (shaped.overflows)
+        report("overflows");
+    else if (shaped.fontSize < std::min(m_SmallestText, label.m_Size))
+        report(fmt::format("has shrunk to {:.0f}", shaped.fontSize));
+    if (shaped.hasMissingGlyphs)
+        report("has a missing glyph");
+    if (Localisation::Language() == kTelltaleLanguage && HasEnglishWord(label))
+        report("stays in English");
+}
+
+void Inspector::InspectControls(Playtest& game) {
+    std::set<std::string> paths;
+    for (const UiSnapshot::Control& control : game.Ui().controls) {
+        if (!paths.insert(control.path).second) {
+            Report("two controls have the path " + control.path);
+            continue;
+        }
+        // What stands in the shop has no rectangle.
+        const Vec2 size = game.Find(control.path).Size();
+        if (size != Vec2(0) && std::min(size.x, size.y) < scene::theme::kTouch - 0.5f)
+            Report(fmt::format("{:.0f} by {:.0f} is too small for a finger: {}", size.x, size.y, control.path));
+    }
+}
+
+void Inspector::InspectPictures() {
+    for (const std::string& name : Sprite::AllNames())
+        if (m_Seen.insert(name).second && !std::filesystem::exists(Assets::Path("assets/art/" + name + ".svg")))
+            Report("there is no picture " + name);
+}
+
+void Inspector::Report(std::string flaw) {
+    if (m_Seen.insert(flaw).second)
+        m_NewFlaws.push_back(std::move(flaw));
+}
+
+std::vector<std::string> TranslatedLanguages() {
+    std::set<std::string> codes;
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Path("assets/translations"), noFolder))
+        if (file.path().extension() == ".po" && file.path().stem() != "en")
+            codes.insert(file.path().stem());
+    std::vector<std::string> languages{"en"};
+    languages.insert(languages.end(), codes.begin(), codes.end());
+    return languages;
+}
+
+} // namespace ff
