@@ -73,6 +73,26 @@ TEST_F(LoadingGateTest, EachRequestCanFailOrComeBackEmptyAndARestartRecovers) {
     }
 }
 
+TEST_F(LoadingGateTest, ALostRequestIsSentAgainWithoutARestart) {
+    for (const WaveRequest& request : kWaves) {
+        if (!request.holdsGate)
+            continue;
+        SCOPED_TRACE(request.name);
+        UseFreshDevice("phone");
+        Launch([&](Playtest& game) {
+            Log::SetThreshold(ELogLevel::Error);
+            const EventSpy<CFabEvent_EvaluateTimePassed> timeAway;
+            m_Treatments[request.name].outcome = EOutcome::Failed;
+            Server();
+            game.Wait(3);
+            m_Treatments.clear();
+            game.Wait(14);
+            EXPECT_TRUE(PlayFabLogin::m_FinishedAllDataLoading);
+            EXPECT_EQ(timeAway.Count(), 1);
+        });
+    }
+}
+
 TEST_F(LoadingGateTest, EachAnswerCanComeAfterARestartAndItsReload) {
     // In the whole game, whose screens are the ones that a late answer could find gone.
     m_Options.buildScene = {};

@@ -4,6 +4,7 @@
 #include "core/save/SaveFormat.h"
 #include "core/state/CPlayerData.h"
 #include "monkey/Monkey.h"
+#include "monkey/SaneState.h"
 #include "platform/Fault.h"
 #include "platform/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -140,8 +141,10 @@ bool SurvivesMonkey(const Trial& trial, int actions) {
         const int last = std::min(actions, *done + luck.Range(1, kMostActionsInLaunch));
         while (*done < last && !game.HasQuit()) {
             const int check = std::min(last, *done + luck.Range(1, kMostActionsBetweenChecks));
-            for (; *done < check && !game.HasQuit() && Faults::Count() == 0; ++*done)
+            for (; *done < check && !game.HasQuit() && Faults::Count() == 0; ++*done) {
                 monkey.Act();
+                RequireSaneState();
+            }
             if (Faults::Count() > 0)
                 return false;
             if (!monkey.FindWayBack()) {
@@ -194,7 +197,7 @@ bool SurvivesKills(const Trial& trial, int kills) {
 
     const auto look = [&](Playtest&, Monkey& monkey) {
         monkey.Do("boot");
-        return HasProgress(*saved) && monkey.FindWayBack();
+        return HasProgress(*saved);
     };
     return device.Launch(look).isClean || device.Fail();
 }

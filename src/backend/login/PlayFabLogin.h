@@ -171,6 +171,7 @@ private:
     static void ForgetLogin();
     static void LinkDeviceIfNew(const AccountInfo& account);
     void EvaluateGate();
+    void AskForMissingAnswers();
     static void OnRecordAndCloudLoaded();
     static void ApplyServerTimestamp(const std::string& text);
     static void ApplyGameVersion(const std::string& text);
@@ -189,6 +190,7 @@ private:
     float m_LoginRetryWait = 0;
     float m_ReLoginTimer = 0;
     float m_NewsGetTimer = 0;
+    float m_GateWaitTimer = 0;
 
     // The gate's conditions, beside the login and the cloud load.
     static inline bool m_SuccessGetServerTime = false;

@@ -11,6 +11,11 @@
 #include <array>
 
 namespace ff {
+namespace {
+
+constexpr float kSecondsBeforeAskingAgain = 15;
+
+} // namespace
 
 void PlayFabLogin::OnCreated() {
     KeepFirstInstance();
@@ -55,14 +60,39 @@ void PlayFabLogin::EvaluateGate() {
         m_FinishGetPlayerLeaderboardStat,
     };
     m_LoadingSuccessCount = static_cast<int>(std::ranges::count(conditions, true));
-    if (m_LoadingSuccessCount < m_LoadingSuccessMaxCount)
+    if (m_LoadingSuccessCount < m_LoadingSuccessMaxCount) {
+        m_GateWaitTimer = PlayerLoginIsValid() ? m_GateWaitTimer + Time::Delta() : 0;
+        if (m_GateWaitTimer >= kSecondsBeforeAskingAgain)
+            AskForMissingAnswers();
         return;
+    }
 
     m_IsRestarting = false;
     if (std::exchange(m_IsQueueNextDayCall, false))
         OnReachNewDay();
     m_FinishedAllDataLoading = true;
     CEventManager::QueueEvent(CFabEvent_FinishPlayfabDataLoading());
+}
+
+// One lost request would otherwise keep the loading screen up for five minutes, and the shop without customers after
+// it.
+void PlayFabLogin::AskForMissingAnswers() {
+    m_GateWaitTimer = 0;
+    if (!m_SuccessGetServerTimeNow) {
+        GetServerTimeNow();
+        GetServerTimestamp();
+    } else {
+        if (!m_FinishGetUserReadOnlyData)
+            GetUserReadOnlyData(m_PlayerPlayFabID);
+        if (!m_FinishGetGameVersion)
+            GetGameVersion();
+    }
+    if (!m_SuccessGetServerTime)
+        GetGameStartTimestamp();
+    else if (!PlayFabSaveData::m_CloudLoadDataComplete)
+        PlayFabSaveData::LoadUserCloudData();
+    if (!m_FinishGetPlayerLeaderboardStat)
+        GetPlayerLeaderboardStat();
 }
 
 void PlayFabLogin::PF_LoginSuccessAll() {
@@ -87,6 +117,7 @@ void PlayFabLogin::FinishGetServerTimeNow() {
 
 void PlayFabLogin::RestartGame() {
     m_LoadingSuccessCount = 0;
+    m_GateWaitTimer = 0;
     m_SuccessGetServerTime = false;
     m_SuccessGetServerTimeNow = false;
     m_FinishGetUserReadOnlyData = false;
