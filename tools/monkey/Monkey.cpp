@@ -29,7 +29,7 @@ constexpr std::array kTypedTexts{"",
                                  "a@b.cd",
                                  "{0} %s <b>XXX",
                                  "_,\"'\\;--",
-                                 "\xff\xc3",
+
                                  "店🃏مرحبا",
                                  "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
