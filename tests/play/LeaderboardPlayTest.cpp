@@ -81,7 +81,7 @@ TEST_F(LeaderboardPlayTest, TwoShopsSeeEachOtherAndTheNextMonthPaysOnce) {
         game.Tap("Top100/Frame/Body/Collect");
         game.TapWhenReady("NewSeason/Frame/Body/Ok");
         EXPECT_EQ(CPlayerData::m_GemAmount, 5000);
-        game.Quit();
+        // Killed, not quit: the backend will not offer the card again.
         return std::to_string(card);
     }));
 
@@ -98,6 +98,21 @@ TEST_F(LeaderboardPlayTest, OnlyMoreThanAHundredPointsAreSentInAfterAFetch) {
         EXPECT_EQ(Game().TextOf("Shop1/Points"), std::to_string(10 + cached) + " pts");
         EXPECT_EQ(CPlayerData::m_GlobalPoint, confirmed);
         ToggleBoard(Game());
+    }
+}
+
+TEST_F(LeaderboardPlayTest, TheBackKeyClosesOneLayerAtATime) {
+    Score(10);
+    Playtest& game = Game();
+    ToggleBoard(game);
+    game.TapWhenReady("Rewards");
+    game.TapWhenReady("Body/Album");
+    for (const char* front : {"ChampionAlbum/Sheet", "Body/Album", "OwnShop"}) {
+        game.Wait(0.6);
+        ASSERT_TRUE(game.IsVisible(front)) << front;
+        game.Back();
+        game.Wait(0.6);
+        EXPECT_FALSE(game.IsVisible(front)) << front;
     }
 }
 

@@ -132,6 +132,15 @@ TEST_F(PackOpening, GiftsLargerThanTheGridOrOnTopOfEachOtherLoseNothing) {
     EXPECT_FALSE(Reveal().IsShowing()) << "a wrong code opens nothing";
 }
 
+TEST_F(PackOpening, TheStorageLeadsToTheFoilPackOfTheBestTierOnSale) {
+    CPlayerData::m_UpgradeList[EUpgradeType::RareCardPackSupply] = 1;
+    OpenStorageWith(0);
+    Game().Tap("Body/GoToShop");
+    Game().Wait(1.5);
+    EXPECT_TRUE(Game().IsVisible("RareFoil/Buy/Pointer"));
+    EXPECT_FALSE(Game().IsVisible("Basic/Open"));
+}
+
 TEST_F(PackOpening, TheRevealWaitsWhileTheGameIsOffline) {
     Gift(0, 1);
     Game().SetNetwork(false);

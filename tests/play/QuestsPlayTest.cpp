@@ -3,6 +3,7 @@
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
 #include "management/quests/QuestScreen.h"
+#include "shell/connection/QuitGameScreen.h"
 #include "shopfloor/hub/ShopGameMode.h"
 #include "shopfloor/inventory/InventoryBase.h"
 #include "support/EventSpy.h"
@@ -114,6 +115,27 @@ TEST_F(QuestsPlayTest, AWholeListIsWorkedOffClaimedOnceAndReplaced) {
         EXPECT_EQ(target.currentCount + target.hasClaimedReward, 0);
 }
 
+TEST_F(QuestsPlayTest, WhatThePlayerDoesInTheShopCountsForTheTargets) {
+    Playtest& game = Enter(Game());
+    CEventManager::QueueEvent(CEventPlayer_SetCoin({ENumberNotation::M, 1}));
+    CPlayerData::m_CollectionCardPackCountList[0] = 1;
+    InventoryBase::AddStock(EItemType::BasicCardPack, 500);
+    const auto workOn = [&](EToDoType kind, std::initializer_list<std::string_view> taps) {
+        Press(game, "BottomBar/Quests");
+        Press(game, Button(IndexOf(kind), "Info"));
+        for (const std::string_view path : taps)
+            Press(game, path);
+        CloseScreens(game);
+        EXPECT_TRUE(game.WaitUntil([&] { return Targets()[IndexOf(kind)].currentCount > 0; })) << *taps.begin();
+    };
+    Targets()[IndexOf(EToDoType::Upgrade)].targetUpgradeType = EUpgradeType::BasicCardPackSupply;
+    workOn(EToDoType::Upgrade, {"Row0/Buy", "Body/Ok"});
+    workOn(EToDoType::SellPack, {"BasicCardPack/Buttons/Add"});
+    workOn(EToDoType::UpgradeShelf, {"Top/Upgrade"});
+    workOn(EToDoType::UnlockShelf, {"Locked/Unlock"});
+    workOn(EToDoType::OpenPack, {"Basic/Open"});
+}
+
 TEST_F(QuestsPlayTest, EachInfoButtonLeadsToWhereItsTargetIsWorkedOn) {
     Playtest& game = Enter(Game());
     CPlayerData::m_UpgradeList[EUpgradeType::BasicCardPackSupply] = 1;
@@ -175,6 +197,11 @@ TEST_F(QuestsPlayTest, EveryGeneratedListFitsThePlayer) {
 TEST_F(QuestsPlayTest, TheDailyRewardComesOnceADay) {
     Launch([](Playtest& game) {
         Press(Enter(game), "Features/DailyReward");
+        game.Back();
+        game.Wait(0.5);
+        EXPECT_FALSE(game.IsVisible("Body/Claim") || Scene::Find<QuitGameScreen>()->m_IsScreenOpen);
+
+        Press(game, "Features/DailyReward");
         FailCalls(game, "ClaimDailyReward");
         Press(game, "Body/Claim");
         EXPECT_EQ(CPlayerData::m_GemAmount, 0);

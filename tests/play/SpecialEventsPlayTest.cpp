@@ -1,4 +1,5 @@
 // Each special event from its first day to its end, with a launch for every day.
+#include "backend/login/PlayFabLogin.h"
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/RewardEvents.h"
@@ -62,7 +63,9 @@ protected:
                 else
                     SpendGems(game, points - CPlayerData::m_EventPoint1);
                 Claim(game, milestone);
-                game.Quit();
+                // The special card is never offered again, so it must outlast a kill.
+                if (milestone.specialCard == 0)
+                    game.Quit();
             });
             StayClosed(24h);
         }
@@ -139,20 +142,23 @@ TEST_F(SpecialEventsPlayTest, TapsAreReportedInBatchesAndAFailedClaimGrantsNothi
 TEST_F(SpecialEventsPlayTest, WhatWasEarnedCanStillBeClaimedAfterTheEnd) {
     m_Options.clock = ParseUtcTime("2027-04-11T09:00:00Z");
     Launch([](Playtest& game) {
-        SpendGems(Enter(game), 28);
+        Enter(game).App().Backend().m_Backend.SetRecordValue(PlayFabLogin::m_PlayerPlayFabID, "GemAmount", "30");
+        CEventManager::QueueEvent(CEventPlayer_SetGem(30));
+        Press(game, "BottomBar/Shop");
+        Press(game, "SmallCoins/Buy");
         game.Quit();
     });
     StayClosed(48h);
     Playtest& game = Enter(Game());
     Press(game, "Features/SpecialEvent");
-    EXPECT_EQ(game.TextOf("Points/Bar"), "X 5");
+    EXPECT_EQ(game.TextOf("Points/Bar"), "X 6");
     EXPECT_FALSE(game.IsVisible("EndPage"));
     Press(game, "Points/GoToShop");
     EXPECT_TRUE(game.CanTap("BasicFoil/Buy"));
     CloseScreens(game);
     Press(game, "Features/SpecialEvent");
     Press(game, "Calendar/Claim");
-    EXPECT_EQ(game.TextOf("EndPage/Gems"), "X 5");
+    EXPECT_EQ(game.TextOf("EndPage/Gems"), "X 6");
 }
 
 } // namespace

@@ -95,19 +95,19 @@ TEST_F(VisitorsPlayTest, CardsAreTradedForACardAndForCoins) {
     for (int visit = 0; visit < 12 && !(gotCard && gotCoins); ++visit) {
         CPlayerData::m_TradeNPCVisitStoreCount = 0;
         SpeakToVisitor(game);
-        const TradeDeal deal = Scene::Find<SNPCCustomerTradeScreen>()->Deal().value();
+        const auto& deal = *Scene::Find<SNPCCustomerTradeScreen>();
         List<int> album = CPlayerData::m_CardCollectedList;
         const double coins = Coins();
         AnswerAndSeeOff(game, visit == 0 ? "Decline" : "Accept", "Trader");
 
         if (visit > 0) {
-            album[deal.wanted.Index()] -= deal.amount;
-            if (deal.card)
-                ++album[deal.card->card.Index()];
-            (deal.card ? gotCard : gotCoins) = true;
+            album[deal.WantedCard().Index()] -= deal.m_TradeCardAmount;
+            if (deal.OffersCard())
+                ++album[deal.PrizeCard().Index()];
+            (deal.OffersCard() ? gotCard : gotCoins) = true;
         }
         EXPECT_EQ(CPlayerData::m_CardCollectedList, album);
-        EXPECT_NEAR(Coins(), coins + (visit > 0 ? deal.money.ToInt() : 0), 2);
+        EXPECT_NEAR(Coins(), coins + (visit > 0 ? deal.m_MoneyPrize.ToInt() : 0), 2);
     }
     EXPECT_TRUE(gotCard && gotCoins);
 }

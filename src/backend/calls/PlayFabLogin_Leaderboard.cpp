@@ -3,6 +3,7 @@
 
 #include "backend/calls/Requests.h"
 #include "backend/calls/ServerText.h"
+#include "backend/leaderboard/LeaderboardRules.h"
 #include "core/events/CalendarEvents.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
@@ -12,14 +13,20 @@ namespace ff {
 namespace {
 
 constexpr const char* kStatistic = "GlobalPoint";
-constexpr int kTopEntries = 100;
-constexpr float kFetchCoolDownSeconds = 30;
 
 using Board = std::shared_ptr<const LeaderboardResult>;
 
 void AnnounceBoard(bool isSuccess, Board board) {
     CEventManager::QueueEvent(
         CFabEvent_GetLeaderboardSuccess(ELeaderboardType::GlobalPoint, isSuccess, std::move(board)));
+}
+
+void WarnOfMissingBoard(const BackendErrorPtr&) {
+    Log::Warning("Something went wrong OnGetArenaTopLeaderboardFailure");
+}
+
+void WarnOfMissingVersion(const BackendErrorPtr&) {
+    Log::Warning("Something went wrong OnGetLeaderboardVersionFailure");
 }
 
 void AnnounceSeasonResult(const Board& board) {
@@ -35,7 +42,8 @@ void FetchEndedSeason(const Board& current) {
         return;
     const int ended = SaturatingSubtract(current->version, 1);
     Log::Info("new month leaderboard get previous {}", ended);
-    Backend().GetLeaderboard(kStatistic, ended, kTopEntries, MakeReply<LeaderboardResult>(AnnounceSeasonResult));
+    Backend().GetLeaderboard(kStatistic, ended, kLeaderboardPlaces,
+                             MakeReply<LeaderboardResult>(AnnounceSeasonResult, WarnOfMissingBoard));
 }
 
 } // namespace
@@ -83,18 +91,20 @@ void PlayFabLogin::PF_GetGlobalLeaderboard() {
         m_GlobalLeaderboardCachedData = board;
         AnnounceBoard(true, board);
     };
-    const auto onError = [](const BackendErrorPtr&) {
+    const auto onError = [](const BackendErrorPtr& error) {
         m_CanGetGlobalLeaderboard = true;
+        WarnOfMissingBoard(error);
         AnnounceBoard(false, nullptr);
     };
-    Backend().GetLeaderboard(kStatistic, std::nullopt, kTopEntries, MakeReply<LeaderboardResult>(onBoard, onError));
+    Backend().GetLeaderboard(kStatistic, std::nullopt, kLeaderboardPlaces,
+                             MakeReply<LeaderboardResult>(onBoard, onError));
 }
 
 void PlayFabLogin::EvaluateLeaderboardReset() {
     if (m_CanGetGlobalLeaderboard)
         return;
     m_GlobalLeaderboardGetResetTimer += Time::Delta();
-    if (m_GlobalLeaderboardGetResetTimer >= kFetchCoolDownSeconds) {
+    if (m_GlobalLeaderboardGetResetTimer >= m_GlobalLeaderboardGetResetTime) {
         m_GlobalLeaderboardGetResetTimer = 0;
         m_CanGetGlobalLeaderboard = true;
     }
@@ -103,7 +113,8 @@ void PlayFabLogin::EvaluateLeaderboardReset() {
 void PlayFabLogin::CheckGlobalLeaderboardVersion() {
     // One entry is enough to learn the current version.
     if (PlayerLoginIsValid() && CPlayerData::m_HasFinishedTutorial)
-        Backend().GetLeaderboard(kStatistic, std::nullopt, 1, MakeReply<LeaderboardResult>(FetchEndedSeason));
+        Backend().GetLeaderboard(kStatistic, std::nullopt, 1,
+                                 MakeReply<LeaderboardResult>(FetchEndedSeason, WarnOfMissingVersion));
 }
 
 } // namespace ff

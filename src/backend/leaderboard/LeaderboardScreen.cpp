@@ -7,12 +7,12 @@
 #include "core/events/CalendarEvents.h"
 #include "core/manager/CGameManager.h"
 #include "core/numbers/DurationParts.h"
-#include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Numeric.h"
 #include "platform/backend/BackendRecords.h"
 #include "platform/ui/Label.h"
+#include "shell/screens/Popup.h"
 
 namespace ff {
 
@@ -25,16 +25,6 @@ int PlayerPoints() {
 void SubmitPointsAbove(int threshold) {
     if (CPlayerData::m_GlobalPointCached > threshold)
         PlayFabLogin::Server_AddGlobalPoint(CPlayerData::m_GlobalPointCached);
-}
-
-void OpenPopup(SceneObject& popup) {
-    SoundManager::GenericMenuOpen();
-    popup.SetActive(true);
-}
-
-void ClosePopup(SceneObject& popup) {
-    SoundManager::GenericMenuClose();
-    popup.SetActive(false);
 }
 
 Text SeasonTimeLeft() {
@@ -83,7 +73,7 @@ void LeaderboardScreen::OnBackKey() {
 // ---- The list
 
 void LeaderboardScreen::GetLeaderboardSuccess(const CFabEvent_GetLeaderboardSuccess& event) {
-    // Fewer points than this can wait for the next login.
+    // Up to so many points can wait for the next login.
     constexpr int kWorthSubmitting = 100;
     if (event.m_LeaderboardType != ELeaderboardType::GlobalPoint || !event.m_IsSuccess)
         return;
@@ -98,29 +88,37 @@ void LeaderboardScreen::GetLeaderboardSuccess(const CFabEvent_GetLeaderboardSucc
 
 void LeaderboardScreen::ReadBoard(const LeaderboardResult& board) {
     m_LeaderboardDataList.clear();
-    for (const LeaderboardEntry& entry : board.entries) {
+    for (const LeaderboardEntry& entry : board.entries)
         m_LeaderboardDataList.push_back({entry.position, entry.statValue, entry.displayName, entry.playerId});
-        if (entry.playerId == PlayFabLogin::m_PlayerPlayFabID) {
-            CPlayerData::m_GlobalPoint = entry.statValue;
-            ShowPlayerRow(entry.position);
-        }
-    }
+
+    const auto own =
+        std::ranges::find(m_LeaderboardDataList, PlayFabLogin::m_PlayerPlayFabID, &LeaderboardData::playfabID);
+    m_IsPlayerInServerLeaderboard = own != m_LeaderboardDataList.end();
+    if (!m_IsPlayerInServerLeaderboard)
+        return;
+    m_PlayerLeaderboardData = *own;
+    CPlayerData::m_GlobalPoint = m_PlayerLeaderboardData.statValue;
+    ShowPlayerRow(m_PlayerLeaderboardData.position);
 }
 
 void LeaderboardScreen::ArrangeUI() {
+    for (LeaderboardUI* row : m_LeaderboardUIList) {
+        row->Object().SetActive(false);
+        row->Object().SetParent(m_PoolUIGrp);
+    }
+    m_ActiveLeaderboardUIList.clear();
+
     const std::string& playerId = PlayFabLogin::m_PlayerPlayFabID;
     m_LeaderboardDataList =
         WithPlayerPlaced(std::move(m_LeaderboardDataList), {0, PlayerPoints(), CPlayerData::m_PlayerName, playerId});
-
-    for (int index = 0; index < m_LeaderboardUIList.Count(); ++index) {
-        LeaderboardUI& row = *m_LeaderboardUIList[index];
-        const bool isUsed = m_LeaderboardDataList.HasIndex(index);
-        row.Object().SetParent(isUsed ? m_VerticalLayoutGrp : m_PoolUIGrp);
-        row.Object().SetActive(isUsed);
-        if (!isUsed)
-            continue;
-        const LeaderboardData& entry = m_LeaderboardDataList[index];
+    for (const LeaderboardData& entry : m_LeaderboardDataList) {
+        if (m_ActiveLeaderboardUIList.Count() == m_LeaderboardUIList.Count())
+            break;
+        LeaderboardUI& row = *m_LeaderboardUIList[m_ActiveLeaderboardUIList.Count()];
         row.UpdateUI(entry.playfabID == playerId, entry.position, entry.statValue, entry.playerName);
+        row.Object().SetParent(m_VerticalLayoutGrp);
+        row.Object().SetActive(true);
+        m_ActiveLeaderboardUIList.push_back(row);
     }
 }
 

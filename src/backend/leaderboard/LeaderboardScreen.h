@@ -23,6 +23,8 @@ public:
     void OnPressCloseInfoPointScreen();
     void OnPressChampionAlbum();
 
+    /// The rows in the pool.
+    int m_MaxUIShownAmount = kLeaderboardPlaces;
     Handle<LeaderboardUI> m_PlayerLeaderboardUI;
     Handle<SceneObject> m_LoadingScreen;
     Handle<Label> m_TimeLeftText;
@@ -43,8 +45,11 @@ private:
     void ShowPlayerRow(int rank);
     void ScrollToTop();
 
-    List<Handle<LeaderboardUI>> m_LeaderboardUIList;
+    List<Handle<LeaderboardUI>> m_LeaderboardUIList, m_ActiveLeaderboardUIList;
     List<LeaderboardData> m_LeaderboardDataList;
+    /// The player's entry in the last answer, if that had one.
+    LeaderboardData m_PlayerLeaderboardData;
+    bool m_IsPlayerInServerLeaderboard = false;
 };
 
 } // namespace ff

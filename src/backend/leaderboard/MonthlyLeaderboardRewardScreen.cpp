@@ -9,6 +9,7 @@
 #include "cards/face/CardUI.h"
 #include "core/events/CalendarEvents.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/manager/CGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
@@ -123,6 +124,7 @@ void MonthlyLeaderboardRewardScreen::Grant(int gems) {
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, gems);
     CEventManager::QueueEvent(CEventPlayer_AddGem(gems));
     PlayFabSaveData::SaveCloudData();
+    CGameManager::Instance()->SaveLastingChange();
 }
 
 } // namespace ff

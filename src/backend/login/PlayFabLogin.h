@@ -208,6 +208,8 @@ private:
     static inline bool m_IsQueueNextDayCall = false;
     static inline std::optional<std::string> m_PendingCommand;
     static inline std::shared_ptr<const LeaderboardResult> m_GlobalLeaderboardCachedData;
+    /// Seconds before the board may be fetched again, and how many of them have passed.
+    float m_GlobalLeaderboardGetResetTime = 30;
     float m_GlobalLeaderboardGetResetTimer = 0;
 };
 

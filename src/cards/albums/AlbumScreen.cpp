@@ -1,10 +1,10 @@
 #include "cards/albums/AlbumScreen.h"
 
 #include "core/events/ScreenEvents.h"
-#include "core/sound/SoundManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "shell/screens/Popup.h"
 
 namespace ff {
 
@@ -23,13 +23,11 @@ void AlbumScreen::OpenViewCardScreen(Text typeName, bool isFoil, bool isDimensio
     m_CardTypeText->SetText(std::move(typeName));
     m_FoilTextAnim->Play(isFoil ? "FoilText" : "NoFoilText");
     m_ViewCardDimensionGlow->SetActive(isDimensionCard);
-    m_ViewCardScreenGroup->SetActive(true);
-    SoundManager::GenericMenuOpen();
+    OpenPopup(*m_ViewCardScreenGroup);
 }
 
 void AlbumScreen::CloseViewCardScreen() {
-    SoundManager::GenericMenuClose();
-    m_ViewCardScreenGroup->SetActive(false);
+    ClosePopup(*m_ViewCardScreenGroup);
 }
 
 void AlbumScreen::OnBackKey() {

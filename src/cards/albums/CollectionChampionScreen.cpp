@@ -8,19 +8,25 @@
 namespace ff {
 
 void CollectionChampionScreen::OnOpenScreen() {
-    m_CollectedCardList = CPlayerData::m_CardCollectedChampionList;
+    TakeEntries(CPlayerData::m_CardCollectedChampionList);
     // A card that was only on show may have made a page that is gone now.
-    ShowPage(std::min(m_CurrentIndex, LastPage()));
+    ShowPage(std::min(m_CurrentIndex, m_MaxPage));
     AlbumScreen::OnOpenScreen();
 }
 
 void CollectionChampionScreen::OpenScreenWithTempCardAdded(EMonsterType monsterType) {
     if (monsterType <= EMonsterType::None)
         return;
-    m_CollectedCardList = CPlayerData::m_CardCollectedChampionList;
-    m_CollectedCardList.push_back(static_cast<int>(monsterType));
-    ShowPage(LastPage());
+    List<int> entries = CPlayerData::m_CardCollectedChampionList;
+    entries.push_back(static_cast<int>(monsterType));
+    TakeEntries(std::move(entries));
+    ShowPage(m_MaxPage);
     AlbumScreen::OnOpenScreen();
+}
+
+void CollectionChampionScreen::TakeEntries(List<int> entries) {
+    m_CollectedCardList = std::move(entries);
+    m_MaxPage = m_CollectedCardList.Count() / m_CardList.Count();
 }
 
 void CollectionChampionScreen::JoinOtherAlbums() {
@@ -36,7 +42,7 @@ void CollectionChampionScreen::OnCloseScreen() {
 }
 
 void CollectionChampionScreen::TurnPages(int count) {
-    const int page = Clamp(m_CurrentIndex + count, 0, LastPage());
+    const int page = Clamp(m_CurrentIndex + count, 0, m_MaxPage);
     if (page == m_CurrentIndex)
         return;
     SoundManager::GenericConfirm();
@@ -50,7 +56,7 @@ int CollectionChampionScreen::EntryInSlot(int slot) const {
 
 void CollectionChampionScreen::ShowPage(int page) {
     m_CurrentIndex = page;
-    ShowPageNumber(page + 1, LastPage() + 1);
+    ShowPageNumber(page + 1, m_MaxPage + 1);
     for (int slot = 0; slot < m_CardList.Count(); ++slot) {
         const int entry = EntryInSlot(slot);
         m_SpecialCardList[slot]->HideAll();

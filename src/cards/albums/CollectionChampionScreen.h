@@ -31,12 +31,13 @@ private:
 
     void TurnPages(int count);
     void ShowPage(int page);
-    int LastPage() const { return m_CollectedCardList.Count() / m_CardList.Count(); }
+    void TakeEntries(List<int> entries);
     int EntryInSlot(int slot) const;
 
     List<int> m_CollectedCardList;
-    /// The page, counted from 0.
+    /// The page and the last page, counted from 0.
     int m_CurrentIndex = 0;
+    int m_MaxPage = 0;
 };
 
 } // namespace ff

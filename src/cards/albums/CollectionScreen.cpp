@@ -40,7 +40,7 @@ void CollectionScreen::OnCloseScreen() {
 
 // A selection album closes unannounced after a pick, and would leave the bar's button lit.
 void CollectionScreen::AnnounceToBottomBar() const {
-    if (!m_CollectionSelectParent)
+    if (!m_IsCardSelection)
         AlbumScreen::AnnounceToBottomBar();
 }
 
@@ -65,6 +65,7 @@ void CollectionScreen::OnBackKey() {
 
 void CollectionScreen::SetAsSelectionScreen(ICollectionSelectScreen* parent) {
     m_CollectionSelectParent = parent;
+    m_IsCardSelection = true;
     m_ClosesOnBackKey = false;
 }
 
@@ -131,7 +132,7 @@ void CollectionScreen::OnPressViewCard(int index) {
     const int cardIndex = CardInSlot(index);
     if (!CPlayerData::IsCardUnlocked(cardIndex, m_IsDimensionCollection))
         return;
-    if (m_CollectionSelectParent)
+    if (m_IsCardSelection && m_CollectionSelectParent)
         return m_CollectionSelectParent->OnCardSelected(cardIndex, m_IsDimensionCollection);
 
     const CardVariant card = CardVariant::FromIndex(cardIndex);

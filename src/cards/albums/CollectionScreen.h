@@ -60,6 +60,7 @@ private:
     void ShowOptionalButtons();
     int CardInSlot(int slot) const;
 
+    bool m_IsCardSelection = false;
     ICollectionSelectScreen* m_CollectionSelectParent = nullptr;
     /// The page, counted from 1.
     int m_CurrentIndex = 1;

@@ -1,27 +1,27 @@
 #include "cards/albums/CollectionSortingScreen.h"
 
 #include "cards/albums/CollectionScreen.h"
-#include "core/sound/SoundManager.h"
+#include "shell/screens/Popup.h"
 
 namespace ff {
 
 void CollectionSortingScreen::OpenScreen(CollectionScreen* album, ECollectionSortingType current) {
     m_CollectionScreen = album;
-    m_HighlightBtn->SetPosition(m_BtnList[current]->Position());
-    SoundManager::GenericMenuOpen();
-    m_ScreenGrp->SetActive(true);
+    m_CurrentSortIndex = static_cast<int>(current);
+    m_HighlightBtn->SetPosition(m_BtnList[m_CurrentSortIndex]->Position());
+    OpenPopup(*m_ScreenGrp);
 }
 
 void CollectionSortingScreen::OnPressButton(int index) {
     if (!m_CollectionScreen)
         return;
+    m_CurrentSortIndex = index;
     m_ScreenGrp->SetActive(false);
-    m_CollectionScreen->OnPressSwitchSortingMethod(index);
+    m_CollectionScreen->OnPressSwitchSortingMethod(m_CurrentSortIndex);
 }
 
 void CollectionSortingScreen::CloseScreen() {
-    SoundManager::GenericMenuClose();
-    m_ScreenGrp->SetActive(false);
+    ClosePopup(*m_ScreenGrp);
 }
 
 } // namespace ff

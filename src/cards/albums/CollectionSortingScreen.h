@@ -23,6 +23,8 @@ public:
 
 private:
     Handle<CollectionScreen> m_CollectionScreen;
+    /// An ECollectionSortingType.
+    int m_CurrentSortIndex = 0;
 };
 
 } // namespace ff

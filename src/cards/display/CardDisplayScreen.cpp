@@ -12,6 +12,7 @@
 namespace ff {
 
 void CardDisplayScreen::OnCreated() {
+    m_MaxUnlockedDisplayCount = m_3dCardUIDisplayList.Count();
     HideCardsOnDisplay();
 }
 
@@ -44,8 +45,7 @@ void CardDisplayScreen::OnCloseScreen() {
 
 void CardDisplayScreen::CycleBy(int step) {
     SoundManager::GenericConfirm();
-    const int count = m_3dCardUIDisplayList.Count();
-    CycleTo((m_CurrentSelectedIndex + count + step) % count);
+    CycleTo((m_CurrentSelectedIndex + m_MaxUnlockedDisplayCount + step) % m_MaxUnlockedDisplayCount);
 }
 
 bool CardDisplayScreen::HasCardOnDisplay() const {

@@ -51,6 +51,8 @@ private:
     void CycleBy(int step);
 
     bool m_HasInit = false;
+    /// The places that the arrows go round.
+    int m_MaxUnlockedDisplayCount = 0;
 };
 
 } // namespace ff

@@ -18,6 +18,9 @@ protected:
         m_RingDisplayUI->SetPosition(m_RingDisplayTransformList[index]->Position());
         m_RingDisplayUI->SetActive(true);
     }
+
+    /// The row's screen is known, and its places have been drawn.
+    bool m_HasInit = false;
 };
 
 } // namespace ff

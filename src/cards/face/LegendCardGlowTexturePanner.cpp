@@ -14,8 +14,12 @@ void Pan(const Material& material, Vec2 offset) {
 } // namespace
 
 void LegendCardGlowTexturePanner::OnFrame() {
-    m_Offset1 += Time::Delta() * Vec2(m_SpeedX1, m_SpeedY1);
-    m_Offset2 += Time::Delta() * Vec2(m_SpeedX2, m_SpeedY2);
+    m_X1 += Time::Delta() * m_SpeedX1;
+    m_X2 += Time::Delta() * m_SpeedX2;
+    m_Y1 += Time::Delta() * m_SpeedY1;
+    m_Y2 += Time::Delta() * m_SpeedY2;
+    m_Offset1 = {m_X1, m_Y1};
+    m_Offset2 = {m_X2, m_Y2};
     Pan(m_Material1, m_Offset1);
     Pan(m_Material2, m_Offset2);
 }

@@ -16,6 +16,8 @@ private:
     void OnFrame() override;
     void OnApplicationQuit() override;
 
+    /// How far each has scrolled.
+    float m_X1 = 0, m_X2 = 0, m_Y1 = 0, m_Y2 = 0;
     Vec2 m_Offset1{}, m_Offset2{};
 };
 

@@ -33,11 +33,10 @@ void OpenGhostPackCardScreen::GetPackContent() {
     m_RolledMonsterType = Random::Pick(candidates);
     m_IsBlackGhostCard = Random::Range(0, 2) == 1;
     m_CardEffectText->SetEnabled(false);
-    m_CardEffectText->SetText(Tr("Pedestal Bonus") + " : " +
-                              DescribeGhostEffect(InventoryBase::GetGhostCardIndex(m_RolledMonsterType), 1));
+    m_CardEffectText->SetText(DescribePedestalBonus(InventoryBase::GetGhostCardIndex(m_RolledMonsterType)));
 }
 
-void OpenGhostPackCardScreen::OpenScreen() {
+void OpenGhostPackCardScreen::OpenScreen(int /*openAmount*/) {
     constexpr int kGlobalPoints = 500;
     m_State = EState::PackClosed;
     m_CardGlow->SetActive(false);
@@ -81,16 +80,21 @@ void OpenGhostPackCardScreen::OnPressSkipAllButton() {
 }
 
 void OpenGhostPackCardScreen::ChargeCard() {
-    constexpr float kPulseDelay = 0.8f;
     m_CardAnim->Play("CardFlipAnimGlow");
-    m_DelayShowGlowPulsing = After(kPulseDelay, [this] { m_CardAnim->Play("CardGlowPulsingAnim"); });
+    m_PulseRoutine = Start(DelayShowGlowPulsing());
     SoundManager::PlayAudio("SFX_CardReveal2");
     m_SkipAllBtn->SetActive(false);
     m_State = EState::CardGlowing;
 }
 
+Routine OpenGhostPackCardScreen::DelayShowGlowPulsing() {
+    constexpr float kFlipSeconds = 0.8f;
+    co_await Wait(kFlipSeconds);
+    m_CardAnim->Play("CardGlowPulsingAnim");
+}
+
 void OpenGhostPackCardScreen::RevealCard() {
-    Stop(m_DelayShowGlowPulsing);
+    Stop(m_PulseRoutine);
     SetAllActive({m_SkipAllBtn, m_CardBack, m_PackImage}, false);
     SetAllActive({m_CardFront, m_CardGlow, m_VFXList[1], m_VFXList[2]}, true);
     m_CardAnim->Play("CardFlipFadeGlowReveal");

@@ -12,7 +12,8 @@ class OpenGhostPackCardScreen : public PackRevealScreen {
 public:
     enum class EState { PackClosed, CardFaceDown, CardGlowing, Settling, AtRest };
 
-    void OpenScreen();
+    /// Always opens one pack.
+    void OpenScreen(int openAmount);
     /// A tap anywhere: takes the reveal one step on.
     void OnPressButton();
     void OnPressSkipAllButton();
@@ -32,11 +33,12 @@ public:
 private:
     void GetPackContent();
     void ChargeCard();
+    Routine DelayShowGlowPulsing();
     void RevealCard();
     Routine DelayFinalizeGhostCardPose();
     void TakeFinalPose();
 
-    RoutineId m_DelayShowGlowPulsing{}, m_PoseRoutine{};
+    RoutineId m_PulseRoutine{}, m_PoseRoutine{};
 };
 
 } // namespace ff

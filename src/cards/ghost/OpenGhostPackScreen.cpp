@@ -2,6 +2,7 @@
 
 #include "cards/ghost/OpenGhostPackCardScreen.h"
 #include "cards/packs/PackWidgets.h"
+#include "cards/pedestals/PedestalRules.h"
 #include "cards/pedestals/ViewGhostCardScreen.h"
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
@@ -20,17 +21,21 @@ void OpenGhostPackScreen::OnActivated() {
 }
 
 void OpenGhostPackScreen::OnAddStorePoint(const CEventPlayer_AddStorePoint&) {
+    if (m_IsShowingGhostPackIcon)
+        Start(DelayEvaluateCardPackAmountUI());
+}
+
+Routine OpenGhostPackScreen::DelayEvaluateCardPackAmountUI() {
     // By then the player state has had the event too.
     constexpr float kDelay = 0.02f;
-    if (m_IsShowingGhostPackIcon)
-        After(kDelay, [this] { EvaluateCardPackAmountUI(); });
+    co_await Wait(kDelay);
+    EvaluateCardPackAmountUI();
 }
 
 void OpenGhostPackScreen::EvaluateGhostPackIconVis() {
-    constexpr int kRoomOfGhosts = 3;
     if (m_IsShowingGhostPackIcon)
         return;
-    m_IsShowingGhostPackIcon = CPlayerData::m_UnlockedRoom >= kRoomOfGhosts;
+    m_IsShowingGhostPackIcon = ArePedestalsInUse();
     m_GhostPackIconGrp->SetActive(m_IsShowingGhostPackIcon);
     if (m_IsShowingGhostPackIcon)
         EvaluateCardPackAmountUI();
@@ -65,7 +70,7 @@ void OpenGhostPackScreen::OnPressOpenPack() {
         return;
     CPlayerData::m_StorePoint -= kPackPrice;
     EvaluateCardPackAmountUI();
-    m_OpenGhostPackCardScreen->OpenScreen();
+    m_OpenGhostPackCardScreen->OpenScreen(1);
 }
 
 } // namespace ff

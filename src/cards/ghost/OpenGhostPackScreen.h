@@ -42,6 +42,7 @@ private:
     void OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading&) { EvaluateGhostPackIconVis(); }
     void OnNewRoomUnlocked(const CEventPlayer_NewRoomUnlocked&) { EvaluateGhostPackIconVis(); }
     void OnAddStorePoint(const CEventPlayer_AddStorePoint& event);
+    Routine DelayEvaluateCardPackAmountUI();
 
     bool m_IsShowingGhostPackIcon = false;
 };

@@ -162,8 +162,10 @@ void OpenPackCardScreen::OnFrame() {
 
 void OpenPackCardScreen::ShowFameTotals() {
     const auto total = static_cast<float>(m_TotalFameGet);
-    m_FameTotalText->SetText(Text::Number(RoundToInt(Clamp01(m_FameTotalTextLerpTimer) * total)));
-    m_FameTotalDoubleText->SetText(Text::Number(RoundToInt(Clamp01(m_FameTotalDoubleTextLerpTimer) * 2 * total)));
+    m_FameTotalLerp = RoundToInt(Clamp01(m_FameTotalTextLerpTimer) * total);
+    m_FameTotalDoubleLerp = RoundToInt(Clamp01(m_FameTotalDoubleTextLerpTimer) * 2 * total);
+    m_FameTotalText->SetText(Text::Number(m_FameTotalLerp));
+    m_FameTotalDoubleText->SetText(Text::Number(m_FameTotalDoubleLerp));
 }
 
 void OpenPackCardScreen::GetDoubleFame() {

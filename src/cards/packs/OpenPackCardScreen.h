@@ -94,6 +94,8 @@ private:
     // OpenPackCardScreen_Reveal.cpp
     void FlipCard();
     void DismissCard();
+    Routine DelayShowFoilGlow();
+    Routine DelayShowDimensionGlow();
     void HideCardTrimmings();
     void ShowFinalView();
     void ShowAdvertGroup();
@@ -114,12 +116,16 @@ private:
     bool m_IsWatchingAd = false;
     int m_CurrentOpenedCardIndex = 0;
     int m_CurrentViewCardIndex = -1;
-    RoutineId m_DelayShowFoilGlow{}, m_DelayShowDimensionGlow{};
+    /// The grid cell of the last tap, or -1 outside the grid.
+    int m_TouchPosToXIndex = -1, m_TouchPosToYIndex = -1;
+    RoutineId m_FoilGlowRoutine{}, m_DimensionGlowRoutine{};
 
     bool m_StartLerpFameTotal = false;
     /// The shares of the plain and of the doubled total that have been counted.
     float m_FameTotalTextLerpTimer = 0;
     float m_FameTotalDoubleTextLerpTimer = 0;
+    /// The two totals as they are shown.
+    int m_FameTotalLerp = 0, m_FameTotalDoubleLerp = 0;
 };
 
 } // namespace ff

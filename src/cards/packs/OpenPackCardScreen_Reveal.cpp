@@ -14,6 +14,12 @@
 #include "services/adverts/AdManager.h"
 
 namespace ff {
+namespace {
+
+/// A glow comes once its card has turned.
+constexpr float kGlowDelay = 0.7f;
+
+} // namespace
 
 void OpenPackCardScreen::OnPressButton() {
     if (!IsShowing() || !RequireOnline() || AdManager::IsWatchingAd())
@@ -47,7 +53,6 @@ void OpenPackCardScreen::OnPressSkipAllButton() {
 }
 
 void OpenPackCardScreen::FlipCard() {
-    constexpr float kGlowDelay = 0.7f;
     constexpr std::array kRisingNotes{"SFX_CardReveal0", "SFX_CardReveal1", "SFX_CardReveal2", "SFX_CardReveal3"};
     const int entry = m_CurrentOpenedCardIndex;
     if (m_IsNewlList[entry])
@@ -56,13 +61,23 @@ void OpenPackCardScreen::FlipCard() {
     ShowCardTypeName(*m_CardTypeText, entry);
     ShowAndRestart(*m_CardTypeTextEnterAnim);
     if (m_RolledIsFoilList[entry])
-        m_DelayShowFoilGlow = After(kGlowDelay, [this] { m_FoilCardGlow->SetActive(true); });
+        m_FoilGlowRoutine = Start(DelayShowFoilGlow());
     if (m_RolledIsDimensionCardList[entry]) {
-        m_DelayShowDimensionGlow = After(kGlowDelay, [this] { m_DimensionCardGlow->SetActive(true); });
+        m_DimensionGlowRoutine = Start(DelayShowDimensionGlow());
         ShowAndRestart(*m_DimensionCardTextEnterAnim);
     }
     SoundManager::PlayAudio(kRisingNotes.at(entry), entry == 0 ? 0.4f : 1);
     m_State = EState::CardShown;
+}
+
+Routine OpenPackCardScreen::DelayShowFoilGlow() {
+    co_await Wait(kGlowDelay);
+    m_FoilCardGlow->SetActive(true);
+}
+
+Routine OpenPackCardScreen::DelayShowDimensionGlow() {
+    co_await Wait(kGlowDelay);
+    m_DimensionCardGlow->SetActive(true);
 }
 
 void OpenPackCardScreen::DismissCard() {
@@ -76,8 +91,8 @@ void OpenPackCardScreen::DismissCard() {
 }
 
 void OpenPackCardScreen::HideCardTrimmings() {
-    Stop(m_DelayShowFoilGlow);
-    Stop(m_DelayShowDimensionGlow);
+    Stop(m_FoilGlowRoutine);
+    Stop(m_DimensionGlowRoutine);
     HideCardGlows();
     SetAllActive(m_VFXList, false);
     SetAllActive({m_NewCardGrp, m_CardTypeTextEnterAnim->Object(), m_DimensionCardTextEnterAnim->Object()}, false);
@@ -174,12 +189,12 @@ void OpenPackCardScreen::DetectTouchPosToXYIndex() {
     const Vec2 origin(m_TestPos->Position());
     const Vec2 unit = Vec2(m_TestPos2->Position().x, m_TestPosBtm->Position().y) - origin;
     const Vec2 finger = (Input::PointerPosition() - origin) / unit;
-    const int column = GridColumnAt(finger.x);
-    const int row = GridRowAt(finger.y);
-    Log::Info("indexX = {} indexY = {}", column, row);
-    if (column < 0 || row < 0)
+    m_TouchPosToXIndex = GridColumnAt(finger.x);
+    m_TouchPosToYIndex = GridRowAt(finger.y);
+    Log::Info("indexX = {} indexY = {}", m_TouchPosToXIndex, m_TouchPosToYIndex);
+    if (m_TouchPosToXIndex < 0 || m_TouchPosToYIndex < 0)
         return;
-    if (const int entry = column + kGridColumns * row; entry < RolledCount())
+    if (const int entry = m_TouchPosToXIndex + kGridColumns * m_TouchPosToYIndex; entry < RolledCount())
         ViewCard(entry);
     else
         OnPressButton();

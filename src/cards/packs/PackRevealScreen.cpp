@@ -44,9 +44,14 @@ void PackRevealScreen::TearPackOpen() {
 }
 
 void PackRevealScreen::ShowNewMark() {
-    constexpr float kChimeDelay = 0.5f;
     m_NewCardGrp->SetActive(true);
-    After(kChimeDelay, [] { SoundManager::PlayAudio("SFX_New"); });
+    Start(DelayPlayNewSFX());
+}
+
+Routine PackRevealScreen::DelayPlayNewSFX() {
+    constexpr float kChimeDelay = 0.5f;
+    co_await Wait(kChimeDelay);
+    SoundManager::PlayAudio("SFX_New");
 }
 
 void PackRevealScreen::HideCardGlows() {

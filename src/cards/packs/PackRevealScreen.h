@@ -43,6 +43,9 @@ protected:
     /// Opens the view on whatever `m_ViewCard` shows.
     void ShowCardView(bool hasDestinyGlow);
     void HideReveal();
+
+private:
+    Routine DelayPlayNewSFX();
 };
 
 } // namespace ff

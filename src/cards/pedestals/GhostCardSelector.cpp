@@ -9,6 +9,7 @@ namespace ff {
 
 void GhostCardSelector::Init(GhostCardDisplayScreen* screen) {
     m_GhostCardDisplayScreen = screen;
+    m_HasInit = true;
 }
 
 void GhostCardSelector::OnPressDisplay(int index) {
@@ -21,12 +22,12 @@ void GhostCardSelector::Select(int index, bool isCycling) {
         return;
     ShopGameMode::Instance()->SelectGhostCardDisplay(index, m_FocusTargetList[index], isCycling);
     // The hub refuses while a shelf is being edited, and nothing would hide the ring again.
-    if (m_GhostCardDisplayScreen && m_GhostCardDisplayScreen->m_IsScreenOpen)
+    if (m_HasInit && m_GhostCardDisplayScreen->m_IsScreenOpen)
         ShowRingAt(index);
 }
 
 bool GhostCardSelector::HasCardOnDisplay() const {
-    return m_GhostCardDisplayScreen && m_GhostCardDisplayScreen->HasCardOnDisplay();
+    return m_HasInit && m_GhostCardDisplayScreen->HasCardOnDisplay();
 }
 
 } // namespace ff

@@ -33,6 +33,10 @@ Text DescribeGhostEffect(int ghostIndex, int levels) {
     return InventoryBase::GetGhostCardDescription(effect).With("XXX", Text::Number(percent) + "%");
 }
 
+Text DescribePedestalBonus(int ghostIndex) {
+    return Tr("Pedestal Bonus") + " : " + DescribeGhostEffect(ghostIndex, 1);
+}
+
 bool ShowGhostCard(CardUI& widget, int ghostIndex) {
     const MonsterData* monster =
         InventoryBase::GetMonsterData(InventoryBase::GetGhostCardDataUsingIndex(ghostIndex).MonsterType);

@@ -13,6 +13,8 @@ bool ArePedestalsInUse();
 void RecomputeGhostEffectLevels();
 /// Such as "Sales +15%": the card's effect at so many levels.
 Text DescribeGhostEffect(int ghostIndex, int levels);
+/// The caption under a ghost card: what each of its levels adds.
+Text DescribePedestalBonus(int ghostIndex);
 /// Draws the ghost card and unlocks the widget. False, with nothing drawn, for an index that holds no card.
 bool ShowGhostCard(CardUI& widget, int ghostIndex);
 

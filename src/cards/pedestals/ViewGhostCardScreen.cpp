@@ -27,7 +27,8 @@ void ViewGhostCardScreen::OpenScreenSelectDisplay(int specificIndex) {
 
 void ViewGhostCardScreen::OnOpenScreen() {
     m_CurrentIndex = PositionOf(m_SpecificIndex);
-    m_SelectButton->SetActive(IsSelectingCard());
+    m_IsSelectingCard = m_SpecificIndex != kNoPedestal;
+    m_SelectButton->SetActive(m_IsSelectingCard);
     ModalScreen::OnOpenScreen();
     ShowCard();
 }
@@ -44,8 +45,8 @@ int ViewGhostCardScreen::PositionOf(int ghostIndex) const {
     return position >= 1 && position <= m_MaxIndex ? position : 1;
 }
 
-int ViewGhostCardScreen::ShownGhost() const {
-    return m_CurrentIndex > m_PaleCardCount ? m_CurrentIndex - m_PaleCardCount + kBlackGhostOffset : m_CurrentIndex;
+int ViewGhostCardScreen::GhostAt(int position) const {
+    return position > m_PaleCardCount ? position - m_PaleCardCount + kBlackGhostOffset : position;
 }
 
 void ViewGhostCardScreen::BrowseBy(int step) {
@@ -56,10 +57,11 @@ void ViewGhostCardScreen::BrowseBy(int step) {
 
 void ViewGhostCardScreen::ShowCard() {
     m_ViewCardAnim->Restart();
-    const int ghost = ShownGhost();
+    m_CurrentGhostCardIndex = GhostAt(m_CurrentIndex);
+    const int ghost = m_CurrentGhostCardIndex;
     const bool isOwned = CPlayerData::GetGhostCardAmountUsingIndex(ghost) > 0;
     m_Card->SetIsUnlocked(isOwned && ShowGhostCard(*m_Card, ghost));
-    m_CardEffectText->SetText(isOwned ? Tr("Pedestal Bonus") + " : " + DescribeGhostEffect(ghost, 1) : Text("?????"));
+    m_CardEffectText->SetText(isOwned ? DescribePedestalBonus(ghost) : Text("?????"));
     if (isOwned)
         ShowLevel(ghost);
     m_CardNumberText->SetText(Text::Number(m_CurrentIndex) + "/" + Text::Number(m_MaxIndex));
@@ -77,14 +79,14 @@ void ViewGhostCardScreen::ShowLevel(int ghostIndex) {
 }
 
 void ViewGhostCardScreen::EvaluateTicks() {
-    const bool isPlaced = IsSelectingCard() && CPlayerData::m_GhostCardDisplayedList.Contains(ShownGhost());
-    m_OnPedestalCurrentTick->SetActive(ShownGhost() == m_SpecificIndex);
-    m_OnPedestalTick->SetActive(isPlaced && ShownGhost() != m_SpecificIndex);
+    const bool isPlaced = m_IsSelectingCard && CPlayerData::m_GhostCardDisplayedList.Contains(m_CurrentGhostCardIndex);
+    m_OnPedestalCurrentTick->SetActive(m_CurrentGhostCardIndex == m_SpecificIndex);
+    m_OnPedestalTick->SetActive(isPlaced && m_CurrentGhostCardIndex != m_SpecificIndex);
 }
 
 void ViewGhostCardScreen::OnPressSelectCard() {
     SoundManager::GenericConfirm();
-    const int ghost = ShownGhost();
+    const int ghost = m_CurrentGhostCardIndex;
     if (CPlayerData::GetGhostCardAmountUsingIndex(ghost) <= 0) {
         CloseScreen();
         m_GhostCardDisplayScreen->OnCardRemoved(GhostCardDisplayScreen::kSelectedPedestal);

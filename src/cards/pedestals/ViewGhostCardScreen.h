@@ -44,17 +44,19 @@ private:
 
     void BrowseBy(int step);
     int PositionOf(int ghostIndex) const;
-    int ShownGhost() const;
+    int GhostAt(int position) const;
     void ShowCard();
     void ShowLevel(int ghostIndex);
     void EvaluateTicks();
-    bool IsSelectingCard() const { return m_SpecificIndex != kNoPedestal; }
 
     /// Positions are counted from 1.
     int m_CurrentIndex = 1;
     int m_MaxIndex = 0;
     int m_PaleCardCount = 0;
+    /// The ghost that is shown, and the one on the pedestal that is being edited.
+    int m_CurrentGhostCardIndex = 1;
     int m_SpecificIndex = kNoPedestal;
+    bool m_IsSelectingCard = false;
 };
 
 } // namespace ff

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/analytics/AppsFlyerManager.h"
+#include "shell/screens/Popup.h"
 #include "shopfloor/inventory/InventoryBase.h"
 
 namespace ff {
@@ -21,16 +22,6 @@ namespace {
 
 constexpr std::string_view kFanfare = "SFX_PackOpening3";
 constexpr float kMusicBlendSpeed = 0.5f;
-
-void OpenPanel(SceneObject& panel) {
-    SoundManager::GenericMenuOpen();
-    panel.SetActive(true);
-}
-
-void ClosePanel(SceneObject& panel) {
-    SoundManager::GenericMenuClose();
-    panel.SetActive(false);
-}
 
 void ReportRebornCount(int count) {
     using enum EAchievementID;
@@ -84,16 +75,16 @@ void MagicCircleScreen::OnBackKey() {
         return CloseUnlockedArtifactScreen();
     for (SceneObject* panel : {m_InfoScreen, m_FirstTimeUserPrompt, m_RebornConfirm})
         if (panel->IsActive())
-            return ClosePanel(*panel);
+            return ClosePopup(*panel);
     CloseScreen();
 }
 
 void MagicCircleScreen::OnPressInfoPointButton() {
-    OpenPanel(*m_InfoScreen);
+    OpenPopup(*m_InfoScreen);
 }
 
 void MagicCircleScreen::OnPressCloseInfoPointScreen() {
-    ClosePanel(*m_InfoScreen);
+    ClosePopup(*m_InfoScreen);
 }
 
 // ---- Artifacts
@@ -117,7 +108,8 @@ void MagicCircleScreen::EvaluateUI() {
 }
 
 void MagicCircleScreen::OnRolledAncientArtifact(const CEventPlayer_RolledAncientArtifact& event) {
-    ShowArtifactUnlocked(event.m_ArtifactType);
+    m_RolledArtifact = event.m_ArtifactType;
+    ShowArtifactUnlocked(m_RolledArtifact);
 }
 
 void MagicCircleScreen::ShowArtifactUnlocked(EMonsterType artifactType) {
@@ -173,16 +165,16 @@ void MagicCircleScreen::CalculateRebornDP() {
 }
 
 void MagicCircleScreen::OnPressCloseRebornScreen() {
-    ClosePanel(*m_RebornConfirm);
+    ClosePopup(*m_RebornConfirm);
 }
 
 void MagicCircleScreen::OnPressCloseFirstTimeUserPromptScreen() {
-    ClosePanel(*m_FirstTimeUserPrompt);
+    ClosePopup(*m_FirstTimeUserPrompt);
 }
 
 void MagicCircleScreen::OnPressConfirmReborn(bool doFirstTimeUserCheck) {
     if (doFirstTimeUserCheck && CPlayerData::m_RebornCount == 0)
-        return OpenPanel(*m_FirstTimeUserPrompt);
+        return OpenPopup(*m_FirstTimeUserPrompt);
     GameInstance::m_CanAutoRestock = false;
     GameInstance::m_CanAutoFillShelf = false;
     SoundManager::GenericConfirm();
@@ -197,9 +189,7 @@ Routine MagicCircleScreen::DelayReborn() {
     co_await Wait(kChargeSeconds);
 
     ResetForReborn(m_DestinyPointGet);
-    // A save of the old run, however recent, doesn't stand in for this one.
-    CGameManager::m_HasSavedGame = CGameManager::m_HasSavedBackupGame = false;
-    CGameManager::Instance()->SaveGame(true);
+    CGameManager::Instance()->SaveLastingChange();
     PlayFabSaveData::SaveCloudData();
     ReportRebornCount(CPlayerData::m_RebornCount);
     co_await Wait(kAfterglowSeconds);

@@ -74,6 +74,7 @@ private:
 
     bool m_HasInit = false;
     int m_UnlockedAmount = 0;
+    EMonsterType m_RolledArtifact = EMonsterType::None;
     int m_DestinyPointGet = 0;
 };
 

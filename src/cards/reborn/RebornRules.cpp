@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/state/CPlayerData.h"
+#include "management/shelves/ShelfRules.h"
 #include "platform/Numeric.h"
 
 namespace ff {
@@ -17,14 +18,12 @@ int Sum(const List<int>& values) {
 } // namespace
 
 RunSummary SummariseRun() {
-    RunSummary run{.highestValue = CPlayerData::m_HighestValueReached.notation,
-                   .highestSpending = CPlayerData::m_HighestSpendingReached.notation,
-                   .differentCards = CPlayerData::GetCardCollectedAmount(false),
-                   .cards = Sum(CPlayerData::m_CardCollectedList),
-                   .upgradeLevels = Sum(CPlayerData::m_UpgradeList)};
-    for (const ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryData)
-        run.shelfLevels = SaturatingAdd(run.shelfLevels, shelf.level);
-    return run;
+    return {.highestValue = CPlayerData::m_HighestValueReached.notation,
+            .highestSpending = CPlayerData::m_HighestSpendingReached.notation,
+            .differentCards = CPlayerData::GetCardCollectedAmount(false),
+            .cards = Sum(CPlayerData::m_CardCollectedList),
+            .upgradeLevels = Sum(CPlayerData::m_UpgradeList),
+            .shelfLevels = SumOfShelfLevels()};
 }
 
 int RebornDestinyPoints(const RunSummary& run, int rebornCount, float ghostBonus) {

@@ -18,7 +18,7 @@ constexpr float kWealthDivisor = 1'000'000;
 /// No normal card is worth more than so many times the highest spending.
 constexpr float kSpendingCapFactor = 6;
 constexpr float kDestinyFactor = 25;
-/// From this step of the highest spending on, prices grow with it.
+/// From this step of wealth on, prices grow with it.
 constexpr int kRichStep = static_cast<int>(ENumberNotation::M);
 
 /// A price is made of multiples of its rarity's unit.
@@ -50,22 +50,26 @@ int Wrapped(int value, bool isUp, int count) {
 
 } // namespace
 
-BigNumberValue CardBasePrice(PricedCard card, BigNumberValue highestValue, BigNumberValue highestSpending) {
-    BigNumberValue price = highestValue;
-    price.DivideValue(kWealthDivisor);
-    const int spendingStep = static_cast<int>(highestSpending.notation);
-    const BigNumberValue unit = PriceUnit(card.rarity, static_cast<int>(price.notation), spendingStep);
-    const auto growing = [=](BigNumberValue amount, int factorPerStep) {
-        return spendingStep >= kRichStep ? Times(amount, factorPerStep * (spendingStep - 1)) : amount;
+void AddCardWorth(BigNumberValue& price, PricedCard card, BigNumberValue unit, ENumberNotation wealth) {
+    const auto growing = [step = static_cast<int>(wealth)](BigNumberValue amount, int factorPerStep) {
+        return step >= kRichStep ? Times(amount, factorPerStep * (step - 1)) : amount;
     };
-
     const int rarity = static_cast<int>(card.rarity);
     const int border = static_cast<int>(card.border);
+
     price.AddValue(growing(Times(unit, 2 * border * border), 10));
     price.AddValue(Times(unit, 2 * rarity));
     if (card.isFoil)
         price.AddValue(growing(Times(unit, 10 * rarity + 10), 100));
     price.AddValue(unit);
+}
+
+BigNumberValue CardBasePrice(PricedCard card, BigNumberValue highestValue, BigNumberValue highestSpending) {
+    BigNumberValue price = highestValue;
+    price.DivideValue(kWealthDivisor);
+    const int spendingStep = static_cast<int>(highestSpending.notation);
+    const BigNumberValue unit = PriceUnit(card.rarity, static_cast<int>(price.notation), spendingStep);
+    AddCardWorth(price, card, unit, highestSpending.notation);
 
     BigNumberValue cap = highestSpending;
     cap.MultiplyValue(kSpendingCapFactor);

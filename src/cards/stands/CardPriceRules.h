@@ -18,6 +18,9 @@ struct PricedCard {
     bool isDestiny = false;
 };
 
+/// Adds the card to `price` as multiples of `unit`: one, and more for its border, rarity and foil. From millions of
+/// `wealth` on, border and foil count for ever more.
+void AddCardWorth(BigNumberValue& price, PricedCard card, BigNumberValue unit, ENumberNotation wealth);
 /// Cards grow dearer with the highest balance and the highest spending that the player has reached.
 BigNumberValue CardBasePrice(PricedCard card, BigNumberValue highestValue, BigNumberValue highestSpending);
 /// The same for a stand's card and this player. `cardType` is 1 for a destiny card.

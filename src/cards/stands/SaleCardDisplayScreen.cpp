@@ -103,9 +103,9 @@ void SaleCardDisplayScreen::ShowSelectedStand() {
     ShowStandCard(*m_CardUIDisplay, stand);
     ShowStandCard(*m_SetPriceCardUIDisplay, stand);
     m_DisabledEditPriceGrp->SetActive(!HoldsCard(stand));
-    m_CurrentPriceTemp = stand.Price();
-    m_PriceText->SetText(IsZeroPrice(stand.Price()) ? "-"
-                                                    : "$" + GameInstance::GetBigNumberValueString(stand.Price(), true));
+    m_CurrentPrice = m_CurrentPriceTemp = stand.Price();
+    m_PriceText->SetText(
+        IsZeroPrice(m_CurrentPrice) ? "-" : "$" + GameInstance::GetBigNumberValueString(m_CurrentPrice, true));
     UpdateChanceText(false);
 }
 

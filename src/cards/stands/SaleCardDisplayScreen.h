@@ -71,8 +71,8 @@ private:
     void EditPrice(BigNumberValue price);
     Text GetSellChanceString() const;
 
-    /// On the wheels. Outside the price panel it is the selected stand's price.
-    BigNumberValue m_CurrentPriceTemp;
+    /// The selected stand's price, and the one on the wheels. Outside the price panel they are the same.
+    BigNumberValue m_CurrentPrice, m_CurrentPriceTemp;
 };
 
 } // namespace ff

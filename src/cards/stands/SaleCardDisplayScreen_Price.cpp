@@ -8,24 +8,22 @@
 #include "platform/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "shell/screens/Popup.h"
 
 namespace ff {
 
 void SaleCardDisplayScreen::OnPressEditPrice() {
-    SoundManager::GenericMenuOpen();
     EditPrice(m_CurrentPriceTemp);
-    m_SetPriceScreen->SetActive(true);
+    OpenPopup(*m_SetPriceScreen);
 }
 
 void SaleCardDisplayScreen::OnPressCancelEditPriceScreen() {
-    SoundManager::GenericMenuClose();
-    m_SetPriceScreen->SetActive(false);
-    m_CurrentPriceTemp = SelectedStand().Price();
+    ClosePopup(*m_SetPriceScreen);
+    m_CurrentPriceTemp = m_CurrentPrice;
 }
 
 void SaleCardDisplayScreen::OnPressConfirmEditPriceScreen() {
-    SoundManager::GenericMenuClose();
-    m_SetPriceScreen->SetActive(false);
+    ClosePopup(*m_SetPriceScreen);
     CPlayerData::SetSaleCardPrice(m_CurrentSelectedIndex,
                                   IsZeroPrice(m_CurrentPriceTemp) ? BigNumberValue() : m_CurrentPriceTemp);
     ShowSelectedStand();

@@ -12,6 +12,7 @@ namespace ff {
 
 void SaleCardSelector::Init(SaleCardDisplayScreen* screen) {
     m_SaleCardDisplayScreen = screen;
+    m_HasInit = true;
 }
 
 void SaleCardSelector::Select(int index, bool isCycling) {
@@ -19,7 +20,7 @@ void SaleCardSelector::Select(int index, bool isCycling) {
         return;
     ShopGameMode::Instance()->SelectSaleCardDisplay(index, m_FocusTarget, isCycling);
     // The hub refuses while a shelf is being edited, and nothing would hide the ring again.
-    if (m_SaleCardDisplayScreen && m_SaleCardDisplayScreen->m_IsScreenOpen)
+    if (m_HasInit && m_SaleCardDisplayScreen->m_IsScreenOpen)
         ShowRingAt(index);
 }
 
@@ -27,7 +28,7 @@ int SaleCardSelector::CustomerCheckBuy(const CustomerProfile& customerProfile) c
     constexpr float kLeastEagerness = 0.1f;
     constexpr float kMostEagerness = 1.5f;
     constexpr int kDraws = 10'000;
-    if (!m_SaleCardDisplayScreen || m_SaleCardDisplayScreen->m_IsScreenOpen)
+    if (!m_HasInit || m_SaleCardDisplayScreen->m_IsScreenOpen)
         return -1;
 
     const float eagerness = Clamp(customerProfile.buyCardPercentChance, kLeastEagerness, kMostEagerness);
@@ -43,7 +44,7 @@ int SaleCardSelector::CustomerCheckBuy(const CustomerProfile& customerProfile) c
 }
 
 bool SaleCardSelector::HasCardOnDisplay() const {
-    return m_SaleCardDisplayScreen && m_SaleCardDisplayScreen->HasCardOnDisplay();
+    return m_HasInit && m_SaleCardDisplayScreen->HasCardOnDisplay();
 }
 
 } // namespace ff

@@ -92,6 +92,11 @@ void CGameManager::SaveGame(bool forceSave, std::function<void(ESaveResult)> onF
         onFinished(ESaveResult::Skipped);
 }
 
+void CGameManager::SaveLastingChange() {
+    m_HasSavedGame = m_HasSavedBackupGame = false;
+    SaveGame(true);
+}
+
 Routine CGameManager::DelaySave(std::function<void(ESaveResult)> onFinished) {
     co_await Wait(kSecondsBeforeSaving);
     m_CanSaveGame = false;

@@ -18,10 +18,10 @@ namespace ff {
 
 void DailyRewardScreen::OnCreated() {
     m_DailyRewardBtn->SetActive(false);
-    m_ScreenGroup->SetActive(false);
 }
 
 void DailyRewardScreen::OnActivated() {
+    ModalScreen::OnActivated();
     CEventManager::ListenWhileActive(this, &DailyRewardScreen::OnDayKnown<CFabEvent_FinishPlayfabDataLoading>);
     CEventManager::ListenWhileActive(this, &DailyRewardScreen::OnDayKnown<CFabEvent_NewDayCallback>);
 }
@@ -31,20 +31,17 @@ void DailyRewardScreen::ShowButtonIfClaimable() {
         m_DailyRewardBtn->SetActive(true);
 }
 
-void DailyRewardScreen::OpenScreen() {
+void DailyRewardScreen::OnOpenScreen() {
     if (!GameInstance::m_IsOnline || !PlayFabLogin::m_CanClaimDailyReward)
         return;
     const Prices& prices = Prices::Get();
     const int destinyLevel = CPlayerData::m_UpgradeList[EUpgradeType::DestinyExtraGem];
     m_GemAmountText->SetText("+" + Text::Number(prices.WithDestinyBonus(2 * prices.dailyGems, destinyLevel)));
-    SoundManager::GenericMenuOpen();
-    m_ScreenGroup->SetActive(true);
+    ModalScreen::OnOpenScreen();
 }
 
-void DailyRewardScreen::CloseScreen() {
+void DailyRewardScreen::PlayCloseSound() {
     SoundManager::GenericConfirm();
-    GameInstance::m_CanDragMainMenuSlider = true;
-    m_ScreenGroup->SetActive(false);
 }
 
 void DailyRewardScreen::OnPressClaimReward() {
@@ -84,7 +81,7 @@ void DailyRewardScreen::ServerClaimDailyRewardCallback(const CFabEvent_ServerCla
     CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen(answer.m_GemAmount, false));
     CEventManager::QueueEvent(CEventPlayer_AddGem(answer.m_GemAmount, false));
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, answer.m_GemAmount);
-    CloseScreen();
+    OnCloseScreen();
 }
 
 } // namespace ff

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/SceneObject.h"
+#include "shell/screens/ModalScreen.h"
 
 namespace ff {
 
@@ -9,16 +10,14 @@ class Label;
 struct CEventPlayer_FinishedCorvelWatchAd;
 struct CFabEvent_ServerClaimDailyRewardCallback;
 
-class DailyRewardScreen final : public Component {
+class DailyRewardScreen final : public ModalScreen {
 public:
-    /// Does nothing offline, or without an open claim.
-    void OpenScreen();
-    void CloseScreen();
+    DailyRewardScreen() { m_CloseIfScreenOpened = false; }
+
     /// Both make the same, doubled claim.
     void OnPressClaimReward();
     void OnPressWatchAd();
 
-    Handle<SceneObject> m_ScreenGroup;
     /// On the shop floor, while a claim is open.
     Handle<SceneObject> m_DailyRewardBtn;
     Handle<Label> m_GemAmountText;
@@ -26,6 +25,9 @@ public:
 private:
     void OnCreated() override;
     void OnActivated() override;
+    /// Does nothing offline, or without an open claim.
+    void OnOpenScreen() override;
+    void PlayCloseSound() override;
 
     template <class Record>
     void OnDayKnown(const Record&) {

@@ -31,6 +31,12 @@ bool IsTimeUp() {
 
 // ---- Starting
 
+void SpecialEventScreen::AddMilestone(const Milestone& milestone) {
+    m_MilestoneList.push_back(milestone);
+    m_RewardRequirementAmountList.push_back(milestone.cardsRequired);
+    m_IsGemReward.push_back(milestone.gems > 0);
+}
+
 void SpecialEventScreen::OnCreated() {
     ShowOnFloor(false);
 }
@@ -61,8 +67,11 @@ void SpecialEventScreen::Init() {
     if (m_EventScreenIndex == PlayFabLogin::m_ServerCurrentSpecialEventID)
         Join();
 
-    ShowCardCount();
-    ShowMilestones();
+    for (int index = 0; index < m_MilestoneList.Count(); ++index)
+        m_RewardRequirementTextList[index]->SetText(Text::Number(m_RewardRequirementAmountList[index]));
+    EvaluateCardCount();
+    ShowLocks();
+    ShowClaimed();
     ShowTimeLeft();
     if (m_IsEventEnded)
         EvaluateClaimedAllReward();
@@ -104,14 +113,14 @@ void SpecialEventScreen::EvaluateClaimedAllReward() {
         ShowOnFloor(false);
         return;
     }
-    const auto isEarned = [this](const Milestone& milestone) { return Cards() >= milestone.cardsRequired; };
-    if (m_GoalClaimedIndex >= std::ranges::count_if(m_MilestoneList, isEarned))
+    const auto isEarned = [this](int required) { return m_GemCardAmount >= required; };
+    if (m_GoalClaimedIndex >= std::ranges::count_if(m_RewardRequirementAmountList, isEarned))
         EvaluateShowEventEndPage();
 }
 
 void SpecialEventScreen::EvaluateShowEventEndPage() {
-    if (Cards() > 0 && CountsGems()) {
-        const int gems = Cards() * Prices::Get().SpecialEvent(m_EventIndex).gemsPerCard;
+    if (m_GemCardAmount > 0 && CountsGems()) {
+        const int gems = m_GemCardAmount * Prices::Get().SpecialEvent(m_EventIndex).gemsPerCard;
         m_EventEndedRewardAmountText->SetText("X " + Text::Number(gems));
         m_EventEndScreenGroup->SetActive(true);
         if (!m_IsScreenOpen)
@@ -152,8 +161,10 @@ void SpecialEventScreen::OnOpenScreen() {
     m_ErrorTextGrp->SetActive(false);
     m_DayPassed = Today();
     m_IsEventEnded |= IsTimeUp();
-    ShowCardCount();
-    ShowMilestones();
+    if (m_DayPassed > m_LastDayPassed)
+        ShowLocks();
+    EvaluateCardCount();
+    ShowClaimed();
     ShowTimeLeft();
     ModalScreen::OnOpenScreen();
     EvaluateClaimedAllReward();
@@ -185,29 +196,33 @@ void SpecialEventScreen::ShowTimeLeft() {
     }
 }
 
-void SpecialEventScreen::ShowCardCount() {
-    m_GemCardAmountText->SetText("X " + Text::Number(Cards()));
+void SpecialEventScreen::EvaluateCardCount() {
+    m_GemCardAmount = m_GemSpentAmount / Prices::Get().SpecialEvent(m_EventScreenIndex).pointsPerCard;
+    m_GemCardAmountText->SetText("X " + Text::Number(m_GemCardAmount));
     m_FillImage->m_FillAmount =
-        Clamp01(static_cast<float>(Cards()) / static_cast<float>(m_MilestoneList.back().cardsRequired));
+        Clamp01(static_cast<float>(m_GemCardAmount) / static_cast<float>(m_RewardRequirementAmountList.back()));
 }
 
-void SpecialEventScreen::ShowMilestones() {
-    for (int index = 0; index < m_MilestoneUIList.Count(); ++index) {
-        const MilestoneUI& tile = m_MilestoneUIList[index];
-        tile.requirementText->SetText(Text::Number(m_MilestoneList[index].cardsRequired));
-        tile.lock->SetActive(index > m_DayPassed);
-        tile.rewardAmountText->Object().SetActive(index <= m_DayPassed);
-        tile.tick->SetActive(index < m_GoalClaimedIndex);
+void SpecialEventScreen::ShowLocks() {
+    m_LastDayPassed = m_DayPassed;
+    for (int index = 0; index < m_MilestoneList.Count(); ++index) {
+        m_LockImageList[index]->SetActive(index > m_DayPassed);
+        m_RewardAmountTextList[index]->Object().SetActive(index <= m_DayPassed);
     }
+}
 
-    const bool isNextOpen = m_MilestoneList.HasIndex(m_GoalClaimedIndex) && m_GoalClaimedIndex <= m_DayPassed;
+void SpecialEventScreen::ShowClaimed() {
+    const int next = m_GoalClaimedIndex;
+    for (int index = 0; index < m_MilestoneList.Count(); ++index)
+        m_TickImageList[index]->SetActive(index < next);
+
+    const bool isNextOpen = m_MilestoneList.HasIndex(next) && next <= m_DayPassed;
     SetAllActive({m_ArrowGrp1, m_ArrowGrp2}, isNextOpen);
-    m_ClaimRewardBtn->SetActive(isNextOpen && Cards() >= m_MilestoneList[m_GoalClaimedIndex].cardsRequired);
+    m_ClaimRewardBtn->SetActive(isNextOpen && m_GemCardAmount >= m_RewardRequirementAmountList[next]);
     if (isNextOpen) {
-        const MilestoneUI& next = m_MilestoneUIList[m_GoalClaimedIndex];
-        m_ArrowGrp1->SetPosition(next.rewardAmountText->Object().Position());
-        m_ArrowGrp2->SetPosition(next.requirementText->Object().Position());
-        m_ClaimRewardBtn->SetPosition(next.claimButtonPos->Position());
+        m_ArrowGrp1->SetPosition(m_RewardAmountTextList[next]->Object().Position());
+        m_ArrowGrp2->SetPosition(m_RewardRequirementTextList[next]->Object().Position());
+        m_ClaimRewardBtn->SetPosition(m_ClaimRewardBtnPosList[next]->Position());
     }
 }
 

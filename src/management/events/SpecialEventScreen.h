@@ -26,11 +26,7 @@ struct CFabEvent_SpecialEventUpdateCallback;
 
 class SpecialEventScreen final : public ModalScreen {
 public:
-    struct MilestoneUI {
-        Handle<Label> requirementText, rewardAmountText;
-        Handle<SceneObject> lock, tick, claimButtonPos;
-    };
-
+    void AddMilestone(const Milestone& milestone);
     void Init();
     void OnPressClaimCurrentReward() { OnPressClaimReward(m_GoalClaimedIndex); }
     void OnPressClaimReward(int index);
@@ -40,8 +36,9 @@ public:
 
     /// The event that this screen serves.
     int m_EventScreenIndex = SpecialEventId::kNone;
-    List<Milestone> m_MilestoneList;
-    List<MilestoneUI> m_MilestoneUIList;
+    /// By milestone.
+    List<Handle<Label>> m_RewardRequirementTextList, m_RewardAmountTextList;
+    ObjectList m_LockImageList, m_TickImageList, m_ClaimRewardBtnPosList;
     /// Terms, by EClaimVerdict.
     List<std::string> m_ErrorTextList;
 
@@ -79,7 +76,6 @@ private:
 
     // ---- Points and rewards
     bool CountsGems() const { return m_EventScreenIndex != SpecialEventId::kPumpkinParade; }
-    int Cards() const;
     void AddPoints(int points);
     void OnAddGem(const CEventPlayer_AddGem& event);
     void OnChangeScene(const CEventPlayer_ChangeScene&) { SendPendingTaps(); }
@@ -90,9 +86,16 @@ private:
 
     // ---- Display
     void ShowTimeLeft();
-    void ShowCardCount();
-    void ShowMilestones();
+    /// Turns the points into cards.
+    void EvaluateCardCount();
+    void ShowLocks();
+    void ShowClaimed();
     void ShowOnFloor(bool isShown);
+
+    /// By milestone: its reward, the cards that it takes, and whether the backend pays it in gems.
+    List<Milestone> m_MilestoneList;
+    List<int> m_RewardRequirementAmountList;
+    List<bool> m_IsGemReward;
 
     bool m_HasInit = false;
     bool m_IsEventActive = false;
@@ -102,9 +105,11 @@ private:
     int m_EventIndex = SpecialEventId::kNone;
     /// The points: gems spent, or taps.
     int m_GemSpentAmount = 0;
+    int m_GemCardAmount = 0;
     /// How many milestones are claimed, and so the index of the next.
     int m_GoalClaimedIndex = 0;
-    int m_DayPassed = 0;
+    /// The event's day, and the one that the locks show.
+    int m_DayPassed = 0, m_LastDayPassed = 0;
     /// Taps that the backend has not been told of yet.
     int m_PointCollected = 0;
 };

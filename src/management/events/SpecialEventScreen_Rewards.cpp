@@ -10,6 +10,7 @@
 #include "cards/ghost/OpenGhostPackScreen.h"
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/manager/CGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Numeric.h"
@@ -21,14 +22,10 @@ namespace ff {
 
 // ---- Points
 
-int SpecialEventScreen::Cards() const {
-    return m_GemSpentAmount / Prices::Get().SpecialEvent(m_EventScreenIndex).pointsPerCard;
-}
-
 void SpecialEventScreen::AddPoints(int points) {
     m_GemSpentAmount = SaturatingAdd(m_GemSpentAmount, points);
     CPlayerData::m_EventPoint1 = SaturatingAdd(CPlayerData::m_EventPoint1, points);
-    ShowCardCount();
+    EvaluateCardCount();
 }
 
 void SpecialEventScreen::OnAddGem(const CEventPlayer_AddGem& event) {
@@ -60,11 +57,11 @@ void SpecialEventScreen::OnPressClaimReward(int index) {
     if (UpdatingServerScreen::m_IsActive || !m_MilestoneList.HasIndex(index))
         return;
     SoundManager::GenericConfirm();
-    const Milestone& milestone = m_MilestoneList[index];
     const EClaimVerdict verdict =
-        JudgeClaim(index, m_GoalClaimedIndex, m_DayPassed, Cards() >= milestone.cardsRequired);
+        JudgeClaim(index, m_GoalClaimedIndex, m_DayPassed, m_GemCardAmount >= m_RewardRequirementAmountList[index]);
     if (verdict == EClaimVerdict::Allowed) {
-        const auto step = milestone.gems > 0 ? ESpecialEventStep::ClaimGemMilestone : ESpecialEventStep::ClaimMilestone;
+        const auto step =
+            m_IsGemReward[index] ? ESpecialEventStep::ClaimGemMilestone : ESpecialEventStep::ClaimMilestone;
         AwaitAnswer(Report(step, 1, true), this, &SpecialEventScreen::OnSpecialEventUpdateCallback);
         return;
     }
@@ -79,9 +76,10 @@ void SpecialEventScreen::OnSpecialEventUpdateCallback(const CFabEvent_SpecialEve
         return;
     Grant(m_MilestoneList[m_GoalClaimedIndex]);
     CPlayerData::m_EventPoint2 = ++m_GoalClaimedIndex;
-    ShowMilestones();
+    ShowClaimed();
     EvaluateClaimedAllReward();
     PlayFabSaveData::SaveCloudData();
+    CGameManager::Instance()->SaveLastingChange();
 }
 
 void SpecialEventScreen::Grant(const Milestone& milestone) {

@@ -8,6 +8,7 @@
 #include "core/tables/Tables.h"
 #include "management/quests/QuestRules.h"
 #include "management/quests/QuestUI.h"
+#include "management/shelves/ShelfRules.h"
 #include "platform/Numeric.h"
 #include "platform/ui/Label.h"
 #include "services/achievements/AchievementManager.h"
@@ -28,30 +29,9 @@ constexpr QuestRun kQuestRuns[]{
      EUpgradeType::CustomerSpendingPower},
 };
 
-int SumOfShelfLevels() {
-    int levels = 0;
-    for (const ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryData)
-        levels = SaturatingAdd(levels, shelf.level);
-    return levels;
-}
-
-struct OpenQuest {
-    const QuestData* data;
-    int current;
-    int goal;
-};
-
-/// The quests that are unlocked and have a goal left, in the table's order.
-List<OpenQuest> OpenQuests() {
-    List<OpenQuest> quests;
-    for (const QuestData& quest : Tables::Stock().m_QuestDataList) {
-        const int level = CPlayerData::m_QuestLevelList[quest.questType];
-        const bool isLocked = quest.unlockConditionType != EUpgradeType::None &&
-                              CPlayerData::m_UpgradeList[quest.unlockConditionType] < quest.unlockConditionLevel;
-        if (!isLocked && quest.amountRequiredList.HasIndex(level))
-            quests.push_back({&quest, QuestScreen::GetCurrentAmount(quest.questType), quest.amountRequiredList[level]});
-    }
-    return quests;
+bool IsLocked(const QuestData& quest) {
+    return quest.unlockConditionType != EUpgradeType::None &&
+           CPlayerData::m_UpgradeList[quest.unlockConditionType] < quest.unlockConditionLevel;
 }
 
 void AnnounceOpen(bool isOpen) {
@@ -119,22 +99,19 @@ void QuestScreen::ArrangeQuestUI() {
     }
     m_ActiveQuestUIList.clear();
 
-    const List<OpenQuest> quests = OpenQuests();
-    List<int> ranks;
-    for (const OpenQuest& quest : quests)
-        ranks.push_back(QuestRank(*quest.data, quest.current, quest.goal));
+    RankOpenQuests();
+    PickQuests();
 
     int place = m_VerticalLayoutGrp->Children().IndexOf(m_QuestHeading.Get());
-    for (const int picked : PickLowestRanks(ranks, m_MaxQuestShownAmount)) {
+    for (const QuestData* quest : m_DisplayedQuestData) {
         QuestUI& row = *m_QuestUIList[m_ActiveQuestUIList.Count()];
-        row.SetupQuest(this, *quests[picked].data);
+        row.SetupQuest(this, *quest);
         row.Object().SetParent(m_VerticalLayoutGrp);
         row.Object().SetSiblingIndex(++place);
         row.Object().SetActive(true);
         m_ActiveQuestUIList.push_back(row);
     }
     m_NoQuestGrp->SetActive(m_ActiveQuestUIList.empty());
-    ShowNotificationCount();
 }
 
 void QuestScreen::EvaluateQuestUI() {
@@ -144,14 +121,36 @@ void QuestScreen::EvaluateQuestUI() {
 
 void QuestScreen::EvaluateNotificationCount() {
     if (!m_IsScreenOpen)
-        ShowNotificationCount();
+        RankOpenQuests();
 }
 
-void QuestScreen::ShowNotificationCount() {
-    const auto claimable =
-        std::ranges::count_if(OpenQuests(), [](const OpenQuest& quest) { return quest.current >= quest.goal; });
-    m_NotificationText->SetText(Text::Number(claimable));
-    m_NotificationGrp->SetActive(claimable > 0);
+void QuestScreen::RankOpenQuests() {
+    m_QuestTypeList.clear();
+    m_QuestCompletePercentList.clear();
+    m_QuestCompleteGapList.clear();
+    for (const QuestData& quest : Tables::Stock().m_QuestDataList) {
+        const int level = CPlayerData::m_QuestLevelList[quest.questType];
+        if (IsLocked(quest) || !quest.amountRequiredList.HasIndex(level))
+            continue;
+        const int current = GetCurrentAmount(quest.questType);
+        const int goal = quest.amountRequiredList[level];
+        m_QuestTypeList.push_back(quest.questType);
+        m_QuestCompletePercentList.push_back(static_cast<float>(current) / static_cast<float>(goal));
+        m_QuestCompleteGapList.push_back(QuestRank(quest, current, goal));
+    }
+    m_QuestAvailableClaimAmount =
+        static_cast<int>(std::ranges::count_if(m_QuestCompletePercentList, [](float share) { return share >= 1; }));
+    m_NotificationText->SetText(Text::Number(m_QuestAvailableClaimAmount));
+    m_NotificationGrp->SetActive(m_QuestAvailableClaimAmount > 0);
+}
+
+void QuestScreen::PickQuests() {
+    m_SortedQuestTypeList.clear();
+    m_DisplayedQuestData.clear();
+    for (const int picked : PickLowestRanks(m_QuestCompleteGapList, m_MaxQuestShownAmount))
+        m_SortedQuestTypeList.push_back(m_QuestTypeList[picked]);
+    for (const EQuestType type : m_SortedQuestTypeList)
+        m_DisplayedQuestData.push_back(&Tables::Stock().m_QuestDataList[type]);
 }
 
 } // namespace ff

@@ -49,6 +49,8 @@ public:
     static List<QuestToDoData> GenerateToDoList();
     static QuestToDoData GenerateSellItemQuest(EUpgradeType highestSupply);
     static QuestToDoData GenerateUpgradeRestockQuest(EUpgradeType highestSupply);
+    /// Asks for one level of that upgrade.
+    static QuestToDoData GenerateUpgradeQuest(EUpgradeType upgradeType);
     static QuestToDoData GenerateUpgradeEarningQuest(EUpgradeType highestSupply);
     static QuestToDoData GenerateUnlockShelfQuest(int unlockedShelves);
     static QuestToDoData GenerateUpgradeCustomerQuest();
@@ -78,7 +80,9 @@ private:
     void OnProgressMade(const Record&) {
         EvaluateNotificationCount();
     }
-    void ShowNotificationCount();
+    /// Lists the quests that are unlocked and have a goal left, and shows on the badge how many are complete.
+    void RankOpenQuests();
+    void PickQuests();
 
     // The rows are hidden while the sheet is closed, so the screen listens for them.
     void OnOpenCardPack(const CEventPlayer_OnOpenCardPack& event);
@@ -92,6 +96,14 @@ private:
 
     List<Handle<QuestUI>> m_QuestUIList;
     List<Handle<QuestUI>> m_ActiveQuestUIList;
+    /// Side by side: the open quests in the table's order, the share of each that is done, and its rank.
+    List<EQuestType> m_QuestTypeList;
+    List<float> m_QuestCompletePercentList;
+    List<int> m_QuestCompleteGapList;
+    int m_QuestAvailableClaimAmount = 0;
+    /// Those that are shown, from the top.
+    List<EQuestType> m_SortedQuestTypeList;
+    List<const QuestData*> m_DisplayedQuestData;
 };
 
 } // namespace ff

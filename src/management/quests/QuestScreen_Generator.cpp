@@ -116,8 +116,12 @@ QuestToDoData QuestScreen::GenerateUpgradeRestockQuest(EUpgradeType highestSuppl
     if (next >= kItemTypeCount || CPlayerData::m_UpgradeList[next] != 0 ||
         !CPlayerData::m_HighestValueReached.IsMoreThan(PriceOf(next, 33)))
         return NoTarget();
+    return GenerateUpgradeQuest(static_cast<EUpgradeType>(next));
+}
+
+QuestToDoData QuestScreen::GenerateUpgradeQuest(EUpgradeType upgradeType) {
     QuestToDoData target = MakeTarget(EToDoType::Upgrade, 1, kUnlockDifficulty);
-    target.targetUpgradeType = static_cast<EUpgradeType>(next);
+    target.targetUpgradeType = upgradeType;
     return target;
 }
 

@@ -19,6 +19,7 @@ namespace ff {
 void QuestUI::SetupQuest(QuestScreen* questScreen, const QuestData& questData) {
     m_QuestScreen = questScreen;
     m_CurrentQuestData = &questData;
+    m_QuestType = questData.questType;
     m_QuestIcon->m_Sprite = questData.icon;
     m_QuestIcon->Object().SetLocalScale(questData.iconScale);
     m_QuestMiniIcon->m_Sprite = questData.iconMini;
@@ -30,12 +31,13 @@ void QuestUI::SetupQuest(QuestScreen* questScreen, const QuestData& questData) {
 void QuestUI::UpdateUI() {
     constexpr int kFallbackGoal = 100;
     const QuestData& quest = *m_CurrentQuestData;
-    m_CurrentQuestLevel = CPlayerData::m_QuestLevelList[quest.questType];
+    m_CurrentQuestLevel = CPlayerData::m_QuestLevelList[m_QuestType];
     const int goal = quest.amountRequiredList[m_CurrentQuestLevel];
     m_GoalAmount = goal > 0 ? goal : kFallbackGoal;
-    m_CurrentAmount = QuestScreen::GetCurrentAmount(quest.questType);
+    m_CurrentAmount = QuestScreen::GetCurrentAmount(m_QuestType);
 
-    m_GemGainText->SetText("+" + Text::Number(Prices::Get().QuestGems(m_CurrentQuestLevel)));
+    m_GemGainAmount = Prices::Get().QuestGems(m_CurrentQuestLevel);
+    m_GemGainText->SetText("+" + Text::Number(m_GemGainAmount));
     m_DescriptionText->SetText(quest.GetDescription().With("XXX", m_GoalAmount));
     m_CurrentAmountText->SetText(Text::Number(m_CurrentAmount) + "/" + Text::Number(m_GoalAmount));
     m_ProgressBarFill->m_FillAmount = Clamp01(static_cast<float>(m_CurrentAmount) / static_cast<float>(m_GoalAmount));
@@ -48,7 +50,7 @@ void QuestUI::OnPressClaim() {
         return;
     AwaitAnswer<CFabEvent_ServerQuestCompleteCallback>(
         PlayFabLogin::Server_ValidateQuestCompleted(m_CurrentQuestLevel), this,
-        [this, quest = m_CurrentQuestData->questType](const auto& answer) { QuestCompleteCallback(quest, answer); });
+        [this, quest = m_QuestType](const auto& answer) { QuestCompleteCallback(quest, answer); });
 }
 
 void QuestUI::QuestCompleteCallback(EQuestType claimedQuest, const CFabEvent_ServerQuestCompleteCallback& answer) {

@@ -29,9 +29,12 @@ private:
 
     Handle<QuestScreen> m_QuestScreen;
     const QuestData* m_CurrentQuestData = nullptr;
+    EQuestType m_QuestType{};
     int m_CurrentQuestLevel = 0;
     int m_CurrentAmount = 0;
     int m_GoalAmount = 1;
+    /// As shown. The backend adds the destiny bonus.
+    int m_GemGainAmount = 1;
 };
 
 } // namespace ff

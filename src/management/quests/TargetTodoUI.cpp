@@ -65,7 +65,7 @@ QuestToDoData& TargetTodoUI::Target() const {
 }
 
 bool TargetTodoUI::HasTarget() const {
-    return m_QuestScreen && CPlayerData::m_QuestToDoDataList.HasIndex(m_Index);
+    return m_HasInit && CPlayerData::m_QuestToDoDataList.HasIndex(m_Index);
 }
 
 int TargetTodoUI::Goal() const {
@@ -75,6 +75,7 @@ int TargetTodoUI::Goal() const {
 // ---- Showing
 
 void TargetTodoUI::SetupTodoData(QuestScreen* questScreen) {
+    m_HasInit = true;
     m_QuestScreen = questScreen;
     QuestToDoData& target = Target();
     const Kind& kind = KindOf(target);
@@ -82,11 +83,12 @@ void TargetTodoUI::SetupTodoData(QuestScreen* questScreen) {
         target.targetAmount = static_cast<float>(kind.mostAmount);
     target.currentCount = std::clamp(target.currentCount, 0, Goal());
 
-    const UpgradeDataList* upgrade = FindUpgrade(target);
-    if (upgrade && IsAtLastLevel(target, *upgrade))
+    m_UpgradeDataList = FindUpgrade(target);
+    if (m_UpgradeDataList && IsAtLastLevel(target, *m_UpgradeDataList))
         AddCurrentAmount(Goal());
 
-    const Text subject = upgrade ? upgrade->GetName() : InventoryBase::GetItemName(target.targetItemType);
+    const Text subject =
+        m_UpgradeDataList ? m_UpgradeDataList->GetName() : InventoryBase::GetItemName(target.targetItemType);
     m_TitleText->SetText(Tr("TARGET") + " : " + Tr(kind.wording).With("XXX", Goal()).With("YYY", subject));
     m_Icon->m_Sprite = Sprite(kind.icon);
     ShowProgress();

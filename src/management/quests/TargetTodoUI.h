@@ -9,6 +9,7 @@ namespace ff {
 class Image;
 class Label;
 class QuestScreen;
+struct UpgradeDataList;
 
 class TargetTodoUI final : public Component {
 public:
@@ -44,6 +45,9 @@ private:
     void ShowProgress();
 
     Handle<QuestScreen> m_QuestScreen;
+    bool m_HasInit = false;
+    /// The table's row of the upgrade that the target asks for, if it asks for one.
+    const UpgradeDataList* m_UpgradeDataList = nullptr;
 };
 
 } // namespace ff

@@ -55,9 +55,9 @@ void ShopDataReportScreen::GatherData() {
 
 void ShopDataReportScreen::GatherEarning() {
     const int minutes = std::max(1, CPlayerData::m_TotalGameRoundTimeSecond / kSecondsPerMinute);
-    BigNumberValue perMinute = CPlayerData::m_TotalEarningForGlobalPoint;
-    perMinute.DivideValue(static_cast<float>(minutes));
-    m_EarningPerMinute->SetText(PriceText(perMinute));
+    m_AverageRevenue = CPlayerData::m_TotalEarningForGlobalPoint;
+    m_AverageRevenue.DivideValue(static_cast<float>(minutes));
+    m_EarningPerMinute->SetText(PriceText(m_AverageRevenue));
 }
 
 void ShopDataReportScreen::GatherCustomers() {

@@ -1,6 +1,7 @@
 // Live figures of the shop: its earnings, who is in it, and how full the shelves are. It changes nothing.
 #pragma once
 
+#include "core/numbers/BigNumberValue.h"
 #include "shell/screens/GenericSliderScreen.h"
 
 namespace ff {
@@ -37,6 +38,8 @@ private:
     void GatherShelves();
 
     float m_Timer = 0;
+    /// Coins a minute.
+    BigNumberValue m_AverageRevenue;
 };
 
 } // namespace ff

@@ -1,5 +1,6 @@
 #include "management/shelves/ShelfRules.h"
 
+#include "core/state/CPlayerData.h"
 #include "management/upgrades/UpgradeRules.h"
 #include "platform/Numeric.h"
 
@@ -68,6 +69,13 @@ int NextShelfIndex(const List<int>& rooms, int index, bool reverse, int unlocked
         return last;
     return static_cast<int>(std::ranges::find_if(rooms, [=](int room) { return room <= unlockedRoom; }) -
                             rooms.begin());
+}
+
+int SumOfShelfLevels() {
+    int levels = 0;
+    for (const ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryData)
+        levels = SaturatingAdd(levels, shelf.level);
+    return levels;
 }
 
 } // namespace ff

@@ -42,4 +42,7 @@ int RefillAmount(const RefillCase& refill);
 /// The neighbour in a list of pieces, given by their rooms with the last room first. Closed rooms are passed over.
 int NextShelfIndex(const List<int>& rooms, int index, bool reverse, int unlockedRoom);
 
+/// The levels of all the player's shelves together.
+int SumOfShelfLevels();
+
 } // namespace ff

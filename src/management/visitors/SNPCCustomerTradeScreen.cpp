@@ -28,7 +28,7 @@ void SNPCCustomerTradeScreen::OnCardAlbumEmpty(const CEventPlayer_CardAlbumEmpty
 void SNPCCustomerTradeScreen::OnOpenScreen() {
     VisitorScreen::OnOpenScreen();
     RandomizeCardAndPrize();
-    if (m_Deal)
+    if (HasDeal())
         Enter(ETradeConversation::Start, m_TradeText);
     else
         Enter(ETradeConversation::DeclineTrade, m_NoDealText);
@@ -36,7 +36,7 @@ void SNPCCustomerTradeScreen::OnOpenScreen() {
 
 void SNPCCustomerTradeScreen::Enter(ETradeConversation state, const Speech& speech) {
     m_ETradeConversationState = state;
-    m_AlbumGrp->SetActive(m_Deal.has_value());
+    m_AlbumGrp->SetActive(HasDeal());
     m_AskGrp->SetActive(state == ETradeConversation::Start);
     m_ResultGrp->SetActive(state != ETradeConversation::Start);
     m_SuccessGrp->SetActive(state == ETradeConversation::AcceptTrade);
@@ -63,14 +63,13 @@ void SNPCCustomerTradeScreen::OnPressAccept() {
     Enter(ETradeConversation::AcceptTrade, m_AcceptText);
     SoundManager::GenericConfirm();
 
-    const auto& [wanted, amount, prize, money] = m_Deal.value();
-    CPlayerData::ReduceCard(wanted.monster, wanted.border, wanted.isFoil, amount, false);
-    if (prize) {
-        CPlayerData::AddCard(prize->card.monster, prize->card.border, prize->card.isFoil, 1, prize->isDimension);
+    CPlayerData::ReduceCard(m_TradeCardMonsterType, m_TradeCardBorder, m_TradeCardFoil, m_TradeCardAmount, false);
+    if (OffersCard()) {
+        CPlayerData::AddCard(m_GiveCardMonsterType, m_GiveCardBorder, m_GiveCardFoil, 1, m_GiveCardIsDimension);
         PlayFabSaveData::SaveCardData();
     } else {
         CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gold, kCoinsInBurst);
-        CEventManager::QueueEvent(CEventPlayer_AddCoin(money));
+        CEventManager::QueueEvent(CEventPlayer_AddCoin(m_MoneyPrize));
     }
     ShowAlbumCount();
 }
@@ -85,32 +84,45 @@ void SNPCCustomerTradeScreen::OnPressDecline() {
 // ---- The panels
 
 void SNPCCustomerTradeScreen::RandomizeCardAndPrize() {
-    m_Deal = DrawTradeDeal();
-    if (!m_Deal)
+    const TradeDeal deal = DrawTradeDeal().value_or(TradeDeal());
+    TakeTerms(deal);
+    if (!HasDeal())
         return;
     for (CardUI* face : {m_TradeCard, m_TradeCardTop})
-        face->ShowCard(m_Deal->wanted, false);
-    m_TradeCardAmountText->SetText("X" + Text::Number(m_Deal->amount));
+        face->ShowCard(WantedCard(), false);
+    m_TradeCardAmountText->SetText("X" + Text::Number(m_TradeCardAmount));
     ShowAlbumCount();
-    ShowPrize();
+    ShowPrize(deal.card && deal.card->isNew);
+}
+
+void SNPCCustomerTradeScreen::TakeTerms(const TradeDeal& deal) {
+    m_TradeCardMonsterType = deal.wanted.monster;
+    m_TradeCardBorder = deal.wanted.border;
+    m_TradeCardFoil = deal.wanted.isFoil;
+    m_TradeCardAmount = deal.amount;
+
+    const OfferedCard prize = deal.card.value_or(OfferedCard());
+    m_GiveCardMonsterType = prize.card.monster;
+    m_GiveCardBorder = prize.card.border;
+    m_GiveCardFoil = prize.card.isFoil;
+    m_GiveCardIsDimension = prize.isDimension;
+    m_MoneyPrize = deal.money;
 }
 
 void SNPCCustomerTradeScreen::ShowAlbumCount() {
-    m_AlbumCardAmountText->SetText("X" +
-                                   Text::Number(CPlayerData::GetCardAmountByIndex(m_Deal->wanted.Index(), false)));
+    m_AlbumCardAmountText->SetText("X" + Text::Number(CPlayerData::GetCardAmountByIndex(WantedCard().Index(), false)));
 }
 
-void SNPCCustomerTradeScreen::ShowPrize() {
-    const std::optional<OfferedCard>& prize = m_Deal->card;
-    SetAllActive({m_CardGrp, m_CardGrp2}, prize.has_value());
-    SetAllActive({m_MoneyGrp, m_MoneyGrp2}, !prize);
-    if (prize) {
+void SNPCCustomerTradeScreen::ShowPrize(bool isNewCard) {
+    SetAllActive({m_CardGrp, m_CardGrp2}, OffersCard());
+    SetAllActive({m_MoneyGrp, m_MoneyGrp2}, !OffersCard());
+    if (OffersCard()) {
         for (CardUI* face : {m_GiveTradeCard, m_GiveTradeCard2})
-            face->ShowCard(prize->card, prize->isDimension);
-        SetAllActive({m_GiveCardNewIcon, m_GiveCardNewIcon2}, prize->isNew);
+            face->ShowCard(PrizeCard(), m_GiveCardIsDimension);
+        SetAllActive({m_GiveCardNewIcon, m_GiveCardNewIcon2}, isNewCard);
     } else {
         for (Label* label : {m_MoneyText, m_MoneyText2})
-            label->SetText(GameInstance::GetBigNumberValueString(m_Deal->money, true));
+            label->SetText(GameInstance::GetBigNumberValueString(m_MoneyPrize, true));
     }
 }
 

@@ -16,8 +16,13 @@ public:
     void OnPressAccept();
     void OnPressDecline();
     void RandomizeCardAndPrize();
-    /// None when he found nothing to trade.
-    const std::optional<TradeDeal>& Deal() const { return m_Deal; }
+    CardVariant WantedCard() const { return {m_TradeCardMonsterType, m_TradeCardBorder, m_TradeCardFoil}; }
+    CardVariant PrizeCard() const { return {m_GiveCardMonsterType, m_GiveCardBorder, m_GiveCardFoil}; }
+    bool OffersCard() const { return m_GiveCardMonsterType != EMonsterType::None; }
+
+    /// How many copies he wants, and what he pays if he offers no card.
+    int m_TradeCardAmount = 1;
+    BigNumberValue m_MoneyPrize;
 
     Speech m_TradeText, m_AcceptText, m_DeclineText, m_NoDealText;
 
@@ -39,11 +44,17 @@ private:
     void OnCardAlbumEmpty(const CEventPlayer_CardAlbumEmpty& event);
 
     void Enter(ETradeConversation state, const Speech& speech);
+    bool HasDeal() const { return m_TradeCardMonsterType != EMonsterType::None; }
+    void TakeTerms(const TradeDeal& deal);
     void ShowAlbumCount();
-    void ShowPrize();
+    void ShowPrize(bool isNewCard);
 
     ETradeConversation m_ETradeConversationState = ETradeConversation::DeclineTrade;
-    std::optional<TradeDeal> m_Deal;
+    /// The card that he wants and the one that he offers. A monster of `None` means that there is none.
+    EMonsterType m_TradeCardMonsterType = EMonsterType::None, m_GiveCardMonsterType = EMonsterType::None;
+    ECardBorderType m_TradeCardBorder{}, m_GiveCardBorder{};
+    bool m_TradeCardFoil = false, m_GiveCardFoil = false;
+    bool m_GiveCardIsDimension = false;
 };
 
 } // namespace ff

@@ -38,8 +38,7 @@ void SNPCLoanScreen::Init() {
     UpdateTrustLevelUI();
     if (!CPlayerData::m_NPCIsItemLoaned)
         return RandomizeItemToGive();
-    m_Loan = {CPlayerData::m_NPCLoanOweItemIndex, CPlayerData::m_NPCLoanOweItemAmount};
-    UpdateItemImageAndCost();
+    TakeTerms({CPlayerData::m_NPCLoanOweItemIndex, CPlayerData::m_NPCLoanOweItemAmount});
 }
 
 void SNPCLoanScreen::OnFrame() {
@@ -91,9 +90,9 @@ void SNPCLoanScreen::OnConversationOver() {
 void SNPCLoanScreen::OnPressAcceptLoan() {
     CPlayerData::m_NPCLoanHasVisitedShop = true;
     CPlayerData::m_NPCIsItemLoaned = true;
-    CPlayerData::m_NPCLoanOweItemIndex = m_Loan.item;
-    CPlayerData::m_NPCLoanOweItemAmount = m_Loan.amount;
-    InventoryBase::AddStock(m_Loan.item, m_Loan.amount);
+    CPlayerData::m_NPCLoanOweItemIndex = m_LoanItemType;
+    CPlayerData::m_NPCLoanOweItemAmount = m_LoanItemAmount;
+    InventoryBase::AddStock(m_LoanItemType, m_LoanItemAmount);
     Enter(AcceptLoan, m_LoanAcceptText);
     SoundManager::GenericConfirm();
     PlayFabSaveData::SaveSpecialNPCData();
@@ -133,16 +132,21 @@ bool SNPCLoanScreen::CanPay() const {
 // ---- The panels
 
 void SNPCLoanScreen::RandomizeItemToGive() {
-    m_Loan = DrawLoan(m_TrustLevel, CPlayerData::m_UpgradeList);
+    TakeTerms(DrawLoan(m_TrustLevel, CPlayerData::m_UpgradeList));
+}
+
+void SNPCLoanScreen::TakeTerms(Loan loan) {
+    m_LoanItemType = loan.item;
+    m_LoanItemAmount = loan.amount;
     UpdateItemImageAndCost();
 }
 
 void SNPCLoanScreen::UpdateItemImageAndCost() {
-    m_TotalCost = RepaymentFor(m_Loan);
+    m_TotalCost = RepaymentFor({m_LoanItemType, m_LoanItemAmount});
     for (Image* image : {m_ItemImage, m_ItemImage2})
-        ShowItemIcon(*image, m_Loan.item);
+        ShowItemIcon(*image, m_LoanItemType);
     for (Label* label : {m_ItemAmountText, m_ItemAmountText2})
-        label->SetText("X" + Text::Number(m_Loan.amount));
+        label->SetText("X" + Text::Number(m_LoanItemAmount));
     for (Label* label : {m_TotalCostText, m_TotalCostText2})
         label->SetText(PriceText(m_TotalCost));
 }

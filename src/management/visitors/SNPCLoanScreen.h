@@ -53,6 +53,7 @@ private:
     void Init();
     void Enter(ELoanConversation state, const Speech& speech);
     void RandomizeItemToGive();
+    void TakeTerms(Loan loan);
     void UpdateItemImageAndCost();
     void UpdateTrustLevelUI();
     bool CanPay() const;
@@ -60,7 +61,8 @@ private:
     bool m_HasInit = false;
     ELoanConversation m_ELoanConversationState = ELoanConversation::Intro;
     /// The loan that is outstanding, or else the one on offer.
-    Loan m_Loan;
+    EItemType m_LoanItemType = EItemType::BasicCardPack;
+    int m_LoanItemAmount = 1000;
     BigNumberValue m_TotalCost;
     int m_TrustLevel = 0;
 };

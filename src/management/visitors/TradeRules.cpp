@@ -1,5 +1,6 @@
 #include "management/visitors/TradeRules.h"
 
+#include "cards/stands/CardPriceRules.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/Tables.h"
@@ -44,16 +45,13 @@ int DrawFameTolerance(CardVariant card, bool isDimension) {
     return isDimension ? Random::Range(50, 1000 * rarity + 500) : Random::Range(1, 100 * rarity + 10);
 }
 
-BigNumberValue Times(BigNumberValue value, int factor) {
-    value.MultiplyValue(static_cast<float>(factor));
-    return value;
-}
-
 /// The price of a plain card. `tipStep` is the notation of the tip, and `wealth` the notations above thousands.
 BigNumberValue DrawBasePrice(ERarity rarity, int tipStep, int wealth) {
     const auto price = [wealth](auto mantissa, int step, int highestStep, int perWealth) {
         const auto notation = static_cast<ENumberNotation>(std::clamp(step, 1, highestStep));
-        return Times({notation, static_cast<float>(mantissa)}, std::max(perWealth * wealth, 1));
+        BigNumberValue base{notation, static_cast<float>(mantissa)};
+        base.MultiplyValue(static_cast<float>(std::max(perWealth * wealth, 1)));
+        return base;
     };
     switch (rarity) {
     case ERarity::Common: return price(Random::Range(0.1f, 2.0f), tipStep - 1, 2, 25);
@@ -107,23 +105,22 @@ std::optional<OfferedCard> DrawCardOffer(CardVariant wanted, int amount) {
 BigNumberValue DrawMoneyOffer(CardVariant wanted, int amount, BigNumberValue highestValue,
                               BigNumberValue highestSpending) {
     constexpr float kTipDivisor = 1'000'000;
-    constexpr int kMostTimesWealth = 6;
-    const int rarity = static_cast<int>(RarityOf(wanted));
-    const int border = static_cast<int>(wanted.border);
+    constexpr float kMostTimesWealth = 6;
+    const ERarity rarity = RarityOf(wanted);
     const int wealth = std::max(static_cast<int>(highestValue.notation) - 1, 0);
 
     BigNumberValue offer = highestValue;
     offer.DivideValue(kTipDivisor);
-    const BigNumberValue base = DrawBasePrice(RarityOf(wanted), static_cast<int>(offer.notation), wealth);
-    offer.AddValue(Times(base, 2 * border * border * std::max(10 * wealth, 1)));
-    offer.AddValue(Times(base, 2 * rarity));
-    if (wanted.isFoil)
-        offer.AddValue(Times(base, (10 * rarity + 10) * std::max(100 * wealth, 1)));
-    offer.AddValue(base);
+    const BigNumberValue base = DrawBasePrice(rarity, static_cast<int>(offer.notation), wealth);
+    AddCardWorth(offer, {rarity, wanted.border, wanted.isFoil}, base, highestValue.notation);
 
-    highestValue.AddValue(highestSpending);
-    const BigNumberValue cap = Times(highestValue, kMostTimesWealth);
-    return Times(offer.IsMoreThan(cap) ? cap : offer, amount);
+    BigNumberValue cap = highestValue;
+    cap.AddValue(highestSpending);
+    cap.MultiplyValue(kMostTimesWealth);
+    if (offer.IsMoreThan(cap))
+        offer = cap;
+    offer.MultiplyValue(static_cast<float>(amount));
+    return offer;
 }
 
 } // namespace ff

@@ -156,7 +156,7 @@ void BuildLeaderboard(Stage& stage) {
     stage.Link(screen.m_CollectionChampionScreen);
 
     AddTopStrip(screen, list.top);
-    for (int place = 1; place <= kLeaderboardPlaces; ++place)
+    for (int place = 1; place <= screen.m_MaxUIShownAmount; ++place)
         AddShopRow(list.pool, fmt::format("Shop{}", place));
     screen.m_PlayerLeaderboardUI = AddShopRow(list.bottom, "OwnShop");
     AddEncouragement(list);

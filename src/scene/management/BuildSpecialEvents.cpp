@@ -111,30 +111,33 @@ RewardLook LookOf(const Milestone& milestone) {
     return {"icons/gems_pile", milestone.gems};
 }
 
-SpecialEventScreen::MilestoneUI AddTile(SpecialEventScreen& screen, SceneObject& tile, int index,
-                                        const EventLook& look) {
-    const RewardLook reward = LookOf(screen.m_MilestoneList[index]);
+void AddTile(SpecialEventScreen& screen, SceneObject& tile, int index, const Milestone& milestone,
+             const EventLook& look) {
+    screen.AddMilestone(milestone);
+    const RewardLook reward = LookOf(milestone);
     SceneObject& cap = AddBox(tile, "Day", Place::TopBand(10, 52, 10), look.color, 20).Object();
     AddLabel(cap, "Label", Place::Fill(8, 0, 8, 0), Tr("Day XXX").With("XXX", index + 1), kLight.Sized(32));
     AddIcon(tile, "Reward", Place::Top(0, 72, 150, 160), reward.picture);
     MakeTappable(tile, true).m_OnClick.Add(screen, &SpecialEventScreen::OnPressClaimReward, index);
 
-    SpecialEventScreen::MilestoneUI parts;
-    parts.rewardAmountText =
+    const Handle<Label> amount =
         AddLabel(tile, "Amount", Place::Top(0, 234, 150, 46), "X " + Text::Number(reward.amount), kBody.Sized(36));
     const Amount needed = AddAmount(tile, "Needed", Place::Top(8, 284, 126, 50), look.token, kBody.Sized(34));
-    parts.requirementText = needed.label;
+    screen.m_RewardAmountTextList.push_back(amount);
+    screen.m_RewardRequirementTextList.push_back(needed.label);
 
     // The slot reads "Claim" until a tick, a lock or the claim button covers it.
     const Place slot = Place::BottomBand(10, kClaimHeight, 10);
-    parts.claimButtonPos = AddWell(tile, "Slot", slot).Object();
-    AddLabel(*parts.claimButtonPos, "Label", Place::Fill(10), Tr("Claim"), kBody.In(kMuted));
-    parts.tick = AddBox(tile, "Claimed", slot, kBuy.Mixed(kWhite, 0.75f), 20).Object();
-    AddPopIn(AddTick(*parts.tick, Place::Size(80, 80)), 0.2f);
-    parts.lock = tile.AddChild("Locked", Place::Fill());
-    AddBox(*parts.lock, "Veil", Place::Fill(8, 66, 8, kClaimHeight + 10), kWhite.WithAlpha(0.35f), 0);
-    AddIcon(AddWell(*parts.lock, "Slot", slot).Object(), "Lock", Place::Size(72, 72), "icons/lock");
-    return parts;
+    SceneObject& well = AddWell(tile, "Slot", slot).Object();
+    AddLabel(well, "Label", Place::Fill(10), Tr("Claim"), kBody.In(kMuted));
+    SceneObject& tick = AddBox(tile, "Claimed", slot, kBuy.Mixed(kWhite, 0.75f), 20).Object();
+    AddPopIn(AddTick(tick, Place::Size(80, 80)), 0.2f);
+    SceneObject& lock = tile.AddChild("Locked", Place::Fill());
+    AddBox(lock, "Veil", Place::Fill(8, 66, 8, kClaimHeight + 10), kWhite.WithAlpha(0.35f), 0);
+    AddIcon(AddWell(lock, "Slot", slot).Object(), "Lock", Place::Size(72, 72), "icons/lock");
+    screen.m_ClaimRewardBtnPosList.push_back(well);
+    screen.m_TickImageList.push_back(tick);
+    screen.m_LockImageList.push_back(lock);
 }
 
 /// Its tip is so far left of wherever it is put.
@@ -148,7 +151,8 @@ SceneObject& AddArrow(SceneObject& parent, std::string name, float distance) {
 
 // Two rows, each centred.
 void AddCalendar(SpecialEventScreen& screen, SceneObject& body, const EventLook& look) {
-    const int count = screen.m_MilestoneList.Count();
+    const List<Milestone> milestones = LoadMilestones(look.id);
+    const int count = milestones.Count();
     const int columns = (count + 1) / 2;
     const float pitch = (kRowWidth + kTileGap) / static_cast<float>(columns);
     SceneObject& calendar = body.AddChild("Calendar", Place::TopBand(kTilesTop, 2 * kTileHeight + kGap));
@@ -158,7 +162,7 @@ void AddCalendar(SpecialEventScreen& screen, SceneObject& body, const EventLook&
         const float x = pitch * static_cast<float>(2 * (index % columns) + 1 - inRow) / 2;
         const Place place = Place::Top(x, isUpper ? 0 : kTileHeight + kGap, pitch - kTileGap, kTileHeight);
         SceneObject& tile = AddCard(calendar, "Day" + std::to_string(index + 1), place);
-        screen.m_MilestoneUIList.push_back(AddTile(screen, tile, index, look));
+        AddTile(screen, tile, index, milestones[index], look);
     }
 
     screen.m_ArrowGrp1 = AddArrow(calendar, "RewardArrow", 56);
@@ -202,7 +206,6 @@ void AddEndPage(SpecialEventScreen& screen, SceneObject& body, const EventLook& 
 SpecialEventScreen& AddEvent(Stage& stage, const EventLook& look) {
     auto& screen = stage.AddScreen<SpecialEventScreen>(ELayer::Sheets, look.name);
     screen.m_EventScreenIndex = look.id;
-    screen.m_MilestoneList = LoadMilestones(look.id);
     screen.m_SpecialEventBtn = Stage::Get<Hud>().m_SpecialEvent.object;
     screen.m_SpecialEventShopDeco = AddEventDecorations(Stage::Get<ShopFloor>(), look.name, look.id);
     stage.Link(screen.m_OpenGhostPackScreen);
