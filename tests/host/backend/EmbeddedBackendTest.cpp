@@ -302,9 +302,17 @@ TEST_F(EmbeddedBackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
         bool isAllowed;
     };
     const Step steps[] = {
-        {bob, AddMember, bob, false},         {bob, Invite, bob, false},           {bob, Apply, bob, true},
-        {bob, AcceptApplication, bob, false}, {bob, AcceptInvitation, bob, false}, {ann, AcceptApplication, bob, true},
-        {bob, RemoveMember, ann, false},      {bob, RemoveMember, bob, true},      {ann, Invite, bob, true},
+        {bob, AddMember, bob, false},
+        {bob, Invite, bob, false},
+        {bob, Apply, bob, true},
+        {bob, AcceptApplication, bob, false},
+        {bob, AcceptInvitation, bob, false},
+        {ann, AcceptApplication, bob, true},
+        {bob, RemoveMember, ann, false},
+        {bob, RemoveMember, bob, true},
+        {bob, Apply, ann, false},
+        {ann, Apply, bob, true},
+        {ann, Invite, bob, true},
         {bob, AcceptInvitation, bob, true},
     };
     for (const Step& step : steps) {
