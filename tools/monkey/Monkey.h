@@ -28,6 +28,8 @@ public:
     /// With a sound network and no back key, taps on until the shop floor shows and follows a drag.
     /// False at a dead end.
     [[nodiscard]] bool FindWayBack();
+    /// From wherever the tutorial stands, follows its marker to the end. False if that leads nowhere.
+    [[nodiscard]] bool FinishTutorial();
     /// Throws a PlaytestError if the command is refused.
     void Do(const std::string& command);
 

@@ -2,6 +2,7 @@
 
 #include "monkey/Monkey.h"
 
+#include "core/state/CPlayerData.h"
 #include "platform/Application.h"
 #include "platform/input/Keyboard.h"
 #include "platform/scene/Scene.h"
@@ -16,6 +17,7 @@ namespace ff {
 namespace {
 
 constexpr int kMostSteps = 250;
+constexpr int kMostTutorialSteps = 1200;
 constexpr float kLeastPan = 0.01f;
 /// A control that looks like a way out is tried this much more often than any other.
 constexpr int kExitLiking = 4;
@@ -50,6 +52,18 @@ bool Monkey::FindWayBack() {
     return false;
 }
 
+bool Monkey::FinishTutorial() {
+    std::map<std::string, int> tries;
+    for (int step = 0; step < kMostTutorialSteps; ++step) {
+        if (m_Game.HasQuit() || CPlayerData::m_HasFinishedTutorial)
+            return true;
+        if (Keyboard::IsVisible() || m_Game.Hint() || !IsFloorAt(ScreenCenter()))
+            StepTowardsFloor(tries);
+        Do("wait 0.5");
+    }
+    return false;
+}
+
 bool Monkey::CanDragFloor() {
     const Vec2 center = ScreenCenter();
     const Handle<GameCameraMovement> camera = Scene::Find<GameCameraMovement>();
@@ -71,7 +85,7 @@ bool Monkey::CanDragFloor() {
 void Monkey::StepTowardsFloor(std::map<std::string, int>& tries) {
     if (Keyboard::IsVisible())
         return Do("type Cards");
-    if (const std::optional<Vec2> hint = ScreenReader::Hint(); hint && Chance(80))
+    if (const std::optional<Vec2> hint = m_Game.Hint(); hint && Chance(80))
         return TapAt(*hint);
 
     std::vector<Control> controls = ReachableControls(SIZE_MAX);

@@ -147,7 +147,7 @@ bool SurvivesMonkey(const Trial& trial, int actions) {
             }
             if (Faults::Count() > 0)
                 return false;
-            if (!monkey.FindWayBack()) {
+            if (!monkey.FindWayBack() || (*done == last && !monkey.FinishTutorial())) {
                 game.Shot(trial.folder / "dead-end.png");
                 RaiseFault("a dead end; see " + (trial.folder / "dead-end.png").string());
             }

@@ -26,7 +26,9 @@ BigNumberValue ShopGameMode::ItemSold(EShelfType shelfType, EItemType itemType, 
     const BigNumberValue earning = EarningOf(itemType, amount);
     CPlayerData::AddEarningForGlobalPoint(earning);
     CEventManager::QueueEvent(CEventPlayer_AddCoin(earning, false));
-    InventoryBase::RemoveShelfItem(shelfType, itemType, amount);
+    // In the tutorial customers also buy from an empty shelf, which must not be left in debt.
+    InventoryBase::RemoveShelfItem(shelfType, itemType,
+                                   std::min(amount, InventoryBase::GetShelfItemAmount(shelfType, itemType)));
     Instance()->CountSold(itemType, amount);
     return earning;
 }
