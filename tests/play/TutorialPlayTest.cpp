@@ -2,7 +2,6 @@
 #include "core/manager/CGameManager.h"
 #include "core/state/GameInstance.h"
 #include "host/device/LocalAnalytics.h"
-#include "management/restock/RestockScreen.h"
 #include "platform/Random.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -86,6 +85,15 @@ INSTANTIATE_TEST_SUITE_P(Leaving, TutorialInterrupted, testing::Bool(),
 
 using Tutorial = TutorialTest;
 
+TEST_F(Tutorial, TheGiftOutlastsACrashRightAfterIt) {
+    const std::string coins = LaunchAndAsk([](Playtest& game) {
+        EXPECT_TRUE(FollowUntil(game, IsFinished));
+        return std::to_string(Player::m_CoinValue.ToInt());
+    });
+    OpenShop();
+    EXPECT_GE(Player::m_CoinValue.ToInt(), std::stoi(coins) - 1000);
+}
+
 TEST_F(Tutorial, StrayTapsDragsAndTheBackKeyNeverLeadAstray) {
     const auto anywhere = [] { return Vec2(Random::Range(0, 540), Random::Range(0, 960)); };
     ASSERT_TRUE(FollowUntil(OpenShop(), IsFinished, [&](Playtest& game) {
@@ -113,6 +121,22 @@ TEST_F(Tutorial, OfflineItPassesOverTheNameAndKeepsThePackForLater) {
     EXPECT_EQ(Player::PlayerName(), Player::kUnnamedShop);
     EXPECT_EQ(Player::m_CollectionCardPackCountList[0], 1);
     EXPECT_EQ(Player::m_UpgradeList[EUpgradeType::BasicCardPackSupply], 2) << "the fame for it was a present";
+}
+
+TEST_F(Tutorial, AConnectionThatComesAndGoesLosesNothing) {
+    m_Options.deviceKind = EDeviceKind::Desktop;
+    Playtest& game = Game();
+    game.SetNetwork(false);
+    ASSERT_TRUE(FollowUntil(game, Reached("FillShelf")));
+    game.SetNetwork(true);
+    ASSERT_TRUE(game.WaitUntil([] { return GameInstance::m_IsOnline; }));
+    ASSERT_TRUE(FollowUntil(game, Reached("Name")));
+    game.SetNetwork(false);
+    ASSERT_TRUE(FollowUntil(game, Reached("Sell")));
+    game.SetNetwork(true);
+    ASSERT_TRUE(game.WaitUntil([] { return GameInstance::m_IsOnline; }));
+    ASSERT_TRUE(FollowUntil(game, IsFinished));
+    ExpectEverythingWasDone();
 }
 
 TEST_F(Tutorial, ASavedStepBeyondTheLastResumesAtTheLast) {

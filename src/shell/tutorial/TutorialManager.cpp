@@ -58,7 +58,8 @@ void FinishWholeTutorial() {
     constexpr BigNumberValue kGiftCoins{ENumberNotation::K, 10};
     constexpr int kGiftPacks = 2000;
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gold, 100);
-    CEventManager::QueueEvent(CEventPlayer_AddCoin(kGiftCoins, false));
+    // Delivered at once, so that the saves below have it.
+    CEventManager::Instance()->OnNotify(CEventPlayer_AddCoin(kGiftCoins, false));
     InventoryBase::AddStock(EItemType::BasicCardPack, kGiftPacks);
     Player::m_HasFinishedTutorial = true;
     Preferences::SetInt(CGameManager::kFinishedTutorialKey, 1);
