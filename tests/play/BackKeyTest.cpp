@@ -22,7 +22,6 @@ const std::vector<std::vector<std::string>> kRoads{
     {"BottomBar/Quests"},
     {"BottomBar/Albums", "Frame/Sort"},
     {"BottomBar/Albums", "Page/Slot0"},
-    {"Hud/Warehouse"},
     {"Features/Packs"},
     {"Features/GhostPacks", "Body/GhostCards"},
     {"Features/Reports"},

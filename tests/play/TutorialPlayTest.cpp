@@ -124,7 +124,6 @@ TEST_F(Tutorial, OfflineItPassesOverTheNameAndKeepsThePackForLater) {
 }
 
 TEST_F(Tutorial, AConnectionThatComesAndGoesLosesNothing) {
-    m_Options.deviceKind = EDeviceKind::Desktop;
     Playtest& game = Game();
     game.SetNetwork(false);
     ASSERT_TRUE(FollowUntil(game, Reached("FillShelf")));
