@@ -95,6 +95,14 @@ TEST_F(StockScreens, EachShortageLeadsToWhereItsCurrencyComesFrom) {
     EXPECT_TRUE(Scene::Find<MagicCircleScreen>()->m_IsScreenOpen);
 }
 
+TEST_F(StockScreens, NoFurnitureCanBeTappedPastAFullSheet) {
+    Playtest& game = OpenBusyShop(0, true);
+    Tap({"BottomBar/Restock"});
+    game.Wait(1);
+    for (const auto& control : game.Ui().controls)
+        EXPECT_FALSE(control.path.starts_with("Shop/")) << control.path;
+}
+
 TEST_F(StockScreens, StockMovesInStepsBothWaysAndAnEmptyWarehouseLeadsToTheOrder) {
     Playtest& game = OpenEmptyShop();
     UnlockBasicPacks();

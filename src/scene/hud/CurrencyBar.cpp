@@ -26,6 +26,8 @@ void AddPlus(const Amount& pill, CurrencyManager& currency, int index) {
 } // namespace
 
 void BuildCurrencyBar(Hud& hud, SceneObject& layer) {
+    // A full sheet leaves this strip free, and a tap that misses a button must not pick the furniture behind it.
+    AddBox(layer, "TopBlocker", Place::TopBand(0, kTopBarHeight), kClear).m_BlocksPointer = true;
     SceneObject& top = layer.AddChild("Top", Place::Fill());
     top.Add<TopUIOffset>();
     SceneObject& bar = top.AddChild("Bar", Place::TopBand(0, kTopBarHeight));
