@@ -48,7 +48,7 @@ void Customer::ThinkIfWantBuyItem() {
         return;
     if (*count < 1)
         return ShowNoMoneyBuyEmote();
-    PayFor(m_CustomerProfile, offer, *count);
+    PayFor(m_CustomerProfile, offer, static_cast<float>(*count));
     m_CustomerManager->CustomerBuy(this, m_CurrentShelfType, offer.item, *count);
     ShowBuyEmoteDelayed();
 }

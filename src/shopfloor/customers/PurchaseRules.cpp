@@ -63,17 +63,26 @@ bool WouldConsider(const CustomerProfile& customer, const ItemOffer& offer) {
     return !offer.price.IsMoreThan(customer.maxMoney) && !customer.ignoreItemList.Contains(offer.item);
 }
 
-std::optional<int> DrawPurchaseCount(const CustomerProfile& customer, const ItemOffer& offer, int stock) {
+std::optional<BigNumberValue> DrawPurchaseAmount(const CustomerProfile& customer, const ItemOffer& offer, int stock) {
     const BigNumberValue wish = DrawWish(customer, AffordableCount(customer.maxMoney, offer.price, stock));
     if (wish.IsLessThanOrEqualZero())
         return std::nullopt;
-    // The stock is compared as a whole number: as a mantissa it would be off by one now and then.
-    return std::min(Lesser(wish, DrawLimit(customer, offer)).ToInt(), stock);
+    return Lesser(wish, DrawLimit(customer, offer));
 }
 
-void PayFor(CustomerProfile& customer, const ItemOffer& offer, int count) {
+int WholeItems(BigNumberValue amount, int stock) {
+    // The stock is compared as a whole number: as a mantissa it would be off by one now and then.
+    return std::min(amount.ToInt(), stock);
+}
+
+std::optional<int> DrawPurchaseCount(const CustomerProfile& customer, const ItemOffer& offer, int stock) {
+    const auto amount = DrawPurchaseAmount(customer, offer, stock);
+    return amount ? std::optional(WholeItems(*amount, stock)) : std::nullopt;
+}
+
+void PayFor(CustomerProfile& customer, const ItemOffer& offer, float amount) {
     BigNumberValue total = offer.price;
-    total.MultiplyValue(static_cast<float>(count));
+    total.MultiplyValue(amount);
     customer.maxMoney.ReduceValue(total);
 }
 

@@ -27,9 +27,13 @@ bool WouldConsider(const CustomerProfile& customer, const ItemOffer& offer);
 
 /// How many of the `stock` on the shelf the customer takes: a wish drawn around what the budget covers, cut to a
 /// limit that is lower for dearer items. Nothing if there is no wish, and 0 if the limit leaves none.
+std::optional<BigNumberValue> DrawPurchaseAmount(const CustomerProfile& customer, const ItemOffer& offer, int stock);
+/// The items that an amount comes to. From a thousand on it can have a fraction.
+int WholeItems(BigNumberValue amount, int stock);
+/// Both of the above.
 std::optional<int> DrawPurchaseCount(const CustomerProfile& customer, const ItemOffer& offer, int stock);
 
 /// Takes the price off the budget, which a generous wish can overdraw.
-void PayFor(CustomerProfile& customer, const ItemOffer& offer, int count);
+void PayFor(CustomerProfile& customer, const ItemOffer& offer, float amount);
 
 } // namespace ff

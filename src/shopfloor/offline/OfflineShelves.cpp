@@ -1,6 +1,8 @@
 #include "shopfloor/offline/OfflineShelves.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/tables/CustomerProfile.h"
 #include "platform/Random.h"
@@ -35,10 +37,13 @@ void OfflineShelves::Serve(CustomerProfile customer, List<StockItem>& purchases)
         if (!pile)
             continue;
         const ItemOffer& offer = m_Offers[pile->item];
-        const int count = DrawPurchaseCount(customer, offer, pile->count).value_or(0);
+        const BigNumberValue amount = DrawPurchaseAmount(customer, offer, pile->count).value_or(BigNumberValue());
+        const int count = WholeItems(amount, pile->count);
         if (count < 1)
             continue;
-        PayFor(customer, offer, count);
+        // Unlike on the floor, the budget also pays for the fraction of an item.
+        const float exactAmount = amount.value * std::pow(1000.0f, static_cast<float>(amount.notation));
+        PayFor(customer, offer, std::min(exactAmount, static_cast<float>(pile->count)));
         purchases.push_back({offer.item, count});
         m_Taken[shelf.type][offer.item] += count;
         pile->count -= count;
