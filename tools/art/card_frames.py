@@ -118,8 +118,8 @@ def foil_stars():
 
 def aura():
     """Light that spills from behind a card, which covers the middle 1 / 1.4 of it."""
-    return "".join(flat(WHITE, box(71 - reach, 100 - reach, 358 + 2 * reach, 500 + 2 * reach, 26 + reach), opacity=0.07)
-                   for reach in (round(66 * (step / 22) ** 1.9, 1) for step in range(1, 23)))
+    blur = '<filter id="soft" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="20"/></filter>'
+    return f'{blur}<g filter="url(#soft)">{flat(WHITE, box(55, 84, 390, 532, 42), opacity=0.9)}</g>'
 
 
 def back():

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "scene/floor/FloorPlan.h"
 #include "scene/floor/ShopFloor.h"
+#include "shell/screens/ModalScreen.h"
 #include "shell/tutorial/TutorialSubGroup.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 #include "shopfloor/furniture/ShelfSelector.h"
@@ -23,7 +24,10 @@ constexpr double kHour = 3600;
 void Peek(Tour& tour, std::string_view button, const std::string& sheet, const std::string& stop) {
     tour.Tap({button});
     tour.Stop(stop);
-    tour.BackToShop(sheet + "/Sheet");
+    if (tour.Game().Find("Sheets/" + sheet).Get<ModalScreen>()->m_ClosesOnBackKey)
+        tour.BackToShop(sheet + "/Sheet");
+    else
+        tour.Tap({"Frame/Close"});
 }
 
 void VisitRooms(Tour& tour, const std::string& look) {
@@ -95,7 +99,7 @@ void NewShop(Tour& tour) {
     tour.Stop("new-supplies");
     tour.Tap({"Row0/Buy"});
     tour.Stop("new-order");
-    tour.BackTo("Upgrades/Sheet", "NewOrder/Prompt");
+    tour.Tap({"Body/Ok"});
     tour.BackToShop("Upgrades/Sheet");
 
     tour.Tap({"Furniture/CounterFront", "BasicCardPack/Buttons/Add"});

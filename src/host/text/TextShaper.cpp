@@ -50,6 +50,22 @@ Vec2 SizeOfBlock(PangoLayout* layout, float pitch) {
     return {width, 1 + static_cast<float>(lines - 1) * pitch};
 }
 
+/// Narrows a wrapped layout as far as it keeps its number of lines, so that no word is left alone on the last.
+void BalanceLines(PangoLayout* layout) {
+    constexpr int kHalvings = 5;
+    const int lines = pango_layout_get_line_count(layout);
+    if (lines < 2)
+        return;
+    int enough = pango_layout_get_width(layout);
+    int tooLittle = enough / 2;
+    for (int i = 0; i < kHalvings; ++i) {
+        const int width = (enough + tooLittle) / 2;
+        pango_layout_set_width(layout, width);
+        (pango_layout_get_line_count(layout) > lines ? tooLittle : enough) = width;
+    }
+    pango_layout_set_width(layout, enough);
+}
+
 /// Leaves the layout broken into lines and returns the font size. `room` is what the text may cover.
 float Fit(PangoLayout* layout, const Label& label, Vec2 room, float pitch) {
     const float smallest = label.m_Size * label.m_SmallestScale;
@@ -63,8 +79,10 @@ float Fit(PangoLayout* layout, const Label& label, Vec2 room, float pitch) {
     for (float size = label.m_Size;; size = std::max(smallest, size - label.m_Size * kShrinkStep)) {
         pango_layout_set_width(layout, static_cast<int>(room.x / size * TextShaper::kFontSize * PANGO_SCALE));
         const Vec2 block = SizeOfBlock(layout, pitch) * size;
-        if (block.x <= room.x + kSlack && block.y <= room.y + kSlack)
+        if (block.x <= room.x + kSlack && block.y <= room.y + kSlack) {
+            BalanceLines(layout);
             return size;
+        }
         if (size <= smallest)
             break;
     }

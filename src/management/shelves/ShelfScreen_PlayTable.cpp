@@ -89,6 +89,7 @@ void ShelfScreen::UpdatePlayTableDataUI() {
     m_PlayTableUpgradeMoneyCostText->SetText(unlessMax(GameInstance::GetBigNumberValueString(price.money, false)));
     m_PlayTableUpgradeFameCostText->SetText(unlessMax(std::to_string(price.fame)));
     m_PlayTableUpgradeDPCostText->SetText(unlessMax(std::to_string(price.DP)));
+    m_PlayTableUpgradeDPCostText->Object().Parent()->SetActive(price.DP > 0);
 
     if (m_IsShelfUnlocked)
         return;

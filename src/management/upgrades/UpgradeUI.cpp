@@ -80,7 +80,8 @@ void UpgradeUI::UpdateUI() {
     m_UpgradeGoldCost = price.goldCost;
     m_UpgradeGemCost = price.gemCost;
     m_UpgradeFameCost = price.fameCost;
-    m_LevelText->SetText(IsAtMaxLevel() ? "LV MAX" : "LV " + std::to_string(level));
+    m_LevelText->SetText("LV " + (IsAtMaxLevel() ? Tr("MAX") : Text::Number(level)));
+    m_MaxLevelGrp->SetActive(IsAtMaxLevel());
     ShowPrices();
     ShadeButton();
     if (m_UpgradeIndex == UpgradeDataList::kSupplyGroup && level == 0)
@@ -102,7 +103,7 @@ void UpgradeUI::ShowPrices() {
     show(*m_FameCostText, std::to_string(m_UpgradeFameCost));
     show(*m_DPCostText, std::to_string(m_UpgradeFameCost));
 
-    m_FameCostGrp->SetActive(!m_IsDestinyPower);
+    m_FameCostGrp->SetActive(!m_IsDestinyPower && m_UpgradeFameCost > 0);
     m_GoldCostGrp->SetActive(!m_IsDestinyPower && m_UpgradeGemCost <= 0);
     m_GemCostGrp->SetActive(!m_IsDestinyPower && m_UpgradeGemCost > 0);
     SetAllActive({m_DPCostGrp, m_DPBGGrp}, m_IsDestinyPower);

@@ -41,7 +41,7 @@ public:
 
     Handle<SceneObject> m_GoldCostGrp, m_FameCostGrp, m_GemCostGrp, m_DPCostGrp, m_DPBGGrp;
     /// Greys the button while the level can't be bought.
-    Handle<SceneObject> m_BtnCannotUpradeImage;
+    Handle<SceneObject> m_BtnCannotUpradeImage, m_MaxLevelGrp;
     Handle<SceneObject> m_BtnGrp, m_ArrowIndicator;
     /// The button's two captions.
     Handle<SceneObject> m_UpgradeText, m_UnlockText;

@@ -8,8 +8,8 @@
 #include "scene/Builders.h"
 #include "scene/cards/CardView.h"
 #include "scene/hud/Hud.h"
+#include "scene/kit/Kit.h"
 #include "scene/kit/ListScreen.h"
-#include "scene/management/StockWidgets.h"
 
 namespace ff::scene {
 
@@ -151,7 +151,8 @@ void BuildLeaderboard(Stage& stage) {
     const ListScreen list = AddListScreen(screen, Tr("Monthly ranking"),
                                           {.topHeight = 120,
                                            .bottomHeight = kRowHeight,
-                                           .emptyText = Tr("No shop has scored yet this month. Be the first!")});
+                                           .emptyText = Tr("No shop has scored yet this month. Be the first!"),
+                                           .emptyPicture = "icons/trophy"});
     Stage::Get<Hud>().m_Leaderboard.Opens(screen);
     stage.Link(screen.m_CollectionChampionScreen);
 

@@ -2,7 +2,7 @@
 #include "cards/albums/CollectionChampionScreen.h"
 #include "scene/Builders.h"
 #include "scene/cards/CardView.h"
-#include "scene/management/StockWidgets.h"
+#include "scene/kit/Kit.h"
 
 namespace ff::scene {
 
@@ -16,10 +16,6 @@ Panel AddPage(Screen& screen, std::string name, Text title, Vec2 bodySize) {
     const Panel page = AddPrompt(*screen.m_ScreenGroup, std::move(title), bodySize, std::move(name));
     page.close.m_OnClick.Add(screen, &ModalScreen::CloseScreen);
     return page;
-}
-
-Button& AddMainButton(const Panel& page, std::string name, Text text) {
-    return AddButton(page.body, std::move(name), Place::Bottom(0, 4, 480, 140), std::move(text)).button;
 }
 
 CardUI& AddChampion(const Panel& page, float top) {
@@ -44,16 +40,15 @@ void AddTop100(Screen& screen) {
     screen.m_LastMonthRankText = AddFigure(page, "Rank", -215, "icons/trophy", Tr("Your rank"));
     screen.m_GemRewardText = AddFigure(page, "Gems", 215, "icons/gems_pile", Tr("Gems"));
     AddLabel(page.body, "Note", Place::BottomBand(166, 80), Tr("Last season's champion card is yours!"));
-    AddMainButton(page, "Collect", Tr("Collect")).m_OnClick.Add(screen, &Screen::OnPressCollect);
+    AddAnswer(page.body, "Collect", EAnswer::Only, Tr("Collect")).m_OnClick.Add(screen, &Screen::OnPressCollect);
 }
 
 void AddNotTop100(Screen& screen) {
-    const Panel page = AddPage(screen, "NotTop100", Tr("The season is over"), {800, 680});
+    const Panel page = AddPage(screen, "NotTop100", Tr("The season is over"), kPitchSize);
     screen.m_NotTop100ScreenGrp = page.group;
-    AddShowpiece(page.body, Place::Top(0, 10, 300, 300), "icons/leaderboard", kGo);
-    AddLabel(page.body, "Note", Place::Fill(30, 330, 30, 170),
-             Tr("You missed the top 100 this time. Now everyone starts from zero again!"), kParagraph);
-    AddMainButton(page, "Continue", Tr("Continue")).m_OnClick.Add(screen, &Screen::OnPressCollect);
+    AddPitch(page.body, "icons/leaderboard", kGo,
+             Tr("You missed the top 100 this time. Now everyone starts from zero again!"));
+    AddAnswer(page.body, "Continue", EAnswer::Only, Tr("Continue")).m_OnClick.Add(screen, &Screen::OnPressCollect);
 }
 
 void AddNewSeason(Screen& screen) {
@@ -62,7 +57,7 @@ void AddNewSeason(Screen& screen) {
     screen.m_NextCardReward = AddChampion(page, 70);
     AddLabel(page.body, "Note", Place::BottomBand(166, 130, 30),
              Tr("Finish this month in the top 100 to win this champion card."), kParagraph);
-    AddMainButton(page, "Ok", Tr("Let's go!")).m_OnClick.Add(screen, &ModalScreen::CloseScreen);
+    AddAnswer(page.body, "Ok", EAnswer::Only, Tr("Let's go!")).m_OnClick.Add(screen, &ModalScreen::CloseScreen);
 }
 
 } // namespace

@@ -44,12 +44,15 @@ List<SceneObject*> AddPage(Album& album, SceneObject& body, float top, Color col
     SceneObject& page = AddBox(body, "Page", Place::Fill(0, top, 0, kPagerHeight + 12), color).Object();
     List<SceneObject*> slots;
     for (int slot = 0; slot < kVariantsPerMonster; ++slot) {
-        // The rows spread over the page, however tall the display is.
+        // The rows spread over the page, which is taller without tabs.
         Place place = Place::Center((static_cast<float>(slot % kColumns) - 1.5f) * kCell.x, -4, kCell.x, kCell.y);
         place.anchorMin.y = place.anchorMax.y = 1 - (static_cast<float>(slot / kColumns) + 0.5f) / kRows;
         SceneObject& object = page.AddChild(fmt::format("Slot{}", slot), place);
         MakeTappable(object).m_OnClick.Add(album, &Album::OnPressViewCard, slot);
-        album.m_CardList.push_back(AddCardFace(object, "Card", Place::Top(0, 0, kCardWidth, CardHeight(kCardWidth))));
+        CardUI& card = AddCardFace(object, "Card", Place::Top(0, 0, kCardWidth, CardHeight(kCardWidth)));
+        album.m_CardList.push_back(card);
+        // What is missing lies faint, so that what is there stands out.
+        card.m_CardBack->Get<Image>()->m_Color.a = 0.4f;
         slots.push_back(&object);
     }
     return slots;
@@ -117,11 +120,11 @@ Collection AddCollection(Stage& stage, std::string name, Text title, EAlbum whic
     album.m_IsDimensionCollection = which == EAlbum::Destiny || which == EAlbum::DestinySelection;
     stage.Link(album.m_CollectionSortingScreen);
 
-    const Panel sheet = AddSheet(album, std::move(title));
+    const Panel sheet = AddSheet(album, std::move(title), ESheetHeight::Fixed);
     AddIconButton(sheet.frame, "Sort", Place::TopLeft(24, 20, 100, 100), "icons/sort")
         .button.m_OnClick.Add(album, &CollectionScreen::OnPressOpenSortingScreen);
     SceneObject& info = sheet.body.AddChild("Info", InfoBand(top));
-    album.m_CollectedText = AddAmount(info, "Collected", Place::Left(8, 0, 600, 64), "icons/card").label;
+    album.m_CollectedText = AddAmount(info, "Collected", Place::Left(8, 0, 596, 64), "icons/card").label;
     const Color color = album.m_IsDimensionCollection ? kDestinyPage : kNormalPage;
     for (SceneObject* slot : AddPage(album, sheet.body, top + kInfoHeight, color))
         album.m_CardCountTextList.push_back(AddCount(*slot));
@@ -130,8 +133,8 @@ Collection AddCollection(Stage& stage, std::string name, Text title, EAlbum whic
 }
 
 KitButton AddShortcut(SceneObject& info, std::string name, std::string_view icon, Text caption) {
-    const KitButton button = AddBlankButton(info, std::move(name), Place::Right(0, 0, 360, 84), kDestiny);
-    AddAmount(button.face, "Caption", Place::Size(326, 60), icon, kLight.Sized(32)).label.SetText(std::move(caption));
+    const KitButton button = AddBlankButton(info, std::move(name), Place::Right(0, 0, 380, 84), kGo);
+    AddAmount(button.face, "Caption", Place::Size(346, 60), icon, kLight.Sized(32)).label.SetText(std::move(caption));
     return button;
 }
 
@@ -148,7 +151,7 @@ Collection AddBrowsedAlbum(Stage& stage, std::string name, Text title, EAlbum wh
 
 /// Among the prompts, and in front of them: the screens of rewards open it over themselves.
 Panel AddChampionAlbum(CollectionChampionScreen& album) {
-    const Panel sheet = AddSheet(album, Tr("Champion Album"));
+    const Panel sheet = AddSheet(album, Tr("Champion Album"), ESheetHeight::Fixed);
     AddLabel(sheet.body, "Hint", InfoBand(kTabsHeight), Tr("Won in the monthly ranking and in special events"),
              kCaption);
     for (SceneObject* slot : AddPage(album, sheet.body, kTabsHeight + kInfoHeight, kChampionPage))

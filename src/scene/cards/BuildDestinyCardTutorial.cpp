@@ -36,8 +36,8 @@ void BuildDestinyCardTutorial(Stage& stage) {
         AddCardGlow(night.Object(), "Glow", Place::Size(430, 430), kDestiny);
         AddIcon(night.Object(), "Subject", Place::Bottom(0, kOutline, 400, 400), page.picture);
         AddLabel(prompt.body, "Text", Place::Fill(20, 460, 20, 160), Tr(page.text), kParagraph.Sized(44));
-        AddButton(prompt.body, "Next", Place::Bottom(0, 0, 380, 130), Tr("Next"))
-            .button.m_OnClick.Add(tutorial, &TutorialDestinyCard::OnGoNext);
+        AddAnswer(prompt.body, "Next", EAnswer::Only, Tr("Next"))
+            .m_OnClick.Add(tutorial, &TutorialDestinyCard::OnGoNext);
         prompt.group.SetActive(false);
         tutorial.m_ScreenList.push_back(prompt.group);
     }

@@ -97,7 +97,7 @@ void BuildShowcase(OpenGhostPackScreen& screen, SceneObject& body) {
 
 void BuildGhostPacks(Stage& stage) {
     auto& screen = stage.AddScreen<OpenGhostPackScreen>(ELayer::Sheets, "GhostPacks");
-    SceneObject& body = AddSheet(screen, Tr("Ghost Packs")).body;
+    SceneObject& body = AddSheet(screen, Tr("Ghost Packs"), ESheetHeight::Fixed).body;
     BuildShowcase(screen, body);
     AddLabel(body, "How", Place::BottomBand(350, 150, 30),
              Tr("Store points buy ghost packs. A ghost card on a pedestal helps the whole shop."), kParagraph);

@@ -145,7 +145,7 @@ void AddInfo(Screen& screen, SceneObject& group) {
 }
 
 void AddConfirmation(Screen& screen, SceneObject& group) {
-    const Panel prompt = AddPrompt(group, Tr("Reborn"), {940, 1020}, "Confirmation");
+    const Panel prompt = AddPrompt(group, Tr("Reborn"), {940, 990}, "Confirmation");
     prompt.close.m_OnClick.Add(screen, &Screen::OnPressCloseRebornScreen);
     Image& prize = AddPanel(prompt.body, "Prize", Place::TopBand(0, 270), kDestiny);
     prize.m_BottomColor = kHeader;
@@ -165,21 +165,20 @@ void AddConfirmation(Screen& screen, SceneObject& group) {
                {"icons/upgrades", Term("Upgrades")},
                {"icons/packs", Term("Stock and packs")},
                {"icons/albums", Term("Card Album")}});
-    AddButton(prompt.body, "Confirm", Place::Bottom(0, 6, 520, 150), Tr("Be reborn"), kDestiny)
-        .button.m_OnClick.Add(screen, &Screen::OnPressConfirmReborn, true);
+    AddAnswer(prompt.body, "Confirm", EAnswer::Only, Tr("Be reborn"), kDestiny)
+        .m_OnClick.Add(screen, &Screen::OnPressConfirmReborn, true);
     screen.m_RebornConfirm = Hidden(prompt);
 }
 
 void AddFirstTimePrompt(Screen& screen, SceneObject& group) {
-    const Panel prompt = AddPrompt(group, Tr("Are you sure?"), {820, 640}, "FirstTime");
+    const Panel prompt = AddPrompt(group, Tr("Are you sure?"), kPitchSize, "FirstTime");
     prompt.close.m_OnClick.Add(screen, &Screen::OnPressCloseFirstTimeUserPromptScreen);
-    AddIcon(prompt.body, "Picture", Place::Top(0, 0, 220, 220), "artifacts/4");
-    AddLabel(prompt.body, "Text", Place::Fill(20, 230, 20, 170),
-             Tr("Your shop starts again from its first day. This can't be undone."), kParagraph.Sized(44));
-    AddButton(prompt.body, "Cancel", Place::BottomLeft(0, 6, 395, 140), Tr("Not yet"), kGo)
-        .button.m_OnClick.Add(screen, &Screen::OnPressCloseFirstTimeUserPromptScreen);
-    AddButton(prompt.body, "Confirm", Place::BottomRight(0, 6, 395, 140), Tr("Be reborn"), kDestiny)
-        .button.m_OnClick.Add(screen, &Screen::OnPressConfirmReborn, false);
+    AddPitch(prompt.body, "artifacts/4", kDestiny,
+             Tr("Your shop starts again from its first day. This can't be undone."));
+    AddAnswer(prompt.body, "Cancel", EAnswer::Left, Tr("Not yet"), kGo)
+        .m_OnClick.Add(screen, &Screen::OnPressCloseFirstTimeUserPromptScreen);
+    AddAnswer(prompt.body, "Confirm", EAnswer::Right, Tr("Be reborn"), kDestiny)
+        .m_OnClick.Add(screen, &Screen::OnPressConfirmReborn, false);
     screen.m_FirstTimeUserPrompt = Hidden(prompt);
 }
 

@@ -29,7 +29,7 @@ Vec2 StackOffset(int index) {
     return Vec2(12, -12) * static_cast<float>(index);
 }
 
-/// Rays behind the stack and stars before it, for the card that is face up.
+/// Rays and stars behind the stack, for the card that is face up.
 struct Fanfare {
     SceneObject& rays;
     SceneObject& stars;
@@ -81,7 +81,7 @@ void BuildFlipCards(OpenPackCardScreen& screen, SceneObject& stack) {
     screen.m_VFXList = {fanfare.rays, fanfare.stars};
     for (int index = 0; index < kCardsPerPack; ++index) {
         CardUI& card = AddCardFace(stack, fmt::format("Card{}", index), Place::Fill());
-        card.Object().SetSiblingIndex(1);
+        card.Object().SetSiblingIndex(2);
         screen.m_CardList.push_back(card);
         screen.m_CardAnimList.push_back(AddFlipClips(card, index, fanfare));
     }
@@ -136,7 +136,7 @@ void BuildGrid(OpenPackCardScreen& screen, SceneObject& group) {
     for (int index = 0; index < kGridColumns * kGridRows; ++index) {
         const Vec2 center = cellCenter(index);
         AddDealtCard(cells, index, center, kCardWidth);
-        AddNewMark(marks, fmt::format("New{}", index), Place::Center(center.x + 6, center.y + 92, 92, 40), 0.15f);
+        AddNewMark(marks, fmt::format("New{}", index), Place::Center(center.x + 6, center.y + 96, 104, 44), 0.15f);
     }
     SceneObject& blocker = group.AddChild("GridTaps", Place::Center(0, 155, 1080, 1110));
     MakeTappable(blocker, true).m_OnClick.Add(screen, &OpenPackCardScreen::OnPressViewCardButton);

@@ -94,7 +94,7 @@ SceneObject& BuildLockedRow(SceneObject& body, int tier) {
 
 void BuildPackStorage(Stage& stage) {
     auto& screen = stage.AddScreen<OpenPackScreen>(ELayer::Sheets, "PackStorage");
-    const Panel sheet = AddSheet(screen, Tr("Packs"));
+    const Panel sheet = AddSheet(screen, Tr("Packs"), ESheetHeight::Fixed);
     AddLabel(sheet.body, "How", Place::TopBand(-4, 70), Tr("Sell 1000 of an item to earn a pack."), kCaption.Sized(36));
     for (int tier = 0; tier < kPackTierCount; ++tier) {
         BuildRow(screen, sheet.body, tier);

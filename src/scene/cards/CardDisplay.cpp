@@ -67,6 +67,7 @@ DisplaySheet AddDisplaySheet(CardDisplayScreen& screen) {
     SceneObject& upper = sheet.body.AddChild("Selected", Place::Fill(0, 0, 0, kButtonsHeight + kGap));
     SceneObject& card = upper.AddChild("Card", Place::Left(10, 0, kSheetCardWidth, height));
     screen.m_CardUIDisplay = AddCardFace(card, "Face", Place::Fill());
+    screen.m_CardUIDisplay->m_CardBack->Get<Image>()->m_Color.a = 0.4f; // An empty place.
     return {card, AddCard(upper, "Details", Place::Right(0, 0, 600, height)),
             AddRowLayout(sheet.body, "Buttons", Place::BottomBand(0, kButtonsHeight))};
 }

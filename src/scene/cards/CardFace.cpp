@@ -93,7 +93,7 @@ void AddMonsterWithAura(CardUI& card, SceneObject& face, float y, float size, Co
 void BuildFullArt(CardUI& card) {
     SceneObject& face = card.Object();
     AddFoilGround(card, face);
-    AddMonsterWithAura(card, face, 322, 476, Color::Hex(0).WithAlpha(0.25f));
+    AddMonsterWithAura(card, face, 314, 460, Color::Hex(0).WithAlpha(0.25f));
     AddLayer(face, "Border", "cards/border_full_art");
     AddPrint(card, face, kLight);
 }
@@ -123,7 +123,7 @@ void BuildFramed(CardUI& card, SceneObject& front) {
     SceneObject& face = card.m_CardBGImage->Object();
     card.m_NormalGrp = face;
     AddFoilGround(card, face);
-    card.m_MonsterImage = AddIcon(face, "Monster", OnCard(250, 300, 410, 410), "");
+    card.m_MonsterImage = AddIcon(face, "Monster", OnCard(250, 294, 384, 384), "");
     card.m_CardBorderImage = AddLayer(face, "Border");
     AddPrint(card, face, kBody);
     card.m_FirstEditionText = AddLabel(face, "Edition", OnCard(250, 511, 240, 48), "", kLight.Sized(34));

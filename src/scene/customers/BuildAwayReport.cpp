@@ -122,7 +122,8 @@ void BuildAwayReport(Stage& stage) {
     const ListArea list = AddList(screen, prompt,
                                   {.topHeight = 330,
                                    .bottomHeight = kButtonHeight + kGap / 2,
-                                   .emptyText = Tr("Nothing was sold. Fill your shelves before you leave!")});
+                                   .emptyText = Tr("Nothing was sold. Fill your shelves before you leave!"),
+                                   .emptyPicture = "shelves/shelf"});
     AddSummary(screen, list.top);
     AddListEntries(screen, list.pool);
     AddDoubling(screen, list.bottom);

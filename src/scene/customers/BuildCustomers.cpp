@@ -4,7 +4,6 @@
 #include "platform/render/Collider.h"
 #include "platform/render/Renderers.h"
 #include "scene/Builders.h"
-#include "scene/customers/Effects.h"
 #include "scene/customers/EventModels.h"
 #include "scene/customers/Figure.h"
 #include "scene/customers/FigureModels.h"

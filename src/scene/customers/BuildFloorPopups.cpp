@@ -120,7 +120,7 @@ void AddEmotes(Stage& stage) {
 }
 
 SceneObject& AddLineLayout(SceneObject& line, std::string name, float width) {
-    SceneObject& strip = AddBox(line, std::move(name), Place::Size(width, 72), kInk.WithAlpha(0.72f), kRound).Object();
+    SceneObject& strip = AddBox(line, std::move(name), Place::Size(width, 72), kInk.WithAlpha(0.9f), kRound).Object();
     // No entrance: in a busy shop the line changes several times a second.
     strip.Add<Tween>(
         TweenSettings{

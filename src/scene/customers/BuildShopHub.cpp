@@ -10,7 +10,6 @@
 #include "platform/animation/Easing.h"
 #include "platform/animation/ParticleSystem.h"
 #include "scene/Builders.h"
-#include "scene/customers/Effects.h"
 #include "scene/kit/Kit.h"
 #include "services/shop/ShopScreen.h"
 #include "shell/camera/GameCameraMovement.h"

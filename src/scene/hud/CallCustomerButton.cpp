@@ -16,7 +16,7 @@ Animation& AddTapWave(SceneObject& icon) {
 
 void AddArrivalPopup(CallCustomerButton& call) {
     static constexpr float kSeconds = 0.9f;
-    SceneObject& popup = call.object->AddChild("Arrival", Place::Top(-70, -70, 170, 64));
+    SceneObject& popup = call.object->AddChild("Arrival", Place::Top(-130, -70, 170, 64));
     SceneObject& floater = popup.AddChild("Floater", Place::Fill());
     auto& fade = floater.Add<CanvasGroup>();
     fade.m_Alpha = 0;
@@ -40,7 +40,7 @@ void BuildCallCustomerButton(Hud& hud, SceneObject& layer) {
     Image& icon = AddIcon(blank.face, "Icon", Place::Left(10, 4, 120, 120), "icons/call_customer");
     AddLabel(blank.face, "Caption", Place::Fill(136, 8, 18, 66), Tr("Call a customer"), kLight.Sized(38));
     const Bar countdown = AddBar(blank.face, "Countdown", Place::BottomRight(22, 14, 290, 48), kCoin);
-    const Amount count = AddPill(blank.object, "Customers", Place::TopRight(-14, -50, 170, 66), "icons/person");
+    const Amount count = AddPill(blank.object, "Customers", Place::TopRight(-6, -58, 180, 68), "icons/person");
 
     CallCustomerButton& call = hud.m_CallCustomer;
     call.object = blank.object;

@@ -25,6 +25,13 @@ SceneObject& AddEdge(SceneObject& layer, std::string name, float side) {
     return edge;
 }
 
+/// Sets the balances off from a busy floor.
+void AddTopShade(SceneObject& layer) {
+    Place place = Place::TopBand(0, 1.5f * kTopBarHeight);
+    place.size.x = WholeDisplay().size.x;
+    AddBox(layer, "TopShade", place, kBackdrop.WithAlpha(0.6f), 0).m_BottomColor = kBackdrop.WithAlpha(0);
+}
+
 void BuildBoostButtons(Hud& hud, SceneObject& layer) {
     SceneObject& edge = AddEdge(layer, "Boosts", 0);
     hud.m_Boosts = {AddEdgeButton(edge, {"Customers", "icons/boost_customer", Term("Crowd"), kStorePoint}),
@@ -75,7 +82,7 @@ void BuildFloorButtons(Hud& hud, SceneObject& layer) {
     hud.m_Warehouse = AddEdgeButton(layer, {"Warehouse", "icons/crate", Term("Stock"), kFeatureColor},
                                     Place::BottomLeft(22, kBottom, 124, 124));
     hud.m_MegaBlast = AddEdgeButton(layer, {"MegaBlast", "icons/mega_blast", Term("Rush!"), kRefuse},
-                                    Place::Bottom(315, kBottom, 124, 124));
+                                    Place::Bottom(330, kBottom, 124, 124));
     hud.m_MegaBlast.object->SetActive(false);
     BuildCallCustomerButton(hud, layer);
 }
@@ -85,10 +92,12 @@ void BuildFloorButtons(Hud& hud, SceneObject& layer) {
 void BuildHud(Stage& stage) {
     SceneObject& layer = stage.Layer(ELayer::Hud);
     auto& hud = layer.Add<Hud>();
+    AddTopShade(layer);
     BuildBoostButtons(hud, layer);
     BuildFeatures(hud, layer);
     hud.m_EdgeFade = AddEdgeFade(layer);
     BuildFloorButtons(hud, layer);
+    AddSheetCurtain(layer);
     BuildCurrencyBar(hud, layer);
     BuildBottomBar(hud, layer);
     BuildRewardEffects(hud, stage.Layer(ELayer::Effects));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scene/kit/Controls.h"
+#include "scene/kit/Messages.h"
 #include "scene/kit/Motion.h"
 #include "scene/kit/Panels.h"
 #include "scene/kit/Stage.h"

@@ -42,6 +42,15 @@ SceneObject& AddRowsGroup(SceneObject& content, const ListOptions& options) {
     return rows;
 }
 
+SceneObject& AddEmptyNotice(SceneObject& area, const ListOptions& options) {
+    const bool hasPicture = !options.emptyPicture.empty();
+    SceneObject& notice = area.AddChild("Empty", Place::Size(760, hasPicture ? 540 : 180));
+    if (hasPicture)
+        AddShowpiece(notice, Place::Top(0, 0, 340, 340), options.emptyPicture, kWellEdge);
+    AddLabel(notice, "Text", Place::BottomBand(0, 180), *options.emptyText, kParagraph.In(kSoftInk));
+    return notice;
+}
+
 /// A thumb in the sheet's margin, which says that there is more, and how much.
 void AddScrollThumb(SceneObject& area, const GenericSliderScreen& screen) {
     constexpr float kWidth = 10;
@@ -70,11 +79,8 @@ ListArea AddList(GenericSliderScreen& screen, const Panel& panel, const ListOpti
     SceneObject& rows = AddRowsGroup(content, options);
     SceneObject& pool = viewport.AddChild("Pool", Place::Fill());
     AddScrollThumb(area, screen);
-    if (options.emptyText) {
-        Label& notice =
-            AddLabel(area, "Empty", Place::Fill(80, 20, 80, 20), *options.emptyText, kParagraph.In(kSoftInk));
-        area.Add<EmptyListNotice>(rows, notice.Object());
-    }
+    if (options.emptyText)
+        area.Add<EmptyListNotice>(rows, AddEmptyNotice(area, options));
 
     screen.m_AnimGrp = panel.frame;
     screen.m_PoolUIGrp = pool;

@@ -23,6 +23,8 @@ struct ListOptions {
     float bottomHeight = 0;
     /// Shown by itself whenever the list has no active row.
     std::optional<Text> emptyText{};
+    /// Stands over that text, in a list with room for it.
+    std::string_view emptyPicture{};
     /// Above 1, the rows are the cells of a grid.
     int columns = 1;
     Vec2 cellSize{};

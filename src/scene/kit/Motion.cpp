@@ -22,6 +22,18 @@ void AddIdle(SceneObject& object, std::function<void(SceneObject&, float)> pose)
         [pose = std::move(pose)](const Animator& animator, float seconds, float) { pose(animator.Object(), seconds); });
 }
 
+class HideAfter final : public Component {
+public:
+    explicit HideAfter(float seconds) : m_Seconds(seconds) {}
+
+private:
+    void OnActivated() override {
+        After(m_Seconds, [this] { Object().SetActive(false); });
+    }
+
+    float m_Seconds;
+};
+
 } // namespace
 
 Animation& AddPopIn(SceneObject& object, float fromScale) {
@@ -36,6 +48,13 @@ Animation& AddRise(SceneObject& object, float distance) {
                          const float below = Keyed(t, {{0, distance}, {kEntrySeconds, 0, EEase::OutCubic}});
                          target.SetAnchoredPosition(rest - Vec2(0, below));
                      }});
+}
+
+SceneObject& AddOneShot(SceneObject& pool, float seconds) {
+    SceneObject& effect = pool.AddChild("Effect" + std::to_string(pool.Children().Count()));
+    effect.Add<HideAfter>(seconds);
+    effect.SetActive(false);
+    return effect;
 }
 
 void AddPulse(SceneObject& object, float amount) {

@@ -11,6 +11,9 @@ Animation& AddPopIn(SceneObject& object, float fromScale = 0.8f);
 /// Slides up into place from so far below, each time the object is shown.
 Animation& AddRise(SceneObject& object, float distance);
 
+/// A hidden child, named with its number, that hides again so many seconds after it is shown.
+SceneObject& AddOneShot(SceneObject& pool, float seconds);
+
 // These go on for ever, and cost nothing unless a frame is drawn.
 void AddPulse(SceneObject& object, float amount = 0.07f);
 void AddBob(SceneObject& object, float height = 12);

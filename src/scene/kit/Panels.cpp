@@ -1,5 +1,6 @@
 #include "scene/kit/Panels.h"
 
+#include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 #include "scene/kit/Motion.h"
 #include "shell/screens/ModalScreen.h"
@@ -12,6 +13,19 @@ namespace {
 
 constexpr float kFrameCorner = 44;
 constexpr float kFrameOutline = 6;
+
+class FullSheet : public ListedComponent<FullSheet> {};
+
+class Curtain : public Component {
+    void OnLayout() override {
+        constexpr float kFadeSeconds = 0.15f;
+        constexpr float kOpacity = 0.86f;
+        Image& image = *Object().Get<Image>();
+        const float step = Time::Delta() / kFadeSeconds;
+        image.m_Color.a = Clamp(image.m_Color.a + (FullSheet::AllAwake().empty() ? -step : step), 0.0f, kOpacity);
+        image.SetEnabled(image.m_Color.a > 0);
+    }
+};
 
 /// `hiddenFoot` is how much of the frame's lower end lies out of sight.
 Panel AddFrame(SceneObject& group, SceneObject& parent, const Place& place, Text title, float hiddenFoot) {
@@ -27,7 +41,7 @@ Panel AddFrame(SceneObject& group, SceneObject& parent, const Place& place, Text
     AddBox(header, "Foot", Place::BottomBand(0, header.Size().y / 2), kHeader.Lighter(0.03f), 0).m_BottomColor =
         kHeader.Darker(0.1f);
     AddBox(header, "Trim", Place::BottomBand(-6, 8), kCoin, 0);
-    Label& label = AddLabel(header, "Title", Place::Fill(140, 8, 140, 8), std::move(title), kTitle);
+    Label& label = AddLabel(header, "Title", Place::Fill(124, 8, 124, 8), std::move(title), kTitle);
 
     SceneObject& body =
         frame.AddChild("Body", Place::Fill(kMargin, kHeaderHeight + kMargin, kMargin, kMargin + hiddenFoot));
@@ -43,6 +57,11 @@ Panel BoundTo(ModalScreen& screen, const Panel& panel) {
 
 } // namespace
 
+void AddSheetCurtain(SceneObject& parent) {
+    Image& curtain = AddBox(parent, "Curtain", WholeDisplay(), kBackdrop.WithAlpha(0), 0);
+    curtain.Object().Add<Curtain>();
+}
+
 Panel AddSheet(SceneObject& parent, Text title, ESheetHeight height, std::string name) {
     constexpr float kRiseDistance = 420;
     // The frame's rounded foot, and with it the lower margin, is tucked away behind the bar.
@@ -53,9 +72,11 @@ Panel AddSheet(SceneObject& parent, Text title, ESheetHeight height, std::string
     // The group ends at the bar and clips, so a rising sheet comes out from behind it.
     SceneObject& group = parent.AddChild(std::move(name), Place::Fill(0, 0, 0, kBottomBarHeight));
     group.Add<Clip>();
-    const bool isFull = height == ESheetHeight::Full;
-    if (isFull)
+    const bool isFull = height != ESheetHeight::Half;
+    if (isFull) {
+        group.Add<FullSheet>();
         AddBox(group, "Blocker", Place::Fill(0, kTopBarHeight, 0, 0), kClear).m_BlocksPointer = true;
+    }
     SceneObject& riser = group.AddChild("Riser", Place::Fill(0, 0, 0, -kBottomBarHeight));
     AddRise(riser, kRiseDistance);
 
@@ -63,6 +84,8 @@ Panel AddSheet(SceneObject& parent, Text title, ESheetHeight height, std::string
     place.anchorMin.x = 0.5f;
     place.anchorMax = {0.5f, isFull ? 1 : 0.5f};
     place.size.x = kSheetWidth;
+    if (height == ESheetHeight::Fixed)
+        place = Place::Bottom(0, kBottomBarHeight - kFoot, kSheetWidth, Canvas::kReferenceSize.y + place.size.y);
     return AddFrame(group, riser, place, std::move(title), kFoot - kMargin / 2);
 }
 

@@ -24,9 +24,14 @@ struct Panel {
 enum class ESheetHeight {
     /// From the bar up to the balances. The body is `kRowWidth` wide and at least 1380 units tall.
     Full,
+    /// The same, but no taller on a tall display: for content of one size.
+    Fixed,
     /// Up to the middle of the display, leaving the shop in view. The body is at least 650 units tall.
     Half,
 };
+
+/// Dims the shop, and whatever else lies beneath it, for as long as a sheet of more than half height is open.
+void AddSheetCurtain(SceneObject& parent);
 
 Panel AddSheet(SceneObject& parent, Text title, ESheetHeight height = ESheetHeight::Full, std::string name = "Sheet");
 /// `bodySize` is at most about 960 by 1500 units.

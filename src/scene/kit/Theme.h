@@ -19,7 +19,7 @@ inline constexpr Color kRow = kWhite;
 inline constexpr Color kWell = Color::Hex(0xF1E4CB);
 inline constexpr Color kWellEdge = Color::Hex(0xE0CFAE);
 inline constexpr Color kHeader = Color::Hex(0x4B3A8C);
-inline constexpr Color kBackdrop = kInk.WithAlpha(0.66f);
+inline constexpr Color kBackdrop = Color::Hex(0x1F1548).WithAlpha(0.78f);
 
 inline constexpr Color kBuy = Color::Hex(0x3CB96A);
 inline constexpr Color kGo = Color::Hex(0x3E9BF0);

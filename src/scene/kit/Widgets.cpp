@@ -1,5 +1,6 @@
 #include "scene/kit/Widgets.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scene/kit/Motion.h"
 
@@ -46,6 +47,14 @@ Label& AddLabel(SceneObject& parent, std::string name, const Place& place, Text 
     return label;
 }
 
+Image& AddShowpiece(SceneObject& parent, const Place& place, std::string_view sprite, Color rays) {
+    SceneObject& stage = parent.AddChild("Showpiece", place);
+    Image& shine = AddIcon(stage, "Rays", Place::Fill(-stage.Size().y * 0.12f), "fx/rays");
+    shine.m_Color = rays.WithAlpha(0.6f);
+    AddSpin(shine.Object());
+    return AddIcon(stage, "Icon", Place::Fill(stage.Size().y * 0.14f), sprite);
+}
+
 SceneObject& AddCard(SceneObject& parent, std::string name, const Place& place) {
     SceneObject& card = AddBox(parent, std::move(name), place, kWellEdge).Object();
     AddBox(card, "Ground", Place::Fill(3, 3, 3, 9), kRow, kCorner - 3);
@@ -81,9 +90,17 @@ Bar AddBar(SceneObject& parent, std::string name, const Place& place, Color colo
 }
 
 Badge AddBadge(SceneObject& parent, std::string name, Text text) {
-    SceneObject& disc = AddPanel(parent, std::move(name), Place::TopRight(-10, -10, 56, 56), kRefuse, kRound).Object();
+    static constexpr float kSide = 56;
+    constexpr float kPerDigit = 21;
+    SceneObject& disc =
+        AddPanel(parent, std::move(name), Place::TopRight(-10, -10, kSide, kSide), kRefuse, kRound).Object();
     AddPulse(disc);
-    return {disc, AddLabel(disc, "Label", Place::Fill(4, 0, 4, 0), std::move(text), kLight.Sized(34))};
+    Label& label = AddLabel(disc, "Label", Place::Fill(4, 0, 4, 0), std::move(text), kLight.Sized(34));
+    label.Object().Add<Animator>([&disc, &label](const Animator&, float, float) {
+        const float width = std::max(kSide, kPerDigit * static_cast<float>(label.Shown().size() + 1));
+        disc.SetPlace(Place::TopRight(-10, -10, width, kSide));
+    });
+    return {disc, label};
 }
 
 SceneObject& AddTick(SceneObject& parent, const Place& place, std::string name) {

@@ -21,6 +21,9 @@ Image& AddIcon(SceneObject& parent, std::string name, const Place& place, std::s
 Label& AddLabel(SceneObject& parent, std::string name, const Place& place, Text text,
                 const TextStyle& style = theme::kBody);
 
+/// A picture in front of slowly turning rays.
+Image& AddShowpiece(SceneObject& parent, const Place& place, std::string_view sprite, Color rays);
+
 /// A white card for a list, as wide as a sheet's body.
 SceneObject& AddRow(SceneObject& parent, std::string name, float height);
 SceneObject& AddCard(SceneObject& parent, std::string name, const Place& place);

@@ -1,7 +1,7 @@
 #include "management/daily/DailyRewardScreen.h"
 #include "scene/Builders.h"
 #include "scene/hud/Hud.h"
-#include "scene/management/StockWidgets.h"
+#include "scene/kit/Kit.h"
 
 namespace ff::scene {
 
@@ -9,7 +9,7 @@ using namespace theme;
 
 void BuildDailyReward(Stage& stage) {
     auto& screen = stage.AddScreen<DailyRewardScreen>(ELayer::Prompts, "DailyReward");
-    const Panel prompt = AddPrompt(screen.Object(), Tr("Daily reward"), {780, 830});
+    const Panel prompt = AddPrompt(screen.Object(), Tr("Daily reward"), {kPitchSize.x, 830});
     screen.m_ScreenGroup = prompt.group;
     prompt.close.m_OnClick.Add(screen, &DailyRewardScreen::CloseScreen);
 
@@ -21,8 +21,8 @@ void BuildDailyReward(Stage& stage) {
     screen.m_GemAmountText->m_Size = 58;
     AddLabel(prompt.body, "Hint", Place::BottomBand(160, 110, 20), Tr("Come back every day for more gems!"),
              kParagraph.In(kSoftInk));
-    AddButton(prompt.body, "Claim", Place::Bottom(0, 0, 440, 140), Tr("Claim"))
-        .button.m_OnClick.Add(screen, &DailyRewardScreen::OnPressClaimReward);
+    AddAnswer(prompt.body, "Claim", EAnswer::Only, Tr("Claim"))
+        .m_OnClick.Add(screen, &DailyRewardScreen::OnPressClaimReward);
 
     const HudButton& button = Stage::Get<Hud>().m_DailyReward;
     button.button->m_OnClick.Add(screen, &DailyRewardScreen::OpenScreen);

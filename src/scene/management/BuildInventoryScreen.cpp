@@ -40,8 +40,8 @@ void AddItemCard(SceneObject& rows, EItemType item) {
 
 void BuildInventoryScreen(Stage& stage) {
     auto& screen = stage.AddScreen<InventoryScreen>(ELayer::Sheets, "Inventory");
-    const ListScreen list =
-        AddListScreen(screen, Tr("Warehouse"), {.bottomHeight = 54, .columns = 2, .cellSize = kCell});
+    const ListScreen list = AddListScreen(
+        screen, Tr("Warehouse"), {.height = ESheetHeight::Fixed, .bottomHeight = 54, .columns = 2, .cellSize = kCell});
     Stage::Get<Hud>().m_Warehouse.Opens(screen);
     AddLabel(list.bottom, "Hint", Place::Fill(), Tr("Hold an item to see its prices"), kCaption);
 

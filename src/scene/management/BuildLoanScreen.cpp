@@ -1,7 +1,7 @@
 #include "management/visitors/SNPCLoanScreen.h"
 #include "platform/data/JsonReader.h"
 #include "scene/Builders.h"
-#include "scene/management/StockWidgets.h"
+#include "scene/kit/Kit.h"
 #include "scene/management/VisitorWidgets.h"
 
 namespace ff::scene {

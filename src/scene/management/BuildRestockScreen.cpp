@@ -104,9 +104,11 @@ void AddWarehouse(RestockScreen& screen, SceneObject& bottom) {
 
 void BuildRestockScreen(Stage& stage) {
     auto& screen = stage.AddScreen<RestockScreen>(ELayer::Sheets, "Restock");
-    const ListScreen list = AddListScreen(
-        screen, Tr("Restock"),
-        {.topHeight = 130, .bottomHeight = 274, .emptyText = Tr("Nothing to order yet. Unlock a supply in Upgrades.")});
+    const ListScreen list = AddListScreen(screen, Tr("Restock"),
+                                          {.topHeight = 130,
+                                           .bottomHeight = 274,
+                                           .emptyText = Tr("Nothing to order yet. Unlock a supply in Upgrades."),
+                                           .emptyPicture = "icons/restock"});
     Stage::Get<Hud>().m_Restock.Opens(screen);
     stage.Link(screen.m_ShelfScreen);
 

@@ -49,13 +49,12 @@ Sprite PictureOf(EShelfType piece) {
 }
 
 void AddOutOfStockPrompt(ShelfScreen& screen, SceneObject& layer) {
-    const Panel prompt = AddPrompt(layer, Tr("Out of stock"), {800, 620}, "OutOfStock");
+    const Panel prompt = AddPrompt(layer, Tr("Out of stock"), kPitchSize, "OutOfStock");
     prompt.close.m_OnClick.Add(screen, &ShelfScreen::OnPressCloseNotEnoughStockScreen, true);
-    screen.m_NotEnoughItemImage = AddShowpiece(prompt.body, Place::Top(0, 10, 290, 290), "icons/crate", kGo);
-    AddLabel(prompt.body, "Advice", Place::Fill(30, 320, 30, 160), Tr("The warehouse has none left. Order some more!"),
-             kParagraph);
-    AddButton(prompt.body, "Order", Place::Bottom(0, 4, 440, 130), Tr("Restock"), kGo)
-        .button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoRestockScreen);
+    screen.m_NotEnoughItemImage =
+        AddPitch(prompt.body, "icons/crate", kGo, Tr("The warehouse has none left. Order some more!"));
+    AddAnswer(prompt.body, "Order", EAnswer::Only, Tr("Restock"), kGo)
+        .m_OnClick.Add(screen, &ShelfScreen::OnPressGoRestockScreen);
     screen.m_NotEnoughStockScreen = prompt.group;
     prompt.group.SetActive(false);
 }

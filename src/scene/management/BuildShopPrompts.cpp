@@ -34,12 +34,11 @@ void BuildNotEnoughCurrency(Stage& stage) {
     auto& screen = stage.AddScreen<NotEnoughGoldGemScreen>(ELayer::Prompts, "NotEnough");
     screen.m_ScreenGroup = screen.Object().AddChild("Panels", Place::Fill());
     for (const Shortage& shortage : kShortages) {
-        const Panel prompt = AddPrompt(*screen.m_ScreenGroup, Tr(shortage.title), {800, 620}, shortage.name);
+        const Panel prompt = AddPrompt(*screen.m_ScreenGroup, Tr(shortage.title), kPitchSize, shortage.name);
         prompt.close.m_OnClick.Add(screen, &NotEnoughGoldGemScreen::OnPressCloseScreen);
-        AddShowpiece(prompt.body, Place::Top(0, 10, 290, 290), shortage.icon, shortage.color);
-        AddLabel(prompt.body, "Advice", Place::Fill(30, 320, 30, 160), Tr(shortage.advice), kParagraph);
-        AddButton(prompt.body, "Go", Place::Bottom(0, 4, 440, 130), Tr(shortage.action), kGo)
-            .button.m_OnClick.Add(screen, &NotEnoughGoldGemScreen::OnPressGoShop, screen.m_ScreenList.Count());
+        AddPitch(prompt.body, shortage.icon, shortage.color, Tr(shortage.advice));
+        AddAnswer(prompt.body, "Go", EAnswer::Only, Tr(shortage.action), kGo)
+            .m_OnClick.Add(screen, &NotEnoughGoldGemScreen::OnPressGoShop, screen.m_ScreenList.Count());
         screen.m_ScreenList.push_back(prompt.group);
     }
 }
@@ -52,15 +51,14 @@ Label& AddTotal(SceneObject& body, std::string name, float x, Text caption, Colo
 
 void BuildNewOrder(Stage& stage) {
     auto& screen = stage.AddScreen<UnlockedNewRestockScreen>(ELayer::Prompts, "NewOrder");
-    const Panel prompt = AddPrompt(screen, Tr("New order unlocked!"), {800, 790});
+    const Panel prompt = AddPrompt(screen, Tr("New order unlocked!"), {kPitchSize.x, 790});
     screen.m_Image = AddShowpiece(prompt.body, Place::Top(0, 14, 360, 360), "icons/crate", kCoin);
     SceneObject& tag = AddPanel(prompt.body, "Count", Place::Top(150, 270, 190, 76), kBuy, kRound).Object();
     screen.m_AmountText = AddLabel(tag, "Label", Place::Fill(14, 0, 14, 0), "", kLight);
     screen.m_TitleText = AddLabel(prompt.body, "Item", Place::TopBand(394, 76, 20), "", kHeading.Sized(56));
     screen.m_BuyCostTotalText = AddTotal(prompt.body, "Cost", -200, Tr("Costs"), kInk);
     screen.m_SellGainTotalText = AddTotal(prompt.body, "Gain", 200, Tr("Sells for"), kGain);
-    AddButton(prompt.body, "Ok", Place::Bottom(0, 4, 440, 130), Tr("Great!"))
-        .button.m_OnClick.Add(screen, &ModalScreen::CloseScreen);
+    AddAnswer(prompt.body, "Ok", EAnswer::Only, Tr("Great!")).m_OnClick.Add(screen, &ModalScreen::CloseScreen);
     stage.Link(screen.m_RestockScreen);
 }
 

@@ -86,7 +86,7 @@ void AddShelves(ShopDataReportScreen& screen, SceneObject& rows) {
 
 void BuildShopReport(Stage& stage) {
     auto& screen = stage.AddScreen<ShopDataReportScreen>(ELayer::Sheets, "ShopReport");
-    const ListScreen list = AddListScreen(screen, Tr("Shop report"));
+    const ListScreen list = AddListScreen(screen, Tr("Shop report"), {.height = ESheetHeight::Fixed});
     Stage::Get<Hud>().m_Reports.Opens(screen);
     stage.Link(screen.m_CustomerWaypoint);
     stage.Link(screen.m_ShelfScreen);

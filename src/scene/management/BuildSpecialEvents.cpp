@@ -11,7 +11,7 @@
 #include "scene/floor/EventDecorations.h"
 #include "scene/floor/ShopFloor.h"
 #include "scene/hud/Hud.h"
-#include "scene/management/StockWidgets.h"
+#include "scene/kit/Kit.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 
 namespace ff::scene {
@@ -212,7 +212,7 @@ SpecialEventScreen& AddEvent(Stage& stage, const EventLook& look) {
     stage.Link(screen.m_CollectionChampionScreen);
     stage.Link(screen.m_CustomerManager);
 
-    SceneObject& body = AddSheet(screen, Tr(look.title)).body;
+    SceneObject& body = AddSheet(screen, Tr(look.title), ESheetHeight::Fixed).body;
     AddBanner(screen, body, look);
     AddPoints(screen, body, look);
     AddCalendar(screen, body, look);

@@ -13,8 +13,10 @@ using namespace theme;
 
 void BuildUpgradeScreen(Stage& stage) {
     auto& screen = stage.AddScreen<UpgradeScreen>(ELayer::Sheets, "Upgrades");
-    const ListScreen list = AddListScreen(
-        screen, Tr("Upgrades"), {.topHeight = kTouch, .emptyText = Tr("Unlock something under Supplies first.")});
+    const ListScreen list = AddListScreen(screen, Tr("Upgrades"),
+                                          {.topHeight = kTouch,
+                                           .emptyText = Tr("Unlock something under Supplies first."),
+                                           .emptyPicture = "icons/upgrades"});
     Stage::Get<Hud>().m_Upgrades.Opens(screen);
 
     const std::vector<TabTitle> titles{{"Supplies", Tr("Supplies")},
@@ -26,7 +28,7 @@ void BuildUpgradeScreen(Stage& stage) {
         screen.m_TabMarkList.push_back(tab.selected);
     }
     screen.m_DestinyPowerBtn =
-        AddIconButton(list.frame, "DestinyPowers", Place::TopLeft(24, 20, 100, 100), "icons/destiny", kDestiny).object;
+        AddIconButton(list.frame, "DestinyPowers", Place::TopLeft(24, 20, 100, 100), "icons/destiny", kCoin).object;
 
     const StockItemData_Datatome& table = Tables::Stock();
     AddUpgradeRows(list.pool, std::max({table.m_UpgradeDataList.Count(), table.m_UpgradeEarningDataList.Count(),

@@ -1,4 +1,5 @@
 #include "management/shelves/ShelfScreen.h"
+#include "platform/ui/LayoutGroup.h"
 #include "scene/management/ShelfPanels.h"
 #include "scene/management/StockWidgets.h"
 #include "shell/screens/HoldToRepeat.h"
@@ -33,12 +34,13 @@ void AddGame(ShelfScreen& screen, SceneObject& group) {
 
 void AddNextLevel(ShelfScreen& screen, SceneObject& group) {
     SceneObject& prices = AddWell(group, "Prices", Place::TopBand(350, 110)).Object();
-    const auto addPrice = [&](std::string name, float x, std::string_view icon) -> Label& {
-        return AddAmount(prices, std::move(name), Place::Center(x, 0, 270, 68), icon, kHeading).label;
+    prices.Add<HorizontalLayout>().m_Spacing = 40;
+    const auto addPrice = [&](std::string name, std::string_view icon) -> Label& {
+        return AddAmount(prices, std::move(name), Place::Size(270, 68), icon, kHeading).label;
     };
-    screen.m_PlayTableUpgradeMoneyCostText = addPrice("Coins", -320, "icons/coin");
-    screen.m_PlayTableUpgradeFameCostText = addPrice("Fame", 10, "icons/fame");
-    screen.m_PlayTableUpgradeDPCostText = addPrice("Destiny", 350, "icons/destiny");
+    screen.m_PlayTableUpgradeMoneyCostText = addPrice("Coins", "icons/coin");
+    screen.m_PlayTableUpgradeFameCostText = addPrice("Fame", "icons/fame");
+    screen.m_PlayTableUpgradeDPCostText = addPrice("Destiny", "icons/destiny");
 
     const TextButton upgrade = AddButton(group, "Upgrade", Place::Top(0, 484, 460, 140), Tr("Upgrade"));
     screen.m_PlaytableUpgradeBtn = upgrade.object;

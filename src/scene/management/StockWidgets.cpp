@@ -17,14 +17,6 @@ Image& AddIconWell(SceneObject& parent, const Place& place) {
     return AddIcon(well, "Icon", Place::Fill(well.Size().y * 0.07f), "icons/crate");
 }
 
-Image& AddShowpiece(SceneObject& parent, const Place& place, std::string_view sprite, Color rays) {
-    SceneObject& stage = parent.AddChild("Showpiece", place);
-    Image& shine = AddIcon(stage, "Rays", Place::Fill(-stage.Size().y * 0.12f), "fx/rays");
-    shine.m_Color = rays.WithAlpha(0.6f);
-    AddSpin(shine.Object());
-    return AddIcon(stage, "Icon", Place::Fill(stage.Size().y * 0.14f), sprite);
-}
-
 SceneObject& AddPointer(SceneObject& parent, float top) {
     SceneObject& pointer = AddIcon(parent, "Pointer", Place::TopLeft(-30, top, 96, 96), "icons/pointer").Object();
     pointer.SetLocalRotation(Euler(0, 0, 50));

@@ -21,8 +21,6 @@ EUpgradeType SupplyOf(EItemType item);
 
 /// An icon in a well. The game sets its picture.
 Image& AddIconWell(SceneObject& parent, const Place& place);
-/// A picture in front of slowly turning rays.
-Image& AddShowpiece(SceneObject& parent, const Place& place, std::string_view sprite, Color rays);
 /// A hidden arrow over the parent's left edge, which points at it.
 SceneObject& AddPointer(SceneObject& parent, float top = -40);
 /// "before > after", in a well.

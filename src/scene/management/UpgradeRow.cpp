@@ -1,6 +1,7 @@
 #include "scene/management/UpgradeRow.h"
 
 #include "management/upgrades/UpgradeUI.h"
+#include "platform/ui/LayoutGroup.h"
 #include "scene/management/StockWidgets.h"
 #include "shell/screens/HoldToRepeat.h"
 
@@ -29,8 +30,17 @@ void AddTexts(UpgradeUI& row, SceneObject& card) {
     row.m_StatAfterText = stat.after;
 }
 
+/// Covers the button, which has nothing more to sell.
+SceneObject& AddMaxLevelMark(SceneObject& card, const Place& place) {
+    SceneObject& mark = AddPanel(card, "Complete", place, kCoin.Lighter(0.6f)).Object();
+    AddIcon(mark, "Crown", Place::Top(0, 20, 100, 100), "icons/crown");
+    AddLabel(mark, "Label", Place::BottomBand(16, 54, 16), Tr("MAX"), kHeading);
+    return mark;
+}
+
 void AddBuyButton(UpgradeUI& row, SceneObject& card) {
-    const KitButton buy = AddBlankButton(card, "Buy", Place::Right(20, 0, 276, 192), kBuy);
+    const Place place = Place::Right(20, 0, 276, 192);
+    const KitButton buy = AddBlankButton(card, "Buy", place, kBuy);
     const auto addCaption = [&](std::string name, Text text) -> SceneObject& {
         return AddLabel(buy.face, std::move(name), Place::TopBand(6, 48, 12), std::move(text), kLight.Sized(34))
             .Object();
@@ -39,18 +49,20 @@ void AddBuyButton(UpgradeUI& row, SceneObject& card) {
     row.m_UnlockText = addCaption("Unlock", Tr("Unlock"));
 
     SceneObject& prices = AddBox(buy.face, "Prices", Place::Fill(10, 56, 10, 8), kInk.WithAlpha(0.2f), 18).Object();
-    const auto addPrice = [&](std::string name, float y, std::string_view icon, Handle<SceneObject>& group,
+    prices.Add<VerticalLayout>().m_Alignment = 0.5f;
+    const auto addPrice = [&](std::string name, std::string_view icon, Handle<SceneObject>& group,
                               Handle<Label>& label) {
-        const Amount price = AddAmount(prices, std::move(name), Place::Center(0, y, 216, 48), icon, kLight.Sized(38));
+        const Amount price = AddAmount(prices, std::move(name), Place::Size(216, 50), icon, kLight.Sized(38));
         price.label.m_Align = EAlign::Center;
         group = price.object;
         label = price.label;
     };
-    addPrice("Coins", 25, "icons/coin", row.m_GoldCostGrp, row.m_GoldCostText);
-    addPrice("Gems", 25, "icons/gem", row.m_GemCostGrp, row.m_GemCostText);
-    addPrice("Fame", -25, "icons/fame", row.m_FameCostGrp, row.m_FameCostText);
-    addPrice("Destiny", 0, "icons/destiny", row.m_DPCostGrp, row.m_DPCostText);
+    addPrice("Coins", "icons/coin", row.m_GoldCostGrp, row.m_GoldCostText);
+    addPrice("Gems", "icons/gem", row.m_GemCostGrp, row.m_GemCostText);
+    addPrice("Fame", "icons/fame", row.m_FameCostGrp, row.m_FameCostText);
+    addPrice("Destiny", "icons/destiny", row.m_DPCostGrp, row.m_DPCostText);
 
+    row.m_MaxLevelGrp = AddMaxLevelMark(card, place);
     row.m_BtnGrp = buy.object;
     row.m_BtnCannotUpradeImage = buy.muted;
     row.m_ArrowIndicator = AddPointer(buy.object, -16);

@@ -1,7 +1,7 @@
 #include "platform/animation/ParticleSystem.h"
 #include "scene/Builders.h"
 #include "scene/hud/Hud.h"
-#include "scene/services/ServiceWidgets.h"
+#include "scene/kit/Kit.h"
 #include "services/adverts/AdManager.h"
 #include "services/boosts/WatchAdScreen.h"
 

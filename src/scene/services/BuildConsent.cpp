@@ -10,18 +10,14 @@ using namespace theme;
 
 void BuildConsent(Stage& stage) {
     auto& screen = stage.AddScreen<GDPR_Screen>(ELayer::System, "Consent");
-    const Panel prompt = AddPrompt(screen.Object(), Tr("Your privacy"), {820, 720});
+    const Panel prompt = AddPrompt(screen.Object(), Tr("Your privacy"), kPitchSize + Vec2(0, kTouch + kGap));
     prompt.close.m_OnClick.Add(screen, &GDPR_Screen::CloseScreen);
 
-    AddIcon(prompt.body, "Shield", Place::Top(0, 0, 190, 190), "icons/shield");
-    AddLabel(prompt.body, "Question", Place::TopBand(200, 190, kMargin),
-             Tr("May your data be used to choose adverts for you?"), kParagraph);
-    AddButton(prompt.body, "Policy", Place::Bottom(0, 180, 520, kTouch), Tr("Privacy Policy"), kGo)
+    AddPitch(prompt.body, "icons/shield", kGo, Tr("May your data be used to choose adverts for you?"));
+    AddButton(prompt.body, "Policy", Place::BottomBand(kAnswerHeight + kGap, kTouch), Tr("Privacy Policy"), kGo)
         .button.m_OnClick.Add(screen, &GDPR_Screen::onPLClick);
-    AddButton(prompt.body, "No", Place::Bottom(-200, 0, 360, 140), Tr("No"), kRefuse)
-        .button.m_OnClick.Add(screen, &GDPR_Screen::onNoClick);
-    AddButton(prompt.body, "Yes", Place::Bottom(200, 0, 360, 140), Tr("Yes"))
-        .button.m_OnClick.Add(screen, &GDPR_Screen::onYesClick);
+    AddAnswer(prompt.body, "No", EAnswer::Left, Tr("No"), kRefuse).m_OnClick.Add(screen, &GDPR_Screen::onNoClick);
+    AddAnswer(prompt.body, "Yes", EAnswer::Right, Tr("Yes")).m_OnClick.Add(screen, &GDPR_Screen::onYesClick);
 
     // This game shows no adverts, so by default it has nothing to ask.
     screen.m_ScreenGrp = prompt.group;

@@ -1,6 +1,6 @@
 #include "platform/backend/Prices.h"
 #include "scene/Builders.h"
-#include "scene/services/ServiceWidgets.h"
+#include "scene/kit/Kit.h"
 #include "services/newsletter/MailFields.h"
 #include "services/newsletter/MailingListScreen.h"
 

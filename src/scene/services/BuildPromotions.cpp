@@ -1,5 +1,5 @@
 #include "scene/Builders.h"
-#include "scene/services/ServiceWidgets.h"
+#include "scene/kit/Kit.h"
 #include "services/prompts/PreregisterScreen.h"
 #include "services/prompts/SteamGamePromo.h"
 

@@ -1,5 +1,5 @@
 #include "scene/Builders.h"
-#include "scene/services/ServiceWidgets.h"
+#include "scene/kit/Kit.h"
 #include "services/prompts/BuildUpdateScreen.h"
 #include "shell/loading/LoadingScreen.h"
 

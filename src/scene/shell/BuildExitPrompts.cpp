@@ -10,14 +10,6 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec2 kQuitBody{800, 530};
-constexpr float kButtonHeight = 130;
-
-void AddNotice(SceneObject& body, std::string_view icon, Text message) {
-    AddIcon(body, "Icon", Place::Top(0, 10, 190, 190), icon);
-    AddLabel(body, "Message", Place::TopBand(215, 160, 60), std::move(message), kParagraph);
-}
-
 struct QuitChoices {
     Button& stay;
     Button& quit;
@@ -26,15 +18,14 @@ struct QuitChoices {
 };
 
 QuitChoices AddQuitChoices(const Panel& prompt) {
-    AddNotice(prompt.body, "icons/door", Tr("Your shop keeps earning while you are away."));
-    Button& stay = AddButton(prompt.body, "Stay", Place::BottomLeft(10, 0, 375, kButtonHeight), Tr("Stay")).button;
-    Button& quit =
-        AddButton(prompt.body, "Quit", Place::BottomRight(10, 0, 375, kButtonHeight), Tr("Quit"), kRefuse).button;
+    AddPitch(prompt.body, "icons/door", kCoin, Tr("Your shop keeps earning while you are away."));
+    Button& stay = AddAnswer(prompt.body, "Stay", EAnswer::Left, Tr("Stay"), kGo);
+    Button& quit = AddAnswer(prompt.body, "Quit", EAnswer::Right, Tr("Quit"), kRefuse);
 
     SceneObject& saving = prompt.group.AddChild("Saving", Place::Fill());
     AddBackdrop(saving, kClear);
-    const float bodyBottom = -(kQuitBody.y + kHeaderHeight) / 2;
-    const Place overButtons = Place::Center(0, bodyBottom + kButtonHeight / 2, kQuitBody.x, kButtonHeight + 10);
+    const float bodyBottom = -(kPitchSize.y + kHeaderHeight) / 2;
+    const Place overButtons = Place::Center(0, bodyBottom + kAnswerHeight / 2, kPitchSize.x, kAnswerHeight + 10);
     SceneObject& cover = AddWell(saving, "Cover", overButtons).Object();
     AddPulse(AddLabel(cover, "Label", Place::Fill(20), Tr("Saving..."), kHeading).Object(), 0.04f);
     saving.SetActive(false);
@@ -43,18 +34,18 @@ QuitChoices AddQuitChoices(const Panel& prompt) {
 
 void BuildNoConnectionPrompt(Stage& stage) {
     auto& screen = stage.AddScreen<NoInternetConnectionScreen>(ELayer::System, "NoConnection");
-    const Panel prompt = AddPrompt(screen.Object(), Tr("No connection"), {800, 390});
+    const Panel prompt = AddPrompt(screen.Object(), Tr("No connection"), kPitchSize - Vec2(0, kAnswerHeight));
     // It goes by itself, with the restart or with the connection's return.
     prompt.close.Object().SetActive(false);
-    AddNotice(prompt.body, "icons/wifi_off",
-              Tr("The game will try again in a moment. If that fails, you can play offline."));
+    AddPitch(prompt.body, "icons/wifi_off", kGo,
+             Tr("The game will try again in a moment. If that fails, you can play offline."));
     screen.m_ScreenGroup = prompt.group;
     prompt.group.SetActive(false);
 }
 
 void BuildQuitPrompt(Stage& stage) {
     auto& screen = stage.AddScreen<QuitGameScreen>(ELayer::System, "QuitGame");
-    const QuitChoices choices = AddQuitChoices(AddPrompt(screen, Tr("Quit the game?"), kQuitBody));
+    const QuitChoices choices = AddQuitChoices(AddPrompt(screen, Tr("Quit the game?"), kPitchSize));
     choices.stay.m_OnClick.Add(screen, &QuitGameScreen::CloseScreen);
     choices.quit.m_OnClick.Add(screen, &QuitGameScreen::OnPressQuitGame);
     choices.quit.m_OnClick.Add(choices.saving, &SceneObject::SetActive, true);
@@ -62,7 +53,7 @@ void BuildQuitPrompt(Stage& stage) {
 
 void BuildCloseGamePrompt(Stage& stage) {
     auto& screen = stage.AddScreen<QuitScreen>(ELayer::System, "CloseGame");
-    const Panel prompt = AddPrompt(screen.Object(), Tr("Quit the game?"), kQuitBody);
+    const Panel prompt = AddPrompt(screen.Object(), Tr("Quit the game?"), kPitchSize);
     const QuitChoices choices = AddQuitChoices(prompt);
     prompt.close.m_OnClick.Add(screen, &QuitScreen::CloseScreen);
     choices.stay.m_OnClick.Add(screen, &QuitScreen::CloseScreen);

@@ -44,9 +44,8 @@ void BuildKeyboardSheet(Stage& stage) {
 
     const auto cancel = [] { Keyboard::Finish(EKeyboardStatus::Cancelled); };
     panel.close.m_OnClick.Add(cancel);
-    AddButton(panel.body, "Cancel", Place::BottomLeft(0, 0, 440, 140), Tr("Cancel"), theme::kRefuse)
-        .button.m_OnClick.Add(cancel);
-    AddButton(panel.body, "Done", Place::BottomRight(0, 0, 440, 140), Tr("Done")).button.m_OnClick.Add([] {
+    AddAnswer(panel.body, "Cancel", EAnswer::Left, Tr("Cancel"), theme::kGo).m_OnClick.Add(cancel);
+    AddAnswer(panel.body, "Done", EAnswer::Right, Tr("Done")).m_OnClick.Add([] {
         Keyboard::Finish(EKeyboardStatus::Done);
     });
 }

@@ -50,10 +50,10 @@ void BuildOldVersionPrompt(LoadingScreen& screen) {
              kParagraph);
     screen.m_CurrentVersionText = AddVersionLine(prompt.body, "Current", 165, Tr("Your version"));
     screen.m_LatestVersionText = AddVersionLine(prompt.body, "Latest", 255, Tr("Latest version"));
-    AddButton(prompt.body, "Chat", Place::BottomLeft(10, 0, 385, 130), Tr("Community"), kGo)
-        .button.m_OnClick.Add(screen, &LoadingScreen::OnPressGoDiscord);
-    AddButton(prompt.body, "Update", Place::BottomRight(10, 0, 385, 130), Tr("Update"))
-        .button.m_OnClick.Add(screen, &LoadingScreen::OnPressGoStorePage);
+    AddAnswer(prompt.body, "Chat", EAnswer::Left, Tr("Community"), kGo)
+        .m_OnClick.Add(screen, &LoadingScreen::OnPressGoDiscord);
+    AddAnswer(prompt.body, "Update", EAnswer::Right, Tr("Update"))
+        .m_OnClick.Add(screen, &LoadingScreen::OnPressGoStorePage);
     screen.m_GetLatestVersionScreen = prompt.group;
     prompt.group.SetActive(false);
 }

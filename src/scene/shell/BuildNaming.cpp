@@ -35,10 +35,10 @@ void AddConfirmation(StartPlayerNameScreen& screen, SceneObject& parent) {
     SceneObject& plate = AddPanel(prompt.body, "Plate", Place::TopBand(10, 170, 10), kHeader).Object();
     screen.m_ConfirmName = AddLabel(plate, "Name", Place::Fill(24), "", kTitle.Sized(68).In(kCoin));
     prompt.close.m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmScreenNo);
-    AddButton(prompt.body, "No", Place::BottomLeft(10, 0, 385, 130), Tr("No"), kRefuse)
-        .button.m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmScreenNo);
-    AddButton(prompt.body, "Yes", Place::BottomRight(10, 0, 385, 130), Tr("Yes"))
-        .button.m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmScreenYes);
+    AddAnswer(prompt.body, "No", EAnswer::Left, Tr("No"), kGo)
+        .m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmScreenNo);
+    AddAnswer(prompt.body, "Yes", EAnswer::Right, Tr("Yes"))
+        .m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmScreenYes);
     screen.m_ConfirmGroup = prompt.group;
 }
 
@@ -55,8 +55,8 @@ void BuildNaming(Stage& stage) {
 
     screen.m_RenameUI = AddNameField(card.body);
     screen.m_RenameUI->m_StartNameScreen = screen;
-    AddButton(card.body, "Confirm", Place::Bottom(0, 0, 460, 130), Tr("Done"))
-        .button.m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmName);
+    AddAnswer(card.body, "Confirm", EAnswer::Only, Tr("Done"))
+        .m_OnClick.Add(screen, &StartPlayerNameScreen::OnPressConfirmName);
     AddConfirmation(screen, card.group);
 
     const ShopFloor& floor = Stage::Get<ShopFloor>();

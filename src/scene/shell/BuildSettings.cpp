@@ -141,7 +141,8 @@ void BuildSettings(Stage& stage) {
     AddDeveloperPanel(settings, prompts);
     AddSavingNotices(settings, prompts);
 
-    SceneObject& column = AddColumnLayout(AddSheet(settings, Tr("Settings")).body, "Rows", Place::Fill(), kSpacing);
+    SceneObject& column =
+        AddColumnLayout(AddSheet(settings, Tr("Settings"), ESheetHeight::Fixed).body, "Rows", Place::Fill(), kSpacing);
     AddShopPlate(settings, column);
     AddSwitches(settings, column);
     AddTiles(stage, settings, column);

@@ -11,8 +11,6 @@ using namespace theme;
 
 namespace {
 
-constexpr float kButtonHeight = 130;
-
 Panel AddHiddenPrompt(SceneObject& parent, std::string name, Text title, Vec2 bodySize) {
     const Panel prompt = AddPrompt(parent, std::move(title), bodySize, std::move(name));
     prompt.group.SetActive(false);
@@ -20,9 +18,8 @@ Panel AddHiddenPrompt(SceneObject& parent, std::string name, Text title, Vec2 bo
 }
 
 Panel AddMessagePrompt(SceneObject& parent, std::string name, Text title, std::string_view icon, Text message) {
-    const Panel prompt = AddHiddenPrompt(parent, std::move(name), std::move(title), {820, 550});
-    AddIcon(prompt.body, "Icon", Place::Top(0, 10, 180, 180), icon);
-    AddLabel(prompt.body, "Message", Place::TopBand(205, 195, 30), std::move(message), kParagraph);
+    const Panel prompt = AddHiddenPrompt(parent, std::move(name), std::move(title), kPitchSize);
+    AddPitch(prompt.body, icon, kWellEdge, std::move(message));
     return prompt;
 }
 
@@ -30,19 +27,16 @@ Panel AddMessagePrompt(SceneObject& parent, std::string name, Text title, std::s
 void AddChoices(const Panel& prompt, Setting_UI& settings, void (Setting_UI::*backOut)(), Text action, Color color,
                 void (Setting_UI::*act)()) {
     prompt.close.m_OnClick.Add(settings, backOut);
-    AddButton(prompt.body, "Cancel", Place::BottomLeft(10, 0, 385, kButtonHeight), Tr("Cancel"), kGo)
-        .button.m_OnClick.Add(settings, backOut);
-    AddButton(prompt.body, "Confirm", Place::BottomRight(10, 0, 385, kButtonHeight), std::move(action), color)
-        .button.m_OnClick.Add(settings, act);
+    AddAnswer(prompt.body, "Cancel", EAnswer::Left, Tr("Cancel"), kGo).m_OnClick.Add(settings, backOut);
+    AddAnswer(prompt.body, "Confirm", EAnswer::Right, std::move(action), color).m_OnClick.Add(settings, act);
 }
 
 SceneObject& AddDeletionNotice(Setting_UI& settings, SceneObject& parent, std::string name, Text message, bool quits) {
     const Panel prompt = AddMessagePrompt(parent, std::move(name), Tr("Delete account"),
                                           quits ? "icons/trash" : "icons/heart", std::move(message));
     prompt.close.m_OnClick.Add(settings, &Setting_UI::OnPressCloseDeleteConfirmScreen, false);
-    AddButton(prompt.body, "Confirm", Place::Bottom(0, 0, 420, kButtonHeight), quits ? Tr("Quit") : Tr("OK"),
-              quits ? kRefuse : kBuy)
-        .button.m_OnClick.Add(settings, &Setting_UI::OnPressCloseDeleteConfirmScreen, quits);
+    AddAnswer(prompt.body, "Confirm", EAnswer::Only, quits ? Tr("Quit") : Tr("OK"), quits ? kRefuse : kBuy)
+        .m_OnClick.Add(settings, &Setting_UI::OnPressCloseDeleteConfirmScreen, quits);
     return prompt.group;
 }
 

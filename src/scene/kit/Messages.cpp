@@ -1,7 +1,6 @@
-#include "scene/services/ServiceWidgets.h"
+#include "scene/kit/Messages.h"
 
-#include "scene/customers/Effects.h"
-#include "scene/management/StockWidgets.h"
+#include "scene/kit/Motion.h"
 
 namespace ff::scene {
 
@@ -19,14 +18,17 @@ SceneObject& AddNotice(SceneObject& parent, std::string_view icon, Text text, Co
     return notice;
 }
 
-void AddPitch(SceneObject& parent, std::string_view picture, Color rays, Text text) {
-    AddShowpiece(parent, Place::Top(0, 10, 350, 350), picture, rays);
-    AddLabel(parent, "Message", Place::Fill(30, 380, 30, 156), std::move(text), kParagraph);
+Image& AddPitch(SceneObject& parent, std::string_view picture, Color rays, Text text) {
+    Image& image = AddShowpiece(parent, Place::Top(0, 14, 320, 320), picture, rays);
+    AddLabel(parent, "Message", Place::TopBand(344, 204, kGap), std::move(text), kParagraph.Sized(42));
+    return image;
 }
 
 Button& AddAnswer(SceneObject& parent, std::string name, EAnswer side, Text text, Color color) {
-    const Place place = side == EAnswer::Only ? Place::Bottom(0, 4, 460, 130)
-                                              : Place::Bottom(side == EAnswer::Left ? -205 : 205, 4, 385, 130);
+    const float half = (parent.Size().x - kGap) / 2;
+    const Place place = side == EAnswer::Only   ? Place::Bottom(0, 0, 480, kAnswerHeight)
+                        : side == EAnswer::Left ? Place::BottomLeft(0, 0, half, kAnswerHeight)
+                                                : Place::BottomRight(0, 0, half, kAnswerHeight);
     return AddButton(parent, std::move(name), place, std::move(text), color).button;
 }
 
