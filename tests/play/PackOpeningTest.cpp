@@ -132,6 +132,15 @@ TEST_F(PackOpening, GiftsLargerThanTheGridOrOnTopOfEachOtherLoseNothing) {
     EXPECT_FALSE(Reveal().IsShowing()) << "a wrong code opens nothing";
 }
 
+TEST_F(PackOpening, LeavingInTheMiddleOfARevealPaysItsFameOnce) {
+    Gift(0, 2);
+    Game().Away(1);
+    EXPECT_EQ(CPlayerData::m_FamePoint, FameDue());
+    Game().TapWhenReady("Reward/Collect");
+    Game().Wait(2);
+    EXPECT_EQ(CPlayerData::m_FamePoint, FameDue());
+}
+
 TEST_F(PackOpening, TheStorageLeadsToTheFoilPackOfTheBestTierOnSale) {
     CPlayerData::m_UpgradeList[EUpgradeType::RareCardPackSupply] = 1;
     OpenStorageWith(0);

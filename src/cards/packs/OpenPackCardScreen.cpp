@@ -3,6 +3,7 @@
 
 #include "cards/face/CardUI.h"
 #include "cards/packs/PackRules.h"
+#include "core/events/AppEvents.h"
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ServiceEvents.h"
@@ -44,6 +45,7 @@ void OpenPackCardScreen::OnCreated() {
 
 void OpenPackCardScreen::OnActivated() {
     CEventManager::ListenWhileActive(this, &OpenPackCardScreen::CustomCallAddCardPack);
+    CEventManager::ListenWhileActive(this, &OpenPackCardScreen::OnSettleRewards);
 }
 
 void OpenPackCardScreen::CustomCallAddCardPack(const CEventPlayer_CustomCallAddCardPack& event) {
@@ -80,7 +82,7 @@ void OpenPackCardScreen::OpenScreen(int packTypeIndex, bool multiPackOpen, int o
 
 void OpenPackCardScreen::ResetOpening() {
     m_State = EState::PackClosed;
-    m_HasDimensionCard = m_HasRolledDimensionCard = m_HasRolledArtifact = m_HasGetDoubleFame = false;
+    m_HasDimensionCard = m_HasRolledDimensionCard = m_HasRolledArtifact = m_HasGetDoubleFame = m_HasPaidFame = false;
     m_CurrentOpenedCardIndex = m_TotalFameGet = 0;
     m_FameTotalTextLerpTimer = m_FameTotalDoubleTextLerpTimer = 0;
     m_IsNewlList.clear();
@@ -193,11 +195,24 @@ void OpenPackCardScreen::OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCorv
     OnPressButton();
 }
 
+int OpenPackCardScreen::TakeFameDue() {
+    if (std::exchange(m_HasPaidFame, true))
+        return 0;
+    return m_HasGetDoubleFame ? m_TotalFameGet : SaturatingMultiply(m_TotalFameGet, 2);
+}
+
+// The packs are spent already, and a player who leaves now may never see the end of this reveal.
+void OpenPackCardScreen::OnSettleRewards(const CEventPlayer_SettleRewards&) {
+    // The tutorial would take the fame for the end of the reveal. It makes up for missing fame by itself.
+    if (IsShowing() && CPlayerData::m_HasFinishedTutorial)
+        CEventManager::Instance()->OnNotify(CEventPlayer_AddFame(TakeFameDue(), false));
+}
+
 void OpenPackCardScreen::Collect() {
     GetDoubleFame();
     StopCountUp();
     HideReveal();
-    CEventManager::QueueEvent(CEventPlayer_AddFame(m_TotalFameGet, false));
+    CEventManager::QueueEvent(CEventPlayer_AddFame(TakeFameDue(), false));
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::FamePoint, m_TotalFameGet, false, true);
     ReportCollection();
     if (m_HasRolledArtifact)

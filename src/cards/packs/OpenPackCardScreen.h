@@ -11,6 +11,7 @@ namespace ff {
 class Label;
 struct CEventPlayer_CustomCallAddCardPack;
 struct CEventPlayer_FinishedCorvelWatchAd;
+struct CEventPlayer_SettleRewards;
 
 class OpenPackCardScreen : public PackRevealScreen {
 public:
@@ -73,6 +74,7 @@ private:
     void OnFrame() override;
     void CustomCallAddCardPack(const CEventPlayer_CustomCallAddCardPack& event);
     void OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCorvelWatchAd& event);
+    void OnSettleRewards(const CEventPlayer_SettleRewards& event);
 
     // OpenPackCardScreen_Roll.cpp
     void ClearRolledLists();
@@ -89,6 +91,8 @@ private:
     void StartCountUp();
     void StopCountUp();
     void ShowFameTotals();
+    /// The doubled fame the first time, and 0 from then on.
+    int TakeFameDue();
     void Collect();
 
     // OpenPackCardScreen_Reveal.cpp
@@ -113,6 +117,7 @@ private:
     bool m_HasRolledDimensionCard = false;
     bool m_HasDimensionCard = false;
     bool m_HasGetDoubleFame = false;
+    bool m_HasPaidFame = false;
     bool m_IsWatchingAd = false;
     int m_CurrentOpenedCardIndex = 0;
     int m_CurrentViewCardIndex = -1;
