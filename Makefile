@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run test bench screenshots monkey format check-format clean game-packages all-packages
+.PHONY: run test bench balance screenshots monkey format check-format clean game-packages all-packages
 
 run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
 	cmake --preset $(PRESET) --log-level=WARNING
@@ -20,6 +20,11 @@ bench: all-packages ## Measure speed and memory.
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target ff_bench
 	$(BUILD)/bin/ff_bench $(ARGS)
+
+balance: all-packages ## Let a bot play six games past the first reborn, and rewrite docs/balance.*. Options go in ARGS.
+	cmake --preset $(PRESET) --log-level=WARNING
+	cmake --build --preset $(PRESET) --target bot
+	$(BUILD)/bin/bot --docs docs $(ARGS)
 
 monkey: PRESET = sanitize
 monkey: all-packages ## Try to break the game: 200,000 random actions and 200 kills. Options go in ARGS.
