@@ -29,7 +29,7 @@ TEST_F(StockScreens, AWaitingDeliverySurvivesARestartAndIsCollectedOnce) {
     Tap({"BottomBar/Restock"});
     const double coins = Coins();
     game.Hold("Order0/Buttons/Order", 6);
-    EXPECT_NEAR(Coins(), coins - 3000, 1) << "a hold places one order";
+    EXPECT_NEAR(Coins(), coins - FirstOrderPrice(), 1) << "a hold places one order";
     EXPECT_EQ(InventoryBase::GetStockAmount(kPack), 0);
 
     game.Reload();

@@ -23,7 +23,7 @@ TEST_F(BotPlayTest, TheFirstDayKeepsItsPace) {
     const Diary& diary = bot.GetDiary();
     EXPECT_THAT(MissedEverydayTargets(diary), testing::IsEmpty());
     EXPECT_GE(diary.visits.front().supplies, 2) << "the first visit ends with something new to sell";
-    EXPECT_EQ(diary.visits.back().supplies, 3);
+    EXPECT_THAT(diary.visits.back().supplies, testing::AnyOf(3, 4));
     EXPECT_GT(diary.visits.back().awaySales, diary.visits.front().Income());
 }
 

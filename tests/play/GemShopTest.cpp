@@ -1,3 +1,4 @@
+#include "platform/backend/Prices.h"
 #include "support/ServicesPlayTest.h"
 
 namespace ff {
@@ -11,7 +12,7 @@ protected:
 };
 
 TEST_F(GemShop, CoinsCostTheirPriceAndPayWhatWasShown) {
-    SetGems(30);
+    SetGems(Prices::Get().goldOffers[0].gemCost);
     CPlayerData::m_HighestSpendingReached = {ENumberNotation::M, 2};
     Tap({"BottomBar/Upgrades", "Coins/Plus"});
     EXPECT_FALSE(Game().IsVisible("Tabs/Prices")) << "the other sheet made way";
@@ -82,7 +83,7 @@ TEST_F(GemShop, APurchaseThatDoesNotGoThroughChangesNothing) {
     Backend().SetInterceptor({});
     Tap({"MediumCoins/Buy"});
     Game().Wait(1);
-    EXPECT_EQ(CPlayerData::m_GemAmount, 380);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 500 - Prices::Get().goldOffers[1].gemCost);
     EXPECT_NEAR(Coins(), coins + 2.5e6, 10);
 }
 

@@ -40,7 +40,7 @@ TEST_F(Shopkeeping, FromTheFirstOrderToTheAwayReport) {
 
     double coins = Coins();
     Tap({"BottomBar/Restock", "Order0/Buttons/Order"});
-    EXPECT_NEAR(Coins(), coins - 3000, 1);
+    EXPECT_NEAR(Coins(), coins - FirstOrderPrice(), 1);
     Tap({"Order0/Buttons/Collect"});
     ASSERT_EQ(InventoryBase::GetStockAmount(kPack), 1000);
 
@@ -79,7 +79,7 @@ TEST_F(Shopkeeping, TheManagerKeepsTheShopGoingAndLosesNothing) {
     game.Away(kHour);
     game.Wait(5);
     Tap({"AwayReport/Prompt/Frame/Close"});
-    SetWealth(7000);
+    SetWealth(2.3f * FirstOrderPrice());
 
     Tap({"Furniture/CounterFront", "Manager/ManagerSwitch", "BottomBar/Restock", "Manager/ManagerSwitch"});
     game.Wait(8);
@@ -91,7 +91,7 @@ TEST_F(Shopkeeping, TheManagerKeepsTheShopGoingAndLosesNothing) {
 
     SetWealth(0);
     Tap({"BottomBar/Restock", "Manager/ManagerSettings", "Order0/Settings/Auto", "Frame/Close"});
-    SetWealth(31'000);
+    SetWealth(10.3f * FirstOrderPrice());
     game.Away(8 * kHour);
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("AwayReport/Prompt"); }));
     EXPECT_EQ(PacksAnywhere(), packsAtFirst + 12'000) << "as many orders as the coins paid for";

@@ -3,6 +3,7 @@
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/RewardEvents.h"
+#include "management/events/SpecialEventRules.h"
 #include "management/events/SpecialEventScreen.h"
 #include "platform/backend/Prices.h"
 #include "shopfloor/customers/Customer.h"
@@ -141,9 +142,12 @@ TEST_F(SpecialEventsPlayTest, TapsAreReportedInBatchesAndAFailedClaimGrantsNothi
 
 TEST_F(SpecialEventsPlayTest, WhatWasEarnedCanStillBeClaimedAfterTheEnd) {
     m_Options.clock = ParseUtcTime("2027-04-11T09:00:00Z");
-    Launch([](Playtest& game) {
-        Enter(game).App().Backend().m_Backend.SetRecordValue(PlayFabLogin::m_PlayerPlayFabID, "GemAmount", "30");
-        CEventManager::QueueEvent(CEventPlayer_SetGem(30));
+    const int gems = Prices::Get().goldOffers[0].gemCost;
+    const int tokens = gems / Prices::Get().SpecialEvent(SpecialEventId::kGemGala).pointsPerCard;
+    Launch([gems](Playtest& game) {
+        Enter(game).App().Backend().m_Backend.SetRecordValue(PlayFabLogin::m_PlayerPlayFabID, "GemAmount",
+                                                             std::to_string(gems));
+        CEventManager::QueueEvent(CEventPlayer_SetGem(gems));
         Press(game, "BottomBar/Shop");
         Press(game, "SmallCoins/Buy");
         game.Quit();
@@ -151,14 +155,14 @@ TEST_F(SpecialEventsPlayTest, WhatWasEarnedCanStillBeClaimedAfterTheEnd) {
     StayClosed(48h);
     Playtest& game = Enter(Game());
     Press(game, "Features/SpecialEvent");
-    EXPECT_EQ(game.TextOf("Points/Bar"), "X 6");
+    EXPECT_EQ(game.TextOf("Points/Bar"), "X " + std::to_string(tokens));
     EXPECT_FALSE(game.IsVisible("EndPage"));
     Press(game, "Points/GoToShop");
     EXPECT_TRUE(game.CanTap("BasicFoil/Buy"));
     CloseScreens(game);
     Press(game, "Features/SpecialEvent");
     Press(game, "Calendar/Claim");
-    EXPECT_EQ(game.TextOf("EndPage/Gems"), "X 6");
+    EXPECT_EQ(game.TextOf("EndPage/Gems"), "X " + std::to_string(tokens));
 }
 
 } // namespace

@@ -36,6 +36,9 @@ protected:
         }
     }
 
+    /// The first order is a thousand packs at the vendor's price.
+    static float FirstOrderPrice() { return 1000 * InventoryBase::GetVendorItemPrice(kPack).value; }
+
     void UnlockBasicPacks() { Tap({"BottomBar/Upgrades", "Row0/Buy", "Body/Ok", "BottomBar/Upgrades"}); }
 
     static int OnShelves(EItemType item) {

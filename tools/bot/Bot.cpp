@@ -40,8 +40,8 @@ Bot::Bot(Playtest& game) : m_Game(game) {
 
 const Visit& Bot::PlayVisit() {
     constexpr Errand kOnArrival[] = {&Bot::BeReborn, &Bot::ClaimDailyReward, &Bot::BuyFoilPack, &Bot::ClaimEventReward};
-    constexpr Errand kRound[] = {&Bot::TakeBoosts,     &Bot::OpenPacks,   &Bot::OrderStock,   &Bot::ArrangeShelves,
-                                 &Bot::ClaimQuests,   &Bot::BuyUpgrades, &Bot::TakeBoosts,   &Bot::BuyFurniture,
+    constexpr Errand kRound[] = {&Bot::TakeBoosts,     &Bot::OpenPacks,   &Bot::OrderStock,  &Bot::ArrangeShelves,
+                                 &Bot::ClaimQuests,    &Bot::BuyUpgrades, &Bot::TakeBoosts,  &Bot::BuyFurniture,
                                  &Bot::OpenGhostPacks, &Bot::PlaceGhost,  &Bot::WatchTheShop};
     m_Visit = {};
     const double lastStart = std::exchange(m_VisitStart, Time::Now());

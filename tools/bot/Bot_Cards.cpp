@@ -79,7 +79,8 @@ void Bot::BeReborn() {
         throw PlaytestError("the shop was not reborn");
     NoteMilestones();
     m_Game.WaitForShop();
-    BuyFromRows(Scene::Find<UpgradeDestinyPowerScreen>()->Object(), Tables::Stock().m_UpgradeDestinyPowerDataList, true);
+    BuyFromRows(Scene::Find<UpgradeDestinyPowerScreen>()->Object(), Tables::Stock().m_UpgradeDestinyPowerDataList,
+                true);
 }
 
 } // namespace ff::bot

@@ -17,8 +17,8 @@ constexpr double kPatienceSeconds = 4;
 constexpr int kMostTaps = 200;
 
 /// What leads on from a prompt that the back key does not answer, or answers worse.
-constexpr std::string_view kAnswers[] = {"Fanfare/Continue", "Dialog/Box/Next", "NewRoom/Frame/Body/Open",
-                                         "Body/Ok",          "Reward/Collect",  "Stage/Skip", "Frame/Body/Next"};
+constexpr std::string_view kAnswers[] = {"Fanfare/Continue", "Dialog/Box/Next", "NewRoom/Frame/Body/Open", "Body/Ok",
+                                         "Reward/Collect",   "Stage/Skip",      "Frame/Body/Next"};
 
 bool EndsWith(const SceneObject& object, std::string_view ending) {
     return ending.ends_with(object.Name()) && object.Path().ends_with(ending);

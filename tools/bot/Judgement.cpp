@@ -112,7 +112,8 @@ bool HasGhostToPlace() {
 
 bool WantsUpgrade(const UpgradeDataList& upgrade, bool isDestinyPower) {
     const int level = LevelOf(upgrade.upgradeType);
-    if (level >= MaxUpgradeLevel(upgrade) || !HasUpgradeLevel(upgrade.unlockConditionType, upgrade.unlockConditionLevel))
+    if (level >= MaxUpgradeLevel(upgrade) ||
+        !HasUpgradeLevel(upgrade.unlockConditionType, upgrade.unlockConditionLevel))
         return false;
     const UpgradeData price = UpgradePrice(upgrade, level, isDestinyPower);
     if (isDestinyPower)
@@ -129,8 +130,8 @@ bool WantsUpgrade(const UpgradeDataList& upgrade, bool isDestinyPower) {
     if (isTarget || ServesBestItems(upgrade))
         return coins <= Coins() * kShareForBestItems &&
                price.fameCost <= std::min<double>(CPlayerData::m_FamePoint, 3 * FameToSpare());
-    const bool isOffTheShelves =
-        upgrade.useItemTypeGetSellPrice && !IsAmongBest(static_cast<int>(upgrade.itemTypeGetSellPrice), kItemsOnShelves);
+    const bool isOffTheShelves = upgrade.useItemTypeGetSellPrice &&
+                                 !IsAmongBest(static_cast<int>(upgrade.itemTypeGetSellPrice), kItemsOnShelves);
     return !isOffTheShelves && coins <= Coins() * kShareForOthers && price.fameCost <= FameToSpare();
 }
 
@@ -151,9 +152,9 @@ bool WantsLevel(EShelfType piece, int room) {
     if (piece >= EShelfType::Room4TableA)
         return WantsTableLevel(static_cast<int>(piece) - kFirstTable);
     const StockItemData_Datatome& table = Tables::Stock();
-    const BigNumberValue price =
-        ShelfUpgradePrice(table.m_ShelfUpgradeData[piece].baseCost, room, CPlayerData::m_ShelfInventoryData[piece].level,
-                          table.m_ShelfUpgradeCostMultiplier, LevelOf(EUpgradeType::DestinyCheaperShelfUpgrade));
+    const BigNumberValue price = ShelfUpgradePrice(
+        table.m_ShelfUpgradeData[piece].baseCost, room, CPlayerData::m_ShelfInventoryData[piece].level,
+        table.m_ShelfUpgradeCostMultiplier, LevelOf(EUpgradeType::DestinyCheaperShelfUpgrade));
     return Plain(price) <= Coins() * kShareForOthers / UnlockedPieceCount() * 2;
 }
 
@@ -166,8 +167,7 @@ bool WantsOnShelves(EItemType item) {
 bool WantsReborn() {
     constexpr int kArtifacts = 4;
     return CPlayerData::m_RebornCount == 0 && CPlayerData::GetUnlockedAncientArtifactAmount() == kArtifacts &&
-           HasUpgradedATable() &&
-           std::ranges::max(CPlayerData::m_GhostCardDisplayedList) > 0;
+           HasUpgradedATable() && std::ranges::max(CPlayerData::m_GhostCardDisplayedList) > 0;
 }
 
 } // namespace ff::bot

@@ -11,9 +11,9 @@ namespace ff::bot {
 namespace {
 
 /// By EMilestone.
-constexpr std::array<const char*, kMilestoneCount> kMilestoneNames{
-    "Room 1", "Room 2", "Four artifacts", "All supplies", "Room 3", "Table upgraded", "Ghost placed", "Reborn",
-    "Room 2 again"};
+constexpr std::array<const char*, kMilestoneCount> kMilestoneNames{"Room 1",       "Room 2",       "Four artifacts",
+                                                                   "Room 3",       "All supplies", "Table upgraded",
+                                                                   "Ghost placed", "Reborn",       "Room 2 again"};
 
 std::string Short(double coins) {
     return GameInstance::GetBigNumberValueString(GameInstance::FloatToBigNumberValue(static_cast<float>(coins)), false);
@@ -60,7 +60,7 @@ public:
                              points, color);
     }
 
-    /// Names go by turns on three lines, so that neighbours don't touch.
+    /// Names go by turns on four lines, so that neighbours don't touch.
     void AddMilestones(const Diary& diary) {
         for (int index = 0; index < kMilestoneCount; ++index) {
             const auto minutes = diary.MinutesTo(static_cast<EMilestone>(index));

@@ -71,7 +71,8 @@ std::vector<Diary> PlayAll(const Options& options) {
         }
         _exit(0);
     }
-    while (wait(nullptr) > 0) {}
+    while (wait(nullptr) > 0) {
+    }
 
     std::vector<Diary> diaries;
     for (const int seed : options.seeds)

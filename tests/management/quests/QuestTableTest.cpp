@@ -16,10 +16,12 @@ constexpr int kMostFame = 30'000;
 
 void BuyEveryUpgradeWithinReach() {
     const StockItemData_Datatome& stock = Tables::Stock();
-    for (const auto* tab : {&stock.m_UpgradeDataList, &stock.m_UpgradeEarningDataList, &stock.m_UpgradeCustomerDataList}) {
+    for (const auto* tab :
+         {&stock.m_UpgradeDataList, &stock.m_UpgradeEarningDataList, &stock.m_UpgradeCustomerDataList}) {
         for (const UpgradeDataList& upgrade : *tab) {
             EXPECT_TRUE(HasUpgradeLevel(upgrade.unlockConditionType, upgrade.unlockConditionLevel)) << upgrade.name;
-            for (int& level = CPlayerData::m_UpgradeList[upgrade.upgradeType]; level < MaxUpgradeLevel(upgrade); ++level) {
+            for (int& level = CPlayerData::m_UpgradeList[upgrade.upgradeType]; level < MaxUpgradeLevel(upgrade);
+                 ++level) {
                 const UpgradeData price = UpgradePrice(upgrade, level, false);
                 if (price.goldCost.IsMoreThan(kMostCoins) || price.fameCost > kMostFame)
                     break;
@@ -35,7 +37,8 @@ void BuyAllFurnitureWithinReach() {
         const int room = (piece.type >= EShelfType::Room2ShelfA) + (piece.type >= EShelfType::Room3ShelfA);
         int& level = CPlayerData::m_ShelfInventoryData[piece.type].level;
         while (piece.type < EShelfType::Room4TableA &&
-               kMostCoins.IsMoreThan(ShelfUpgradePrice(piece.baseCost, room, level, stock.m_ShelfUpgradeCostMultiplier, 0)))
+               kMostCoins.IsMoreThan(
+                   ShelfUpgradePrice(piece.baseCost, room, level, stock.m_ShelfUpgradeCostMultiplier, 0)))
             ++level;
     }
 }
