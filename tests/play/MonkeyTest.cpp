@@ -2,7 +2,8 @@
 
 #include "monkey/Monkey.h"
 #include "monkey/Trials.h"
-#include "shell/input/TouchManager.h"
+#include "platform/scene/Scene.h"
+#include "shell/camera/GameCameraMovement.h"
 #include "support/PlayTest.h"
 
 namespace ff {
@@ -29,8 +30,7 @@ TEST_F(PlayTest, TheMonkeyTellsAnOpenSheetFromADeadEnd) {
     Game().TapWhenReady("BottomBar/Albums");
     EXPECT_TRUE(monkey.FindWayBack());
 
-    TouchManager::Instance()->SetEnabled(false);
-    monkey.m_IsOffLimits = [](const std::string&) { return true; };
+    Scene::Find<GameCameraMovement>()->SetEnabled(false);
     EXPECT_FALSE(monkey.FindWayBack());
 }
 

@@ -141,9 +141,8 @@ void Monkey::Pinch() {
 
 void Monkey::TapAt(Vec2 point) {
     const Button* button = Pointer::ButtonAt(ScreenReader::Flipped(point));
-    const std::string path = button ? button->Object().Path() : "";
-    if (!m_IsOffLimits || !m_IsOffLimits(path))
-        Do(fmt::format("tap {} {} {}", point.x, point.y, path));
+    // The path is only for whoever reads the script.
+    Do(fmt::format("tap {} {} {}", point.x, point.y, button ? button->Object().Path() : ""));
 }
 
 Vec2 Monkey::AnyPoint() {
@@ -157,8 +156,7 @@ std::vector<Monkey::Control> Monkey::ReachableControls(std::size_t most) {
         std::swap(buttons[static_cast<std::size_t>(m_Luck.Range(0, static_cast<int>(buttons.size())))], buttons.back());
         const Button& button = *buttons.back();
         buttons.pop_back();
-        const std::optional<Vec2> point = ScreenReader::PointThatHits(button);
-        if (point && !(m_IsOffLimits && m_IsOffLimits(button.Object().Path())))
+        if (const std::optional<Vec2> point = ScreenReader::PointThatHits(button))
             controls.push_back({button.Object().Path(), ScreenReader::Flipped(*point)});
     }
     return controls;
@@ -169,7 +167,7 @@ std::optional<Monkey::Control> Monkey::ChooseControl() {
     if (controls.empty())
         return std::nullopt;
     const Control& chosen =
-        std::ranges::min_element(controls, {}, [this](const Control& control) { return m_Touches[control.path]; })[0];
+        *std::ranges::min_element(controls, {}, [this](const Control& control) { return m_Touches[control.path]; });
     // A launch that quits at its first chance would never get far.
     if (IsQuitButton(chosen.path) && !Chance(kQuitPercent))
         return std::nullopt;

@@ -5,7 +5,6 @@
 #include "platform/Math.h"
 #include "platform/Random.h"
 
-#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -32,9 +31,6 @@ public:
     [[nodiscard]] bool FinishTutorial();
     /// Throws a PlaytestError if the command is refused.
     void Do(const std::string& command);
-
-    /// Controls that it leaves alone.
-    std::function<bool(const std::string& path)> m_IsOffLimits;
 
 private:
     struct Control {

@@ -66,9 +66,9 @@ bool Monkey::FinishTutorial() {
 
 bool Monkey::CanDragFloor() {
     const Vec2 center = ScreenCenter();
-    const Handle<GameCameraMovement> camera = Scene::Find<GameCameraMovement>();
     if (!IsFloorAt(center) || !m_Game.CanTap("BottomBar/Restock"))
         return false;
+    const Handle<GameCameraMovement> camera = Scene::Find<GameCameraMovement>();
     // At an edge of the floor only one of the two drags moves it.
     for (const float reach : {0.3f, -0.3f}) {
         if (!camera || camera->m_FocusTarget)

@@ -156,9 +156,11 @@ bool SurvivesMonkey(const Trial& trial, int actions) {
         monkey.Do("quit");
         return true;
     };
-    while (*done < actions)
+    while (*done < actions) {
         if (!device.Launch(play).isClean)
             return device.Fail();
+        fmt::print("{}: {} of {} actions\n", NameOf(trial.stage), *done, actions);
+    }
     return true;
 }
 
@@ -178,8 +180,6 @@ bool SurvivesKills(const Trial& trial, int kills) {
         if (!diesWhileLoading)
             DieSoon(luck);
 
-        // Wiping the game and leaving it are no accidents.
-        monkey.m_IsOffLimits = [](const std::string& path) { return path.ends_with("/Quit"); };
         for (int saveIndex = -1; Faults::Count() == 0 && !game.HasQuit();) {
             if (std::exchange(saveIndex, CPlayerData::m_SaveIndex) != CPlayerData::m_SaveIndex)
                 *saved = ProgressInSaveFile();
@@ -189,11 +189,16 @@ bool SurvivesKills(const Trial& trial, int kills) {
             else
                 monkey.Act();
         }
-        return false;
+        return true;
     };
-    for (int kill = 0; kill < kills; ++kill)
-        if (!device.Launch(playUntilKilled).wasKilled)
+    // Now and then the monkey quits before it is killed.
+    while (kills > 0) {
+        const ChildLaunch::Outcome outcome = device.Launch(playUntilKilled);
+        if (outcome.wasKilled)
+            --kills;
+        else if (!outcome.isClean)
             return device.Fail();
+    }
 
     const auto look = [&](Playtest&, Monkey& monkey) {
         monkey.Do("boot");

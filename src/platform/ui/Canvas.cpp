@@ -43,8 +43,14 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
             return std::pair(1, static_cast<float>(canvas->m_Order));
         return std::pair(0, camera ? -Distance(camera->Object().Position(), canvas->Object().Position()) : 0);
     };
-    std::vector<Canvas*> canvases = AllAwake();
-    std::stable_sort(canvases.begin(), canvases.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+    // Every sign in the shop is a canvas, so each is ranked once and not at every comparison.
+    std::vector<std::pair<std::pair<int, float>, Canvas*>> ranked;
+    ranked.reserve(AllAwake().size());
+    for (Canvas* canvas : AllAwake())
+        ranked.emplace_back(rank(canvas), canvas);
+    std::ranges::stable_sort(ranked, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> canvases(ranked.size());
+    std::ranges::transform(ranked, canvases.begin(), [](const auto& entry) { return entry.second; });
     return canvases;
 }
 
