@@ -6,6 +6,7 @@
 #include "core/state/GameInstance.h"
 #include "platform/Application.h"
 #include "shell/loading/LoadingScreen.h"
+#include "support/EventSpy.h"
 #include "support/PlayTest.h"
 
 namespace ff {
@@ -45,13 +46,17 @@ TEST_F(LoadingAndLeaving, AnOldVersionStopsTheLoadingForGood) {
     EXPECT_TRUE(game.CanTap("Body/Update"));
 }
 
-TEST_F(LoadingAndLeaving, WithoutANetworkTheGameRestartsTwiceAndThenPlaysOffline) {
+struct WithoutANetwork : PlayTest, testing::WithParamInterface<EDeviceKind> {};
+
+TEST_P(WithoutANetwork, TheGameRestartsTwicePlaysOfflineAndComesBack) {
+    m_Options.deviceKind = GetParam();
     Playtest& game = Game();
     game.SetNetwork(false);
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("NoConnection/Prompt"); }));
     EXPECT_EQ(GameInstance::m_NoInternetResetCountTotal, 1) << "the first retry is silent";
 
     ASSERT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 300));
+    game.Wait(40); // Longer than the longest pause between two logins.
     EXPECT_EQ(GameInstance::m_NoInternetResetCountTotal, 2);
     EXPECT_FALSE(GameInstance::m_IsOnline);
     EXPECT_FALSE(game.IsVisible("NoConnection/Prompt"));
@@ -59,6 +64,12 @@ TEST_F(LoadingAndLeaving, WithoutANetworkTheGameRestartsTwiceAndThenPlaysOffline
     game.SetNetwork(true);
     EXPECT_TRUE(game.WaitUntil([] { return GameInstance::m_IsOnline; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, WithoutANetwork,
+                         testing::Values(EDeviceKind::Android, EDeviceKind::Ios, EDeviceKind::Desktop),
+                         [](const auto& test) {
+                             return (std::array{"Android", "Ios", "Desktop"}[test.index]);
+                         });
 
 TEST_F(LoadingAndLeaving, AReconnectCancelsTheRestartAndALaterLossStartsAnother) {
     Playtest& game = OpenShop();
@@ -86,9 +97,11 @@ TEST_F(LoadingAndLeaving, TheBackKeyTogglesTheQuitPromptWhichSavesBeforeItQuits)
     EXPECT_FALSE(game.IsVisible("QuitGame/Prompt"));
     EXPECT_TRUE(GameInstance::m_CanDragMainMenuSlider);
 
+    const EventSpy<CEventPlayer_ForceCloudSave> saves;
     game.Back();
     game.TapWhenReady("QuitGame/Prompt/Frame/Body/Quit");
     game.Wait(4.5);
+    EXPECT_EQ(saves.Count(), 1);
     EXPECT_FALSE(game.HasQuit());
     game.Wait(1);
     EXPECT_TRUE(game.HasQuit());

@@ -25,6 +25,11 @@ constexpr float kLongestRetryWaitSeconds = 30;
 
 using Login = std::shared_ptr<const LoginResult>;
 
+/// Returns the wait before the next try, and doubles it for the one after.
+float TakeRetryWait(float& wait) {
+    return std::exchange(wait, std::clamp(2 * wait, kFirstRetryWaitSeconds, kLongestRetryWaitSeconds));
+}
+
 Identity DeviceIdentity(EIdentityKind kind) {
     return {kind, Service<Device>::Get().uniqueId};
 }
@@ -144,13 +149,14 @@ void PlayFabLogin::AcceptLogin(std::shared_ptr<const LoginResult> result) {
 
 // The first try never creates an account, so a new player always comes through here once.
 void PlayFabLogin::OnDeviceLoginFailed(const BackendErrorPtr& error, EIdentityKind kind) {
-    if (kind == EIdentityKind::IosDevice)
+    const float wait = TakeRetryWait(m_LoginRetryWait);
+    const bool isRefused = error->status == BackendError::kStatusRefused;
+    // A missing network is reported once only: every further report would restart a game that is played offline.
+    if (kind == EIdentityKind::IosDevice && (isRefused || wait == 0))
         CEventManager::QueueEvent(CFabEvent_ReconnectLogin(true));
-    else if (error->status == BackendError::kStatusRefused)
+    else if (isRefused)
         CEventManager::QueueEvent(CFabEvent_LoginFailed(error));
 
-    const float wait = m_LoginRetryWait;
-    m_LoginRetryWait = std::clamp(2 * wait, kFirstRetryWaitSeconds, kLongestRetryWaitSeconds);
     if (wait > 0)
         m_LoginRetryCountdown = wait;
     else
@@ -172,6 +178,8 @@ void PlayFabLogin::OnCustomLoginFailed(const BackendErrorPtr& error) {
     } else if (error->status == BackendError::kStatusRefused) {
         m_LoginFailTryAgainAmount = 0;
         CEventManager::QueueEvent(CFabEvent_LoginFailed(error));
+    } else {
+        m_LoginRetryCountdown = std::max(TakeRetryWait(m_LoginRetryWait), kFirstRetryWaitSeconds);
     }
 }
 
