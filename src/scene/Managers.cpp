@@ -24,7 +24,6 @@ namespace ff::scene {
 namespace {
 
 constexpr int kEffectSources = 16;
-constexpr float kCountLoopVolume = 0.35f;
 
 /// Starts silent: the manager sets its volume once the player's settings have loaded.
 AudioSource& AddMusicSource(SceneObject& parent, std::string name) {
@@ -38,7 +37,6 @@ AudioSource& AddCountLoop(SoundManager& sound, const std::string& clipName) {
     AudioSource& source = sound.Object().AddChild(clipName).Add<AudioSource>();
     source.SetClip(sound.GetAudioClip(clipName));
     source.m_Loops = true;
-    source.SetVolume(kCountLoopVolume);
     source.SetEnabled(false);
     return source;
 }

@@ -142,6 +142,7 @@ void SoundManager::SwitchLoop(Handle<AudioSource> SoundManager::*loop, bool isEn
     if (!manager)
         return;
     AudioSource& source = *(manager->*loop);
+    source.SetVolume(m_SFXVolume * m_SFXVolume);
     if (m_SFXVolume == 0) {
         source.StopPlaying();
     } else if (source.IsEnabled() != isEnable) {

@@ -6,25 +6,30 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 #include <algorithm>
-#include <array>
 
 namespace ff::host {
 namespace {
 
 constexpr float kLoudestVoice = 4;
+/// OpenAL gives each speaker about half of a voice. This makes up for as much of that as a busy shop has room for.
+constexpr float kMasterGain = 1.5f;
 constexpr float kLowestPitch = 0.01f;
 
 } // namespace
 
-OpenAlOutput::OpenAlOutput() : m_Device(alcOpenDevice(nullptr)) {
+OpenAlOutput::OpenAlOutput() : OpenAlOutput(alcOpenDevice(nullptr), {}) {}
+
+OpenAlOutput::OpenAlOutput(ALCdevice* device, std::vector<ALCint> format) : m_Device(device) {
     // The limiter keeps a busy shop from clipping. The sounds have no direction, so there is no use for a head model.
-    constexpr std::array<ALCint, 5> kAttributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    format.insert(format.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
     if (m_Device)
-        m_Context = alcCreateContext(m_Device, kAttributes.data());
-    if (m_Context)
-        alcMakeContextCurrent(m_Context);
-    else
+        m_Context = alcCreateContext(m_Device, format.data());
+    if (!m_Context) {
         Log::Warning("No sound device was found; the game runs silent");
+        return;
+    }
+    alcMakeContextCurrent(m_Context);
+    alListenerf(AL_GAIN, kMasterGain);
 }
 
 OpenAlOutput::~OpenAlOutput() {

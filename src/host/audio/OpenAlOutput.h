@@ -5,12 +5,16 @@
 
 #include <AL/alc.h>
 #include <unordered_map>
+#include <vector>
 
 namespace ff::host {
 
 class OpenAlOutput final : public AudioOutput {
 public:
+    /// On the system's default device.
     OpenAlOutput();
+    /// Takes the device over. `format` has the pairs of attribute and value that it needs.
+    OpenAlOutput(ALCdevice* device, std::vector<ALCint> format);
     OpenAlOutput(const OpenAlOutput&) = delete;
     OpenAlOutput& operator=(const OpenAlOutput&) = delete;
     ~OpenAlOutput() override;
