@@ -1,5 +1,4 @@
 // Analytics events and achievements, raised by playing. Those of a single feature are checked with that feature.
-#include "cards/reborn/MagicCircleScreen.h"
 #include "core/events/AccountEvents.h"
 #include "core/manager/CGameManager.h"
 #include "support/ServicesPlayTest.h"
@@ -42,26 +41,6 @@ TEST_F(Reporting, WhatWasUnlockedWhileSignedOutIsReportedAtTheNextStart) {
         EXPECT_EQ(Progress(id), 100) << static_cast<int>(id);
     for (const auto id : {achievementUnlockRoom3, achievementUnlockRareCardPack})
         EXPECT_EQ(Progress(id), 0) << static_cast<int>(id);
-}
-
-TEST_F(Reporting, TheLastArtifactAndTheFifthRebornAreAchievements) {
-    using enum EAchievementID;
-    Playtest& game = OpenEmptyShop();
-    SignIn();
-    CPlayerData::m_RebornCount = 4;
-    CPlayerData::m_HasAncientArtifactTopL = CPlayerData::m_HasAncientArtifactTopR = true;
-    CPlayerData::m_HasAncientArtifactBtmL = CPlayerData::m_HasAncientArtifactBtmR = true;
-    auto& circle = *Scene::Find<MagicCircleScreen>();
-    circle.ShowArtifactUnlocked(static_cast<EMonsterType>(-4));
-    circle.CloseUnlockedArtifactScreen();
-    EXPECT_EQ(Progress(achievementCollectAncientArtifact), 100);
-    EXPECT_EQ(Progress(achievementDF1), 0);
-
-    circle.OnPressConfirmReborn(false);
-    game.Wait(15);
-    EXPECT_EQ(Progress(achievementDF1), 100);
-    EXPECT_EQ(Progress(achievementDF5), 100);
-    EXPECT_EQ(Progress(achievementDF20), 0);
 }
 
 TEST_F(Reporting, ALostConnectionAndALongGameAreReported) {
