@@ -39,11 +39,12 @@ TEST_F(SettingsSheet, SwitchesSlidersLanguageAndLinks) {
     EXPECT_NEAR(SoundManager::MusicVolume(), 0.5f, 0.02f);
     Tap({"Music/Switch"});
     EXPECT_EQ(SoundManager::MusicVolume(), 1) << "a lowered volume counts as off";
+    const float barHeight = game.Find("Top/Bar").Position().y;
     Tap({"Sound/Switch", "Notifications/Switch", "Offset/Switch"});
+    EXPECT_NEAR(barHeight - game.Find("Top/Bar").Position().y, 45, 1);
     EXPECT_EQ(SoundManager::SFXVolume(), 0);
     EXPECT_EQ(game.TextOf("Sound/Percent"), "0");
     EXPECT_FALSE(Player::m_EnablePushNotification);
-    EXPECT_TRUE(Player::m_EnableTopUIOffset);
 
     Tap({"Buttons/Privacy", "Buttons/MoreGames"});
     ASSERT_EQ(game.App().Device().m_Links.Recorded().size(), 2u);
@@ -113,7 +114,7 @@ TEST_F(SettingsSheet, ADeletionIsRequestedAndWithdrawn) {
     Tap({"Buttons/DeleteAccount", "Withdraw/Frame/Body/Confirm", "Withdrawn/Frame/Body/Confirm"});
     EXPECT_FALSE(Player::m_IsDeletingAccount);
     Tap({"Buttons/DeleteAccount", "Delete/Frame/Body/Confirm"});
-    game.TapWhenReady("Requested/Frame/Body/Confirm");
+    game.TapWhenReady("Requested/Frame/Body/Quit");
     EXPECT_TRUE(game.HasQuit());
 }
 

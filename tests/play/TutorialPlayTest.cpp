@@ -5,8 +5,9 @@
 #include "platform/Random.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "platform/text/Localisation.h"
 #include "scene/kit/Stage.h"
-#include "shell/settings/Setting_UI.h"
+#include "services/shop/ShopScreen.h"
 #include "shopfloor/inventory/InventoryBase.h"
 #include "support/TutorialTest.h"
 
@@ -113,6 +114,30 @@ TEST_F(Tutorial, StrayTapsDragsAndTheBackKeyNeverLeadAstray) {
         EXPECT_NE(reported.find(event), std::string::npos) << event;
 }
 
+TEST_F(Tutorial, TheSettingsCanBeVisitedInAnyStepWithoutLosingIt) {
+    Playtest& game = OpenShop();
+    for (const char* path : {"Overlay/Options", "Sound/Switch", "Buttons/Language", "Body/Germany"})
+        game.TapWhenReady(path);
+    EXPECT_EQ(Localisation::Language(), "de");
+    EXPECT_EQ(Player::m_SoundVolumeDecrease, 1);
+
+    std::set<std::string> visited{Step()};
+    ASSERT_TRUE(FollowUntil(game, IsFinished, [&](Playtest&) {
+        const std::string step = Step();
+        if (game.CanTap("Overlay/Options") && visited.insert(step).second) {
+            game.Tap("Overlay/Options");
+            // Longer than the guide's patience, once; otherwise longer than a step that ends by itself.
+            game.Wait(step.ends_with("/Order") ? 9 : step.ends_with("Admire") ? 3 : 0.5);
+            EXPECT_TRUE(game.CanTap("Buttons/Language")) << step;
+            EXPECT_FALSE(game.CanTap("BottomBar/Upgrades")) << step;
+            EXPECT_EQ(Step(), step);
+        }
+        FollowHint(game);
+    }));
+    EXPECT_GE(visited.size(), 20u);
+    ExpectEverythingWasDone();
+}
+
 TEST_F(Tutorial, OfflineItPassesOverTheNameAndKeepsThePackForLater) {
     m_Options.deviceKind = EDeviceKind::Desktop; // It gives up on the connection sooner than a phone.
     Game().SetNetwork(false);
@@ -152,7 +177,7 @@ TEST_F(Tutorial, TheGuideClearsWhatIsInTheWay) {
     ASSERT_TRUE(FollowUntil(game, Reached("/Order")));
 
     // A stranger's panel is closed, and the step's own is brought back.
-    Stage::Get<Setting_UI>().OpenScreenAlone();
+    Stage::Get<ShopScreen>().OpenScreenAlone();
     ASSERT_TRUE(FollowUntil(game, Reached("Collect")));
     EXPECT_TRUE(Player::m_IsStockProcessingList[0]);
 

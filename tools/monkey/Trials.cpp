@@ -91,8 +91,10 @@ Progress ProgressInSaveFile() {
     Progress progress{};
     if (const std::optional<std::string> file = DataFolder::Read(CSaveLoad::m_FileName)) {
         const SaveRecord record = DecodeSave(*file);
-        std::ranges::transform(kMarksOfProgress, progress.begin(),
-                               [&](const char* name) { return std::get<int>(record[FindSavedMember(name)]); });
+        const auto saved = [&](const char* name) { return std::get<int>(record[FindSavedMember(name)]); };
+        // A game that is still in the tutorial's first step starts afresh at each launch.
+        if (saved("m_TutorialIndex") != 0 || saved("m_TutorialSubgroupIndex") != 0)
+            std::ranges::transform(kMarksOfProgress, progress.begin(), saved);
     }
     return progress;
 }

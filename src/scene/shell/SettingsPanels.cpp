@@ -35,7 +35,8 @@ SceneObject& AddDeletionNotice(Setting_UI& settings, SceneObject& parent, std::s
     const Panel prompt = AddMessagePrompt(parent, std::move(name), Tr("Delete account"),
                                           quits ? "icons/trash" : "icons/heart", std::move(message));
     prompt.close.m_OnClick.Add(settings, &Setting_UI::OnPressCloseDeleteConfirmScreen, false);
-    AddAnswer(prompt.body, "Confirm", EAnswer::Only, quits ? Tr("Quit") : Tr("OK"), quits ? kRefuse : kBuy)
+    AddAnswer(prompt.body, quits ? "Quit" : "Confirm", EAnswer::Only, quits ? Tr("Quit") : Tr("OK"),
+              quits ? kRefuse : kBuy)
         .m_OnClick.Add(settings, &Setting_UI::OnPressCloseDeleteConfirmScreen, quits);
     return prompt.group;
 }

@@ -7,14 +7,17 @@
 #include "management/restock/RestockScreen.h"
 #include "management/shelves/ShelfScreen.h"
 #include "management/upgrades/UpgradeScreen.h"
+#include "platform/ui/Canvas.h"
 #include "scene/Builders.h"
 #include "scene/floor/ShopFloor.h"
 #include "scene/hud/Hud.h"
+#include "scene/hud/HudParts.h"
 #include "scene/kit/Kit.h"
 #include "scene/tutorial/GuideParts.h"
 #include "shell/camera/GameCameraMovement.h"
 #include "shell/naming/PlayerRenameUI.h"
 #include "shell/naming/StartPlayerNameScreen.h"
+#include "shell/settings/Setting_UI.h"
 #include "shell/tutorial/TutorialGuide.h"
 #include "shell/tutorial/TutorialManager.h"
 #include "shell/tutorial/TutorialSubGroup.h"
@@ -52,6 +55,7 @@ TutorialManager& AddPart(Stage& stage, std::string name, int index) {
     auto& part = stage.AddScreen<TutorialManager>(ELayer::Tutorial, std::move(name));
     part.m_TutorialIndex = index;
     part.m_Camera = Stage::Get<ShopFloor>().m_View.m_Movement;
+    part.m_Settings = Stage::Get<Setting_UI>();
     part.m_ScreenGroup = part.Object().AddChild("Steps");
     part.m_ScreenGroup->SetActive(false);
     return part;
@@ -224,6 +228,16 @@ void AddGrowing(TutorialManager& part, const Hud& hud) {
               .speech = Tr("Here are 10K coins and 2,000 packs from me. Tap a shelf to refill it, and have fun!")}});
 }
 
+void AddSettingsButton(TutorialGuide& guide, const Hud& hud) {
+    const Vec2 size = hud.m_Settings.object->Size();
+    const IconButton button =
+        AddIconButton(guide.m_Group->Object(), "Options", Place::Size(size.x, size.y), "icons/settings", kFeatureColor);
+    button.button.m_OnClick.Add(Stage::Get<Setting_UI>(), &ModalScreen::OpenScreenAlone);
+    guide.m_SettingsButton = button.object;
+    guide.m_BarSettingsButton = hud.m_Settings.object;
+    guide.m_SettingsArea = In<Setting_UI>("Sheet/Blocker");
+}
+
 void AddDetours(TutorialGuide& guide, const Stage& stage) {
     guide.m_Interruptions = {
         {Suggest, Below(stage.Layer(ELayer::System), "Keyboard/Prompt/Frame/Body/Done")},
@@ -242,6 +256,7 @@ void BuildTutorial(Stage& stage) {
     stage.AfterBuild([&stage] {
         const Hud& hud = Stage::Get<Hud>();
         const GuideParts guide = AddGuide(stage);
+        AddSettingsButton(guide.guide, hud);
         AddDetours(guide.guide, stage);
 
         TutorialManager& preparing = AddPart(stage, "Preparing", tutorial::kPreparing);

@@ -82,12 +82,18 @@ void TutorialGuide::OnLayout() {
         m_CoveredTime = m_LostTime = 0;
         m_HasReopened = false;
     }
+    if (step->IsOnHold())
+        return StandAside();
+    if (std::exchange(m_StoodAside, false))
+        step->OpenScreens();
     KeepInView(*step);
 
     // What a finger could reach is judged as if she weren't there.
     m_Group->m_TakesInput = false;
     const TutorialCue* cue = ChooseCue(*step);
     const SceneObject* middle = Pointer::ObjectAt(Vec2(Object().Position()));
+    m_SettingsButton->SetActive(Applies({.target = m_BarSettingsButton}));
+    m_SettingsButton->SetAnchoredPosition(BoundsOf(*m_BarSettingsButton).Center());
     m_Group->m_TakesInput = true;
 
     const bool isCovered = middle && middle->IsInside(*m_LayerAbove);
@@ -146,6 +152,22 @@ void TutorialGuide::PresentNothing() {
     m_NextButton->SetActive(false);
     m_Gate->SetActive(true);
     Cover(*m_Gate, {});
+}
+
+/// The settings are the player's own business. Only the way out of them is marked, without the hand.
+void TutorialGuide::StandAside() {
+    m_StoodAside = true;
+    SetAllActive({m_Speaker, m_Hand, m_SettingsButton}, false);
+    MoveSpotlight({}, 0);
+    m_Gate->SetActive(true);
+    Cover(*m_Gate, BoundsOf(*m_SettingsArea));
+
+    const TutorialCue* wayOut = FirstThatApplies(m_Interruptions);
+    if (!wayOut)
+        wayOut = FirstThatApplies(m_WaysOut);
+    m_Marker->SetActive(wayOut != nullptr);
+    if (wayOut)
+        PointAt(*wayOut->target, false);
 }
 
 void TutorialGuide::MoveSpotlight(const Rect& area, float dimming) {

@@ -28,6 +28,11 @@ public:
     Handle<Label> m_Speech;
     Handle<Animation> m_SpeechAnim;
     Handle<SceneObject> m_NextButton;
+    /// Her own settings button, laid over the bar's whenever a finger could reach that one: the language and the sound
+    /// can't wait for the tutorial's end.
+    Handle<SceneObject> m_SettingsButton, m_BarSettingsButton;
+    /// Where taps go through while the settings are open.
+    Handle<SceneObject> m_SettingsArea;
     /// What lies over the tutorial, such as the loading screen. She waits for it for as long as it takes.
     Handle<SceneObject> m_LayerAbove;
     /// Cues for the panels that may open in any step. The first list comes before the step's own; the second closes
@@ -41,6 +46,7 @@ private:
     void Recover(TutorialSubGroup& step);
     void Present(const TutorialCue& cue);
     void PresentNothing();
+    void StandAside();
     void MoveSpotlight(const Rect& area, float dimming);
     void PointAt(const SceneObject& target, bool keepsBelowFree);
     void Say(const Text& speech, const Rect& subject);
@@ -52,6 +58,7 @@ private:
     float m_CoveredTime = 0;
     float m_LostTime = 0;
     bool m_HasReopened = false;
+    bool m_StoodAside = false;
 };
 
 } // namespace ff

@@ -7,6 +7,7 @@
 namespace ff {
 
 class GameCameraMovement;
+class ModalScreen;
 class Raycaster;
 class TutorialSubGroup;
 struct CEventPlayer_FinishHideLoadingScreen;
@@ -27,6 +28,8 @@ public:
     /// The parent of the steps, shown while this part runs.
     Handle<SceneObject> m_ScreenGroup;
     Handle<GameCameraMovement> m_Camera;
+    /// The one screen that the player may open in any step. The step waits meanwhile.
+    Handle<ModalScreen> m_Settings;
     List<Handle<TutorialSubGroup>> m_SubGroupList;
     /// Hidden when this part starts. Its steps show them again.
     ObjectList m_HiddenObjectList;

@@ -144,7 +144,14 @@ void TutorialSubGroup::OnActivated() {
     }
 }
 
+bool TutorialSubGroup::IsOnHold() const {
+    const ModalScreen* settings = m_TutorialManager->m_Settings;
+    return settings && settings->m_IsScreenOpen;
+}
+
 void TutorialSubGroup::OnFrame() {
+    if (IsOnHold())
+        return;
     // The screen binds its rows anew whenever it opens or an upgrade is bought.
     if (m_UpgradeScreen && m_UpgradeScreen->m_ActiveUpgradeUIList.HasIndex(m_UpgradeScreenParentIndex)) {
         const UpgradeUI& row = *m_UpgradeScreen->m_ActiveUpgradeUIList[m_UpgradeScreenParentIndex];

@@ -30,6 +30,8 @@ public:
     void OnPressGoNextButton(bool playSound);
     /// Opens whichever of the step's screens are closed.
     void OpenScreens();
+    /// The player has the settings open.
+    bool IsOnHold() const;
     void UpdateFillBarStock();
     void UpdateFillBarCardSold();
 
