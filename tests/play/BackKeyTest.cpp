@@ -32,6 +32,8 @@ const std::vector<std::vector<std::string>> kRoads{
     {"Bar/Settings", "Buttons/Language"},
     {"Bar/Settings", "Buttons/GameServices"},
     {"Bar/Settings", "Buttons/DeleteAccount"},
+    {"Bar/Settings", "Buttons/Newsletter"},
+    {"Bar/Settings", "Buttons/Report"},
     {"Shop/Furniture/CounterFront"},
     {"Shop/Furniture/Room4TableA"},
     {"Shop/Stands/Stand0"},

@@ -41,6 +41,18 @@ TEST_F(ServicePrompts, AGrownShopIsAskedForARatingAndPaidOnce) {
     EXPECT_EQ(CPlayerData::m_GemAmount, Prices::Get().ratingGems) << "a new scene has forgotten, the backend has not";
 }
 
+TEST_F(ServicePrompts, TheServerCanSkipTheQuestionAndAFailedAnswerPaysNothing) {
+    OpenEmptyShop();
+    PlayFabLogin::m_PowerData = 100;
+    Treat("RateGame", {.outcome = EOutcome::Failed});
+    CEventManager::QueueEvent(CEventUI_OpenRateScreen(0));
+    Tap({"Direct/Rate"});
+    Game().Away(1);
+    Game().Wait(1);
+    EXPECT_TRUE(CPlayerData::m_HasRatedGame);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 0);
+}
+
 TEST_F(ServicePrompts, AnUnhappyPlayerWritesAMailAndIsNotAskedAgain) {
     OpenEmptyShop();
     CPlayerData::m_HighestValueReached = {ENumberNotation::M, 1};

@@ -2,13 +2,16 @@
 #include "platform/render/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "shell/camera/CameraMovement.h"
 #include "shell/input/CRaycastTouch.h"
 #include "shell/input/PlayerInput.h"
+#include "shell/input/TouchDragUI.h"
 #include "shell/widgets/LerpSlider.h"
 #include "shell/widgets/SliderManager.h"
 #include "shell/widgets/SliderUI.h"
 #include "shell/widgets/TabletFixedSizeUI.h"
 #include "shell/widgets/TouchScroll.h"
+#include "shell/widgets/UIButtonFunction.h"
 #include "shell/widgets/UI_Lerp.h"
 #include "support/CanvasTest.h"
 
@@ -154,6 +157,63 @@ TEST_F(WidgetsTest, AFighterDashesOnADoubleTapAndKeepsItsDistance) {
     fighter->OnGetUpEvent();
     Game().Hold(Vec2{1800, 500}, 4);
     EXPECT_NEAR(fighter->Object().Position().x, 2 - 1.25f, 0.03f);
+}
+
+TEST_F(WidgetsTest, AComputerFighterWandersWithinItsReach) {
+    m_Options.screenSize = {1920, 1080};
+    Handle<PlayerInput> fighter;
+    Show([&](SceneObject&) {
+        fighter = Scene::Create("Fighter").Add<PlayerInput>();
+        fighter->m_IsAi = true;
+        fighter->m_AnimControl = fighter->Object();
+        fighter->m_TargetEnemy = Scene::Create("Opponent");
+        fighter->Object().SetPosition({2, 0, 0});
+    });
+    float nearest = 2;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Game().Step();
+        nearest = std::min(nearest, fighter->Object().Position().x);
+    }
+    EXPECT_NEAR(nearest, 1.25f, 0.03f);
+}
+
+TEST_F(WidgetsTest, AFixedCameraWidensOnASquarishScreenAndEasesToItsOffset) {
+    m_Options.screenSize = {1024, 768};
+    Handle<Camera> camera;
+    Show([&](SceneObject&) {
+        camera = Scene::Create("Camera").Add<Camera>();
+        camera->Object().SetPosition({1, 2, 3});
+        camera->Object().Add<CameraMovement>().m_PosOffset = {10, 10, 10};
+    });
+    EXPECT_NEAR(camera->m_FieldOfView, 20, 0.01f);
+    EXPECT_LT(camera->Object().Position().y, 8);
+    Game().Wait(4);
+    EXPECT_LT(Distance(camera->Object().Position(), Vec3(1, 12, 13)), 0.01f);
+}
+
+TEST_F(WidgetsTest, ADragMarkerShowsWhileTheScreenIsHeldAndAButtonHidesANote) {
+    Handle<SceneObject> marker, note;
+    Show([&](SceneObject& canvas) {
+        Scene::Create("Camera").Add<Camera>();
+        SceneObject& screen = canvas.AddChild("Screen", Place::Fill());
+        auto& button = screen.Add<Button>();
+        button.m_OnDown.Add(screen.Add<CRaycastTouch>(), &CRaycastTouch::TouchScreenButton);
+        auto& drag = screen.Add<TouchDragUI>();
+        marker = drag.m_StartDragIconGrp = drag.m_CurrentDragIconImage = drag.m_LineRendererIcon =
+            Scene::Create("Marker");
+        auto& hider = screen.Add<UIButtonFunction>();
+        note = hider.m_HideObject = Mark(canvas, "Note", 0);
+        button.m_OnClick.Add(hider, &UIButtonFunction::HideObject);
+    });
+    EXPECT_FALSE(marker->IsActive());
+    Press({540, 960});
+    Game().Step();
+    EXPECT_TRUE(marker->IsActive());
+    EXPECT_LT(Distance(marker->Position(), Vec3(0, 0, 2)), 0.01f);
+    Lift();
+    Game().Step();
+    EXPECT_FALSE(marker->IsActive());
+    EXPECT_FALSE(note->IsActive());
 }
 
 struct HitCounter : Component {

@@ -80,18 +80,20 @@ IconButton AddTile(SceneObject& grid, std::string name, std::string_view icon, T
 }
 
 /// Those that open the prompts of other components.
-void AddContactTiles(Stage& stage, SceneObject& grid) {
+void AddContactTiles(Stage& stage, Setting_UI& settings, SceneObject& grid) {
     const IconButton newsletter = AddTile(grid, "Newsletter", "icons/mail", Tr("Newsletter"), kLinkColor);
     const IconButton nextGame = AddTile(grid, "NextGame", "icons/gift", Tr("Coming soon"), kLinkColor);
     const IconButton report = AddTile(grid, "Report", "icons/warning", Tr("Report a problem"), kLinkColor);
     nextGame.object.SetActive(false);
-    stage.AfterBuild([=] {
+    stage.AfterBuild([=, &settings] {
         auto& mailingList = Stage::Get<MailingListScreen>();
         mailingList.m_EmailButton = newsletter.object;
         mailingList.m_DevButton = nextGame.object;
         newsletter.button.m_OnClick.Add(mailingList, &ModalScreen::OpenScreen);
         nextGame.button.m_OnClick.Add(Stage::Get<PreregisterScreen>(), &ModalScreen::OpenScreen);
-        report.button.m_OnClick.Add(Stage::Get<BuildUpdateScreen>(), &BuildUpdateScreen::OpenCrashErrorScreen);
+        auto& support = Stage::Get<BuildUpdateScreen>();
+        report.button.m_OnClick.Add(support, &BuildUpdateScreen::OpenCrashErrorScreen);
+        settings.m_ReportErrorScreen = support.m_ReportErrorScreen;
     });
 }
 
@@ -111,7 +113,7 @@ void AddTiles(Stage& stage, Setting_UI& settings, SceneObject& column) {
     add("Rate", "icons/star", Tr("Rate the game"), kGo, &Setting_UI::OnPressRateButton).m_Color = kCoin;
     add("Chat", "icons/person", Tr("Player chat"), kLinkColor, &Setting_UI::OnPressDiscordButton);
     add("MoreGames", "icons/play", Tr("More games"), kLinkColor, &Setting_UI::OnPressMoreGamesButton);
-    AddContactTiles(stage, grid);
+    AddContactTiles(stage, settings, grid);
     add("Privacy", "icons/shield", Tr("Privacy Policy"), kLinkColor, &Setting_UI::GoToPrivacyPolicy);
     add("Terms", "icons/info", Tr("Terms of use"), kLinkColor, &Setting_UI::GoToTermsCondition);
     add("DeleteAccount", "icons/trash", Tr("Delete account"), kRefuse, &Setting_UI::OnPressDeleteAccount);

@@ -1,10 +1,8 @@
 #include "services/consent/GDPR_Screen.h"
 
-#include "platform/Service.h"
-#include "platform/data/Settings.h"
-#include "platform/device/LinkOpener.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Preferences.h"
+#include "services/prompts/Links.h"
 
 namespace ff {
 
@@ -15,7 +13,7 @@ void GDPR_Screen::Answer(bool consents) {
 }
 
 void GDPR_Screen::onPLClick() {
-    Service<LinkOpener>::Get().Open(Settings::GetText("links.privacy"));
+    OpenPage("links.privacy");
 }
 
 void GDPR_Screen::CloseScreen() {

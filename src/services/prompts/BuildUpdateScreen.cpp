@@ -18,7 +18,6 @@ void BuildUpdateScreen::OnCreated() {
 void BuildUpdateScreen::OnActivated() {
     CEventManager::ListenWhileActive(this, &BuildUpdateScreen::CPlayer_OnGameVersionNotLatest);
     CEventManager::ListenWhileActive(this, &BuildUpdateScreen::CPlayer_OnOpenCrashReportScreen);
-    CEventManager::ListenWhileActive(this, &BuildUpdateScreen::OnPressBackButton);
 }
 
 void BuildUpdateScreen::OpenScreen() {
@@ -59,10 +58,6 @@ void BuildUpdateScreen::CPlayer_OnOpenCrashReportScreen(const CEventPlayer_OpenC
 
 void BuildUpdateScreen::OnPressReportError() {
     OpenMailDraft("mail.crashReport", "Brontec Error Report", "My Body\r\n" + m_CrashString);
-}
-
-void BuildUpdateScreen::OnPressBackButton(const CEventPlayer_OnPressBackButton&) {
-    CloseReportErrorScreen();
 }
 
 } // namespace ff

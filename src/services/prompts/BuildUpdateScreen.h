@@ -8,7 +8,6 @@
 namespace ff {
 
 class Label;
-struct CEventPlayer_OnPressBackButton;
 struct CEventPlayer_OpenCrashReportScreen;
 struct CEventUI_GameVersionNotLatest;
 
@@ -33,7 +32,6 @@ private:
     void OnActivated() override;
     void CPlayer_OnGameVersionNotLatest(const CEventUI_GameVersionNotLatest& event);
     void CPlayer_OnOpenCrashReportScreen(const CEventPlayer_OpenCrashReportScreen& event);
-    void OnPressBackButton(const CEventPlayer_OnPressBackButton& event);
 
     std::string m_CrashString;
 };

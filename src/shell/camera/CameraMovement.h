@@ -8,6 +8,9 @@ namespace ff {
 
 class CameraMovement : public Component {
 public:
+    /// Its place is fixed, so there is nothing to work out.
+    void CalculateCameraPos() {}
+
     /// Its x is not used.
     Vec3 m_PosOffset{};
     // Per second.

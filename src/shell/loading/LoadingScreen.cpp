@@ -12,14 +12,12 @@
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/Random.h"
-#include "platform/Service.h"
 #include "platform/Time.h"
 #include "platform/animation/Animation.h"
-#include "platform/data/Settings.h"
-#include "platform/device/LinkOpener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/analytics/CorvelAnalytic.h"
+#include "services/prompts/Links.h"
 #include "shell/input/TouchManager.h"
 
 namespace ff {
@@ -154,7 +152,7 @@ void LoadingScreen::OnPressGoStorePage() {
 }
 
 void LoadingScreen::OnPressGoDiscord() {
-    Service<LinkOpener>::Get().Open(Settings::GetText("links.chatInvite"));
+    OpenPage("links.chatInvite");
     Application::Quit();
 }
 

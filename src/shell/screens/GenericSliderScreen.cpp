@@ -1,6 +1,7 @@
 #include "shell/screens/GenericSliderScreen.h"
 
 #include "core/events/AppEvents.h"
+#include "core/sound/SoundManager.h"
 #include "platform/Application.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
@@ -95,7 +96,7 @@ void GenericSliderScreen::PlayOpenSound() {
 
 void GenericSliderScreen::PlayCloseSound() {
     if (m_FinishHideLoadingScreen)
-        ModalScreen::PlayCloseSound();
+        SoundManager::GenericMenuClose(1.2f, 1);
 }
 
 void GenericSliderScreen::OnPressMinMaximize() {

@@ -65,7 +65,7 @@ void ModalScreen::PlayOpenSound() {
 }
 
 void ModalScreen::PlayCloseSound() {
-    SoundManager::GenericMenuClose(1.2f, 1);
+    SoundManager::GenericMenuClose(1, 1);
 }
 
 void ModalScreen::OnActivated() {

@@ -10,24 +10,15 @@
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Application.h"
-#include "platform/Service.h"
-#include "platform/data/Settings.h"
-#include "platform/device/LinkOpener.h"
 #include "platform/text/Localisation.h"
 #include "platform/ui/Label.h"
 #include "services/notifications/PushNotificationManager.h"
+#include "services/prompts/Links.h"
 #include "shell/naming/ShopName.h"
 #include "shell/settings/Languages.h"
 #include "shell/widgets/SliderUI.h"
 
 namespace ff {
-namespace {
-
-void OpenLink(const char* setting) {
-    Service<LinkOpener>::Get().Open(Settings::GetText(setting));
-}
-
-} // namespace
 
 void Setting_UI::OnActivated() {
     ModalScreen::OnActivated();
@@ -57,7 +48,9 @@ void Setting_UI::OnOpenScreen() {
 }
 
 void Setting_UI::OnBackKey() {
-    if (m_LanguageScreen->IsActive())
+    if (m_ReportErrorScreen->IsActive())
+        m_ReportErrorScreen->SetActive(false);
+    else if (m_LanguageScreen->IsActive())
         CloseLanguageScreen();
     else if (m_SavingScreen->IsActive() || m_ConnectGameServiceLoadingScreen->IsActive())
         return;
@@ -160,15 +153,15 @@ Routine Setting_UI::DelaySetToArabic() {
 // ---- Outside links
 
 void Setting_UI::GoToPrivacyPolicy() {
-    OpenLink("links.privacy");
+    OpenPage("links.privacy");
 }
 
 void Setting_UI::GoToTermsCondition() {
-    OpenLink("links.terms");
+    OpenPage("links.terms");
 }
 
 void Setting_UI::OnPressDiscordButton() {
-    OpenLink("links.chatInvite");
+    OpenPage("links.chatInvite");
 }
 
 void Setting_UI::OnPressRateButton() {
@@ -177,7 +170,7 @@ void Setting_UI::OnPressRateButton() {
 
 void Setting_UI::OnPressMoreGamesButton() {
     if (!IsCheatMode() && Application::m_DeviceKind != EDeviceKind::Ios)
-        OpenLink("links.otherTitle");
+        OpenPage("links.otherTitle");
 }
 
 } // namespace ff

@@ -60,12 +60,19 @@ public:
     void OnPressDiscordButton();
     void OnPressRateButton();
     void OnPressMoreGamesButton();
+    /// The game has no such group.
+    void GoToFacebookGroup() {}
+
+    /// Another component's panel, which opens over this sheet and so takes the back key first.
+    Handle<SceneObject> m_ReportErrorScreen;
 
     // ---- Saving
 
     /// To the file and to the cloud. The overlay tells how it went, and then goes by itself.
     void OnPressSaveGame();
     void OnPressBackgroundSaveGame();
+    /// The cloud's copy loads by itself at a login, so there is nothing to do.
+    void OnPressLoadGame() {}
     void OnPressCloseCloudSavePromptBar();
     Routine GoMainScreenLevelDelayed();
 

@@ -12,6 +12,8 @@ class SliderManager : public Component {
 public:
     /// Sends the strip to the current page.
     void EvaluateScrollerPosition();
+    /// The strip has pages only, and no items to choose among.
+    void EvaluateItemSliderChanged() {}
 
     /// The strip, which carries a `LerpSlider`.
     Handle<SceneObject> m_Slider;
