@@ -53,6 +53,22 @@ TEST_F(GemShop, AFoilPackOpensAtOnce) {
         EXPECT_THAT(Reported(event), SizeIs(1)) << event;
 }
 
+using GemShopAcrossLaunches = ServicesPlayTest;
+
+TEST_F(GemShopAcrossLaunches, WhatWasPaidForOutlastsACrash) {
+    for (const std::string_view offer : {"SmallCoins/Buy", "BasicFoil/Buy"}) {
+        Launch([&](Playtest& game) {
+            OpenEmptyShop();
+            SetGems(1000);
+            Tap({"BottomBar/Shop", offer});
+            game.Wait(0.5);
+        });
+    }
+    OpenShop();
+    EXPECT_GT(Coins(), Prices::Get().goldOffers[0].minimumCoins);
+    EXPECT_EQ(CPlayerData::m_PackFoilOpenCount, 1);
+}
+
 TEST_F(GemShop, APurchaseThatDoesNotGoThroughChangesNothing) {
     const double coins = Coins();
     const auto buyBoth = [&] {

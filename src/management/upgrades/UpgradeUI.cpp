@@ -4,6 +4,7 @@
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
+#include "core/manager/CGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "management/inventory/ItemDisplay.h"
@@ -172,6 +173,7 @@ void UpgradeUI::ValidateGemPurchaseCallback(const CFabEvent_ValidateGemPurchaseC
         return;
     Buy(offer);
     CEventManager::QueueEvent(CEventPlayer_AddGem(-event.m_Cost, true));
+    CGameManager::Instance()->SaveLastingChange();
 }
 
 void UpgradeUI::ProcessUpgrade() {

@@ -5,6 +5,7 @@
 #include "cards/packs/OpenPackCardScreen.h"
 #include "core/enums/EnumNames.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Log.h"
@@ -78,6 +79,8 @@ void IAPShopUI::OnPressButton() {
 
 void IAPShopUI::PayGems() {
     CEventManager::QueueEvent(CEventPlayer_AddGem(-m_GemCost, true));
+    // The backend has taken the gems for good, so the goods must outlast a crash.
+    CGameManager::Instance()->SaveLastingChange();
 }
 
 void IAPShopUI::ValidateShopGoldPurchaseCallback(const CFabEvent_ValidateShopGoldPurchaseCallback& answer) {
