@@ -196,13 +196,20 @@ void Reborn(Tour& tour) {
 }
 
 void Showcase(Tour& tour) {
-    tour.Begin(EGameStage::Middle);
-    tour.DrawCrowd(24, 30);
+    // The visitors' bubbles would cover the counter.
+    const auto beginWithoutVisitors = [&](EGameStage stage) {
+        tour.Begin(stage);
+        CPlayerData::m_NPCLoanHasVisitedShop = true;
+        tour.Restart();
+        CPlayerData::m_NPCTradeCardHasVisitedShop = true;
+    };
+    beginWithoutVisitors(EGameStage::Middle);
+    tour.DrawCrowd(44, 24);
     tour.Stop("shop");
-    tour.Tap({"BottomBar/Upgrades"});
+    tour.Tap({"BottomBar/Upgrades", "Tabs/Customers"});
     tour.Stop("upgrades");
 
-    tour.Begin(EGameStage::Late);
+    beginWithoutVisitors(EGameStage::Late);
     tour.Tap({"BottomBar/Albums", "Frame/Sort", "Body/Amount"});
     tour.Stop("album");
     tour.Tap({"BottomBar/Shop", "LegendaryFoil/Buy"});
@@ -212,7 +219,8 @@ void Showcase(Tour& tour) {
     tour.BackToShop("GemShop/Sheet");
 
     tour.DrawCrowd(90, 60);
-    tour.LookAtRoom(ShelfSelector::kPlayRoom);
+    tour.Game().Pinch(0.1f);
+    tour.LookAtRoom(ShelfSelector::kPlayRoom - 1);
     tour.Stop("late");
 }
 

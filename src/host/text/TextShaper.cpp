@@ -141,10 +141,14 @@ ShapedText TextShaper::ShapeAnew(const Label& label, const std::string& language
     // Both alignments list the start, the middle and the end.
     const float across = static_cast<float>(label.m_Align) / 2;
     const float down = static_cast<float>(label.m_VerticalAlign) / 2;
+    // The block keeps its place, but Arabic lines start together at its right.
+    const bool startsAtRight = label.m_Align == EAlign::Left && language == "ar";
     float baseline = box.y - (box.y - block.y) * down - text.fontSize * (1 + kCapHeight) / 2;
     for (int line = 0; line < pango_layout_get_line_count(layout); ++line) {
-        const float spare = box.x - 2 * rim - WidthOfLine(layout, line) * text.fontSize;
-        AddLine(text, line, {rim + spare * across, baseline});
+        const float width = startsAtRight ? block.x : WidthOfLine(layout, line) * text.fontSize;
+        const float indent = width - WidthOfLine(layout, line) * text.fontSize;
+        const float spare = box.x - 2 * rim - width;
+        AddLine(text, line, {rim + spare * across + indent, baseline});
         baseline -= pitch * text.fontSize;
     }
     return text;

@@ -40,9 +40,9 @@ LeaderboardUI& AddShopRow(SceneObject& parent, std::string name) {
     for (int place = 1; place <= std::ssize(kMedals); ++place)
         row.m_RankingImageList.push_back(AddMedal(object, Place::Left(22, 2, 112, 112), place));
     const Place rank = Place::Left(28, 2, 100, 76);
-    row.m_RankingImageList.push_back(AddPanel(object, "TopTen", rank, kDestiny, kRound).Object());
-    row.m_RankingImageList.push_back(AddBox(object, "TopHundred", rank, kMuted, kRound).Object());
-    row.m_RankText = AddLabel(object, "Rank", rank, "", kLight.Sized(40));
+    row.m_RankingImageList.push_back(AddPanel(object, "TopTen", rank, kDestiny.Lighter(0.5f), kRound).Object());
+    row.m_RankingImageList.push_back(AddBox(object, "TopHundred", rank, kWellEdge, kRound).Object());
+    row.m_RankText = AddLabel(object, "Rank", rank, "", kHeading.Sized(40));
 
     row.m_ShopNameText = AddLabel(object, "Name", Place::Fill(156, 10, 330, 14), "", kHeading.Sized(42).Left());
     row.m_PointText = AddLabel(object, "Points", Place::Right(30, 2, 284, 70), "", kBody.Right().In(kHeader));

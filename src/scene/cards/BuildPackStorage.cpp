@@ -49,7 +49,7 @@ void BuildRow(OpenPackScreen& screen, SceneObject& body, int tier) {
     const Tier& look = kTiers.at(tier);
     SceneObject& row = AddCard(body, look.name, RowPlace(tier));
     AddPackPicture(row, tier, kRarity.at(tier).Lighter(0.65f));
-    AddLabel(row, "Title", Place::TopLeft(kTextLeft, 22, 300, 64), Tr(look.title), kHeading.Left());
+    AddLabel(row, "Title", Place::TopLeft(kTextLeft, 22, 292, 64), Tr(look.title), kHeading.Left());
     SceneObject& stored = AddPanel(row, "Stored", Place::TopLeft(522, 22, 150, 64), kRarity.at(tier), kRound).Object();
     screen.*look.amountText = AddLabel(stored, "Amount", Place::Fill(12, 0, 12, 0), "", kLight.Sized(38));
 

@@ -79,7 +79,7 @@ void AddViewer(Viewer& viewer) {
     viewer.m_EXPFillImage = copies.fill;
     viewer.m_CardAmountText = copies.label;
 
-    const TextButton select = AddButton(foot, "Select", Place::Size(460, 136), Tr("Select"));
+    const TextButton select = AddButton(foot, "Select", Place::Size(480, kAnswerHeight), Tr("Select"));
     select.button.m_OnClick.Add(viewer, &Viewer::OnPressSelectCard);
     viewer.m_SelectButton = select.object;
     viewer.m_NotOwnedGrp = select.muted;

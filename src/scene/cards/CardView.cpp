@@ -9,7 +9,7 @@ using namespace theme;
 namespace {
 
 Color PastelRainbow(float turn) {
-    const auto channel = [turn](float phase) { return 0.78f + 0.22f * std::cos(2 * kPi * (turn + phase)); };
+    const auto channel = [turn](float phase) { return 0.85f + 0.15f * std::cos(2 * kPi * (turn + phase)); };
     return {channel(0), channel(2 / 3.f), channel(1 / 3.f), 1};
 }
 

@@ -63,7 +63,7 @@ void AddLockSign(ShelfUnlockRoom& lock, Vec3 position, const ShopView& view) {
     sign.Add<Collider>(Vec3{0, 0.12f, 0}, Vec3{0.5f, 0.24f, 0.2f});
     sign.Add<Button>().m_OnClick.Add(rattle, &Animation::Restart);
 
-    SceneObject& card = view.AddSign(sign, "Card", {0, 0.08f, 0}, {340, 124}, 0.15f);
+    SceneObject& card = view.AddSign(sign, "Card", {0, 0.08f, 0}, {420, 124}, 0.15f);
     AddPanel(card, "Panel", Place::Fill(), theme::kSheet);
     AddLabel(card, "Task", Place::TopBand(14, 44, 20), Tr("Unlock all shelves"), theme::kBody.Sized(32));
     lock.m_UnlockedShelfCountText =

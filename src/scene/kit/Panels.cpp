@@ -41,7 +41,7 @@ Panel AddFrame(SceneObject& group, SceneObject& parent, const Place& place, Text
     AddBox(header, "Foot", Place::BottomBand(0, header.Size().y / 2), kHeader.Lighter(0.03f), 0).m_BottomColor =
         kHeader.Darker(0.1f);
     AddBox(header, "Trim", Place::BottomBand(-6, 8), kCoin, 0);
-    Label& label = AddLabel(header, "Title", Place::Fill(124, 8, 124, 8), std::move(title), kTitle);
+    Label& label = AddLabel(header, "Title", Place::Fill(136, 8, 136, 8), std::move(title), kTitle);
 
     SceneObject& body =
         frame.AddChild("Body", Place::Fill(kMargin, kHeaderHeight + kMargin, kMargin, kMargin + hiddenFoot));

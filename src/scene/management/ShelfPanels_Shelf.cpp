@@ -59,8 +59,8 @@ void AddItemRow(SceneObject& rows, EItemType item) {
     row.m_UnlockConditionLevel = 1;
     row.m_Image = AddIconWell(card, Place::Left(12, 0, 112, 112));
     row.m_NameText = AddLabel(card, "Name", Place::Left(140, 26, 340, 50), "", kBody.Left());
-    row.m_PlaceText = AddLabel(card, "Place", Place::Left(140, -26, 130, 44), "", kCaption.Sized(30).Left());
-    row.m_AmountText = AddLabel(card, "Amount", Place::Left(276, -25, 204, 48), "", kBody.In(kGain).Left());
+    row.m_PlaceText = AddLabel(card, "Place", Place::Left(140, -26, 170, 44), "", kCaption.Sized(30).Left());
+    row.m_AmountText = AddLabel(card, "Amount", Place::Left(312, -25, 156, 48), "", kBody.In(kGain).Right());
 
     const Place right = Place::Right(20, 0, kControlsWidth, kTouch);
     row.m_AutoManagerEditModeHideItemList = {card.AddChild("Buttons", right)};

@@ -44,7 +44,8 @@ constexpr std::array kPackLooks{
 
 void AddHeading(SceneObject& rows, std::string name, std::string_view icon, Text title, Text remark) {
     SceneObject& heading = AddListHeading(rows, std::move(name), icon, std::move(title), 72);
-    AddLabel(heading, "Remark", Place::Right(10, -3, 430, 66), std::move(remark), kCaption.Right());
+    AddLabel(heading, "Remark", Place::Right(10, -3, 430, 72), std::move(remark),
+             kParagraph.Sized(30).In(kSoftInk).Right());
 }
 
 /// A card in a row of `count`, whose upper part glows in a colour of its own.
