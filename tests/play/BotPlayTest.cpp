@@ -18,7 +18,7 @@ protected:
 TEST_F(BotPlayTest, TheFirstDayKeepsItsPace) {
     Bot bot(Game());
     for (int visit = 0; visit < kVisitsPerDay; ++visit)
-        bot.PlayVisit();
+        EXPECT_EQ(bot.PlayVisit().stumbles, 0) << "the log above says where";
 
     const Diary& diary = bot.GetDiary();
     EXPECT_THAT(MissedEverydayTargets(diary), testing::IsEmpty());
