@@ -30,7 +30,7 @@ void SubmitPointsAbove(int threshold) {
 Text SeasonTimeLeft() {
     const auto seconds = static_cast<float>(CGameManager::m_TimeTillNextMonth);
     const bool isLastDay = seconds < kSecondsPerDay;
-    return seconds > 0 ? GameInstance::GetTimeString(seconds, true, true, isLastDay, false) : "-";
+    return seconds > 0 ? GameInstance::GetTimeString(seconds, true, true, isLastDay, false) : Text("-");
 }
 
 } // namespace

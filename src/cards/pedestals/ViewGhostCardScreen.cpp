@@ -73,7 +73,7 @@ void ViewGhostCardScreen::ShowCard() {
 void ViewGhostCardScreen::ShowLevel(int ghostIndex) {
     const int copies = InventoryBase::GetGhostCardCurrentExp(ghostIndex);
     const int needed = InventoryBase::GetGhostCardNextLevelRequiredExp(ghostIndex);
-    m_LevelText->SetText("LV " + Text::Number(InventoryBase::GetGhostCardCurrentLevel(ghostIndex)));
+    m_LevelText->SetText(Tr("LV") + " " + Text::Number(InventoryBase::GetGhostCardCurrentLevel(ghostIndex)));
     m_EXPFillImage->m_FillAmount = Clamp01(static_cast<float>(copies) / static_cast<float>(needed));
     m_CardAmountText->SetText(Text::Number(copies) + "/" + Text::Number(needed));
 }

@@ -48,7 +48,7 @@ BigNumberValue GameInstance::FloatToBigNumberValue(float value) {
     return number;
 }
 
-std::string GameInstance::GetTimeString(float time, bool showDay, bool showHour, bool showMinutes, bool showSeconds) {
+Text GameInstance::GetTimeString(float time, bool showDay, bool showHour, bool showMinutes, bool showSeconds) {
     const DurationParts parts(TruncateToInt(time));
     const bool wantsMinutes = showMinutes && parts.minutes != 0;
     const bool wantsSeconds = showSeconds && parts.seconds != 0;
@@ -57,18 +57,19 @@ std::string GameInstance::GetTimeString(float time, bool showDay, bool showHour,
     const bool hasHours = (showHour && parts.hours != 0) || (hasDays && (wantsMinutes || wantsSeconds));
     const bool hasMinutes = wantsMinutes || (hasHours && wantsSeconds);
 
-    std::string text;
-    const auto append = [&text](int amount, std::string_view unit) {
-        text += fmt::format("{}{}{}", text.empty() ? "" : " ", amount, unit);
+    Text text;
+    bool isEmpty = true;
+    const auto append = [&](int amount, const Text& unit) {
+        text = text + fmt::format("{}{}", std::exchange(isEmpty, false) ? "" : " ", amount) + unit;
     };
     if (hasDays)
-        append(parts.days, "d");
+        append(parts.days, Tr("d"));
     if (hasHours)
-        append(parts.hours, "h");
+        append(parts.hours, Tr("h"));
     if (hasMinutes)
-        append(parts.minutes, "min");
-    if (wantsSeconds || text.empty())
-        append(parts.seconds, "s");
+        append(parts.minutes, Tr("min"));
+    if (wantsSeconds || isEmpty)
+        append(parts.seconds, Tr("s"));
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/numbers/BigNumberValue.h"
+#include "platform/text/Text.h"
 
 namespace ff {
 
@@ -22,8 +23,8 @@ public:
     static BigNumberValue FloatToBigNumberValue(float value);
     /// Seconds as "1d 2h 3min 4s". Units that are zero or switched off are left out, unless they lie between two
     /// that are shown. Never empty.
-    static std::string GetTimeString(float time, bool showDay = true, bool showHour = true, bool showMinutes = true,
-                                     bool showSeconds = true);
+    static Text GetTimeString(float time, bool showDay = true, bool showHour = true, bool showMinutes = true,
+                              bool showSeconds = true);
     /// A digit left of the point: 1 is the units.
     static int GetDigit(float value, int digit);
     /// A digit right of the point: 1 is the tenths.

@@ -106,8 +106,8 @@ void ShelfScreen::UpdatePlayTableTimeUI() {
     const int left = std::max(TruncateToInt(m_PlayTableTotalWaitTime - gameTime), 0);
     const int minutes = left / kSecondsPerMinute;
     const int seconds = left % kSecondsPerMinute;
-    m_PlayTableTimeText->SetText(minutes > 0 ? fmt::format("{}min {}s", minutes, seconds)
-                                             : fmt::format("{}s", seconds));
+    const Text minutesPart = minutes > 0 ? Text::Number(minutes) + Tr("min") + " " : Text();
+    m_PlayTableTimeText->SetText(minutesPart + Text::Number(seconds) + Tr("s"));
 }
 
 // ---- Buying

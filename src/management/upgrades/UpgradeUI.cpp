@@ -81,7 +81,7 @@ void UpgradeUI::UpdateUI() {
     m_UpgradeGoldCost = price.goldCost;
     m_UpgradeGemCost = price.gemCost;
     m_UpgradeFameCost = price.fameCost;
-    m_LevelText->SetText("LV " + (IsAtMaxLevel() ? Tr("MAX") : Text::Number(level)));
+    m_LevelText->SetText(Tr("LV") + " " + (IsAtMaxLevel() ? Tr("MAX") : Text::Number(level)));
     m_MaxLevelGrp->SetActive(IsAtMaxLevel());
     ShowPrices();
     ShadeButton();

@@ -157,7 +157,7 @@ void SNPCLoanScreen::UpdateTrustLevelUI() {
     m_TrustLevel = trust.level;
     m_TrustLevelBar->m_FillAmount =
         isHighest ? 1 : static_cast<float>(trust.progress) / static_cast<float>(trust.needed);
-    m_TrustLevelText->SetText(isHighest ? Tr("MAX") : "LV " + Text::Number(trust.level + 1));
+    m_TrustLevelText->SetText(isHighest ? Tr("MAX") : Tr("LV") + " " + Text::Number(trust.level + 1));
     m_TrustAmountText->SetText(isHighest ? "" : fmt::format("{}/{}", trust.progress, trust.needed));
 }
 

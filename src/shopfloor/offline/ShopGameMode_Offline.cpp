@@ -49,7 +49,7 @@ void FadeHabitCounters(double seconds) {
     visits = std::max(SaturatingSubtract(visits, minutes / kMinutesPerTradeVisit), 0);
 }
 
-std::string WithoutSeconds(float seconds) {
+Text WithoutSeconds(float seconds) {
     return GameInstance::GetTimeString(seconds, true, true, true, false);
 }
 

@@ -32,14 +32,14 @@ TEST(GameInstance, WritesBigNumbers) {
 }
 
 TEST(GameInstance, WritesDurationsWithoutGapsBetweenUnits) {
-    EXPECT_EQ(GameInstance::GetTimeString(0), "0s");
-    EXPECT_EQ(GameInstance::GetTimeString(60.9f), "1min");
-    EXPECT_EQ(GameInstance::GetTimeString(93784), "1d 2h 3min 4s");
-    EXPECT_EQ(GameInstance::GetTimeString(86405), "1d 0h 0min 5s");
-    EXPECT_EQ(GameInstance::GetTimeString(90060, true, false), "1d 1h 1min");
-    EXPECT_EQ(GameInstance::GetTimeString(3661, true, true, false, true), "1h 1min 1s");
-    EXPECT_EQ(GameInstance::GetTimeString(3605, true, true, true, false), "1h");
-    EXPECT_EQ(GameInstance::GetTimeString(59, true, true, true, false), "59s");
+    EXPECT_EQ(GameInstance::GetTimeString(0).Str(), "0s");
+    EXPECT_EQ(GameInstance::GetTimeString(60.9f).Str(), "1min");
+    EXPECT_EQ(GameInstance::GetTimeString(93784).Str(), "1d 2h 3min 4s");
+    EXPECT_EQ(GameInstance::GetTimeString(86405).Str(), "1d 0h 0min 5s");
+    EXPECT_EQ(GameInstance::GetTimeString(90060, true, false).Str(), "1d 1h 1min");
+    EXPECT_EQ(GameInstance::GetTimeString(3661, true, true, false, true).Str(), "1h 1min 1s");
+    EXPECT_EQ(GameInstance::GetTimeString(3605, true, true, true, false).Str(), "1h");
+    EXPECT_EQ(GameInstance::GetTimeString(59, true, true, true, false).Str(), "59s");
 }
 
 TEST(GameInstance, PicksDigits) {
