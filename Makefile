@@ -16,10 +16,10 @@ test: all-packages ## Run every test. PRESET=sanitize runs them under the saniti
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET) --parallel $(shell nproc) $(ARGS)
 
-bench: all-packages ## Measure speed and memory.
+bench: all-packages ## Measure speed and memory against the budgets. ARGS picks groups: make bench ARGS=frame
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target ff_bench
-	$(BUILD)/bin/ff_bench $(ARGS)
+	xvfb-run --auto-servernum --server-args="-screen 0 800x1100x24" $(BUILD)/bin/ff_bench $(ARGS)
 
 balance: all-packages ## Let a bot play six games past the first reborn, and rewrite docs/balance.*. Options go in ARGS.
 	cmake --preset $(PRESET) --log-level=WARNING

@@ -1,6 +1,7 @@
-// Turning a page of a nearly full album, and changing its order, must each take under 2 ms.
+// Turning a page of a nearly full album, and changing its order, must never drop a frame.
 
 #include "BusyShop.h"
+#include "Report.h"
 #include "cards/albums/CollectionScreen.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Random.h"
@@ -11,6 +12,8 @@
 
 namespace ff {
 namespace {
+
+constexpr double kBudgetMilliseconds = 2;
 
 CollectionScreen& OpenFullAlbum() {
     BusyShop(0);
@@ -26,11 +29,10 @@ void AlbumChangeOrder(benchmark::State& state) {
     CollectionScreen& album = OpenFullAlbum();
     for (auto _ : state)
         album.OnPressSwitchSortingMethod(static_cast<int>(state.range(0)));
+    ReportAs(state, "changing to order " + std::to_string(state.range(0) + 1), kBudgetMilliseconds);
 }
 BENCHMARK(AlbumChangeOrder)
-    ->ArgName("order")
-    ->DenseRange(0, static_cast<int>(ECollectionSortingType::MAX) - 1)
-    ->Unit(benchmark::kMicrosecond);
+    ->DenseRange(0, static_cast<int>(ECollectionSortingType::MAX) - 1)->Iterations(500);
 
 void AlbumTurnPage(benchmark::State& state) {
     CollectionScreen& album = OpenFullAlbum();
@@ -40,8 +42,9 @@ void AlbumTurnPage(benchmark::State& state) {
         else
             album.OnPressPrevious();
     }
+    ReportAs(state, "turning a page", kBudgetMilliseconds);
 }
-BENCHMARK(AlbumTurnPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AlbumTurnPage)->Iterations(500);
 
 } // namespace
 } // namespace ff

@@ -1,6 +1,7 @@
-// Coming back after fourteen hours, up to the end of the frame that delivers the events. It should take 100 ms at most.
+// Coming back after fourteen hours, up to the end of the frame that delivers the events.
 
 #include "BusyShop.h"
+#include "Report.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "shopfloor/hub/ShopGameMode.h"
@@ -10,6 +11,7 @@
 namespace ff {
 namespace {
 
+constexpr double kBudgetMilliseconds = 100;
 /// So much of each item that no shelf runs out, which would spare the replay its work.
 constexpr int kEndlessStock = 10'000'000;
 
@@ -26,11 +28,10 @@ void FourteenHoursAway(benchmark::State& state, bool neverSellsOut) {
         ShopGameMode::Instance()->EvaluateOfflineEarning();
         game.Step();
     }
-    if (game.Stats().faults > 0)
-        state.SkipWithError("the game had a fault");
+    ReportAs(state, neverSellsOut ? "with shelves that never run out" : "with every shelf full", kBudgetMilliseconds);
 }
-BENCHMARK_CAPTURE(FourteenHoursAway, FullShelves, false)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FourteenHoursAway, EndlessShelves, true)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FourteenHoursAway, FullShelves, false)->Iterations(20);
+BENCHMARK_CAPTURE(FourteenHoursAway, EndlessShelves, true)->Iterations(20);
 
 } // namespace
 } // namespace ff

@@ -1,7 +1,6 @@
 #include "BusyShop.h"
 
 #include "core/state/CPlayerData.h"
-#include "platform/Log.h"
 #include "platform/scene/Scene.h"
 #include "playtest/ArrangedGame.h"
 #include "playtest/TempFolder.h"
@@ -16,7 +15,6 @@ constexpr int kSecondsToFill = 30;
 
 Playtest& TheGame() {
     static TempFolder folder;
-    Log::SetThreshold(ELogLevel::Warning);
     // It is never freed: at exit the game's own statics are gone before this one would be.
     static Playtest& game =
         *new Playtest({.dataFolder = folder.Path(), .seed = 1, .clock = ParseUtcTime("2027-03-02T09:00:00Z")});
@@ -36,6 +34,11 @@ void RefillShop(int customers) {
         door.CustomerEnterShop();
 }
 
+void CloseScreens() {
+    for (ModalScreen* screen : std::vector(ModalScreen::AllAwake()))
+        screen->CloseScreen();
+}
+
 Playtest& BusyShop(int customers) {
     Playtest& game = TheGame();
     ArrangeGame(game, EGameStage::Late);
@@ -43,8 +46,7 @@ Playtest& BusyShop(int customers) {
         RefillShop(customers * second / kSecondsToFill);
         game.Wait(1);
     }
-    for (ModalScreen* screen : std::vector(ModalScreen::AllAwake()))
-        screen->CloseScreen();
+    CloseScreens();
     game.Pinch(0.1f);
     game.Drag({270, 300}, {270, 500});
     game.Wait(1);

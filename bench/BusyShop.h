@@ -11,5 +11,7 @@ inline constexpr int kMostCustomers = 150;
 Playtest& BusyShop(int customers = kMostCustomers);
 /// Makes up for the goods that were sold and the customers who left.
 void RefillShop(int customers = kMostCustomers);
+/// Whatever is open or has come up.
+void CloseScreens();
 
 } // namespace ff

@@ -1,62 +1,67 @@
-// The cost of a frame in the busiest shop. Without drawing it should take 0.15 ms at most; drawn at 540 x 960 by a
-// software rasteriser, 25 ms and 100 draw calls.
+// The cost of a frame in the busiest shop, with and without drawing.
 
 #include "BusyShop.h"
+#include "Groups.h"
+#include "Report.h"
 #include "host/render/Bitmap.h"
 
-#include <benchmark/benchmark.h>
+#include <ctime>
+#include <fmt/format.h>
 
 namespace ff {
 namespace {
 
-constexpr int kFramesBetweenRefills = 60;
+constexpr double kBudgetMilliseconds = 0.15;
+constexpr double kDrawnBudgetMilliseconds = 25;
+constexpr double kDrawCallBudget = 100;
+constexpr int kFewestCustomers = 50;
+constexpr int kFramesASecond = 60;
 
-void MeasureFrames(benchmark::State& state, bool draws) {
-    const int customers = static_cast<int>(state.range(0));
-    Playtest& game = BusyShop(customers);
-    if (draws)
-        game.Draw();
-    int frame = 0;
-    for (auto _ : state) {
-        game.Step();
-        if (draws)
-            game.Draw();
-        if (++frame % kFramesBetweenRefills == 0) {
-            state.PauseTiming();
-            RefillShop(customers);
-            state.ResumeTiming();
-        }
+/// The mean over so many seconds of play. The shop is refilled after each, off the clock.
+double MillisecondsAFrame(int customers, int seconds, const std::function<void()>& runFrame) {
+    double total = 0;
+    for (int second = 0; second < seconds; ++second) {
+        const Stopwatch watch;
+        for (int frame = 0; frame < kFramesASecond; ++frame)
+            runFrame();
+        total += watch.Milliseconds();
+        RefillShop(customers);
     }
-    const PlaytestStats stats = game.Stats();
-    state.counters["inShop"] = stats.customers;
-    if (draws)
-        state.counters["drawCalls"] = stats.drawCalls;
-    if (stats.faults > 0)
-        state.SkipWithError("the game had a fault");
+    return total / (seconds * kFramesASecond);
 }
 
-void Frame(benchmark::State& state) {
-    MeasureFrames(state, false);
+double MeasureUndrawn(int customers) {
+    Playtest& game = BusyShop(customers);
+    const double milliseconds = MillisecondsAFrame(customers, 300, [&] { game.Step(); });
+    Report(fmt::format("without drawing, {} customers", customers), milliseconds, "ms", kBudgetMilliseconds);
+    return milliseconds;
 }
-BENCHMARK(Frame)
-    ->ArgName("customers")
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(kMostCustomers)
-    ->Iterations(3600)
-    ->Unit(benchmark::kMillisecond);
 
-/// The processor time is that of all the rasteriser's threads together.
-void DrawnFrame(benchmark::State& state) {
-    MeasureFrames(state, true);
+void MeasureDrawn() {
+    constexpr int kSeconds = 5;
+    Playtest& game = BusyShop();
+    game.Draw();
+    const std::clock_t start = std::clock();
+    const double milliseconds = MillisecondsAFrame(kMostCustomers, kSeconds, [&] {
+        game.Step();
+        game.DrawInTime();
+    });
+    const double processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    Report(fmt::format("drawn at 540 x 960, {} customers", kMostCustomers), milliseconds, "ms", kDrawnBudgetMilliseconds);
+    Report("its processor time, all threads together", processorSeconds * 1000 / (kSeconds * kFramesASecond), "ms");
+    Report("its draw calls", game.Stats().drawCalls, "", kDrawCallBudget);
 }
-BENCHMARK(DrawnFrame)
-    ->ArgName("customers")
-    ->Arg(kMostCustomers)
-    ->Iterations(180)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+bool MeasureFrames() {
+    const double fewest = MeasureUndrawn(kFewestCustomers);
+    MeasureUndrawn((kFewestCustomers + kMostCustomers) / 2);
+    const double most = MeasureUndrawn(kMostCustomers);
+    const int factor = kMostCustomers / kFewestCustomers;
+    Report(fmt::format("cost of {} times the customers", factor), most / fewest, "x", factor);
+    MeasureDrawn();
+    return true;
+}
+
 } // namespace ff

@@ -1,5 +1,6 @@
-// Saving and loading block the frame, so each must take well under a millisecond.
+// Saving and loading block the frame.
 
+#include "Report.h"
 #include "core/save/CGameData.h"
 #include "core/save/SaveFormat.h"
 #include "core/state/CPlayerData.h"
@@ -8,6 +9,8 @@
 
 namespace ff {
 namespace {
+
+constexpr double kBudgetMilliseconds = 1;
 
 /// The lists of fixed length, and the two that grow as long as they get late in a game.
 SaveRecord FullSave() {
@@ -23,16 +26,17 @@ void EncodeFullSave(benchmark::State& state) {
     const SaveRecord record = FullSave();
     for (auto _ : state)
         benchmark::DoNotOptimize(EncodeSave(record));
-    state.counters["bytes"] = static_cast<double>(EncodeSave(record).size());
+    ReportAs(state, "encoding a full save", kBudgetMilliseconds);
 }
-BENCHMARK(EncodeFullSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EncodeFullSave);
 
 void DecodeFullSave(benchmark::State& state) {
     const std::string stream = EncodeSave(FullSave());
     for (auto _ : state)
         benchmark::DoNotOptimize(DecodeSave(stream));
+    ReportAs(state, "decoding it", kBudgetMilliseconds);
 }
-BENCHMARK(DecodeFullSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeFullSave);
 
 } // namespace
 } // namespace ff

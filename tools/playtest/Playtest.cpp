@@ -82,7 +82,7 @@ void Playtest::RequireRunning() const {
 void Playtest::Step(int frames) {
     RequireRunning();
     for (int frame = 0; frame < frames && !m_HasQuit; ++frame) {
-        m_Engine.Step(kFrameSeconds);
+        m_FrameWrapper([this] { m_Engine.Step(kFrameSeconds); });
         if (CGameManager::m_InitLoaded && std::exchange(m_SkipsTutorial, false))
             MarkTutorialFinished();
         if (Application::IsQuitRequested())
@@ -269,12 +269,21 @@ bool Playtest::Shows(std::string_view text) const {
                                [&](const Label* label) { return label->Shown().find(text) != std::string::npos; });
 }
 
-host::Bitmap Playtest::Draw() {
+host::Renderer& Playtest::TheRenderer() {
     if (!m_Renderer) {
         m_Context = host::GlWindow::Offscreen();
         m_Renderer = std::make_unique<host::Renderer>(m_Shaper);
     }
-    m_Renderer->Draw();
+    return *m_Renderer;
+}
+
+host::Bitmap Playtest::Draw() {
+    TheRenderer().Draw();
+    return m_Renderer->ReadPixels();
+}
+
+host::Bitmap Playtest::DrawInTime() {
+    TheRenderer().DrawInTime();
     return m_Renderer->ReadPixels();
 }
 

@@ -38,6 +38,7 @@ struct PlaytestStats {
 class Playtest {
 public:
     static constexpr float kFrameSeconds = 1.f / 60;
+    using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
 
     explicit Playtest(LaunchOptions options);
     /// Without `Quit`, the game ends as if it had been killed.
@@ -53,6 +54,8 @@ public:
     void WaitForShop();
     /// Pauses, moves the clock on, and resumes.
     void Away(double seconds);
+    /// From now on every frame is handed to `wrapper`, which must run it once.
+    void WrapFrames(FrameWrapper wrapper) { m_FrameWrapper = std::move(wrapper); }
 
     // ---- Fingers and keys
 
@@ -90,6 +93,8 @@ public:
     SceneObject& Find(std::string_view path) const { return ScreenReader::Find(path); }
     /// Draws a frame with the real renderer, and waits until it is done.
     host::Bitmap Draw();
+    /// The same at the window's pace: pictures that there is no time to rasterise are left to later frames.
+    host::Bitmap DrawInTime();
     void Shot(const std::filesystem::path& file);
     PlaytestStats Stats() const;
 
@@ -110,6 +115,7 @@ public:
 
 private:
     void RequireRunning() const;
+    host::Renderer& TheRenderer();
     Vec2 PointThatHits(std::string_view path) const;
     /// Moves fingers evenly along their strokes, and keeps them still for `restFrames` before they lift.
     void Stroke(const std::vector<std::pair<Vec2, Vec2>>& strokes, int frames, int restFrames = 0);
@@ -123,6 +129,7 @@ private:
     /// Of the scene that was asked to reload; it reads as empty once that has happened.
     Handle<LoadingScreen> m_OutgoingScreen;
     std::optional<Vec2> m_PressedPoint;
+    FrameWrapper m_FrameWrapper = [](const std::function<void()>& frame) { frame(); };
     bool m_SkipsTutorial = false;
     bool m_HasQuit = false;
 };

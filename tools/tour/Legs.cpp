@@ -31,7 +31,7 @@ const std::vector<TourLeg>& TourLegs() {
 }
 
 bool WalkLeg(const TourLeg& leg, LaunchOptions options,
-             const std::function<bool(Playtest& game, const std::string& stop)>& look) {
+             const std::function<bool(Playtest& game, const std::string& stop)>& look, const std::function<void(Playtest& game)>& prepare) {
     const TempFolder device;
     options.dataFolder = device.Path();
     options.seed = options.seed.value_or(1);
@@ -40,6 +40,8 @@ bool WalkLeg(const TourLeg& leg, LaunchOptions options,
         options.clock = ParseUtcTime(launch.clock);
         const ChildLaunch child([&] {
             Playtest game(options);
+            if (prepare)
+                prepare(game);
             bool isContent = true;
             Tour tour(game, [&](const std::string& stop) { isContent &= look(game, stop); });
             try {

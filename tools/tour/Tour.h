@@ -66,7 +66,9 @@ const std::vector<TourLeg>& TourLegs();
 
 /// Each launch gets a process of its own, in which `look` is called at every stop, and at a last one named "stuck" if
 /// the tour can't go on. Returns whether the leg came to its end, without a fault and with `look` content throughout.
+/// `prepare` sees each launch before its first frame.
 bool WalkLeg(const TourLeg& leg, LaunchOptions options,
-             const std::function<bool(Playtest& game, const std::string& stop)>& look);
+             const std::function<bool(Playtest& game, const std::string& stop)>& look,
+ const std::function<void(Playtest& game)>& prepare = {});
 
 } // namespace ff

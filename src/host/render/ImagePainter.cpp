@@ -86,7 +86,10 @@ void ImagePainter::PaintPicture() {
     if (m_Image.m_Color.a <= 0)
         return;
     const std::string& name = m_Image.m_Sprite.Name();
-    const Vec2 natural = m_Sprites.Library().NaturalSize(name);
+    const std::optional<Vec2> knownSize = m_Sprites.NaturalSize(name);
+    if (!knownSize)
+        return;
+    const Vec2 natural = *knownSize;
     const bool isSliced = m_Image.m_SliceBorder > 0;
     Vec2 size = m_Pixels.Size();
     if (m_Image.m_KeepsAspect && !isSliced) {
@@ -101,16 +104,18 @@ void ImagePainter::PaintPicture() {
     m_Pixels.max = m_Pixels.min + size;
 
     const Vec2 rasterSize = isSliced ? natural * m_Surface.pixelsPerUnit : size;
-    const AtlasRegion region = m_Sprites.Get(m_Atlas, name, rasterSize, m_Image.m_IsGreyed);
+    const std::optional<AtlasRegion> region = m_Sprites.Get(m_Atlas, name, rasterSize, m_Image.m_IsGreyed);
+    if (!region)
+        return;
     if (!isSliced)
-        return Add(Quad::Of(m_Pixels, region, Tint(m_Image.m_Color)));
+        return Add(Quad::Of(m_Pixels, *region, Tint(m_Image.m_Color)));
 
     const Vec2 rim = glm::min(m_Image.m_SliceBorder * m_Surface.pixelsPerUnit, size / 2.f);
     const auto slices = [](float share) {
         return std::array<Slice, 3>{{{0, share}, {share, 1 - share}, {1 - share, 1}}};
     };
     const Vec2 share = glm::min(m_Image.m_SliceBorder / natural, 0.5f);
-    PaintNine(m_Pixels, rim, region, slices(share.x), slices(share.y), true, m_Image.m_Color, m_Image.m_Color);
+    PaintNine(m_Pixels, rim, *region, slices(share.x), slices(share.y), true, m_Image.m_Color, m_Image.m_Color);
 }
 
 void ImagePainter::PaintNine(const Rect& rect, Vec2 rim, const AtlasRegion& region, const std::array<Slice, 3>& columns,

@@ -24,6 +24,7 @@ namespace {
 
 constexpr Color kBackgroundWithoutCamera = Color::Hex(0x2B2140);
 constexpr float kSmallestBillboard = 16; ///< Pixels of raster.
+constexpr std::chrono::milliseconds kRasterAllowance(8);
 
 /// The atlas should hold several screens' worth of pixels.
 int AtlasSideFor(glm::ivec2 screen) {
@@ -46,7 +47,7 @@ class Renderer::Passes {
 public:
     explicit Passes(TextShaper& shaper) : m_Labels(shaper) {}
 
-    void Draw(int zoom);
+    void Draw(int zoom, SpriteCache::Duration allowance);
 
     RenderTarget m_Target;
     SpriteCache m_Sprites{Assets::Path("assets/art")};
@@ -93,11 +94,11 @@ void Renderer::Passes::PaintBillboard(const Surface& surface, Sprite sprite, Vec
     if (!surface.Shows(pixels))
         return;
     const Vec2 rasterSize = glm::exp2(glm::ceil(glm::log2(glm::max(pixels.Size(), kSmallestBillboard))));
-    const AtlasRegion region =
-        sprite ? m_Sprites.Get(*m_Atlas, sprite.Name(), rasterSize) : m_Atlas->FindOrAdd(CacheKey('w'), [] {
-            return Bitmap{1, 1, {~0u}};
-        });
-    m_Quads.Add(surface, Quad::Of(pixels, region, color));
+    const auto white = [] { return Bitmap{1, 1, {~0u}}; };
+    const std::optional<AtlasRegion> region =
+        sprite ? m_Sprites.Get(*m_Atlas, sprite.Name(), rasterSize) : m_Atlas->FindOrAdd(CacheKey('w'), white);
+    if (region)
+        m_Quads.Add(surface, Quad::Of(pixels, *region, color));
 }
 
 void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& canvases) {
@@ -148,12 +149,12 @@ void Renderer::Passes::DrawInterface(Vec2 screen, float zoom, const std::vector<
     m_Quads.Flush();
 }
 
-void Renderer::Passes::Draw(int zoom) {
+void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
     const glm::ivec2 screen = glm::ivec2(Display::Width(), Display::Height()) * zoom;
     if (const int side = AtlasSideFor(screen); !m_Atlas || m_Atlas->Side() != side)
         m_Atlas.emplace(side, [this] { m_Quads.Flush(); });
     m_Atlas->BeginFrame();
-    m_Sprites.BeginFrame();
+    m_Sprites.BeginFrame(allowance);
 
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
     const Camera* camera = Camera::Main();
@@ -171,7 +172,12 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(int zoom) {
     Engine::PrepareDrawing();
-    m_Passes->Draw(zoom);
+    m_Passes->Draw(zoom, SpriteCache::Duration::max());
+}
+
+void Renderer::DrawInTime() {
+    Engine::PrepareDrawing();
+    m_Passes->Draw(1, kRasterAllowance);
 }
 
 void Renderer::CopyToWindow() const {

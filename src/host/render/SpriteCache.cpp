@@ -36,6 +36,26 @@ void RemoveColor(Bitmap& bitmap) {
 
 } // namespace
 
+void SpriteCache::BeginFrame(Duration allowance) {
+    ++m_Frame;
+    m_TimeLeft = allowance;
+}
+
+auto SpriteCache::Charged(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = work();
+    m_TimeLeft -= std::chrono::steady_clock::now() - start;
+    return result;
+}
+
+std::optional<glm::vec2> SpriteCache::NaturalSize(const std::string& name) {
+    if (m_Library.KnowsSize(name))
+        return m_Library.NaturalSize(name);
+    if (!HasTime())
+        return std::nullopt;
+    return Charged([&] { return m_Library.NaturalSize(name); });
+}
+
 bool SpriteCache::IsResizing(History& history, glm::ivec2 size) const {
     if (history.frame != m_Frame) {
         history.askedBefore.swap(history.askedNow);
@@ -49,7 +69,7 @@ bool SpriteCache::IsResizing(History& history, glm::ivec2 size) const {
     return !history.askedBefore.empty() && !Contains(history.askedBefore, size);
 }
 
-AtlasRegion SpriteCache::Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed) {
+std::optional<AtlasRegion> SpriteCache::Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed) {
     const auto keyOf = [picture = CacheKey(name, isGreyed)](glm::ivec2 size) {
         return CacheKey(picture, size.x, size.y);
     };
@@ -57,19 +77,27 @@ AtlasRegion SpriteCache::Get(Atlas& atlas, const std::string& name, glm::vec2 si
     glm::ivec2 size = WholePixels(sizeInPixels, atlas);
     const bool isResizing = IsResizing(history, size);
     if (const auto exact = atlas.Find(keyOf(size)))
-        return *exact;
+        return exact;
 
-    if (isResizing) {
+    const auto borrow = [&](const auto& willDo) -> std::optional<AtlasRegion> {
         for (const glm::ivec2 raster : history.rasterised)
-            if (const auto borrowed = CanStandIn(raster, size) ? atlas.Find(keyOf(raster)) : std::nullopt)
-                return *borrowed;
+            if (const auto borrowed = willDo(raster) ? atlas.Find(keyOf(raster)) : std::nullopt)
+                return borrowed;
+        return std::nullopt;
+    };
+    if (isResizing || !HasTime())
+        if (const auto near = borrow([&](glm::ivec2 raster) { return CanStandIn(raster, size); }))
+            return near;
+    if (!HasTime())
+        return borrow([](glm::ivec2) { return true; });
+
+    if (isResizing)
         size = WholePixels(glm::max(sizeInPixels, kSmallestBorrowed) * kRoomToGrow, atlas);
-    }
     std::erase(history.rasterised, size);
     history.rasterised.insert(history.rasterised.begin(), size);
     history.rasterised.resize(std::min(history.rasterised.size(), kRememberedSizes));
     return atlas.FindOrAdd(keyOf(size), [&] {
-        Bitmap bitmap = m_Library.Rasterise(name, size.x, size.y);
+        Bitmap bitmap = Charged([&] { return m_Library.Rasterise(name, size.x, size.y); });
         if (isGreyed)
             RemoveColor(bitmap);
         return bitmap;

@@ -4,6 +4,7 @@
 #include "host/render/Atlas.h"
 #include "host/render/SvgLibrary.h"
 
+#include <chrono>
 #include <unordered_map>
 
 namespace ff::host {
@@ -12,10 +13,16 @@ namespace ff::host {
 /// raster of about that size, as making a new one takes milliseconds.
 class SpriteCache {
 public:
+    using Duration = std::chrono::steady_clock::duration;
+
     explicit SpriteCache(std::filesystem::path artFolder) : m_Library(std::move(artFolder)) {}
 
-    void BeginFrame() { ++m_Frame; }
-    AtlasRegion Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed = false);
+    /// Once the frame has spent `allowance` on parsing and rasterising, it makes do with what is there.
+    void BeginFrame(Duration allowance);
+    /// In the picture's own units. None if it has to wait for a later frame.
+    std::optional<glm::vec2> NaturalSize(const std::string& name);
+    /// None if the picture has to wait for a later frame, and no other size of it can stand in.
+    std::optional<AtlasRegion> Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed = false);
     SvgLibrary& Library() { return m_Library; }
 
 private:
@@ -28,10 +35,14 @@ private:
 
     /// Notes the request, and tells whether the previous frame showed this sprite at other sizes only.
     bool IsResizing(History& history, glm::ivec2 size) const;
+    bool HasTime() const { return m_TimeLeft > Duration::zero(); }
+    /// Runs `work`, and takes its time from the allowance.
+    auto Charged(const auto& work);
 
     SvgLibrary m_Library;
     std::unordered_map<std::string, History> m_Histories;
     std::int64_t m_Frame = 1;
+    Duration m_TimeLeft = Duration::max();
 };
 
 } // namespace ff::host

@@ -21,6 +21,7 @@ public:
 
     /// The picture's size in its own units.
     glm::vec2 NaturalSize(const std::string& name);
+    bool KnowsSize(const std::string& name) const { return m_Sizes.contains(name); }
     /// Stretches the picture over the given number of pixels.
     Bitmap Rasterise(const std::string& name, int width, int height);
     const std::set<std::string>& Missing() const { return m_Missing; }

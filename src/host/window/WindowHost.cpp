@@ -91,7 +91,8 @@ void WindowHost::RunFrame(Engine& engine) {
     FitDisplay();
     engine.Step(std::chrono::duration<float>(now - std::exchange(m_LastFrame, now)).count());
     FollowWishes();
-    m_Renderer.Draw();
+    // The first frame is the loading screen, which should come whole.
+    std::exchange(m_HasDrawn, true) ? m_Renderer.DrawInTime() : m_Renderer.Draw();
     m_Renderer.CopyToWindow();
     m_Window->Present();
 }

@@ -40,6 +40,7 @@ private:
     ProvidedService<ScreenCapture> m_ProvidedCapture{m_Renderer};
     ProvidedService<AudioOutput> m_ProvidedAudio{m_Audio};
     Clock::time_point m_LastFrame;
+    bool m_HasDrawn = false;
     bool m_IsPaused = false;
 };
 

@@ -1,0 +1,17 @@
+// What Linux tells about a running process.
+#pragma once
+
+#include <unistd.h>
+
+namespace ff {
+
+inline constexpr double kUndrawnBudgetMegabytes = 64;
+inline constexpr double kDrawnBudgetMegabytes = 300;
+
+double ResidentMegabytes(pid_t process = getpid());
+/// The most that has been resident at once.
+double PeakMegabytes(pid_t process = getpid());
+/// Of all its threads.
+double ProcessorSeconds(pid_t process);
+
+} // namespace ff
