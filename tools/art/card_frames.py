@@ -116,12 +116,6 @@ def foil_stars():
                 opacity=0.9)
 
 
-def aura():
-    """Light that spills from behind a card, which covers the middle 1 / 1.4 of it."""
-    blur = '<filter id="soft" x="-0.2" y="-0.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="20"/></filter>'
-    return f'{blur}<g filter="url(#soft)">{flat(WHITE, box(55, 84, 390, 532, 42), opacity=0.9)}</g>'
-
-
 def back():
     lattice = "".join(twinkle(x + y % 120 * 0.6, y, 13) for y in range(0, 720, 60) for x in range(-2, 520, 72))
     medallion = (solid(GOLD, star(250, 350, 176, 0.8, 12), depth=7) + solid("#35287A", circle(250, 350, 122), depth=0)
@@ -191,7 +185,6 @@ def pictures():
         "border_base": base(), "border_first_edition": first_edition(), "border_silver": silver(),
         "border_gold": gold(), "border_ex": ex(), "border_full_art": full_art(), "champion": champion(),
         "sheen": flat(WHITE, box(11, 11, 478, 678, 31)), "foil_stars": foil_stars(), "back": back(),
-        "aura": aura(),
         "ghost": ghost(("#7FB8E8", "#B9B4F5", "#8FE0E8"), WHITE, (WHITE, ICE, "#D9CCFF", WHITE, ICE), "#6E7FC8"),
         "ghost_black": ghost(("#0E0A1E", "#2A1650", "#0E0A1E"), "#B58CFF",
                              ("#54407F", "#17112E", "#8A5FE0", "#17112E", "#54407F"), "#0E0A1E"),

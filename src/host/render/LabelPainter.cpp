@@ -15,6 +15,8 @@ constexpr float kLargestSize = 192;   ///< Larger text is this size enlarged.
 constexpr float kPhases = 3;          ///< Places within a pixel at which small text may start.
 constexpr float kLargestPhased = 40;
 constexpr float kOutlineSteps = 4;
+constexpr float kResizingSizesPerOctave = 2;
+constexpr float kSteadyScale = 1e-4f; ///< Pixels a unit. A smaller change is only rounding.
 
 struct GlyphStyle {
     float size;    ///< Pixels an em.
@@ -45,29 +47,38 @@ Bitmap Rasterise(const Glyph& glyph, GlyphStyle style, const Rect& box) {
 
 } // namespace
 
+void LabelPainter::BeginFrame() {
+    m_ScalesBefore.swap(m_ScalesNow);
+    m_ScalesNow.clear();
+}
+
 void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label) {
     const Rect rect = label.Object().LocalRect();
     const Rect reach{rect.min - label.m_Size, rect.max + label.m_Size};
     if (label.m_Color.a <= 0 || !surface.Shows(surface.ToPixels(reach)) || label.Shown().empty())
         return;
     const ShapedText& text = m_Shaper.Shape(label);
+    m_ScalesNow[&label] = surface.pixelsPerUnit;
+    const auto before = m_ScalesBefore.find(&label);
+    const bool isResizing = before != m_ScalesBefore.end() && glm::distance(before->second, surface.pixelsPerUnit) > kSteadyScale;
     if (label.m_OutlineWidth > 0 && label.m_OutlineColor.a > 0) {
         const float width = label.m_OutlineWidth * text.fontSize / label.m_Size;
         const Color color = label.m_OutlineColor.WithAlpha(label.m_OutlineColor.a * label.m_Color.a);
-        PaintLayer(batch, atlas, surface, text, rect.min, width, color);
+        PaintLayer(batch, atlas, surface, text, rect.min, width, color, isResizing);
     }
-    PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color);
+    PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color, isResizing);
 }
 
 void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text,
-                              Vec2 corner, float outline, Color color) {
+                              Vec2 corner, float outline, Color color, bool isResizing) {
     const Vec2 wanted = surface.pixelsPerUnit * text.fontSize;
     const float larger = std::max(wanted.x, wanted.y);
     if (!(larger >= kSmallestSize))
         return;
-    const float size =
-        std::exp2(std::round(std::log2(std::min(larger, kLargestSize)) * kSizesPerOctave) / kSizesPerOctave);
-    const bool isSharp = surface.isAligned && larger <= kLargestSize && std::abs(wanted.x - wanted.y) < 0.01f * larger;
+    const float octaves = std::log2(std::min(larger, kLargestSize));
+    const float size = std::exp2(isResizing ? std::ceil(octaves * kResizingSizesPerOctave) / kResizingSizesPerOctave
+        : std::round(octaves * kSizesPerOctave) / kSizesPerOctave);
+    const bool isSharp = surface.isAligned && !isResizing && larger <= kLargestSize && std::abs(wanted.x - wanted.y) < 0.01f * larger;
     const Vec2 stretch = isSharp ? Vec2(1) : wanted / size;
     const float phases = size <= kLargestPhased ? kPhases : 1;
     GlyphStyle style{size, std::ceil(std::min(outline / text.fontSize, 1.f) * size * kOutlineSteps) / kOutlineSteps, 0};

@@ -8,22 +8,27 @@
 
 namespace ff::host {
 
-/// Glyphs are cached, not texts, so a number that changes in every frame adds nothing to the atlas.
+/// Glyphs are cached, not texts, so a number that changes in every frame adds nothing to the atlas. While a
+/// label grows or shrinks, it makes do with few sizes of them.
 class LabelPainter {
 public:
     explicit LabelPainter(TextShaper& shaper) : m_Shaper(shaper) {}
 
+    void BeginFrame();
     void Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label);
 
 private:
     /// Paints all glyphs in one colour, grown by `outline` units.
     void PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text, Vec2 corner,
-                    float outline, Color color);
+                    float outline, Color color, bool isResizing);
     /// What the glyph covers, in ems from its origin.
     const Rect& InkOf(const Glyph& glyph);
 
     TextShaper& m_Shaper;
     std::unordered_map<std::uint64_t, Rect> m_Inks;
+    /// Pixels a unit of each label that was painted. The labels are only compared, and may be gone.
+    std::unordered_map<const Label*, Vec2> m_ScalesNow;
+    std::unordered_map<const Label*, Vec2> m_ScalesBefore;
 };
 
 } // namespace ff::host

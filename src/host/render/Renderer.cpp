@@ -155,6 +155,7 @@ void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
         m_Atlas.emplace(side, [this] { m_Quads.Flush(); });
     m_Atlas->BeginFrame();
     m_Sprites.BeginFrame(allowance);
+    m_Labels.BeginFrame();
 
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
     const Camera* camera = Camera::Main();
@@ -189,6 +190,8 @@ Bitmap Renderer::ReadPixels() const {
 }
 
 Picture Renderer::Capture(int scale) {
+    // The first drawing takes the change of size for an animation.
+    Draw(scale);
     Draw(scale);
     const Bitmap bitmap = ReadPixels();
     Picture picture{bitmap.width, bitmap.height, std::vector<std::uint8_t>(bitmap.pixels.size() * 4)};

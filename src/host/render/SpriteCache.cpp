@@ -13,6 +13,8 @@ constexpr float kMostReduction = 2.2f;
 constexpr float kRoomToGrow = 1.4f;
 constexpr float kSmallestBorrowed = 24; ///< Pixels. Below this nobody sees how coarse a reduction is.
 constexpr std::size_t kRememberedSizes = 12;
+/// Lights often fill the screen, but have no detail that is lost by enlarging them.
+constexpr std::string_view kSoftPictures = "fx/";
 
 bool Contains(const std::vector<glm::ivec2>& sizes, glm::ivec2 size) {
     return std::ranges::find(sizes, size) != sizes.end();
@@ -73,6 +75,9 @@ std::optional<AtlasRegion> SpriteCache::Get(Atlas& atlas, const std::string& nam
     const auto keyOf = [picture = CacheKey(name, isGreyed)](glm::ivec2 size) {
         return CacheKey(picture, size.x, size.y);
     };
+    if (name.starts_with(kSoftPictures))
+        if (const glm::vec2 natural = m_Library.NaturalSize(name); sizeInPixels.x > natural.x / 2)
+            sizeInPixels = natural;
     History& history = m_Histories[name];
     glm::ivec2 size = WholePixels(sizeInPixels, atlas);
     const bool isResizing = IsResizing(history, size);
@@ -96,12 +101,13 @@ std::optional<AtlasRegion> SpriteCache::Get(Atlas& atlas, const std::string& nam
     std::erase(history.rasterised, size);
     history.rasterised.insert(history.rasterised.begin(), size);
     history.rasterised.resize(std::min(history.rasterised.size(), kRememberedSizes));
-    return atlas.FindOrAdd(keyOf(size), [&] {
-        Bitmap bitmap = Charged([&] { return m_Library.Rasterise(name, size.x, size.y); });
+    const auto rasterise = [&] {
+        Bitmap bitmap = m_Library.Rasterise(name, size.x, size.y);
         if (isGreyed)
             RemoveColor(bitmap);
         return bitmap;
-    });
+    };
+    return atlas.FindOrAdd(keyOf(size), [&] { return Charged(rasterise); });
 }
 
 } // namespace ff::host

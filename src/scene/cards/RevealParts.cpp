@@ -133,7 +133,7 @@ CardView AddRevealCardView(PackRevealScreen& screen) {
 
 Image& AddAura(CardUI& card) {
     const Vec2 size = card.Object().Size() * 1.4f;
-    Image& aura = AddIcon(card.Object(), "Aura", Place::Size(size.x, size.y), "cards/aura");
+    Image& aura = AddIcon(card.Object(), "Aura", Place::Size(size.x, size.y), "fx/aura");
     aura.Object().SetSiblingIndex(0);
     return aura;
 }
