@@ -31,8 +31,7 @@ void AlbumChangeOrder(benchmark::State& state) {
         album.OnPressSwitchSortingMethod(static_cast<int>(state.range(0)));
     ReportAs(state, "changing to order " + std::to_string(state.range(0) + 1), kBudgetMilliseconds);
 }
-BENCHMARK(AlbumChangeOrder)
-    ->DenseRange(0, static_cast<int>(ECollectionSortingType::MAX) - 1)->Iterations(500);
+BENCHMARK(AlbumChangeOrder)->DenseRange(0, static_cast<int>(ECollectionSortingType::MAX) - 1)->Iterations(500);
 
 void AlbumTurnPage(benchmark::State& state) {
     CollectionScreen& album = OpenFullAlbum();

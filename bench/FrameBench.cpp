@@ -47,7 +47,8 @@ void MeasureDrawn() {
         game.DrawInTime();
     });
     const double processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    Report(fmt::format("drawn at 540 x 960, {} customers", kMostCustomers), milliseconds, "ms", kDrawnBudgetMilliseconds);
+    Report(fmt::format("drawn at 540 x 960, {} customers", kMostCustomers), milliseconds, "ms",
+           kDrawnBudgetMilliseconds);
     Report("its processor time, all threads together", processorSeconds * 1000 / (kSeconds * kFramesASecond), "ms");
     Report("its draw calls", game.Stats().drawCalls, "", kDrawCallBudget);
 }

@@ -28,7 +28,8 @@ void MeasureGrowth(std::string_view roundName, int rounds, int settlingRounds, d
            kGrowthBudgetMegabytes);
 }
 
-void KeepShop(Playtest& game, int seconds, const std::function<void()>& afterRefill = [] {}) {
+void KeepShop(
+    Playtest& game, int seconds, const std::function<void()>& afterRefill = [] {}) {
     for (; seconds > 0; seconds -= kSecondsBetweenRefills) {
         game.Wait(kSecondsBetweenRefills);
         RefillShop();

@@ -91,8 +91,8 @@ bool SaveLateGame(const Path& home) {
 
 bool MeasureWindow() {
     const TempFolder home;
-    Report("the very first launch to its first frame, with empty caches", RunningGame(home.Path()).AwaitLog(kFirstFrameLine),
-           "ms", kLaunchBudgetMilliseconds);
+    Report("the very first launch to its first frame, with empty caches",
+           RunningGame(home.Path()).AwaitLog(kFirstFrameLine), "ms", kLaunchBudgetMilliseconds);
     std::filesystem::remove_all(home.Path() / "data");
     if (!SaveLateGame(home.Path()))
         return false;

@@ -31,7 +31,8 @@ const std::vector<TourLeg>& TourLegs() {
 }
 
 bool WalkLeg(const TourLeg& leg, LaunchOptions options,
-             const std::function<bool(Playtest& game, const std::string& stop)>& look, const std::function<void(Playtest& game)>& prepare) {
+             const std::function<bool(Playtest& game, const std::string& stop)>& look,
+             const std::function<void(Playtest& game)>& prepare) {
     const TempFolder device;
     options.dataFolder = device.Path();
     options.seed = options.seed.value_or(1);

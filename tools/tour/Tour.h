@@ -69,6 +69,6 @@ const std::vector<TourLeg>& TourLegs();
 /// `prepare` sees each launch before its first frame.
 bool WalkLeg(const TourLeg& leg, LaunchOptions options,
              const std::function<bool(Playtest& game, const std::string& stop)>& look,
- const std::function<void(Playtest& game)>& prepare = {});
+             const std::function<void(Playtest& game)>& prepare = {});
 
 } // namespace ff

@@ -60,7 +60,8 @@ void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface,
     const ShapedText& text = m_Shaper.Shape(label);
     m_ScalesNow[&label] = surface.pixelsPerUnit;
     const auto before = m_ScalesBefore.find(&label);
-    const bool isResizing = before != m_ScalesBefore.end() && glm::distance(before->second, surface.pixelsPerUnit) > kSteadyScale;
+    const bool isResizing =
+        before != m_ScalesBefore.end() && glm::distance(before->second, surface.pixelsPerUnit) > kSteadyScale;
     if (label.m_OutlineWidth > 0 && label.m_OutlineColor.a > 0) {
         const float width = label.m_OutlineWidth * text.fontSize / label.m_Size;
         const Color color = label.m_OutlineColor.WithAlpha(label.m_OutlineColor.a * label.m_Color.a);
@@ -77,8 +78,9 @@ void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& sur
         return;
     const float octaves = std::log2(std::min(larger, kLargestSize));
     const float size = std::exp2(isResizing ? std::ceil(octaves * kResizingSizesPerOctave) / kResizingSizesPerOctave
-        : std::round(octaves * kSizesPerOctave) / kSizesPerOctave);
-    const bool isSharp = surface.isAligned && !isResizing && larger <= kLargestSize && std::abs(wanted.x - wanted.y) < 0.01f * larger;
+                                            : std::round(octaves * kSizesPerOctave) / kSizesPerOctave);
+    const bool isSharp =
+        surface.isAligned && !isResizing && larger <= kLargestSize && std::abs(wanted.x - wanted.y) < 0.01f * larger;
     const Vec2 stretch = isSharp ? Vec2(1) : wanted / size;
     const float phases = size <= kLargestPhased ? kPhases : 1;
     GlyphStyle style{size, std::ceil(std::min(outline / text.fontSize, 1.f) * size * kOutlineSteps) / kOutlineSteps, 0};

@@ -71,7 +71,8 @@ bool SpriteCache::IsResizing(History& history, glm::ivec2 size) const {
     return !history.askedBefore.empty() && !Contains(history.askedBefore, size);
 }
 
-std::optional<AtlasRegion> SpriteCache::Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed) {
+std::optional<AtlasRegion> SpriteCache::Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels,
+                                            bool isGreyed) {
     const auto keyOf = [picture = CacheKey(name, isGreyed)](glm::ivec2 size) {
         return CacheKey(picture, size.x, size.y);
     };

@@ -22,7 +22,8 @@ public:
     /// In the picture's own units. None if it has to wait for a later frame.
     std::optional<glm::vec2> NaturalSize(const std::string& name);
     /// None if the picture has to wait for a later frame, and no other size of it can stand in.
-    std::optional<AtlasRegion> Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed = false);
+    std::optional<AtlasRegion> Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels,
+                                   bool isGreyed = false);
     SvgLibrary& Library() { return m_Library; }
 
 private:
