@@ -8,6 +8,7 @@
 #include "platform/text/Localisation.h"
 #include "scene/kit/Stage.h"
 #include "services/shop/ShopScreen.h"
+#include "shopfloor/hub/ShopGameMode.h"
 #include "shopfloor/inventory/InventoryBase.h"
 #include "support/TutorialTest.h"
 
@@ -85,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(Leaving, TutorialInterrupted, testing::Bool(),
                          [](const auto& test) { return test.param ? "Quit" : "Killed"; });
 
 using Tutorial = TutorialTest;
+
+TEST_F(Tutorial, SalesFromAnEmptyShelfLeaveItEmptyAndNotInDebt) {
+    OpenShop();
+    ShopGameMode::ItemSold(EShelfType::CounterFront, EItemType::BasicCardPack, 30);
+    EXPECT_EQ(InventoryBase::GetShelfItemAmount(EShelfType::CounterFront, EItemType::BasicCardPack), 0);
+}
 
 TEST_F(Tutorial, TheGiftOutlastsACrashRightAfterIt) {
     const std::string coins = LaunchAndAsk([](Playtest& game) {

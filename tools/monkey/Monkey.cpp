@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::size_t kControlsCompared = 3;
 constexpr int kLongestFoulWeather = 120; ///< Actions.
-constexpr int kQuitPercent = 10;
+constexpr int kQuitPercent = 5;
+/// A launch's first drawing costs as much as hundreds of other actions.
+constexpr int kDrawPercent = 15;
 
 /// Seconds: around the thresholds of a minute, the away cap, a day and a month, and a clock that was set back.
 constexpr std::array kAbsences{59, 61, 300, 3'600, 20'000, 90'000, 700'000, 2'800'000, -90, -90'000};
@@ -118,7 +120,7 @@ void Monkey::HoldControl() {
 /// The finger stays down through the next actions.
 void Monkey::PressControl() {
     LiftFinger();
-    if (const auto control = ChooseControl()) {
+    if (const auto control = ChooseControl(); control && !LeadsToQuit(control->path)) {
         Do(fmt::format("press {} {}", control->at.x, control->at.y));
         m_IsFingerDown = true;
     }
@@ -141,8 +143,16 @@ void Monkey::Pinch() {
 
 void Monkey::TapAt(Vec2 point) {
     const Button* button = Pointer::ButtonAt(ScreenReader::Flipped(point));
+    const std::string path = button ? button->Object().Path() : "";
+    // A launch that quits at its first chance would never get far.
+    if (LeadsToQuit(path) && !Chance(kQuitPercent))
+        return;
     // The path is only for whoever reads the script.
-    Do(fmt::format("tap {} {} {}", point.x, point.y, button ? button->Object().Path() : ""));
+    Do(fmt::format("tap {} {} {}", point.x, point.y, path));
+}
+
+bool Monkey::LeadsToQuit(const std::string& path) {
+    return path.ends_with("/Quit") || path.ends_with("/DeleteAccount");
 }
 
 Vec2 Monkey::AnyPoint() {
@@ -168,9 +178,6 @@ std::optional<Monkey::Control> Monkey::ChooseControl() {
         return std::nullopt;
     const Control& chosen =
         *std::ranges::min_element(controls, {}, [this](const Control& control) { return m_Touches[control.path]; });
-    // A launch that quits at its first chance would never get far.
-    if (IsQuitButton(chosen.path) && !Chance(kQuitPercent))
-        return std::nullopt;
     ++m_Touches[chosen.path];
     return chosen;
 }
@@ -202,7 +209,10 @@ void Monkey::Reload() {
 }
 
 void Monkey::Draw() {
-    Do("draw");
+    if (Chance(kDrawPercent))
+        Do("draw");
+    else
+        Wait();
 }
 
 } // namespace ff

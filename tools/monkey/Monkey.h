@@ -61,7 +61,7 @@ private:
     Vec2 AnyPoint();
     bool Chance(int percent) { return m_Luck.Range(0, 100) < percent; }
 
-    static bool IsQuitButton(const std::string& path) { return path.ends_with("/Quit"); }
+    static bool LeadsToQuit(const std::string& path);
     bool CanDragFloor();
     void StepTowardsFloor(std::map<std::string, int>& tries);
 

@@ -89,7 +89,7 @@ void Monkey::StepTowardsFloor(std::map<std::string, int>& tries) {
         return TapAt(*hint);
 
     std::vector<Control> controls = ReachableControls(SIZE_MAX);
-    std::erase_if(controls, [](const Control& control) { return IsQuitButton(control.path); });
+    std::erase_if(controls, [](const Control& control) { return LeadsToQuit(control.path); });
     if (controls.empty())
         return TapAt(ScreenCenter());
     const Control& chosen = *std::ranges::min_element(controls, {}, [&](const Control& control) {
