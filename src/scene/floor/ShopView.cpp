@@ -14,6 +14,8 @@ namespace {
 
 /// World units for one unit of pan in x. Above 1, a focus would overshoot further with every slow frame.
 constexpr float kPanScaleX = 0.8f;
+/// The pan's x at launch. The camera's fixed pan for the entrance then frames the room too, only higher up.
+constexpr float kLaunchPanX = -0.3f;
 /// Depth is only precise enough for rugs on tiles if the near plane is far out.
 constexpr float kNearPlaneShare = 0.5f;
 
@@ -25,7 +27,7 @@ constexpr float kNearPlaneShare = 0.5f;
 void ShopView::Build(SceneObject& shop, const ViewPlan& plan) {
     shop.SetLocalRotation(Euler(0, 180 - plan.turn, 0));
     m_Facing = Euler(plan.pitch, 180, 0);
-    m_Centre = TransformPoint(shop.ToWorld(), plan.centre);
+    m_Centre = TransformPoint(shop.ToWorld(), plan.centre) - Vec3(kLaunchPanX * kPanScaleX, 0, 0);
     // On a tall, narrow screen the camera backs off until a room fits across it.
     m_ScreenUnits = static_cast<float>(Display::Height()) / Canvas::PixelsPerUnit();
     m_Distance = plan.distance * m_ScreenUnits / Canvas::kReferenceSize.y;
@@ -39,6 +41,7 @@ void ShopView::Build(SceneObject& shop, const ViewPlan& plan) {
     m_Mount->SetLocalScale(panScale);
     SceneObject& rig = m_Mount->AddChild("Rig");
     rig.SetLocalScale(1.0f / panScale);
+    rig.SetLocalPosition({kLaunchPanX, 0, 0});
 
     SceneObject& lens = rig.AddChild("Lens");
     lens.SetRotation(m_Facing);
@@ -50,9 +53,10 @@ void ShopView::Build(SceneObject& shop, const ViewPlan& plan) {
     m_Movement = root.Add<GameCameraMovement>();
     m_Movement->m_Camera = rig;
     m_Movement->m_CameraComp = camera;
-    m_Movement->m_MinPosX = plan.panMin.x;
+    m_Movement->m_PosX = m_Movement->m_LerpPosX = kLaunchPanX;
+    m_Movement->m_MinPosX = plan.panMin.x + kLaunchPanX;
     m_Movement->m_MinPosY = plan.panMin.y;
-    m_Movement->m_MaxPosX = plan.panMax.x;
+    m_Movement->m_MaxPosX = plan.panMax.x + kLaunchPanX;
     m_Movement->m_MaxPosY = plan.panMax.y;
     // At the usual zoom the floor stays under the finger.
     const Vec2 screen = Vec2(Display::Width(), Display::Height()) / Canvas::PixelsPerUnit() * UnitSize();

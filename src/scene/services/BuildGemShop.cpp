@@ -141,7 +141,7 @@ void BuildInvitations(SceneObject& rows) {
 
 void BuildGemShop(Stage& stage) {
     auto& screen = stage.AddScreen<ShopScreen>(ELayer::Sheets, "GemShop");
-    const ListScreen list = AddListScreen(screen, Tr("Shop"));
+    const ListScreen list = AddListScreen(screen, Tr("Shop"), {.height = ESheetHeight::Fixed});
     BuildCoinOffers(screen, list.rows);
     BuildPackOffers(screen, list.rows);
     BuildInvitations(list.rows);

@@ -28,7 +28,7 @@ void Surround(SceneObject& opening, Color color, bool blocksPointer) {
 
 CanvasGroup& AddSpotlight(SceneObject& group) {
     SceneObject& opening = group.AddChild("Spotlight", Place::Size(0, 0));
-    Surround(opening, kInk.WithAlpha(0.6f), false);
+    Surround(opening, kBackdrop.WithAlpha(0.62f), false);
     // Wide enough to hide the opening's square corners.
     Image& rim = AddBox(opening, "Rim", Place::Fill(-10), kClear, 32);
     rim.m_OutlineColor = kCoin;

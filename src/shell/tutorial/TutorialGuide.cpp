@@ -25,7 +25,7 @@ constexpr float kEasing = 14;
 // Interface units.
 constexpr float kSpotlightMargin = 12;
 constexpr float kHandLength = 190;
-constexpr float kSpeakerGap = 30;
+constexpr float kSpeakerGap = 64;
 
 bool Applies(const TutorialCue& cue) {
     if (cue.applies && !cue.applies())
