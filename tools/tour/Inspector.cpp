@@ -44,6 +44,8 @@ void Inspector::InspectLabels() {
     std::vector<const Label*> labels = ScreenReader::VisibleLabels();
     std::erase_if(labels,
                   [&](const Label* label) { return !m_Seen.insert(label->Object().Path() + label->Shown()).second; });
+    if (labels.empty())
+        return;
     for (const std::string& language : m_Languages) {
         if (language != Localisation::Language())
             Localisation::SetLanguage(language);

@@ -196,20 +196,19 @@ void Reborn(Tour& tour) {
 }
 
 void Showcase(Tour& tour) {
-    // The visitors' bubbles would cover the counter.
-    const auto beginWithoutVisitors = [&](EGameStage stage) {
+    // With the trader's, the lender's bubble would cover the counter.
+    const auto beginWithoutLender = [&](EGameStage stage) {
         tour.Begin(stage);
         CPlayerData::m_NPCLoanHasVisitedShop = true;
         tour.Restart();
-        CPlayerData::m_NPCTradeCardHasVisitedShop = true;
     };
-    beginWithoutVisitors(EGameStage::Middle);
+    beginWithoutLender(EGameStage::Middle);
     tour.DrawCrowd(44, 24);
     tour.Stop("shop");
     tour.Tap({"BottomBar/Upgrades", "Tabs/Customers"});
     tour.Stop("upgrades");
 
-    beginWithoutVisitors(EGameStage::Late);
+    beginWithoutLender(EGameStage::Late);
     tour.Tap({"BottomBar/Albums", "Frame/Sort", "Body/Amount"});
     tour.Stop("album");
     tour.Tap({"BottomBar/Shop", "LegendaryFoil/Buy"});

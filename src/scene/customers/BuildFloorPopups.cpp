@@ -10,6 +10,7 @@
 #include "shopfloor/popups/CustomerEmotePopupUI.h"
 #include "shopfloor/popups/CustomerEmotePopupUIManager.h"
 #include "shopfloor/popups/TransactionDisplayPopupGroup.h"
+#include "platform/animation/Animator.h"
 #include "shopfloor/popups/TransactionUI.h"
 
 namespace ff::scene {
@@ -58,8 +59,29 @@ Animation& AddFloatAway(SceneObject& object, float rise, float seconds) {
     return object.Add<Animation>().AddClip({"FloatAway", seconds, pose});
 }
 
+/// Where purchases crowd, only the newest is drawn: figures on top of each other can't be read.
+void HideCoveredPurchases(const SceneObject& pool) {
+    constexpr Vec2 kLegibleDistance{170, 90};
+    std::vector<SceneObject*> lines;
+    for (const SceneObject* popup : pool.Children())
+        if (popup->IsActive())
+            lines.push_back(popup->Children().front());
+    // They rise as they age.
+    std::ranges::stable_sort(lines, {}, [](const SceneObject* line) { return line->AnchoredPosition().y; });
+    std::vector<Vec2> taken;
+    for (const SceneObject* line : lines) {
+        const Vec2 at = Vec2(line->Position()) / Canvas::PixelsPerUnit();
+        const bool isCovered = std::ranges::any_of(
+            taken, [&](Vec2 other) { return glm::all(glm::lessThan(glm::abs(at - other), kLegibleDistance)); });
+        line->Parent()->Get<CanvasGroup>()->m_Alpha = isCovered ? 0 : 1;
+        if (!isCovered)
+            taken.push_back(at);
+    }
+}
+
 void AddBuyPopup(SceneObject& pool) {
     auto& popup = AddWidget<CustomerBuyPopupUI>(pool, "Purchase");
+    popup.Object().Add<CanvasGroup>();
     SceneObject& group = popup.Object().AddChild("Line", StandingOnPoint(240, 110));
     popup.m_PurchasedItemUIGrp = group;
     // It rises clear of the emote that follows a purchase.
@@ -161,6 +183,7 @@ void BuildFloorPopups(Stage& stage) {
     const auto& purchases = AddManager<CustomerBuyPopupUIManager>(stage, "Purchases");
     for (int i = 0; i < kPurchasePopups; ++i)
         AddBuyPopup(*purchases.m_UIListGrp);
+    purchases.m_UIListGrp->Add<Animator>([](const Animator& pool, float, float) { HideCoveredPurchases(pool.Object()); });
     AddEmotes(stage);
     AddTransactionLine(stage);
 }
