@@ -1,4 +1,5 @@
 // What floats over the floor: purchases, emote bubbles and the transaction line.
+#include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "scene/Builders.h"
@@ -10,7 +11,6 @@
 #include "shopfloor/popups/CustomerEmotePopupUI.h"
 #include "shopfloor/popups/CustomerEmotePopupUIManager.h"
 #include "shopfloor/popups/TransactionDisplayPopupGroup.h"
-#include "platform/animation/Animator.h"
 #include "shopfloor/popups/TransactionUI.h"
 
 namespace ff::scene {
@@ -183,7 +183,8 @@ void BuildFloorPopups(Stage& stage) {
     const auto& purchases = AddManager<CustomerBuyPopupUIManager>(stage, "Purchases");
     for (int i = 0; i < kPurchasePopups; ++i)
         AddBuyPopup(*purchases.m_UIListGrp);
-    purchases.m_UIListGrp->Add<Animator>([](const Animator& pool, float, float) { HideCoveredPurchases(pool.Object()); });
+    purchases.m_UIListGrp->Add<Animator>(
+        [](const Animator& pool, float, float) { HideCoveredPurchases(pool.Object()); });
     AddEmotes(stage);
     AddTransactionLine(stage);
 }
