@@ -14,3 +14,13 @@ done
 [ "$(od -An -tu1 -j16 -N8 "$work/first.png" | xargs)" = '0 0 1 104 0 0 2 128' ] # the header's 360 and 640
 cmp "$work/first.json" "$work/second.json"
 cmp "$work/first.png" "$work/second.png"
+
+# A script may leave the tutorial by the saved flag alone, in the first frame or while a step shows. That must hold in
+# the next launch too, when the cloud still has the step.
+for seconds in 0 10; do
+    launch=("$1" --data-dir "$work/skip$seconds" --seed 5 --clock 2027-03-02T09:00:00Z)
+    printf '%s\n' "wait $seconds" 'set m_HasFinishedTutorial true' reload 'wait 10' ui | "${launch[@]}" >"$work/ui.json"
+    grep -q '"path":"Hud/BottomBar/Restock","label".*"hint":null' "$work/ui.json"
+    printf '%s\n' 'wait 10' ui | "${launch[@]}" >"$work/ui.json"
+    grep -q '"hint":null' "$work/ui.json"
+done

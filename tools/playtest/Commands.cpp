@@ -1,5 +1,6 @@
 #include "playtest/Commands.h"
 
+#include "core/manager/CGameManager.h"
 #include "host/render/Bitmap.h"
 #include "platform/Numeric.h"
 #include "playtest/ArrangedGame.h"
@@ -129,8 +130,27 @@ void Arrange(Call call) {
     ArrangeGame(call.game, *stage);
 }
 
+/// In the first frames the state is not the player's yet, and the save is about to overwrite it.
+void AwaitSave(Playtest& game) {
+    if (!game.WaitUntil([] { return CGameManager::m_InitLoaded; }))
+        throw PlaytestError("the save does not load");
+}
+
+void State(Call call) {
+    AwaitSave(call.game);
+    call.answer["state"] = Json::parse(PlayerStateAsJson());
+}
+
+void Reload(Call call) {
+    // The game drops a request that comes in its first half second.
+    if (!call.game.WaitUntil(CGameManager::CanChangeScene))
+        throw PlaytestError("the scene can't be reloaded");
+    call.game.Reload();
+}
+
 void Set(Call call) {
     const std::string member = call.words.Next();
+    AwaitSave(call.game);
     SetPlayerStateMember(member, call.words.Rest());
 }
 
@@ -148,10 +168,10 @@ const std::map<std::string, void (*)(Call)> kCommands{
     {"scroll", [](Call call) { call.game.Scroll(call.words.Next()); }},
     {"back", [](Call call) { call.game.Back(); }},
     {"type", [](Call call) { call.game.Type(call.words.Rest()); }},
-    {"state", [](Call call) { call.answer["state"] = Json::parse(PlayerStateAsJson()); }},
+    {"state", State},
     {"set", Set},
     {"arrange", Arrange},
-    {"reload", [](Call call) { call.game.Reload(); }},
+    {"reload", Reload},
     {"away", [](Call call) { call.game.Away(call.words.Number()); }},
     {"network", Network},
     {"answers", Answers},

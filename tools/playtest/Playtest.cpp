@@ -34,9 +34,10 @@ Vec2 ScreenSize() {
     return {Display::Width(), Display::Height()};
 }
 
-/// A run goes by a simulated clock, even if it starts at the real time.
+/// A run goes by a simulated clock, even if it starts at the real time. It starts on a whole second, or
+/// the same commands would now and then see one second more of time away.
 LaunchOptions ForPlaytest(LaunchOptions options) {
-    options.clock = options.clock.value_or(WallClock::Now());
+    options.clock = options.clock.value_or(std::chrono::floor<std::chrono::seconds>(WallClock::Now()));
     options.deviceKind = options.deviceKind.value_or(EDeviceKind::Android);
     Display::Resize(options.screenSize.x, options.screenSize.y);
     return options;

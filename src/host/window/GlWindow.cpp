@@ -17,6 +17,11 @@ constexpr float kDesktopShare = 0.92f; ///< Leaves room for the title bar.
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+/// Asked first, as the display libraries print complaints of their own when they are tried in vain.
+bool IsDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 /// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
 bool IsDriverInvisible() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -38,7 +43,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, glm::ivec2 si
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     std::unique_ptr<GlWindow> window(new GlWindow);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsDriverInvisible())
+    if (!IsDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsDriverInvisible())
         throw std::runtime_error("no display was found; start the game from a desktop session");
     window->Create(title, FitOnDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window->m_Window, kMinimumSize.x, kMinimumSize.y);

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
 
 #include <SDL.h>
@@ -90,6 +91,8 @@ void WindowHost::RunFrame(Engine& engine) {
     const Clock::time_point now = Clock::now();
     FitDisplay();
     engine.Step(std::chrono::duration<float>(now - std::exchange(m_LastFrame, now)).count());
+    if (Input::PointerWentUp())
+        Log::Info("The pointer lifted at {:.0f}, {:.0f}", Input::PointerPosition().x, Input::PointerPosition().y);
     FollowWishes();
     // The first frame is the loading screen, which should come whole.
     std::exchange(m_HasDrawn, true) ? m_Renderer.DrawInTime() : m_Renderer.Draw();

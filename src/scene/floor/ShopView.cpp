@@ -59,7 +59,7 @@ void ShopView::Build(SceneObject& shop, const ViewPlan& plan) {
     m_Movement->m_MaxPosX = plan.panMax.x + kLaunchPanX;
     m_Movement->m_MaxPosY = plan.panMax.y;
     // At the usual zoom the floor stays under the finger.
-    const Vec2 screen = Vec2(Display::Width(), Display::Height()) / Canvas::PixelsPerUnit() * UnitSize();
+    const Vec2 screen = Canvas::kReferenceSize / Canvas::kReferenceSize.y * ViewHeight(GameCameraMovement::kUsualView);
     m_Movement->m_ScrollSpeed = screen.x / panScale.x;
     m_Movement->m_ScrollSpeedY = screen.y / std::sin(glm::radians(plan.pitch)) / panScale.y;
 }

@@ -4,10 +4,12 @@
 
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "platform/Application.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "shell/input/TouchManager.h"
 
@@ -25,6 +27,12 @@ constexpr float kFullLiftView = 10;
 
 float ClampView(float fieldOfView) {
     return Clamp(fieldOfView, GameCameraMovement::kNarrowestView, GameCameraMovement::kWidestView);
+}
+
+/// A drag comes as a share of the screen's width, and a wider window shows more floor across it.
+float WidthOverUsual() {
+    const Vec2 stretch = Vec2(Display::Width(), Display::Height()) / Canvas::kReferenceSize;
+    return stretch.x / stretch.y;
 }
 
 bool IsPinching() {
@@ -53,7 +61,7 @@ void GameCameraMovement::OnFrame() {
 void GameCameraMovement::EvaluateScreenDrag() {
     if (IsPinching())
         return;
-    m_PosX += TouchManager::Instance()->m_FreeDragRatioX * m_ScrollSpeed;
+    m_PosX += TouchManager::Instance()->m_FreeDragRatioX * m_ScrollSpeed * WidthOverUsual();
     m_PosY -= TouchManager::Instance()->m_FreeDragRatioY * m_ScrollSpeedY;
 
     const float offsetX = m_FocusTarget ? 0 : Clamp(m_PosY, m_MinPosY, m_MaxPosY);

@@ -94,6 +94,11 @@ void TutorialManager::OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoa
 Routine TutorialManager::DelayInit() {
     // The screens set themselves up on the same events.
     co_await Wait(0.1f);
+    // The cloud's part and step are old if its last write was lost. They must not send a finished player back.
+    if (Player::m_HasFinishedTutorial && Player::m_TutorialIndex < tutorial::kFinished) {
+        Player::m_TutorialIndex = tutorial::kFinished;
+        Player::m_TutorialSubgroupIndex = 0;
+    }
     // Only the part that is due: a later one would judge a step that the earlier has just shown or passed over.
     if (Player::m_TutorialIndex == tutorial::kPreparing && m_TutorialIndex == tutorial::kPreparing) {
         MatchStepToShop();

@@ -106,6 +106,67 @@ TEST_F(RendererTest, FillsShowTheirShare) {
     }
 }
 
+TEST_F(RendererTest, APictureIsTheSameOnAMeshALineABillboardAndInTheRimOfNineSlices) {
+    const Sprite picture("app_icon"); // 512 units square.
+    Image& image = AddBox(*m_Canvas, Place::Size(512, 512), kWhite);
+    image.m_Sprite = picture;
+    Draw();
+    const host::Bitmap plain = m_Frame;
+    // The share of the pixels, in a band of the plain picture from its left edge, that the frame has `shift` further
+    // on.
+    const auto likeness = [&](int width, int shift = 0) {
+        Draw();
+        int alike = 0;
+        for (int y = 480 - 128; y < 480 + 128; ++y)
+            for (int x = 270 - 128; x < 270 - 128 + width; ++x) {
+                const auto green = [&](const host::Bitmap& frame, int column) {
+                    return static_cast<int>(frame.pixels.at(y * frame.width + column) >> 8 & 0xFF);
+                };
+                alike += std::abs(green(plain, x) - green(m_Frame, x + shift)) < 16;
+            }
+        return alike / (256.0 * width);
+    };
+    constexpr double kAlike = 0.95;
+
+    image.m_SliceBorder = 200;
+    image.Object().SetPlace(Place::Size(912, 512));
+    EXPECT_GT(likeness(100, -100), kAlike) << "nine slices";
+    image.Object().SetActive(false);
+
+    // From here a hundredth of a world unit is one unit of the interface.
+    constexpr float kDepth = 9.6f, kSide = 5.12f;
+    Camera::Main()->m_FieldOfView = 90;
+    const Material material = Material::Make(Color::Hex(kWhite), EShader::Transparent);
+    material.Edit().texture = picture;
+    SceneObject& object = Scene::Create("Picture");
+    object.SetPosition({0, 0, kDepth});
+
+    auto& mesh = object.Add<MeshRenderer>(
+        Mesh::Define("test/square",
+                     [=] {
+                         MeshData square;
+                         for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
+                             square.vertices.push_back({.position = Vec3((uv - 0.5f) * kSide, 0), .uv = uv});
+                         return square;
+                     }),
+        material);
+    EXPECT_GT(likeness(256), kAlike) << "mesh";
+    mesh.SetEnabled(false);
+
+    auto& line = object.Add<LineRenderer>();
+    line.m_Points = {Vec3(-kSide / 2, 0, kDepth), Vec3(kSide / 2, 0, kDepth)};
+    line.m_Width = kSide;
+    line.m_Material = material;
+    EXPECT_GT(likeness(256), kAlike) << "line";
+    line.SetEnabled(false);
+
+    auto& billboard = object.Add<SpriteRenderer>();
+    billboard.m_Sprite = picture;
+    billboard.m_Size = Vec2(kSide);
+    object.SetLocalRotation(Euler(0, 70, 0));
+    EXPECT_GT(likeness(256), kAlike) << "billboard";
+}
+
 TEST_F(RendererTest, AMissingPictureIsListedAndStandsInAsADisc) {
     AddBox(*m_Canvas, Place::Size(200, 200), kWhite).m_Sprite = Sprite("no/such/picture");
     Draw();

@@ -6,10 +6,8 @@ source "$(dirname "$0")/window.sh"
 last_step=5
 
 start
-window=$(xdotool search --name 'Foil & Fame' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
 
-coproc rehearsal { env -u DISPLAY "$2" --data-dir "$work/rehearsal" --size "${WIDTH}x$HEIGHT" 2>/dev/null; }
+coproc rehearsal { env -u DISPLAY "$2" --data-dir "$work/rehearsal" --size "$size" 2>/dev/null; }
 ask() {
     echo "$1" >&"${rehearsal[1]}"
     read -r answer <&"${rehearsal[0]}"
@@ -28,15 +26,15 @@ for _ in $(seq 20); do
 done
 ask quit
 
-has_begun() { grep -rqs "\"StartTutorial0_$1\"" "$XDG_DATA_HOME"; }
 # A click that comes while the loading screen or a panel is still moving is lost, so each is repeated.
-for ((step = 0; step < last_step; ++step)); do
-    for _ in $(seq 150); do
-        for point in ${points[step]}; do
-            has_begun $((step + 1)) && continue 3
-            xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" click 1 sleep 0.3
-        done
+clicks_lead_on() {
+    for point in ${points[$1]}; do
+        has_begun $(($1 + 1)) && return
+        click "${point%,*}" "${point#*,}"
     done
-    fail "the clicks never led on from step $step"
+    false
+}
+for ((step = 0; step < last_step; ++step)); do
+    await "the clicks to lead on from step $step" clicks_lead_on $step
 done
 stop TERM
