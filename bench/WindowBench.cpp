@@ -66,7 +66,7 @@ public:
 
     /// Without a window manager, this is as near as X comes.
     void Minimise() const {
-        if (std::system(fmt::format("xdotool search --pid {} windowunmap", m_Process).c_str()) != 0)
+        if (std::system(fmt::format("xdotool search --all --pid {} --name Foil windowunmap", m_Process).c_str()) != 0)
             throw std::runtime_error("xdotool can't hide the window");
         AwaitLog("Paused");
     }

@@ -24,11 +24,15 @@ void RenderTarget::Resize(glm::ivec2 size) {
     Attach(m_FinalColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
 }
 
-void RenderTarget::BeginWorld(glm::ivec2 size, glm::vec3 background) {
+void RenderTarget::Bind(GLuint framebuffer, glm::ivec2 size) {
     if (size != m_Size)
         Resize(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_World);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
+}
+
+void RenderTarget::BeginWorld(glm::ivec2 size, glm::vec3 background) {
+    Bind(m_World, size);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -38,7 +42,11 @@ void RenderTarget::BeginWorld(glm::ivec2 size, glm::vec3 background) {
 
 void RenderTarget::BeginInterface() {
     CopyColor(m_World, m_Final);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Final);
+    BeginInterfaceAlone(m_Size);
+}
+
+void RenderTarget::BeginInterfaceAlone(glm::ivec2 size) {
+    Bind(m_Final, size);
     glDisable(GL_DEPTH_TEST);
 }
 

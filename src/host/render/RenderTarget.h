@@ -14,11 +14,14 @@ public:
     void BeginWorld(glm::ivec2 size, glm::vec3 background);
     /// The interface smooths its own edges, so it is drawn with one sample a pixel and no depth.
     void BeginInterface();
+    /// In place of both, for an interface that hides the whole world.
+    void BeginInterfaceAlone(glm::ivec2 size);
 
     void CopyToWindow() const;
     Bitmap ReadPixels() const;
 
 private:
+    void Bind(GLuint framebuffer, glm::ivec2 size);
     void Resize(glm::ivec2 size);
     void CopyColor(GLuint from, GLuint to) const;
 

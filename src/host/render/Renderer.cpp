@@ -41,6 +41,32 @@ Mat4 Facing(Vec3 position, Vec3 right, Vec3 up, float degrees) {
     return {Vec4(right * cosine + up * sine, 0), Vec4(up * cosine - right * sine, 0), Vec4(0), Vec4(position, 1)};
 }
 
+bool HidesDisplay(const SceneObject& object, const Inherited& inherited) {
+    const Surface surface = Surface::OnScreen(object.ToWorld(), 1);
+    const Rect pixels = surface.ToPixels(object.LocalRect());
+    const Vec2 widestGaps = glm::max(pixels.min, Vec2(Display::Width(), Display::Height()) - pixels.max);
+    if (inherited.alpha < 1 || inherited.clip || !surface.isAligned || std::max(widestGaps.x, widestGaps.y) >= 0.5f)
+        return false;
+    const Image* box = object.Get<Image>();
+    return box && box->IsEnabled() && !box->m_Sprite && !box->m_Material && !box->m_IsAdditive &&
+           box->m_Fill == EFill::Whole && box->m_CornerRadius <= 0 && box->m_Color.a >= 1 &&
+           box->m_BottomColor.value_or(box->m_Color).a >= 1;
+}
+
+/// The frontmost box that hides everything behind it, as the loading screen's and a reveal's do.
+const SceneObject* FindCover(const std::vector<Canvas*>& canvases) {
+    const SceneObject* cover = nullptr;
+    for (const Canvas* canvas : canvases) {
+        if (canvas->m_Space != ECanvasSpace::Screen)
+            continue;
+        canvas->Walk([&](const SceneObject& object, const Inherited& inherited) {
+            if (HidesDisplay(object, inherited))
+                cover = &object;
+        });
+    }
+    return cover;
+}
+
 } // namespace
 
 class Renderer::Passes {
@@ -55,7 +81,8 @@ public:
 
 private:
     void DrawWorld(const View& view, const std::vector<Canvas*>& canvases);
-    void DrawInterface(Vec2 screen, float zoom, const std::vector<Canvas*>& canvases);
+    /// Leaves out what lies behind `cover`, if there is one.
+    void DrawInterface(Vec2 screen, float zoom, const std::vector<Canvas*>& canvases, const SceneObject* cover);
     /// `surfaceAt` makes the surface for a transform.
     void PaintObject(const SceneObject& object, const auto& surfaceAt);
     void PaintParticles(const ParticleSystem& system, Vec3 right, Vec3 up, const auto& surfaceAt);
@@ -129,13 +156,17 @@ void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& c
     m_Quads.Flush();
 }
 
-void Renderer::Passes::DrawInterface(Vec2 screen, float zoom, const std::vector<Canvas*>& canvases) {
+void Renderer::Passes::DrawInterface(Vec2 screen, float zoom, const std::vector<Canvas*>& canvases,
+                                     const SceneObject* cover) {
     m_Quads.Begin(*m_Atlas, glm::ortho(0.f, screen.x, 0.f, screen.y));
     const Rect whole{{0, 0}, screen};
     for (const Canvas* canvas : canvases) {
         if (canvas->m_Space != ECanvasSpace::Screen)
             continue;
         canvas->Walk([&](SceneObject& object, const Inherited& inherited) {
+            if (cover && cover != &object)
+                return;
+            cover = nullptr;
             PaintObject(object, [&](const Mat4& toWorld) {
                 Surface surface = Surface::OnScreen(toWorld, zoom);
                 surface.alpha *= inherited.alpha;
@@ -158,12 +189,17 @@ void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
     m_Labels.BeginFrame();
 
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
-    const Camera* camera = Camera::Main();
-    m_Target.BeginWorld(screen, Premultiplied(camera ? camera->m_Background : kBackgroundWithoutCamera));
-    if (camera)
-        DrawWorld(View(*camera, screen.y), canvases);
-    m_Target.BeginInterface();
-    DrawInterface(screen, static_cast<float>(zoom), canvases);
+    const SceneObject* cover = FindCover(canvases);
+    if (cover) {
+        m_Target.BeginInterfaceAlone(screen);
+    } else {
+        const Camera* camera = Camera::Main();
+        m_Target.BeginWorld(screen, Premultiplied(camera ? camera->m_Background : kBackgroundWithoutCamera));
+        if (camera)
+            DrawWorld(View(*camera, screen.y), canvases);
+        m_Target.BeginInterface();
+    }
+    DrawInterface(screen, static_cast<float>(zoom), canvases, cover);
     m_DrawCalls = m_Meshes.TakeDrawCalls() + m_Quads.TakeDrawCalls();
 }
 

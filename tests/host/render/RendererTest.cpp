@@ -66,6 +66,20 @@ TEST_F(RendererTest, NearerMeshesHideFartherOnesAndBacksAreNotDrawn) {
     EXPECT_EQ(At(0, 0), 0x006600u);
 }
 
+TEST_F(RendererTest, OnlyASolidCoverSparesWhatLiesBehindIt) {
+    AddTriangle({0, 0, 10}, Color::Hex(kRed), EShader::Unlit);
+    Image& cover = AddBox(*m_Canvas, Place::Fill(-10), kBlack);
+    AddBox(*m_Canvas, Place::Center(0, 400, 100, 100), kWhite);
+    Draw();
+    EXPECT_EQ(At(0, 0), kBlack);
+    EXPECT_EQ(At(0, 400), kWhite);
+    EXPECT_EQ(Game().Stats().drawCalls, 1);
+
+    cover.Object().Add<CanvasGroup>().m_Alpha = 0.6f;
+    Draw();
+    EXPECT_EQ(At(0, 0), 0x660000u);
+}
+
 TEST_F(RendererTest, BoxesAreRoundedOutlinedClippedAndFadedInOneDrawCall) {
     Image& box = AddBox(*m_Canvas, Place::Center(0, 400, 400, 200), kRed);
     box.m_CornerRadius = 60;
