@@ -23,12 +23,11 @@ constexpr std::string_view kTelltaleLanguage = "ru";
 
 bool HasEnglishWord(const Label& label) {
     static const std::regex word("[A-Za-z][a-z]{2}|[A-Z]{3}");
-    static const std::regex minutes("[0-9]min"); // A symbol, as "h" and "s" are.
     const std::string path = label.Object().Path();
     const bool isName = !label.m_Language.empty() || label.Shown() == CPlayerData::PlayerName() ||
                         (path.ends_with("/Name") && path.find("/Front/") != std::string::npos) ||
                         path.ends_with("NameSign/Face/Name") || path.ends_with("/PlayerId");
-    return !isName && std::regex_search(std::regex_replace(label.Shown(), minutes, ""), word);
+    return !isName && std::regex_search(label.Shown(), word);
 }
 
 } // namespace
