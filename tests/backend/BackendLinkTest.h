@@ -28,7 +28,7 @@ protected:
 
     /// From the first call on, requests are listed in `m_Requests` and treated as `m_Treatments` says.
     host::EmbeddedBackend& Server() {
-        host::EmbeddedBackend& server = Game().App().Backend().m_Backend;
+        host::EmbeddedBackend& server = Game().Backend();
         server.SetInterceptor([this](const std::string& request) {
             m_Requests.push_back(request);
             return m_Treatments[request];

@@ -8,7 +8,7 @@
 namespace ff {
 namespace {
 
-BigNumberValue Plain(float value) {
+BigNumberValue Coins(float value) {
     return {ENumberNotation::None, value};
 }
 
@@ -25,23 +25,23 @@ UpgradeDataList Growing(UpgradeData first, float gold, float gems, float fame) {
 TEST(RestockRules, AnOrderTakesBothDiscounts) {
     RestockItemData order;
     order.itemCount = 10;
-    order.m_BaseCostDiscount = Plain(1);
-    order.m_TotalCostDiscount = Plain(5);
-    EXPECT_EQ(RestockPrice(order, Plain(4), 100).ToInt(), (4 - 1) * 1000 - 5 * 100);
+    order.m_BaseCostDiscount = Coins(1);
+    order.m_TotalCostDiscount = Coins(5);
+    EXPECT_EQ(RestockPrice(order, Coins(4), 100).ToInt(), (4 - 1) * 1000 - 5 * 100);
 }
 
 TEST(RestockRules, TheManagerSkipsWhatNoLongerFitsAndGoesOn) {
-    const ManagerOrders orders = ChooseManagerOrders({Plain(60), Plain(50), Plain(30)}, Plain(100));
+    const ManagerOrders orders = ChooseManagerOrders({Coins(60), Coins(50), Coins(30)}, Coins(100));
     EXPECT_EQ(orders.chosen, (List<int>{0, 2}));
-    EXPECT_EQ(orders.spent, Plain(90));
+    EXPECT_EQ(orders.spent, Coins(90));
 }
 
 TEST(ShelfRules, PricesGrowWithRoomLevelAndShelvesOwned) {
-    EXPECT_EQ(ShelfUpgradePrice(Plain(4), 0, 0, 2, 0), Plain(4));
+    EXPECT_EQ(ShelfUpgradePrice(Coins(4), 0, 0, 2, 0), Coins(4));
     for (const auto& [destinyLevel, price] : {std::pair{0, 800}, {50, 600}, {100, 400}, {300, 400}})
-        EXPECT_EQ(ShelfUpgradePrice(Plain(4), 2, 3, 2, destinyLevel).ToInt(), price) << destinyLevel;
+        EXPECT_EQ(ShelfUpgradePrice(Coins(4), 2, 3, 2, destinyLevel).ToInt(), price) << destinyLevel;
     for (const auto& [owned, price] : {std::pair{1, 50}, {2, 100}, {3, 200}, {4, 440}})
-        EXPECT_EQ(ShelfUnlockPrice(Plain(50), 2, owned).ToInt(), price) << owned;
+        EXPECT_EQ(ShelfUnlockPrice(Coins(50), 2, owned).ToInt(), price) << owned;
 }
 
 TEST(ShelfRules, APlayTableAsksForDestinyPointsFromLevelFifteen) {
@@ -77,12 +77,12 @@ TEST(ShelfRules, SteppingGoesRoundTheOpenRoomsInBothDirections) {
 }
 
 TEST(UpgradeRules, PricesGrowLevelByLevelAndSaturate) {
-    EXPECT_EQ(UpgradePrice(Growing({Plain(100)}, 1.5f, 1, 1), 3, false).goldCost, Plain(338));
+    EXPECT_EQ(UpgradePrice(Growing({Coins(100)}, 1.5f, 1, 1), 3, false).goldCost, Coins(338));
     EXPECT_EQ(UpgradePrice(Growing({{}, 20, 0}, 1, 10, 1), 50, false).gemCost, kIntMax);
 
-    const UpgradeDataList famous = Growing({Plain(1), 0, 1000}, 2, 1, 2000);
+    const UpgradeDataList famous = Growing({Coins(1), 0, 1000}, 2, 1, 2000);
     EXPECT_EQ(UpgradePrice(famous, 9, false).fameCost, 999'999'999);
-    EXPECT_EQ(UpgradePrice(famous, 9, false).goldCost, Plain(4)) << "coins stop where fame does";
+    EXPECT_EQ(UpgradePrice(famous, 9, false).goldCost, Coins(4)) << "coins stop where fame does";
 
     for (const auto& [level, points] : {std::pair{0, 5}, {1, 10}, {2, 18}, {400, 500}})
         EXPECT_EQ(UpgradePrice(Growing({{}, 0, 3}, 1, 1, 1.2f), level, true).fameCost, points) << level;

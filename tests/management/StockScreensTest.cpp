@@ -2,11 +2,11 @@
 #include "cards/reborn/MagicCircleScreen.h"
 #include "core/events/RewardEvents.h"
 #include "core/events/ShopEvents.h"
-#include "host/backend/BackendServices.h"
 #include "management/upgrades/UpgradeScreen.h"
 #include "platform/input/Input.h"
 #include "support/EventSpy.h"
 #include "support/ShopkeeperTest.h"
+#include "support/SteeredBackend.h"
 
 namespace ff {
 namespace {
@@ -14,13 +14,6 @@ namespace {
 class StockScreens : public ShopkeeperTest {
 protected:
     static int Level(EUpgradeType type) { return CPlayerData::m_UpgradeList[type]; }
-
-    void GiveGems(int onDevice, int onServer) {
-        Game().App().Backend().m_Backend.SetRecordValue(PlayFabLogin::m_PlayerPlayFabID, "GemAmount",
-                                                        std::to_string(onServer));
-        CEventManager::QueueEvent(CEventPlayer_SetGem(onDevice));
-        Game().Step(2);
-    }
 };
 
 TEST_F(StockScreens, AWaitingDeliverySurvivesARestartAndIsCollectedOnce) {
@@ -177,17 +170,17 @@ TEST_F(StockScreens, GemsBuyALevelOnlyOnTheServersOwnAnswer) {
     constexpr auto kStorage = EUpgradeType::BasicCardPackCollectionUsingGemMax;
     Playtest& game = OpenEmptyShop();
     Tap({"BottomBar/Upgrades", "Tabs/Storage"});
-    GiveGems(100, 5);
+    SetGems(game, 100);
+    game.Backend().SetRecordValue(PlayFabLogin::m_PlayerPlayFabID, "GemAmount", "5");
     Tap({"Row1/Buy"});
     game.Wait(1);
     EXPECT_EQ(Level(kStorage), 0);
 
-    GiveGems(100, 100);
+    SetGems(game, 100);
     const List<int> levels = CPlayerData::m_UpgradeList;
-    game.App().Backend().m_Backend.SetInterceptor(
-        [](const std::string&) { return host::EmbeddedBackend::Treatment{.extraFrames = 60}; });
+    DelayAnswers(game, 60);
     Tap({"Row1/Buy"});
-    game.App().Backend().m_Backend.SetInterceptor({});
+    ServeAsUsual(game);
     const EventSpy<CFabEvent_ValidateGemPurchaseCallback> answers;
     PlayFabLogin::Server_ValidateGemPurchase(1);
     ASSERT_TRUE(game.WaitUntil([&] { return answers.Count() == 1; }));

@@ -2,14 +2,14 @@
 #include "backend/login/PlayFabLogin.h"
 #include "host/backend/BackendServices.h"
 #include "support/PlayTest.h"
+#include "support/SteeredBackend.h"
 
 namespace ff {
 namespace {
 
 TEST_F(PlayTest, ASlowCloudCallCoversTheShopUntilItsAnswer) {
     Playtest& game = OpenShop();
-    game.App().Backend().m_Backend.SetInterceptor(
-        [](const std::string&) { return host::EmbeddedBackend::Treatment{.extraFrames = 90}; });
+    DelayAnswers(game, 90);
     PlayFabLogin::Server_ClaimDailyReward(true);
     game.Step();
     EXPECT_TRUE(game.Ui().controls.empty());

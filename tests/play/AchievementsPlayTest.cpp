@@ -27,7 +27,7 @@ protected:
     }
 
     void OpenFoilPack(std::string_view offer) {
-        SetGems(10'000);
+        SetGems(Game(), 10'000);
         Tap({"Gems/Plus", offer});
         ASSERT_TRUE(Game().WaitUntil([&] {
             if (Game().CanTap("Reward/Collect"))

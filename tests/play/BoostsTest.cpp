@@ -76,9 +76,9 @@ TEST_F(Boosts, TheCoinBoostPaysItsMinimumInANewShop) {
 
 TEST_F(Boosts, TheGemBoostPaysOnlyWhatTheBackendGrantsIt) {
     Playtest& game = OpenEmptyShop();
-    SetGems(50);
+    SetGems(Game(), 50);
     WaitForCurrencyBoost("Boosts/Gems", "Boosts/Coins");
-    Treat("FinishWatchGemAd", {.outcome = EOutcome::Empty});
+    TreatCalls(game, "FinishWatchGemAd", {.outcome = EOutcome::Empty});
     TapBoost("Boosts/Gems");
     game.Wait(1);
     // Its answer is of the same kind as the one that never came.
@@ -86,7 +86,7 @@ TEST_F(Boosts, TheGemBoostPaysOnlyWhatTheBackendGrantsIt) {
     game.Wait(1);
     EXPECT_EQ(CPlayerData::m_GemAmount, 50);
 
-    Backend().SetInterceptor({});
+    ServeAsUsual(game);
     WaitForCurrencyBoost("Boosts/Gems", "Boosts/Coins");
     TapBoost("Boosts/Gems");
     EXPECT_NEAR(SecondsUntilBack({"Boosts/Coins", "Boosts/Gems"}), 80, 0.5);

@@ -12,7 +12,7 @@ protected:
 };
 
 TEST_F(GemShop, CoinsCostTheirPriceAndPayWhatWasShown) {
-    SetGems(Prices::Get().goldOffers[0].gemCost);
+    SetGems(Game(), Prices::Get().goldOffers[0].gemCost);
     CPlayerData::m_HighestSpendingReached = {ENumberNotation::M, 2};
     Tap({"BottomBar/Upgrades", "Coins/Plus"});
     EXPECT_FALSE(Game().IsVisible("Tabs/Prices")) << "the other sheet made way";
@@ -33,7 +33,7 @@ TEST_F(GemShop, CoinsCostTheirPriceAndPayWhatWasShown) {
 
 TEST_F(GemShop, AFoilPackOpensAtOnce) {
     SignIn();
-    SetGems(130);
+    SetGems(Game(), 130);
     Tap({"Gems/Plus", "RareFoil/Buy"});
     ASSERT_TRUE(Game().WaitUntil([&] {
         if (Game().CanTap("Reward/Collect"))
@@ -59,7 +59,7 @@ TEST_F(GemShopAcrossLaunches, WhatWasPaidForOutlastsACrash) {
     for (const std::string_view offer : {"SmallCoins/Buy", "BasicFoil/Buy"}) {
         Launch([&](Playtest& game) {
             OpenEmptyShop();
-            SetGems(1000);
+            SetGems(Game(), 1000);
             Tap({"BottomBar/Shop", offer});
             game.Wait(0.5);
         });
@@ -75,7 +75,7 @@ TEST_F(GemShop, APurchaseThatDoesNotGoThroughChangesNothing) {
         Tap({"SmallCoins/Buy", "BasicFoil/Buy"});
         Game().Wait(1);
     };
-    SetGems(29);
+    SetGems(Game(), 29);
     Tap({"BottomBar/Shop"});
     EXPECT_EQ(Game().TextOf("SmallCoins/Gain"), "+500K") << "the offer's minimum";
     buyBoth();
@@ -84,9 +84,9 @@ TEST_F(GemShop, APurchaseThatDoesNotGoThroughChangesNothing) {
     // The device believes in gems that the backend knows nothing of.
     CPlayerData::m_GemAmount = 500;
     buyBoth();
-    SetGems(500);
+    SetGems(Game(), 500);
     for (const EOutcome outcome : {EOutcome::Failed, EOutcome::Empty}) {
-        Backend().SetInterceptor([=](const std::string& name) {
+        Game().Backend().SetInterceptor([=](const std::string& name) {
             return Treatment{name.starts_with("ValidateShop") ? outcome : EOutcome::Served};
         });
         buyBoth();
@@ -96,7 +96,7 @@ TEST_F(GemShop, APurchaseThatDoesNotGoThroughChangesNothing) {
     EXPECT_EQ(CPlayerData::m_PackFoilOpenCount, 0);
 
     // The offer that was left without an answer must not take this one for its own.
-    Backend().SetInterceptor({});
+    ServeAsUsual(Game());
     Tap({"MediumCoins/Buy"});
     Game().Wait(1);
     EXPECT_EQ(CPlayerData::m_GemAmount, 500 - Prices::Get().goldOffers[1].gemCost);

@@ -2,7 +2,9 @@
 #include "backend/leaderboard/MonthlyLeaderboardRewardScreen.h"
 #include "core/state/CPlayerData.h"
 #include "host/backend/BackendServices.h"
+#include "playtest/ArrangedGame.h"
 #include "support/PlayTest.h"
+#include "support/SteeredBackend.h"
 
 namespace ff {
 namespace {
@@ -18,8 +20,7 @@ protected:
     /// The points go in at the next start.
     void Score(int points) {
         Playtest& game = OpenShop();
-        CPlayerData::m_HasRatedGame = true;
-        CPlayerData::m_SteamPromoIndex = 1;
+        SilencePrompts();
         CPlayerData::m_GlobalPointCached = points;
         game.Reload();
         game.WaitForShop();
@@ -119,17 +120,15 @@ TEST_F(LeaderboardPlayTest, TheBackKeyClosesOneLayerAtATime) {
 TEST_F(LeaderboardPlayTest, ARewardThatFailsSixTimesCanStillBeCollected) {
     PlayUntilNextMonth(50);
     Playtest& game = ComeBack();
-    auto& backend = game.App().Backend().m_Backend;
     int requests = 0;
-    backend.SetInterceptor([&](const std::string& name) {
-        using enum host::EmbeddedBackend::EOutcome;
+    game.Backend().SetInterceptor([&](const std::string& name) {
         const bool isReward = name == "ValidateMonthlyReward";
         requests += isReward;
-        return host::EmbeddedBackend::Treatment{.outcome = isReward ? Failed : Served};
+        return Treatment{.outcome = isReward ? EOutcome::Failed : EOutcome::Served};
     });
     game.Tap("Top100/Frame/Body/Collect");
     game.Wait(3);
-    backend.SetInterceptor({});
+    ServeAsUsual(game);
     EXPECT_EQ(requests, 6);
     EXPECT_TRUE(CPlayerData::m_CardCollectedChampionList.empty());
 

@@ -49,7 +49,7 @@ protected:
 TEST_F(QuestsPlayTest, AQuestPaysOnceTheBackendAgreesAndTheGemsLast) {
     const auto level = [] { return CPlayerData::m_QuestLevelList[EQuestType::CommonPackRestock]; };
     Launch([&](Playtest& game) {
-        Enter(game);
+        EnterShop(game);
         CPlayerData::m_UpgradeList[EUpgradeType::BasicCardPackSupply] = 1;
         Press(game, "BottomBar/Upgrades");
         Press(game, "BottomBar/Upgrades");
@@ -62,7 +62,7 @@ TEST_F(QuestsPlayTest, AQuestPaysOnceTheBackendAgreesAndTheGemsLast) {
         EXPECT_EQ(level(), 0);
         EXPECT_EQ(CPlayerData::m_GemAmount, 0);
 
-        FailCalls(game, "");
+        ServeAsUsual(game);
         Press(game, "Quest0/Claim");
         Press(game, "Quest0/Claim");
         EXPECT_EQ(CPlayerData::m_GemAmount, 1);
@@ -71,13 +71,13 @@ TEST_F(QuestsPlayTest, AQuestPaysOnceTheBackendAgreesAndTheGemsLast) {
         EXPECT_TRUE(game.IsVisible("Achievements/Prompt"));
         game.Quit();
     });
-    Enter(Game());
+    EnterShop(Game());
     EXPECT_EQ(level(), 1);
     EXPECT_EQ(CPlayerData::m_GemAmount, 1);
 }
 
 TEST_F(QuestsPlayTest, AWholeListIsWorkedOffClaimedOnceAndReplaced) {
-    Playtest& game = Enter(Game());
+    Playtest& game = EnterShop(Game());
     const List<QuestToDoData> first = Targets();
     ASSERT_EQ(first.Count(), 7);
     Press(game, "BottomBar/Quests");
@@ -99,7 +99,7 @@ TEST_F(QuestsPlayTest, AWholeListIsWorkedOffClaimedOnceAndReplaced) {
         Fulfil(target);
     game.Wait(1);
     game.Reload();
-    Enter(game);
+    EnterShop(game);
     Press(game, "BottomBar/Quests");
     EXPECT_EQ(game.TextOf("Target0/Progress"), "1000/1000");
     const EventSpy<CEventPlayer_AddCoin> pay;
@@ -116,7 +116,7 @@ TEST_F(QuestsPlayTest, AWholeListIsWorkedOffClaimedOnceAndReplaced) {
 }
 
 TEST_F(QuestsPlayTest, WhatThePlayerDoesInTheShopCountsForTheTargets) {
-    Playtest& game = Enter(Game());
+    Playtest& game = EnterShop(Game());
     CEventManager::QueueEvent(CEventPlayer_SetCoin({ENumberNotation::M, 1}));
     CPlayerData::m_CollectionCardPackCountList[0] = 1;
     InventoryBase::AddStock(EItemType::BasicCardPack, 500);
@@ -137,7 +137,7 @@ TEST_F(QuestsPlayTest, WhatThePlayerDoesInTheShopCountsForTheTargets) {
 }
 
 TEST_F(QuestsPlayTest, EachInfoButtonLeadsToWhereItsTargetIsWorkedOn) {
-    Playtest& game = Enter(Game());
+    Playtest& game = EnterShop(Game());
     CPlayerData::m_UpgradeList[EUpgradeType::BasicCardPackSupply] = 1;
     InventoryBase::AddStock(EItemType::BasicCardPack, 10);
     const std::pair<EToDoType, const char*> destinations[]{{EToDoType::SellPack, "BasicCardPack/Buttons/Add"},
@@ -161,7 +161,7 @@ TEST_F(QuestsPlayTest, EachInfoButtonLeadsToWhereItsTargetIsWorkedOn) {
 }
 
 TEST_F(QuestsPlayTest, StoredTargetsThatCouldNeverBeMetAreMended) {
-    Enter(Game());
+    EnterShop(Game());
     Targets()[IndexOf(EToDoType::OpenPack)].targetAmount = 250;
     Targets()[IndexOf(EToDoType::UpgradeShelf)].todoType = EToDoType::MAX;
     CPlayerData::m_UpgradeList[EUpgradeType::CommonPackEarningUp] = 100;
@@ -175,7 +175,7 @@ TEST_F(QuestsPlayTest, StoredTargetsThatCouldNeverBeMetAreMended) {
 }
 
 TEST_F(QuestsPlayTest, EveryGeneratedListFitsThePlayer) {
-    Enter(Game());
+    EnterShop(Game());
     for (int supplies = 1; supplies <= kItemTypeCount; ++supplies) {
         std::fill_n(CPlayerData::m_UpgradeList.begin(), supplies, 4);
         CPlayerData::m_HighestValueReached = {static_cast<ENumberNotation>(1 + supplies / 2), 60};
@@ -196,7 +196,7 @@ TEST_F(QuestsPlayTest, EveryGeneratedListFitsThePlayer) {
 
 TEST_F(QuestsPlayTest, TheDailyRewardComesOnceADay) {
     Launch([](Playtest& game) {
-        Press(Enter(game), "Features/DailyReward");
+        Press(EnterShop(game), "Features/DailyReward");
         game.Back();
         game.Wait(0.5);
         EXPECT_FALSE(game.IsVisible("Body/Claim") || Scene::Find<QuitGameScreen>()->m_IsScreenOpen);
@@ -205,7 +205,7 @@ TEST_F(QuestsPlayTest, TheDailyRewardComesOnceADay) {
         FailCalls(game, "ClaimDailyReward");
         Press(game, "Body/Claim");
         EXPECT_EQ(CPlayerData::m_GemAmount, 0);
-        FailCalls(game, "");
+        ServeAsUsual(game);
         Press(game, "Body/Claim");
         EXPECT_EQ(CPlayerData::m_GemAmount, 30);
         EXPECT_FALSE(game.IsVisible("Features/DailyReward"));
@@ -213,18 +213,18 @@ TEST_F(QuestsPlayTest, TheDailyRewardComesOnceADay) {
     });
     StayClosed(14h);
     Launch([](Playtest& game) {
-        EXPECT_FALSE(Enter(game).IsVisible("Features/DailyReward"));
+        EXPECT_FALSE(EnterShop(game).IsVisible("Features/DailyReward"));
         EXPECT_EQ(CPlayerData::m_GemAmount, 30);
         game.Quit();
     });
     StayClosed(2h);
-    Press(Enter(Game()), "Features/DailyReward");
+    Press(EnterShop(Game()), "Features/DailyReward");
     Press(Game(), "Body/Gift");
     EXPECT_EQ(CPlayerData::m_GemAmount, 60);
 }
 
 TEST_F(QuestsPlayTest, TheReportFollowsTheShop) {
-    Playtest& game = Enter(Game());
+    Playtest& game = EnterShop(Game());
     CPlayerData::m_AutoRefillEnabled = false;
     CPlayerData::m_TotalEarningForGlobalPoint = {ENumberNotation::K, 50};
     CPlayerData::m_TotalGameRoundTimeSecond = 245;

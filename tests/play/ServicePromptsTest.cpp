@@ -44,7 +44,7 @@ TEST_F(ServicePrompts, AGrownShopIsAskedForARatingAndPaidOnce) {
 TEST_F(ServicePrompts, TheServerCanSkipTheQuestionAndAFailedAnswerPaysNothing) {
     OpenEmptyShop();
     PlayFabLogin::m_PowerData = 100;
-    Treat("RateGame", {.outcome = EOutcome::Failed});
+    FailCalls(Game(), "RateGame");
     CEventManager::QueueEvent(CEventUI_OpenRateScreen(0));
     Tap({"Direct/Rate"});
     Game().Away(1);
@@ -87,7 +87,7 @@ TEST_F(ServicePrompts, TheNextGameLinksToTheStoreOfTheDevice) {
 }
 
 TEST_F(ServicePrompts, ANewerVersionStopsAtTheUpdatePanel) {
-    Backend().Rules().gameVersion = "1.6";
+    Game().Backend().Rules().gameVersion = "1.6";
     Playtest& game = Game();
     game.Wait(20);
     EXPECT_TRUE(game.IsVisible("Loading/Cover"));

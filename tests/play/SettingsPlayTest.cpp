@@ -25,12 +25,6 @@ protected:
         Tap({"Bar/Settings"});
         return Game();
     }
-    void Tap(std::initializer_list<std::string_view> paths) {
-        for (const std::string_view path : paths) {
-            Game().TapWhenReady(path);
-            Game().Wait(0.3);
-        }
-    }
 };
 
 TEST_F(SettingsSheet, SwitchesSlidersLanguageAndLinks) {

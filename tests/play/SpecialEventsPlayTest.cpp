@@ -1,5 +1,4 @@
 // Each special event from its first day to its end, with a launch for every day.
-#include "backend/login/PlayFabLogin.h"
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/RewardEvents.h"
@@ -57,7 +56,7 @@ protected:
         m_Options.clock = ParseUtcTime(firstDay);
         for (const Milestone& milestone : LoadMilestones(eventId)) {
             Launch([&](Playtest& game) {
-                ASSERT_TRUE(IsOn(Enter(game), name));
+                ASSERT_TRUE(IsOn(EnterShop(game), name));
                 const int points = milestone.cardsRequired * Prices::Get().SpecialEvent(eventId).pointsPerCard;
                 if (eventId == SpecialEventId::kPumpkinParade)
                     TapSpooks(points - CPlayerData::m_EventPoint1);
@@ -77,7 +76,7 @@ protected:
             game.WaitForShop();
             SpendGems(game, 50);
             EXPECT_EQ(game.TextOf("EndPage/Gems"), "X " + std::to_string(gems));
-            Press(Enter(game), "Features/SpecialEvent");
+            Press(EnterShop(game), "Features/SpecialEvent");
             Press(game, "EndPage/Collect");
             EXPECT_EQ(CPlayerData::m_GemAmount, gems);
             EXPECT_FALSE(game.IsVisible("Features/SpecialEvent"));
@@ -85,7 +84,7 @@ protected:
     }
 
     void ExpectOver(const std::string& name, int gems, int specialCard) {
-        EXPECT_FALSE(IsOn(Enter(Game()), name));
+        EXPECT_FALSE(IsOn(EnterShop(Game()), name));
         EXPECT_EQ(CPlayerData::m_LastSpecialEventIndex, CPlayerData::m_CurrentSpecialEventIndex);
         EXPECT_EQ(CPlayerData::m_GemAmount, gems);
         EXPECT_EQ(std::ranges::count(CPlayerData::m_CardCollectedChampionList, -specialCard), 1);
@@ -111,7 +110,7 @@ TEST_F(SpecialEventsPlayTest, TheSnowFestivalRunsToItsEnd) {
 
 TEST_F(SpecialEventsPlayTest, TapsAreReportedInBatchesAndAFailedClaimGrantsNothing) {
     m_Options.clock = ParseUtcTime("2027-02-05T09:00:00Z");
-    Playtest& game = Enter(Game());
+    Playtest& game = EnterShop(Game());
     const EventSpy<CFabEvent_SpecialEventUpdateCallback> reports;
     Scene::Find<CustomerWaypoint>()->SpawnSpecialEventCustomer(EventCustomerKind::kCharacter);
     game.TapWhenReady("Guest0", 30);
@@ -135,7 +134,7 @@ TEST_F(SpecialEventsPlayTest, TapsAreReportedInBatchesAndAFailedClaimGrantsNothi
     Press(game, "Calendar/Claim");
     EXPECT_EQ(CPlayerData::m_EventPoint2, 0);
     EXPECT_EQ(CPlayerData::m_GemAmount, 0);
-    FailCalls(game, "");
+    ServeAsUsual(game);
     Press(game, "Calendar/Claim");
     EXPECT_EQ(CPlayerData::m_GemAmount, 100);
 }
@@ -145,15 +144,13 @@ TEST_F(SpecialEventsPlayTest, WhatWasEarnedCanStillBeClaimedAfterTheEnd) {
     const int gems = Prices::Get().goldOffers[0].gemCost;
     const int tokens = gems / Prices::Get().SpecialEvent(SpecialEventId::kGemGala).pointsPerCard;
     Launch([gems](Playtest& game) {
-        Enter(game).App().Backend().m_Backend.SetRecordValue(PlayFabLogin::m_PlayerPlayFabID, "GemAmount",
-                                                             std::to_string(gems));
-        CEventManager::QueueEvent(CEventPlayer_SetGem(gems));
+        SetGems(EnterShop(game), gems);
         Press(game, "BottomBar/Shop");
         Press(game, "SmallCoins/Buy");
         game.Quit();
     });
     StayClosed(48h);
-    Playtest& game = Enter(Game());
+    Playtest& game = EnterShop(Game());
     Press(game, "Features/SpecialEvent");
     EXPECT_EQ(game.TextOf("Points/Bar"), "X " + std::to_string(tokens));
     EXPECT_FALSE(game.IsVisible("EndPage"));

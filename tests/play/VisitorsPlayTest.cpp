@@ -47,8 +47,7 @@ TEST_F(VisitorsPlayTest, ALoanIsTakenAndRepaidTheNextDay) {
     const int lent = std::stoi(LaunchAndAsk([&](Playtest& game) {
         OpenBusyShop(0);
         CPlayerData::m_NPCLoanHasVisitedShop = false;
-        CPlayerData::m_HasRatedGame = true;
-        CPlayerData::m_SteamPromoIndex = 1;
+        SilencePrompts();
         game.Reload();
         game.WaitForShop();
         const int before = InventoryBase::GetStockAmount(kPack);

@@ -3,6 +3,7 @@
 
 #include "core/state/CPlayerData.h"
 #include "playtest/ArrangedGame.h"
+#include "playtest/Plain.h"
 #include "shopfloor/customers/Customer.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 #include "shopfloor/furniture/ShelfSelector.h"
@@ -40,10 +41,7 @@ protected:
                                                       [](const auto& customer) { return customer->m_IsActive; }));
     }
 
-    static double Coins() {
-        const BigNumberValue coins = CPlayerData::m_CoinValue;
-        return coins.value * std::pow(1000.0, static_cast<int>(coins.notation));
-    }
+    static double Coins() { return Plain(CPlayerData::m_CoinValue); }
 };
 
 } // namespace ff

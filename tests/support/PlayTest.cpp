@@ -36,6 +36,13 @@ Playtest& PlayTest::OpenShop() {
     return Game();
 }
 
+void PlayTest::Tap(std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        Game().TapWhenReady(path);
+        Game().Wait(0.3);
+    }
+}
+
 void PlayTest::Launch(const std::function<void(Playtest&)>& play) {
     LaunchAndAsk([&](Playtest& game) {
         play(game);

@@ -22,6 +22,8 @@ protected:
     Playtest& Game();
     /// The same, once the loading screen has gone.
     Playtest& OpenShop();
+    /// Each as soon as a finger can reach it, and with time for what it opens to settle.
+    void Tap(std::initializer_list<std::string_view> paths);
 
     /// An earlier launch on the same device, in a process of its own, so it must come before `Game()`. Its failures
     /// fail the test. It ends as if killed, unless `play` quits. `m_Options.clock` then moves on to where it stopped.

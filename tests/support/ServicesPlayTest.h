@@ -7,6 +7,7 @@
 #include "host/device/DeviceServices.h"
 #include "services/achievements/AchievementManager.h"
 #include "support/ShopkeeperTest.h"
+#include "support/SteeredBackend.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -15,23 +16,7 @@ namespace ff {
 
 class ServicesPlayTest : public ShopkeeperTest {
 protected:
-    using Treatment = host::EmbeddedBackend::Treatment;
-    using EOutcome = host::EmbeddedBackend::EOutcome;
-
-    host::EmbeddedBackend& Backend() { return Game().App().Backend().m_Backend; }
     const std::vector<std::string>& Links() { return Game().App().Device().m_Links.Recorded(); }
-
-    /// Every other request is served as usual.
-    void Treat(std::string function, Treatment treatment) {
-        Backend().SetInterceptor([=](const std::string& name) { return name == function ? treatment : Treatment{}; });
-    }
-
-    /// On the device and in the backend.
-    void SetGems(int gems) {
-        Backend().SetRecordValue(PlayFabLogin::m_PlayerPlayFabID, "GemAmount", std::to_string(gems));
-        CEventManager::QueueEvent(CEventPlayer_SetGem(gems));
-        Game().Step(2);
-    }
 
     void ReturnToAwayReport() {
         Game().Away(3600);

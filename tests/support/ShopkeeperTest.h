@@ -28,14 +28,6 @@ protected:
     }
     void SetWealth(float coins, int fame = 0) { SetWealth(GameInstance::FloatToBigNumberValue(coins), fame); }
 
-    /// Each as soon as a finger can reach it, and with time for what it opens to settle.
-    void Tap(std::initializer_list<std::string_view> paths) {
-        for (const std::string_view path : paths) {
-            Game().TapWhenReady(path);
-            Game().Wait(0.3);
-        }
-    }
-
     /// The first order is a thousand packs at the vendor's price.
     static float FirstOrderPrice() { return 1000 * InventoryBase::GetVendorItemPrice(kPack).value; }
 

@@ -62,7 +62,6 @@ def pedestal():
 
 
 def pictures():
-    kinds = {"shelf": shelf(), "wall_shelf": rack(24, 10, 80, 3), "counter": counter(),
-             "vending_machine": vending_machine(),
+    kinds = {"shelf": shelf(), "counter": counter(), "vending_machine": vending_machine(),
              "play_table": play_table(), "stand": stand(), "pedestal": pedestal()}
     return {f"shelves/{name}": drawing for name, drawing in kinds.items()}

@@ -41,8 +41,6 @@ def pictures():
         "arrow_down": arrow(180),
         "arrow_left": arrow(270),
         "info": stroke("M54 62H65V104M50 105H80", 19) + body(circle(63, 24, 13)),
-        "question": stroke("M39 40C39 12 90 12 90 41 90 59 64 56 64 73", 18) + body(circle(64, 107, 11)),
-        "alert": body("M49 24a15 13 0 0 1 30 0L73 70a9 8 0 0 1-18 0Z") + body(circle(64, 105, 12)),
         "lock": lock(),
         "unlock": lock(is_open=True),
         "clock": body(circle(64, 64, 51)) + line("M63 32V64L84 77", 10),
@@ -51,9 +49,6 @@ def pictures():
         "star": body(star(64, 68, 62)),
         "refresh": stroke("M101 77A39 39 0 1 1 88 34", 17) + body("M110 16V56H70Z") + line("M76 27 92 38", 13, WHITE),
         "play": body(polygon([(30, 10), (118, 64), (30, 118)], 0.16)),
-        "skip": body(polygon([(14, 22), (72, 64), (14, 106)], 0.14), polygon([(62, 22), (120, 64), (62, 106)], 0.14)),
-        "search": stroke("M82 82 106 106", 18) + body(circle(54, 54, 40)) + flat(INK, circle(54, 54, 27))
-            + flat(ICE, circle(54, 54, 21)) + gloss("M42 53a13 13 0 0 1 11-11"),
         "camera": body(box(12, 38, 104, 70, 14), "M40 40 49 22H79L88 40Z") + flat(INK, circle(64, 71, 24))
             + flat(ICE, circle(64, 71, 15)) + flat(INK, circle(99, 53, 5)),
         "share": stroke("M94 30 32 64 94 98", 9) + body(circle(94, 30, 18)) + body(circle(32, 64, 18))

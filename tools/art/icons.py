@@ -91,12 +91,6 @@ def chest_base():
             + line("M64 74v8", 4))
 
 
-def chest():
-    bands = flat(GOLD, box(24, 0, 13, 128), box(91, 0, 13, 128))
-    return (solid("#CE8446", "M14 64V48Q14 20 42 20H86Q114 20 114 48V64Z", inside=bands) + gloss("M45 30H64", 4)
-            + chest_base())
-
-
 def coin_chest():
     heap = "".join(place(x, y, 0.27, coin(), x) for x,
                    y in ((64, 33), (46, 43), (83, 42), (29, 58), (99, 58), (52, 58), (75, 56)))
@@ -149,12 +143,9 @@ def things():
                                         solid(GOLD, polygon([(64, 8), (118, 68), (87, 68), (87, 116), (41, 116),
                                                              (41, 68), (10, 68)], 0.13), depth=-8))
             + gloss("M51 23V58", 6),
-        "trophy": trophy(), "crown": crown(), "chest": chest(), "hourglass": hourglass(), "tag": price_tag(),
-        "crate": crate(),
+        "trophy": trophy(), "crown": crown(), "hourglass": hourglass(), "crate": crate(),
         "medal_gold": medal(GOLD), "medal_silver": medal(STEEL), "medal_bronze": medal("#E58F55"),
         "gift": gift(), "card": turn(8, card()), "person": person(),
-        "gift_open": place(52, 55, 0.36, gem(), -14) + place(80, 57, 0.32, coin()) + shift(0, 3, gift_base(RED))
-            + place(84, 38, 0.54, gift_lid(RED), 22) + spark(24, 28, 14, GOLD),
         "heart": solid(RED, heart, depth=8) + gloss("M24 47Q24 32 37 30", 6),
         "moon": solid("#FFE07A", "M58 13A52 52 0 1 0 114 78 42 42 0 0 1 58 13Z", depth=7) + spark(92, 38, 19)
             + gloss("M21 62Q22 44 34 33"),
@@ -162,10 +153,6 @@ def things():
             + detail(WOOD, "M33 116V51a31 28 0 0 1 62 0V116Z", depth=5)
             + detail(ICE, circle(64, 52, 13)) + detail(GOLD, circle(83, 85, 5))
             + line("M51 78V108M66 78V108", 3, dark(WOOD)),
-        "target": solid(RED, circle(60, 68, 49)) + flat(WHITE, circle(60, 68, 35)) + flat(RED, circle(60, 68, 22))
-            + flat(WHITE, circle(60, 68, 9))
-            + tube(WOOD, "M61 67 102 26", 5, 3.5)
-            + solid(BLUE, "M90 38V22L103 9 106 22 119 25 106 38Z", depth=3, outline=4),
     }
 
 
@@ -199,8 +186,6 @@ def settings():
         "shield": solid(BLUE, "M64 11Q86 25 110 25C113 72 98 102 64 118 30 102 15 72 18 25Q42 25 64 11Z", depth=0,
                         inside=flat(dark(BLUE), box(64, 0, 64, 128)))
             + line("M43 64 58 79 86 47", 12, WHITE),
-        "battery": solid(WHITE, box(11, 34, 96, 60, 12), box(104, 52, 13, 24, 4))
-            + flat(GREEN, box(20, 43, 22, 42, 4), box(47, 43, 22, 42, 4)),
         "warning": solid(GOLD, polygon([(64, 6), (124, 112), (4, 112)], 0.13), depth=7) + line("M64 46V74", 12)
             + flat(INK, circle(64, 94, 7)),
     }

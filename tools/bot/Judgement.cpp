@@ -84,10 +84,6 @@ bool WantsTableLevel(int table) {
 
 } // namespace
 
-double Plain(BigNumberValue amount) {
-    return amount.value * std::pow(1000.0, static_cast<int>(amount.notation));
-}
-
 double Coins() {
     return Plain(CPlayerData::m_CoinValue);
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "core/tables/StockItemData_Datatome.h"
+#include "playtest/Plain.h"
 
 namespace ff::bot {
 
-double Plain(BigNumberValue amount);
 double Coins();
 /// How many kinds of item can be ordered.
 int SupplyCount();

@@ -1,6 +1,6 @@
 #include "bot/Report.h"
 
-#include "core/state/GameInstance.h"
+#include "core/numbers/AmountText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,6 @@ namespace {
 constexpr std::array<const char*, kMilestoneCount> kMilestoneNames{"Room 1",       "Room 2",       "Four artifacts",
                                                                    "Room 3",       "All supplies", "Table upgraded",
                                                                    "Ghost placed", "Reborn",       "Room 2 again"};
-
-std::string Short(double coins) {
-    return GameInstance::GetBigNumberValueString(GameInstance::FloatToBigNumberValue(static_cast<float>(coins)), false);
-}
 
 std::string When(const Diary& diary, EMilestone milestone) {
     const auto minutes = diary.MinutesTo(milestone);
@@ -41,7 +37,7 @@ public:
         for (int power = kLowestPower; power <= kHighestPower; power += 3) {
             const double coins = std::pow(10.0, power);
             AddLine(kLeft, Y(coins), kRight, Y(coins), "#E4E0EC");
-            AddText(kLeft - 8, Y(coins) + 4, Short(coins * 1.001), R"(text-anchor="end")");
+            AddText(kLeft - 8, Y(coins) + 4, RoundedCountText(coins * 1.001), R"(text-anchor="end")");
         }
         for (int day = 0; day < m_Days; ++day) {
             AddLine(X(day * kVisitsPerDay), kBottom, X(day * kVisitsPerDay), kBottom + 6, "#9A93AD");
@@ -108,8 +104,9 @@ private:
 std::string DescribeVisit(int seed, int number, const Visit& visit) {
     return fmt::format("seed {} day {:2} visit {}: sales {:>5} away {:>5} gifts {:>5} left {:>5} | {:3} bought, {} "
                        "supplies, {:2} pieces | {:3} packs {:5} fame ({:5} left) {:3} gems",
-                       seed, (number - 1) / kVisitsPerDay + 1, (number - 1) % kVisitsPerDay + 1, Short(visit.liveSales),
-                       Short(visit.awaySales), Short(visit.gifts), Short(visit.coins), visit.purchases, visit.supplies,
+                       seed, (number - 1) / kVisitsPerDay + 1, (number - 1) % kVisitsPerDay + 1,
+                       RoundedCountText(visit.liveSales), RoundedCountText(visit.awaySales),
+                       RoundedCountText(visit.gifts), RoundedCountText(visit.coins), visit.purchases, visit.supplies,
                        visit.pieces, visit.packsOpened, visit.fameEarned, visit.fame, visit.gemsEarned);
 }
 

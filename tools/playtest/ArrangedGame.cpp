@@ -7,11 +7,12 @@
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
-#include "host/backend/BackendServices.h"
+#include "host/backend/EmbeddedBackend.h"
 #include "management/upgrades/UpgradeRules.h"
 #include "platform/Random.h"
 #include "platform/scene/Scene.h"
 #include "playtest/Playtest.h"
+#include "shell/screens/ModalScreen.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 #include "shopfloor/inventory/InventoryBase.h"
 
@@ -107,11 +108,8 @@ void AddLateTreasures() {
 void SetWealth(Playtest& game, const Progress& progress) {
     CEventManager::QueueEvent(CEventPlayer_SetCoin(progress.coins));
     CEventManager::QueueEvent(CEventPlayer_SetFame(progress.fame));
-    CEventManager::QueueEvent(CEventPlayer_SetGem(progress.gems));
-    game.App().Backend().m_Backend.SetRecordValue(PlayFabLogin::m_PlayerPlayFabID, "GemAmount",
-                                                  std::to_string(progress.gems));
     CPlayerData::m_HighestValueReached = CPlayerData::m_HighestSpendingReached = progress.coins;
-    game.Step(2);
+    SetGems(game, progress.gems);
 }
 
 } // namespace
@@ -155,6 +153,32 @@ void ArrangeGame(Playtest& game, EGameStage stage) {
     CGameManager::Instance()->SaveGame(true);
     game.Reload();
     game.WaitForShop();
+}
+
+void SetGems(Playtest& game, int gems) {
+    game.Backend().SetRecordValue(PlayFabLogin::m_PlayerPlayFabID, "GemAmount", std::to_string(gems));
+    CEventManager::QueueEvent(CEventPlayer_SetGem(gems));
+    game.Step(2);
+}
+
+void SilencePrompts() {
+    CPlayerData::m_HasRatedGame = true;
+    CPlayerData::m_SteamPromoIndex = 1;
+}
+
+void CloseScreens(Playtest& game) {
+    for (ModalScreen* screen : std::vector(ModalScreen::AllAwake()))
+        if (screen->m_IsScreenOpen)
+            screen->CloseScreen();
+    game.Wait(0.5);
+}
+
+Playtest& EnterShop(Playtest& game) {
+    game.WaitForShop();
+    SilencePrompts();
+    game.Wait(2);
+    CloseScreens(game);
+    return game;
 }
 
 void OpenRooms(int lastRoom, int shelfLevel) {

@@ -21,6 +21,15 @@ std::optional<EGameStage> ParseGameStage(std::string_view name);
 /// Brings a new game to that stage, saves it, and loads the scene afresh.
 void ArrangeGame(Playtest& game, EGameStage stage);
 
+/// On the device and in the backend, which has the last word.
+void SetGems(Playtest& game, int gems);
+/// Keeps the rate prompt and the promotion from coming up.
+void SilencePrompts();
+/// Closes every open screen, without a tap.
+void CloseScreens(Playtest& game);
+/// Waits for the shop, and gets past whatever greets the player.
+Playtest& EnterShop(Playtest& game);
+
 // ---- The pieces, which change the player state only. The scene shows them after a reload.
 
 /// Opens the rooms up to that one, with all their furniture.

@@ -17,6 +17,7 @@
 
 namespace ff::host {
 struct Bitmap;
+class EmbeddedBackend;
 class GlWindow;
 class Renderer;
 } // namespace ff::host
@@ -112,6 +113,7 @@ public:
     void Quit();
     bool HasQuit() const { return m_HasQuit; }
     GameApp& App() { return m_App; }
+    host::EmbeddedBackend& Backend();
 
 private:
     void RequireRunning() const;

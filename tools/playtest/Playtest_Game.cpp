@@ -32,16 +32,20 @@ void Playtest::Reload() {
 }
 
 void Playtest::SetNetwork(bool isOn) {
-    m_App.Backend().m_Backend.SetNetworkOn(isOn);
+    Backend().SetNetworkOn(isOn);
+}
+
+host::EmbeddedBackend& Playtest::Backend() {
+    return m_App.Backend().m_Backend;
 }
 
 void Playtest::SpoilAnswers(int failingPercent, int latePercent) {
-    using Backend = host::EmbeddedBackend;
+    using enum host::EmbeddedBackend::EOutcome;
     constexpr int kMostFramesLate = 600;
-    m_App.Backend().m_Backend.SetInterceptor([=, luck = RandomStream(Time::FrameCount())](const std::string&) mutable {
-        Backend::Treatment treatment;
+    Backend().SetInterceptor([=, luck = RandomStream(Time::FrameCount())](const std::string&) mutable {
+        host::EmbeddedBackend::Treatment treatment;
         if (luck.Range(0, 100) < failingPercent)
-            treatment.outcome = luck.Range(0, 4) == 0 ? Backend::EOutcome::Empty : Backend::EOutcome::Failed;
+            treatment.outcome = luck.Range(0, 4) == 0 ? Empty : Failed;
         if (luck.Range(0, 100) < latePercent)
             treatment.extraFrames = luck.Range(1, kMostFramesLate);
         return treatment;

@@ -62,7 +62,7 @@ void LoseTouch(Tour& tour) {
     Raise(tour, CFabEvent_GameServiceAlreadyLinkedPrompt(), "profile-linked");
     tour.Tap({"Body/Ok"});
 
-    auto& backend = game.App().Backend().m_Backend;
+    auto& backend = game.Backend();
     backend.SetInterceptor([](const std::string&) { return host::EmbeddedBackend::Treatment{.extraFrames = 600}; });
     tour.Tap({"Features/Leaderboard"});
     tour.Stop("ranking-waiting", 5);

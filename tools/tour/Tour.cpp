@@ -4,10 +4,10 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "playtest/ArrangedGame.h"
 #include "scene/floor/FloorPlan.h"
 #include "scene/floor/ShopFloor.h"
 #include "shell/camera/GameCameraMovement.h"
-#include "shell/screens/ModalScreen.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 
 #include <fmt/format.h>
@@ -33,14 +33,7 @@ void Tour::Restart() {
 }
 
 void Tour::Enter() {
-    m_Game.WaitForShop();
-    CPlayerData::m_HasRatedGame = true;
-    CPlayerData::m_SteamPromoIndex = 1;
-    m_Game.Wait(2);
-    for (ModalScreen* screen : std::vector(ModalScreen::AllAwake()))
-        if (screen->m_IsScreenOpen)
-            screen->CloseScreen();
-    m_Game.Wait(0.5);
+    EnterShop(m_Game);
 }
 
 void Tour::Stop(const std::string& name, double settleSeconds) {

@@ -6,9 +6,9 @@
 #include "cards/stands/SaleCardSelector.h"
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
-#include "core/state/GameInstance.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 
@@ -104,8 +104,7 @@ void SaleCardDisplayScreen::ShowSelectedStand() {
     ShowStandCard(*m_SetPriceCardUIDisplay, stand);
     m_DisabledEditPriceGrp->SetActive(!HoldsCard(stand));
     m_CurrentPrice = m_CurrentPriceTemp = stand.Price();
-    m_PriceText->SetText(
-        IsZeroPrice(m_CurrentPrice) ? "-" : "$" + GameInstance::GetBigNumberValueString(m_CurrentPrice, true));
+    m_PriceText->SetText(IsZeroPrice(m_CurrentPrice) ? "-" : PriceText(m_CurrentPrice));
     UpdateChanceText(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/numbers/Chance.h"
 #include "platform/Random.h"
 
 namespace ff {
@@ -15,10 +16,6 @@ constexpr int kPrefixPercent = 15;
 constexpr int kCapitalPercent = 30;
 constexpr int kNumberLimit = 10'000;
 
-bool Chance(int percent) {
-    return Random::Range(0, 100) < percent;
-}
-
 std::string DrawWord(const Words& words) {
     const int index = Random::Range(0, words.Count());
     return words.empty() ? std::string() : words[index];
@@ -27,7 +24,7 @@ std::string DrawWord(const Words& words) {
 void MaybeCapitalise(std::string& name) {
     if (name.empty() || (name[0] >= 'A' && name[0] <= 'Z'))
         return;
-    if (Chance(kCapitalPercent) && name[0] >= 'a' && name[0] <= 'z')
+    if (RollPercent(kCapitalPercent) && name[0] >= 'a' && name[0] <= 'z')
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
 }
 
@@ -38,8 +35,8 @@ std::string Text_Datatome::GetRandomName() const {
 
     // Six draws in eight give one further word.
     const int furtherWords = std::clamp(Random::Range(-4, 4), 1, kMostFurtherWords);
-    const bool hasNumber = Chance(kNumberPercent);
-    const bool hasPrefix = Chance(kPrefixPercent);
+    const bool hasNumber = RollPercent(kNumberPercent);
+    const bool hasPrefix = RollPercent(kPrefixPercent);
     List<const Words*> lists{&m_RandomName1};
     for (int i = 0; i < furtherWords; ++i)
         lists.push_back(&drawList());

@@ -1,8 +1,8 @@
 #include "management/inventory/StockItemUI.h"
 
+#include "core/numbers/AmountText.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
-#include "management/inventory/ItemDisplay.h"
 #include "management/upgrades/UpgradeRules.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -26,7 +26,7 @@ void StockItemUI::LoadAmount() {
         m_AmountText->SetEnabled(m_IsUnlocked);
     }
     const int amount = InventoryBase::GetStockAmount(m_ItemType);
-    m_AmountText->SetText(amount <= kLargestExactAmount ? "X" + std::to_string(amount) : RoundedCountText(amount));
+    m_AmountText->SetText("X" + (amount <= kLargestExactAmount ? std::to_string(amount) : RoundedCountText(amount)));
 }
 
 void StockItemUI::OnPressButton() {

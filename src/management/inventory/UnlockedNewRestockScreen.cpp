@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "core/events/ShopEvents.h"
+#include "core/numbers/AmountText.h"
 #include "management/inventory/ItemDisplay.h"
 #include "management/restock/RestockItemUI.h"
 #include "management/restock/RestockScreen.h"
@@ -37,7 +38,7 @@ void UnlockedNewRestockScreen::ShowOrder(const RestockItemUI& order) {
     };
     ShowItemIcon(*m_Image, order.m_ItemType);
     m_TitleText->SetText(InventoryBase::GetItemName(order.m_ItemType));
-    m_AmountText->SetText(RoundedCountText(order.m_StockCount));
+    m_AmountText->SetText("X" + RoundedCountText(order.m_StockCount));
     m_BuyCostTotalText->SetText(total(InventoryBase::GetVendorItemPrice(order.m_ItemType)));
     m_SellGainTotalText->SetText(total(InventoryBase::GetItemPrice(order.m_ItemType, 0)));
 }

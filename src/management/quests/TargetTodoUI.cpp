@@ -1,11 +1,11 @@
 #include "management/quests/TargetTodoUI.h"
 
 #include "core/events/CurrencyEvents.h"
+#include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
-#include "management/inventory/ItemDisplay.h"
 #include "management/quests/QuestScreen.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"

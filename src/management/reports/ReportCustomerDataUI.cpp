@@ -1,6 +1,6 @@
 #include "management/reports/ReportCustomerDataUI.h"
 
-#include "management/inventory/ItemDisplay.h"
+#include "core/numbers/AmountText.h"
 #include "platform/ui/Label.h"
 #include "shopfloor/inventory/InventoryBase.h"
 

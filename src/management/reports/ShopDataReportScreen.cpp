@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/numbers/AmountText.h"
 #include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
-#include "core/state/GameInstance.h"
-#include "management/inventory/ItemDisplay.h"
 #include "management/reports/ReportCustomerDataUI.h"
 #include "management/shelves/ShelfScreen.h"
 #include "platform/ui/Image.h"
@@ -17,13 +16,7 @@
 
 namespace ff {
 
-namespace {
-
-std::string CountText(double count) {
-    return GameInstance::GetBigNumberValueString(GameInstance::FloatToBigNumberValue(static_cast<float>(count)), false);
-}
-
-} // namespace
+namespace {} // namespace
 
 void ShopDataReportScreen::OnFrame() {
     GenericSliderScreen::OnFrame();
@@ -91,8 +84,8 @@ void ShopDataReportScreen::GatherShelves() {
             total += count;
         }
     }
-    m_TotalItemCountText->SetText(CountText(total));
-    m_TotalCapacityText->SetText(CountText(capacity));
+    m_TotalItemCountText->SetText(RoundedCountText(total));
+    m_TotalCapacityText->SetText(RoundedCountText(capacity));
     if (capacity <= 0)
         return;
     for (int item = 0; item < kItemTypeCount; ++item)

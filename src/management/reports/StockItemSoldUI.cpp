@@ -1,6 +1,6 @@
 #include "management/reports/StockItemSoldUI.h"
 
-#include "management/inventory/ItemDisplay.h"
+#include "core/numbers/AmountText.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -1,6 +1,7 @@
 #include "management/restock/RestockItemUI.h"
 
 #include "core/events/CurrencyEvents.h"
+#include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -38,7 +39,7 @@ void RestockItemUI::SetupPrice(int index, const RestockItemData& data, BigNumber
 
     m_NameText->SetText(InventoryBase::GetItemName(m_ItemType));
     ShowItemIcon(*m_ItemImage, m_ItemType);
-    m_ItemCountText->SetText(RoundedCountText(m_StockCount));
+    m_ItemCountText->SetText("X" + RoundedCountText(m_StockCount));
     m_CostText->SetText(PriceText(cost));
     m_FillImage->m_FillAmount = 0;
 }

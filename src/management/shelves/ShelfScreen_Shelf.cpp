@@ -5,11 +5,11 @@
 
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
+#include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "core/tables/Tables.h"
-#include "management/inventory/ItemDisplay.h"
 #include "management/shelves/ShelfItemUI.h"
 #include "management/shelves/ShelfRules.h"
 #include "platform/Numeric.h"
@@ -96,9 +96,8 @@ void ShelfScreen::UpdateShelfDataUI() {
     const StockItemData_Datatome& table = Tables::Stock();
     const ShelfUpgradeData& shelf = table.m_ShelfUpgradeData[m_CurrentShelfType];
     const int level = CPlayerData::m_ShelfInventoryData[m_CurrentShelfType].level;
-    const auto capacity = static_cast<float>(InventoryBase::GetShelfMaxCapacity(m_CurrentShelfType));
-    m_CurrentCapacityText->SetText(
-        GameInstance::GetBigNumberValueString(GameInstance::FloatToBigNumberValue(capacity), true));
+    const int capacity = InventoryBase::GetShelfMaxCapacity(m_CurrentShelfType);
+    m_CurrentCapacityText->SetText(RoundedCountText(capacity, true));
     m_LevelText->SetText(Text::Number(level));
     m_AddCapacityText->SetText("+" + std::to_string(shelf.capacityIncreasePerLevel));
 

@@ -5,6 +5,7 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "management/inventory/ItemDisplay.h"

@@ -1,6 +1,7 @@
 #include "management/visitors/TradeRules.h"
 
 #include "cards/stands/CardPriceRules.h"
+#include "core/numbers/Chance.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/Tables.h"
@@ -36,7 +37,7 @@ bool DrawOffersDimension(long long wantedFame) {
     constexpr int kLeastFame = 50;
     const int reborns = CPlayerData::m_RebornCount;
     const int percent = 20 + std::clamp(reborns / 2, 0, 20);
-    return reborns >= 1 && Random::Range(0, 100) < percent && wantedFame >= kLeastFame;
+    return reborns >= 1 && RollPercent(percent) && wantedFame >= kLeastFame;
 }
 
 /// By how much a card's fame may differ from what it is traded for.
@@ -73,7 +74,7 @@ std::optional<TradeDeal> DrawTradeDeal() {
     const int owned = CPlayerData::GetCardAmountByIndex(wanted->Index(), false);
     TradeDeal deal{*wanted, Random::Range(1, std::min(owned, kMostCopies) + 1)};
 
-    if (Random::Range(0, 100) < kCardPercent)
+    if (RollPercent(kCardPercent))
         deal.card = DrawCardOffer(deal.wanted, deal.amount);
     else
         deal.money = DrawMoneyOffer(deal.wanted, deal.amount, CPlayerData::m_HighestValueReached,

@@ -42,7 +42,7 @@ GhostCardSelector& AddSelector(Screen& screen, ShopFloor& floor) {
     return selector;
 }
 
-SceneObject& AddTick(SceneObject& showcase, std::string name, Text text, Color color) {
+SceneObject& AddStatusPill(SceneObject& showcase, std::string name, Text text, Color color) {
     SceneObject& tick = AddPanel(showcase, std::move(name), Place::Bottom(0, 18, 520, 76), color, kRound).Object();
     AddAmount(tick, "Caption", Place::Size(460, 54), "icons/check", kLight.Sized(36)).label.SetText(std::move(text));
     return tick;
@@ -58,8 +58,8 @@ void AddShowcase(Viewer& viewer, SceneObject& body) {
     viewer.m_Card = AddCardFace(showcase, "Card", Place::Size(kCardWidth, CardHeight(kCardWidth)));
     viewer.m_ViewCardAnim = AddPopIn(viewer.m_Card->Object());
     viewer.m_CardNumberText = AddLabel(showcase, "Number", Place::TopBand(16, 60), "", kLight);
-    viewer.m_OnPedestalTick = AddTick(showcase, "Elsewhere", Tr("On another pedestal"), kStorePoint);
-    viewer.m_OnPedestalCurrentTick = AddTick(showcase, "Here", Tr("On this pedestal"), kBuy);
+    viewer.m_OnPedestalTick = AddStatusPill(showcase, "Elsewhere", Tr("On another pedestal"), kStorePoint);
+    viewer.m_OnPedestalCurrentTick = AddStatusPill(showcase, "Here", Tr("On this pedestal"), kBuy);
     AddIconButton(showcase, "Previous", Place::Left(30, 0, 124, 150), "icons/arrow_left")
         .button.m_OnClick.Add(viewer, &Viewer::OnPressPreviousDisplay);
     AddIconButton(showcase, "Next", Place::Right(30, 0, 124, 150), "icons/arrow_right")

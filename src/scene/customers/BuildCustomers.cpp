@@ -7,6 +7,7 @@
 #include "scene/customers/EventModels.h"
 #include "scene/customers/Figure.h"
 #include "scene/customers/FigureModels.h"
+#include "scene/floor/FloorParts.h"
 #include "scene/floor/ShopFloor.h"
 #include "scene/hud/Hud.h"
 #include "scene/kit/Kit.h"
@@ -26,20 +27,14 @@ namespace {
 
 constexpr int kCustomerCount = 150;
 
-SceneObject& AddPoint(SceneObject& parent, std::string name, Vec3 position) {
-    SceneObject& point = parent.AddChild(std::move(name));
-    point.SetLocalPosition(position);
-    return point;
-}
-
 void AddCustomer(SceneObject& pool, int number, const List<ObjectTemplate>& eventModels) {
     constexpr Vec3 kNearEdgeOfTable{0, 0.0655f, 0.072f};
     SceneObject& object = pool.AddChild("Customer" + std::to_string(number));
     auto& customer = object.Add<Customer>();
     const Figure joints = AddFigure(customer, number);
-    customer.m_RightHandJoint = AddPoint(*joints.rightArm, "Hand", -kUp * figure::kArmLength);
-    customer.m_DeckPosition = AddPoint(object, "Deck", kNearEdgeOfTable);
-    customer.m_SpecialEventHeadModelGrp = AddPoint(*joints.head, "Hat", kUp * figure::kHeadHeight);
+    customer.m_RightHandJoint = AddAt(*joints.rightArm, "Hand", -kUp * figure::kArmLength);
+    customer.m_DeckPosition = AddAt(object, "Deck", kNearEdgeOfTable);
+    customer.m_SpecialEventHeadModelGrp = AddAt(*joints.head, "Hat", kUp * figure::kHeadHeight);
     customer.m_SpecialEventModelGrp = object.AddChild("Costume");
     customer.m_SpecialEventModelList = eventModels;
     object.SetActive(false);
@@ -91,7 +86,7 @@ SceneObject& AddBursts(SceneObject& parent, std::string name, Sprite sprite, Lis
     constexpr float kSeconds = 0.9f;
     SceneObject& pool = parent.AddChild(std::move(name));
     for (int i = 0; i < kBursts; ++i)
-        AddPoint(AddOneShot(pool, kSeconds), "Particles", kUp * 0.14f)
+        AddAt(AddOneShot(pool, kSeconds), "Particles", kUp * 0.14f)
             .Add<ParticleSystem>(ParticleSettings{.sprite = sprite,
                                                   .colors = colors,
                                                   .burst = 6,

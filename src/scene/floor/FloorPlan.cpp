@@ -1,8 +1,7 @@
 #include "scene/floor/FloorPlan.h"
 
-#include <charconv>
-
 #include "core/enums/EnumNames.h"
+#include "core/tables/TableFields.h"
 #include "platform/data/JsonReader.h"
 
 namespace ff::scene {
@@ -36,15 +35,6 @@ List<Lane> ReadLanes(const JsonReader& value, float origin = 0) {
     return lanes;
 }
 
-Color ReadColor(const JsonReader& value) {
-    const std::string text = value.AsString();
-    const char* end = text.data() + text.size();
-    std::uint32_t rgb = 0;
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end)
-        value.Fail("is not a colour like #RRGGBB");
-    return Color::Hex(rgb);
-}
-
 PropMaker ReadPropModel(const JsonReader& value) {
     for (const PropCatalogue* catalogue : {&IndoorProps(), &OutdoorProps()})
         if (const auto found = catalogue->find(value.AsString()); found != catalogue->end())
@@ -57,9 +47,9 @@ void ReadPropRow(const JsonReader& entry, float origin, List<PropPlan>& props) {
     List<Color> colors;
     if (entry.Has("colors"))
         for (const JsonReader& color : entry["colors"].Items())
-            colors.push_back(ReadColor(color));
+            colors.push_back(fields::HexColor(color));
     if (colors.empty())
-        colors.push_back(entry.Has("color") ? ReadColor(entry["color"]) : Color{});
+        colors.push_back(entry.Has("color") ? fields::HexColor(entry["color"]) : Color{});
 
     const int count = entry.IntOr("count", 1);
     const Vec3 first = ReadPoint(entry["at"], origin) + kUp * entry.FloatOr("height", 0);
@@ -83,7 +73,7 @@ FurniturePlan ReadFurniture(const JsonReader& entry, float origin) {
     const FurnitureMaker make = FindFurniture(entry["model"].AsString());
     if (!make)
         entry["model"].Fail("is not a piece of furniture");
-    return {type, make, ReadPoint(entry["at"], origin), ReadColor(entry["color"])};
+    return {type, make, ReadPoint(entry["at"], origin), fields::HexColor(entry["color"])};
 }
 
 RoomPlan ReadRoom(const JsonReader& entry) {
@@ -92,10 +82,10 @@ RoomPlan ReadRoom(const JsonReader& entry) {
     room.front = room.origin - kThreshold;
     room.back = room.front + entry["depth"].AsFloat();
     const auto tiles = entry["tiles"].Items(2);
-    room.tile = ReadColor(tiles[0]);
-    room.otherTile = ReadColor(tiles[1]);
-    room.wall = ReadColor(entry["wall"]);
-    room.trim = ReadColor(entry["trim"]);
+    room.tile = fields::HexColor(tiles[0]);
+    room.otherTile = fields::HexColor(tiles[1]);
+    room.wall = fields::HexColor(entry["wall"]);
+    room.trim = fields::HexColor(entry["trim"]);
     room.lanes = ReadLanes(entry["lanes"], room.origin);
     for (const JsonReader& piece : entry["furniture"].Items())
         room.furniture.push_back(ReadFurniture(piece, room.origin));

@@ -18,7 +18,6 @@ public:
 
     /// Ends the hold without firing: for an attempt that failed.
     void Cancel() { m_IsButtonDown = false; }
-    bool IsButtonDown() const { return m_IsButtonDown; }
     /// Lets so many seconds of the hold pass. Every frame does this by itself.
     void ManualTick(float deltaTime);
 

@@ -1,6 +1,7 @@
 // A customer's visit: coming in, walking, stopping to look, and leaving.
 #include "shopfloor/customers/Customer.h"
 
+#include "core/numbers/Chance.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Numeric.h"
 #include "platform/Random.h"
@@ -51,7 +52,7 @@ void Customer::ActivateCustomer(Path waypointList, Waypoint* chosenDestination) 
     m_WillIgnoreNonDestinationRoomIndex = false;
     if (chosenDestination && chosenDestination->m_OverlappedWithAreaOfInterest) {
         m_TargetDestinationRoomIndex = RoomSeenFrom(*chosenDestination);
-        m_WillIgnoreNonDestinationRoomIndex = Random::Range(0, 100) < kBeelinePercent;
+        m_WillIgnoreNonDestinationRoomIndex = RollPercent(kBeelinePercent);
     }
 
     m_Mesh->DressAtRandom();
@@ -134,7 +135,7 @@ void Customer::LookAround(const Waypoint& waypoint) {
 
     const auto& stands = waypoint.m_OverlappedSaleCardAreaInterestList;
     const auto& areas = waypoint.m_OverlappedAreaInterestList;
-    if (Random::Range(0, 100) < kStandPercent && CPlayerData::m_HasFinishedTutorial && !stands.empty()) {
+    if (RollPercent(kStandPercent) && CPlayerData::m_HasFinishedTutorial && !stands.empty()) {
         const int stand = Random::Range(0, stands.Count());
         lookAt(stands[stand]);
         m_CurrentSaleCardSelector = waypoint.m_OverlappedSaleCardSelectorList[stand];

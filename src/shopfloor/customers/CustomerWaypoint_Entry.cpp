@@ -2,6 +2,7 @@
 #include "shopfloor/customers/CustomerWaypoint.h"
 
 #include "cards/stands/SaleCardDisplayScreen.h"
+#include "core/numbers/Chance.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
@@ -52,7 +53,7 @@ bool CustomerWaypoint::SendShopping(Customer& customer) {
 
 bool CustomerWaypoint::TrySendToPlayTable() {
     constexpr int kPlayerPercent = 60;
-    if (CPlayerData::m_UnlockedRoom < ShelfSelector::kPlayRoom || Random::Range(0, 100) >= kPlayerPercent)
+    if (CPlayerData::m_UnlockedRoom < ShelfSelector::kPlayRoom || !RollPercent(kPlayerPercent))
         return false;
     List<ShelfSelector*> freeTables;
     for (const auto& table : m_PlayTableList)

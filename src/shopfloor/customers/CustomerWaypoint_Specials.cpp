@@ -2,6 +2,7 @@
 #include "shopfloor/customers/CustomerWaypoint.h"
 
 #include "core/manager/CGameManager.h"
+#include "core/numbers/Chance.h"
 #include "core/state/CPlayerData.h"
 #include "management/events/SpecialEventScreen.h"
 #include "platform/Numeric.h"
@@ -104,7 +105,7 @@ void CustomerWaypoint::SpawnSpecialEventCustomer(int specialIndexCustomerIndex) 
 
 void CustomerWaypoint::EvaluateSpawnSpecialEventCustomerDeco(Customer* customer) {
     constexpr int kDecoratedPercent = 79;
-    if (EventCustomerKind::IsDecorated(m_EventIndex) && Random::Range(0, 100) < kDecoratedPercent)
+    if (EventCustomerKind::IsDecorated(m_EventIndex) && RollPercent(kDecoratedPercent))
         customer->ActivateSpecialEventCustomer(m_EventIndex);
 }
 

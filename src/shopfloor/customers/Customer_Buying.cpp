@@ -2,6 +2,7 @@
 #include "shopfloor/customers/Customer.h"
 
 #include "cards/stands/SaleCardSelector.h"
+#include "core/numbers/Chance.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Random.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
@@ -35,7 +36,7 @@ void Customer::ThinkIfWantBuyItem() {
         items.push_back(EItemType::BasicCardPack);
     if (items.empty())
         return ShowEmptyShelfEmote();
-    if (Random::Range(0, 100) < kPassPercent && CPlayerData::m_HasFinishedTutorial)
+    if (RollPercent(kPassPercent) && CPlayerData::m_HasFinishedTutorial)
         return ShowNoBuyEmote();
 
     std::erase_if(items,

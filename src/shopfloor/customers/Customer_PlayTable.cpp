@@ -1,6 +1,7 @@
 // A customer at a play table: sitting down, playing and getting up again.
 #include "shopfloor/customers/Customer.h"
 
+#include "core/numbers/Chance.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/animation/Animator.h"
@@ -18,7 +19,7 @@ void Customer::ActivatePlayTableCustomerWaypoint(Path waypointList, Path waypoin
     ActivateCustomer(std::move(waypointList), m_ChairDestination);
     m_WaypointExitList = std::move(waypointExitList);
     m_IsPlayTableCustomer = true;
-    m_WillIgnoreNonDestinationRoomIndex = Random::Range(0, 100) < kBeelinePercent;
+    m_WillIgnoreNonDestinationRoomIndex = RollPercent(kBeelinePercent);
     // A chair need not overlap its table's area, so the room is taken from the table itself.
     m_TargetDestinationRoomIndex = playTable->m_RoomIndex;
     SetCurrentPlayTable(playTable);

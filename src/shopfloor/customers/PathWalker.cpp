@@ -1,5 +1,6 @@
 #include "shopfloor/customers/PathWalker.h"
 
+#include "core/numbers/Chance.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -81,7 +82,7 @@ void PathWalker::ShowEmptyShelfEmote() {
 
 void PathWalker::AttemptEmote(int percentChance, const List<EEmoteType>& emotes) {
     // The cooldown starts whether or not anything is shown.
-    if (std::exchange(m_CanShowEmote, false) && Random::Range(0, 100) < percentChance)
+    if (std::exchange(m_CanShowEmote, false) && RollPercent(percentChance))
         CustomerEmotePopupUIManager::Instance()->ShowUI(Object(), {}, Random::Pick(emotes));
 }
 

@@ -1,6 +1,7 @@
 #include "shopfloor/furniture/ShelfSelector.h"
 
 #include "core/events/CurrencyEvents.h"
+#include "core/numbers/Chance.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
@@ -19,7 +20,7 @@ int ShelfSelector::GetAvailableChairIndex() const {
     if (!m_IsShelfUnlocked)
         return kNoChair;
     switch (TakenChairs()) {
-    case kNoChair: return Random::Range(0, 100) < 50 ? kFrontChair : kBackChair;
+    case kNoChair: return RollPercent(50) ? kFrontChair : kBackChair;
     case kFrontChair: return kBackChair;
     case kBackChair: return kFrontChair;
     default: return kNoChair;

@@ -1,8 +1,8 @@
 #include "shopfloor/popups/CustomerBuyPopupUI.h"
 
 #include "cards/face/CardUI.h"
+#include "core/numbers/AmountText.h"
 #include "core/state/CardVariant.h"
-#include "core/state/GameInstance.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -30,7 +30,7 @@ void CustomerBuyPopupUI::ShowLine(bool hasItem, BigNumberValue totalEarning) {
     m_PurchasedItemUIGrp->SetActive(true);
     m_PurchasedItemImage->Object().SetActive(hasItem);
     m_PurchasedItemAmount->Object().SetActive(hasItem);
-    m_PurchasedMoneyCostAmount->SetText("+$" + GameInstance::GetBigNumberValueString(totalEarning, true));
+    m_PurchasedMoneyCostAmount->SetText("+" + PriceText(totalEarning));
     m_PurchasedAnim->Restart();
 }
 

@@ -1,6 +1,6 @@
 #include "shopfloor/popups/TransactionUI.h"
 
-#include "core/state/GameInstance.h"
+#include "core/numbers/AmountText.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -11,7 +11,7 @@ namespace ff {
 void TransactionUI::ShowItemSold(EItemType itemType, int amount, BigNumberValue earning) {
     m_ItemImage->m_Sprite = InventoryBase::GetItemIconSprite(itemType);
     m_AmountText->SetText("-" + Text::Number(amount));
-    m_PriceText->SetText("+$" + GameInstance::GetBigNumberValueString(earning, true));
+    m_PriceText->SetText("+" + PriceText(earning));
     ShowOnly(*m_ItemSoldGrp);
 }
 
@@ -22,7 +22,7 @@ void TransactionUI::ShowItemArrived(EItemType itemType, int amount) {
 }
 
 void TransactionUI::ShowMoneySpent(BigNumberValue spending) {
-    m_PriceText2->SetText("-$" + GameInstance::GetBigNumberValueString(spending, true));
+    m_PriceText2->SetText("-" + PriceText(spending));
     ShowOnly(*m_SpendMoneyGrp);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/numbers/Chance.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -152,7 +153,7 @@ Waypoint* WaypointEditor::ChooseDestination() const {
         if (!waypoint->m_OverlappedWithAreaOfInterest || waypoint->IsRestricted() || waypoint->m_IsChairWaypoint)
             continue;
         last = waypoint;
-        if (Random::Range(0, 100) < kDestinationPercent)
+        if (RollPercent(kDestinationPercent))
             lucky = waypoint;
     }
     return lucky ? lucky : last;

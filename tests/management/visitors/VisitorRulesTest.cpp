@@ -4,6 +4,7 @@
 #include "management/visitors/LoanRules.h"
 #include "management/visitors/TradeRules.h"
 #include "platform/Random.h"
+#include "playtest/Plain.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -24,9 +25,6 @@ protected:
         const auto& monsters = Tables::Monsters().m_DataList;
         return {std::ranges::find(monsters.begin() + 1, monsters.end(), rarity, &MonsterData::Rarity)->MonsterType,
                 border, isFoil};
-    }
-    static double Plain(BigNumberValue money) {
-        return money.value * std::pow(1000.0, static_cast<int>(money.notation));
     }
 };
 
