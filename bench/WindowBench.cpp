@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 using Path = std::filesystem::path;
 
 constexpr double kLaunchBudgetMilliseconds = 1000;
-/// It wakes twice a second to look for a signal.
+/// What counts as none: other windows and the sound server may still send it a message.
 constexpr double kMinimisedBudgetPercent = 0.1;
 constexpr const char* kFirstFrameLine = "The window is open";
 
@@ -103,7 +103,7 @@ bool MeasureWindow() {
     Report("memory at its peak, 15 s later", PeakMegabytes(game.Process()), "MB", kDrawnBudgetMegabytes);
 
     game.Minimise();
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(2s);
     constexpr auto kRest = 5s;
     const double before = ProcessorSeconds(game.Process());
     std::this_thread::sleep_for(kRest);

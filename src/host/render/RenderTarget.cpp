@@ -1,6 +1,7 @@
 #include "host/render/RenderTarget.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ff::host {
 namespace {
@@ -15,24 +16,13 @@ void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples, glm::i
 
 } // namespace
 
-void RenderTarget::Resize(glm::ivec2 size) {
-    m_Size = size;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_World);
-    Attach(m_WorldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
-    Attach(m_WorldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Final);
-    Attach(m_FinalColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
-}
-
-void RenderTarget::Bind(GLuint framebuffer, glm::ivec2 size) {
-    if (size != m_Size)
-        Resize(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
-}
-
 void RenderTarget::BeginWorld(glm::ivec2 size, glm::vec3 background) {
-    Bind(m_World, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_World);
+    if (std::exchange(m_WorldSize, size) != size) {
+        Attach(m_WorldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
+        Attach(m_WorldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, size);
+    }
+    glViewport(0, 0, size.x, size.y);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -41,12 +31,16 @@ void RenderTarget::BeginWorld(glm::ivec2 size, glm::vec3 background) {
 }
 
 void RenderTarget::BeginInterface() {
+    BeginInterfaceAlone(m_WorldSize);
     CopyColor(m_World, m_Final);
-    BeginInterfaceAlone(m_Size);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Final);
 }
 
 void RenderTarget::BeginInterfaceAlone(glm::ivec2 size) {
-    Bind(m_Final, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Final);
+    if (std::exchange(m_Size, size) != size)
+        Attach(m_FinalColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
+    glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
 }
 

@@ -21,11 +21,11 @@ public:
     Bitmap ReadPixels() const;
 
 private:
-    void Bind(GLuint framebuffer, glm::ivec2 size);
-    void Resize(glm::ivec2 size);
     void CopyColor(GLuint from, GLuint to) const;
 
     glm::ivec2 m_Size{0, 0};
+    /// Its buffers are large, so they wait until a frame shows the world.
+    glm::ivec2 m_WorldSize{0, 0};
     GlFramebuffer m_World;
     GlRenderbuffer m_WorldColor;
     GlRenderbuffer m_WorldDepth;

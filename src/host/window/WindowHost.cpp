@@ -7,8 +7,6 @@
 #include "platform/input/Keyboard.h"
 
 #include <SDL.h>
-#include <atomic>
-#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -17,15 +15,7 @@ namespace {
 
 constexpr const char* kIconPicture = "app_icon";
 constexpr int kIconSide = 128;
-constexpr int kSignalCheckMilliseconds = 500;
 constexpr int kHighestFrameRate = 240;
-
-std::atomic<bool> isSignalled = false;
-
-void QuitOnSignals() {
-    for (const int number : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(number, [](int) { isSignalled = true; });
-}
 
 void FollowWishes() {
     if (Keyboard::IsVisible() != (SDL_IsTextInputActive() == SDL_TRUE))
@@ -37,7 +27,6 @@ void FollowWishes() {
 } // namespace
 
 WindowHost::WindowHost(const std::string& title, glm::ivec2 size) : m_Window(GlWindow::Open(title, size)) {
-    QuitOnSignals();
     m_Window->SetIcon(m_Renderer.Rasterise(kIconPicture, kIconSide));
     FitDisplay();
 }
@@ -47,9 +36,9 @@ void WindowHost::Run(Engine& engine) {
     RunFrame(engine);
     Log::Info("The window is open, {} x {} pixels", Display::Width(), Display::Height());
 
-    while (!isSignalled && !Application::IsQuitRequested()) {
+    while (!Application::IsQuitRequested()) {
         if (m_IsPaused)
-            SDL_WaitEventTimeout(nullptr, kSignalCheckMilliseconds);
+            SDL_WaitEvent(nullptr);
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event, engine);
         if (m_IsPaused)

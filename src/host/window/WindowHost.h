@@ -6,6 +6,7 @@
 #include "host/text/TextShaper.h"
 #include "host/window/GlWindow.h"
 #include "host/window/InputTranslator.h"
+#include "host/window/QuitSignals.h"
 #include "platform/Service.h"
 
 #include <chrono>
@@ -33,6 +34,7 @@ private:
     void FitDisplay();
 
     std::unique_ptr<GlWindow> m_Window;
+    QuitSignals m_QuitSignals;
     TextShaper m_Shaper;
     Renderer m_Renderer{m_Shaper};
     OpenAlOutput m_Audio;

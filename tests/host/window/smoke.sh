@@ -28,4 +28,6 @@ stop TERM
 compgen -G "$saves/savedGames_*" >/dev/null || fail 'quitting did not save'
 
 start
+xdotool search --name 'Foil & Fame' windowunmap
+await_log Paused
 stop INT
