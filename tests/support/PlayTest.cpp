@@ -59,7 +59,6 @@ std::string PlayTest::LaunchAndAsk(const std::function<std::string(Playtest&)>& 
     const ChildLaunch launch([&] {
         const std::string answer = play(Game());
         std::ofstream(reportFile) << WallClock::Now().time_since_epoch().count() << '\n' << answer;
-        m_Game.reset();
         return !HasFailure();
     });
     EXPECT_TRUE(launch.Wait().isClean) << "an earlier launch failed or had a fault";

@@ -47,14 +47,15 @@ public:
         fs::create_directories(m_Options.dataFolder);
         fs::copy(m_Options.dataFolder, Before(), fs::copy_options::recursive);
 
-        const ChildLaunch launch([&] {
+        const auto run = [&] {
             std::ofstream script(Script());
             Playtest game(m_Options);
             Monkey monkey(game, *m_Options.seed, &script);
             if (m_Launches == 0)
                 monkey.Do(fmt::format("arrange {}", NameOf(m_Trial.stage)));
             return play(game, monkey);
-        });
+        };
+        const ChildLaunch launch(run, ChildLaunch::EExit::Orderly);
         ++m_Launches;
         return launch.Wait();
     }

@@ -12,7 +12,7 @@
 
 namespace ff {
 
-ChildLaunch::ChildLaunch(const std::function<bool()>& launch) {
+ChildLaunch::ChildLaunch(const std::function<bool()>& launch, EExit exit) {
     std::fflush(nullptr);
     m_Process = fork();
     if (m_Process < 0)
@@ -22,8 +22,11 @@ ChildLaunch::ChildLaunch(const std::function<bool()>& launch) {
 
     bool wentWell = false;
     Faults::Contain([&] { wentWell = launch(); });
-    // An ordinary exit, so that a sanitized build looks for leaks.
-    std::exit(wentWell && Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    const int status = wentWell && Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (exit == EExit::Orderly)
+        std::exit(status);
+    std::fflush(nullptr);
+    _exit(status);
 }
 
 ChildLaunch::Outcome ChildLaunch::Wait() const {

@@ -18,8 +18,11 @@ public:
         bool wasKilled = false;
     };
 
+    /// Only at an orderly exit does a sanitized build look for leaks, which takes about a second.
+    enum class EExit { Abrupt, Orderly };
+
     /// Starts `launch` at once. It returns whether all went well.
-    explicit ChildLaunch(const std::function<bool()>& launch);
+    explicit ChildLaunch(const std::function<bool()>& launch, EExit exit = EExit::Abrupt);
     ChildLaunch(const ChildLaunch&) = delete;
     ChildLaunch& operator=(const ChildLaunch&) = delete;
 
