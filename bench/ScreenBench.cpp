@@ -45,7 +45,9 @@ public:
         if (m_IsLoading)
             return;
         if (wasLoading) {
-            m_Game.Draw(); // The window has drawn the shop behind the loading screen.
+            // The window has been drawing the shop while the loading screen faded.
+            m_Game.Draw();
+            m_Game.Draw();
             return;
         }
         const auto open = std::ranges::count_if(ModalScreen::AllAwake(), &ModalScreen::m_IsScreenOpen);

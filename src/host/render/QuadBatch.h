@@ -38,6 +38,9 @@ public:
     /// Only what lies inside all of `cuts` is drawn.
     void Add(const Surface& surface, const Quad& quad, std::span<const HalfPlane> cuts = {});
     void Flush();
+    /// A driver finishes a program at its first use. This makes the next batches take that wait for the sheen, so that
+    /// it doesn't come in the middle of a card's flip.
+    void WarmUpSheen(int batches) { m_WarmUpBatches = batches; }
     int TakeDrawCalls() { return m_Stream.TakeDrawCalls(); }
 
 private:
@@ -55,9 +58,7 @@ private:
     const Atlas* m_Atlas = nullptr;
     Mat4 m_ToClip{1};
     bool m_HasSheen = false;
-    /// A driver finishes a program at its first use. The first frame's world and interface take that wait for the
-    /// sheen, so that it doesn't come in the middle of a card's flip.
-    int m_WarmUpBatches = 2;
+    int m_WarmUpBatches = 0;
 };
 
 } // namespace ff::host

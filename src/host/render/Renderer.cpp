@@ -92,6 +92,7 @@ private:
     QuadBatch m_Quads;
     LabelPainter m_Labels;
     std::optional<Atlas> m_Atlas;
+    bool m_HasDrawnWorld = false;
 };
 
 void Renderer::Passes::PaintParticles(const ParticleSystem& system, Vec3 right, Vec3 up, const auto& surfaceAt) {
@@ -129,6 +130,8 @@ void Renderer::Passes::PaintBillboard(const Surface& surface, Sprite sprite, Vec
 }
 
 void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& canvases) {
+    if (!std::exchange(m_HasDrawnWorld, true))
+        m_Quads.WarmUpSheen(2); // The world's and the interface's.
     m_Meshes.Draw(view);
     m_Quads.Begin(*m_Atlas, view.m_ToClip);
     for (const Canvas* canvas : canvases) {
