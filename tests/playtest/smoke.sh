@@ -15,12 +15,13 @@ done
 cmp "$work/first.json" "$work/second.json"
 cmp "$work/first.png" "$work/second.png"
 
-# A script may leave the tutorial by the saved flag alone, in the first frame or while a step shows. That must hold in
-# the next launch too, when the cloud still has the step.
+# A script may leave the tutorial by the saved flag alone, in the first frame or while a step shows. That must hold on
+# the player's next device too.
 for seconds in 0 10; do
-    launch=("$1" --data-dir "$work/skip$seconds" --seed 5 --clock 2027-03-02T09:00:00Z)
-    printf '%s\n' "wait $seconds" 'set m_HasFinishedTutorial true' reload 'wait 10' ui | "${launch[@]}" >"$work/ui.json"
+    launch=("$1" --backend "$work/backend$seconds" --device-id smoke --seed 5 --clock 2027-03-02T09:00:00Z --data-dir)
+    printf '%s\n' "wait $seconds" 'set m_HasFinishedTutorial true' reload 'wait 10' ui |
+        "${launch[@]}" "$work/old$seconds" >"$work/ui.json"
     grep -q '"path":"Hud/BottomBar/Restock","label".*"hint":null' "$work/ui.json"
-    printf '%s\n' 'wait 10' ui | "${launch[@]}" >"$work/ui.json"
+    printf '%s\n' 'wait 10' ui | "${launch[@]}" "$work/new$seconds" >"$work/ui.json"
     grep -q '"hint":null' "$work/ui.json"
 done

@@ -49,6 +49,16 @@ void StartAfresh() {
     InventoryBase::SetShelfUnlock(EShelfType::CounterFront, true);
 }
 
+/// The cloud's part and step are old if the tutorial's last write was lost. They must not send a finished player back,
+/// here or on the next device.
+void ConfirmFinished() {
+    if (Player::m_TutorialIndex < tutorial::kFinished) {
+        Player::m_TutorialIndex = tutorial::kFinished;
+        Player::m_TutorialSubgroupIndex = 0;
+    }
+    PlayFabSaveData::SaveTutorialData();
+}
+
 void SaveToCloud() {
     PlayFabSaveData::SaveTutorialData();
     PlayFabSaveData::SaveCloudData();
@@ -94,11 +104,8 @@ void TutorialManager::OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoa
 Routine TutorialManager::DelayInit() {
     // The screens set themselves up on the same events.
     co_await Wait(0.1f);
-    // The cloud's part and step are old if its last write was lost. They must not send a finished player back.
-    if (Player::m_HasFinishedTutorial && Player::m_TutorialIndex < tutorial::kFinished) {
-        Player::m_TutorialIndex = tutorial::kFinished;
-        Player::m_TutorialSubgroupIndex = 0;
-    }
+    if (Player::m_HasFinishedTutorial)
+        ConfirmFinished();
     // Only the part that is due: a later one would judge a step that the earlier has just shown or passed over.
     if (Player::m_TutorialIndex == tutorial::kPreparing && m_TutorialIndex == tutorial::kPreparing) {
         MatchStepToShop();
