@@ -47,7 +47,8 @@ Bitmap Rasterise(const Glyph& glyph, GlyphStyle style, const Rect& box) {
 
 } // namespace
 
-void LabelPainter::BeginFrame() {
+void LabelPainter::BeginFrame(std::chrono::steady_clock::duration allowance) {
+    m_TimeLeft = allowance;
     m_ScalesBefore.swap(m_ScalesNow);
     m_ScalesNow.clear();
 }
@@ -57,17 +58,22 @@ void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface,
     const Rect reach{rect.min - label.m_Size, rect.max + label.m_Size};
     if (label.m_Color.a <= 0 || !surface.Shows(surface.ToPixels(reach)) || label.Shown().empty())
         return;
+    const auto before = m_ScalesBefore.find(&label);
+    const bool isNew = before == m_ScalesBefore.end();
+    if (isNew && m_TimeLeft.count() <= 0)
+        return;
+    const auto start = std::chrono::steady_clock::now();
     const ShapedText& text = m_Shaper.Shape(label);
     m_ScalesNow[&label] = surface.pixelsPerUnit;
-    const auto before = m_ScalesBefore.find(&label);
-    const bool isResizing =
-        before != m_ScalesBefore.end() && glm::distance(before->second, surface.pixelsPerUnit) > kSteadyScale;
+    const bool isResizing = !isNew && glm::distance(before->second, surface.pixelsPerUnit) > kSteadyScale;
     if (label.m_OutlineWidth > 0 && label.m_OutlineColor.a > 0) {
         const float width = label.m_OutlineWidth * text.fontSize / label.m_Size;
         const Color color = label.m_OutlineColor.WithAlpha(label.m_OutlineColor.a * label.m_Color.a);
         PaintLayer(batch, atlas, surface, text, rect.min, width, color, isResizing);
     }
     PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color, isResizing);
+    if (isNew)
+        m_TimeLeft -= std::chrono::steady_clock::now() - start;
 }
 
 void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text,

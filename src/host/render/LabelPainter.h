@@ -4,6 +4,7 @@
 #include "host/render/QuadBatch.h"
 #include "host/text/TextShaper.h"
 
+#include <chrono>
 #include <unordered_map>
 
 namespace ff::host {
@@ -14,7 +15,8 @@ class LabelPainter {
 public:
     explicit LabelPainter(TextShaper& shaper) : m_Shaper(shaper) {}
 
-    void BeginFrame();
+    /// Once the frame has spent `allowance` on labels that have just come into view, further such ones wait.
+    void BeginFrame(std::chrono::steady_clock::duration allowance);
     void Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label);
 
 private:
@@ -29,6 +31,7 @@ private:
     /// Pixels a unit of each label that was painted. The labels are only compared, and may be gone.
     std::unordered_map<const Label*, Vec2> m_ScalesNow;
     std::unordered_map<const Label*, Vec2> m_ScalesBefore;
+    std::chrono::steady_clock::duration m_TimeLeft{};
 };
 
 } // namespace ff::host

@@ -189,7 +189,7 @@ void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
         m_Atlas.emplace(side, [this] { m_Quads.Flush(); });
     m_Atlas->BeginFrame();
     m_Sprites.BeginFrame(allowance);
-    m_Labels.BeginFrame();
+    m_Labels.BeginFrame(allowance);
 
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
     const SceneObject* cover = FindCover(canvases);

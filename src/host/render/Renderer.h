@@ -20,7 +20,7 @@ public:
 
     /// Draws a frame off screen, with `zoom` pixels for each pixel of the display.
     void Draw(int zoom = 1);
-    /// The same, but pictures that this frame has no time left to rasterise come in the next ones.
+    /// The same, but pictures and labels that this frame has no time left to rasterise come in the next ones.
     void DrawInTime();
     void CopyToWindow() const;
     Bitmap ReadPixels() const;
