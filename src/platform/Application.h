@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/Math.h"
+
 namespace ff {
 
 enum class EDeviceKind { Android, Ios, Desktop };
@@ -31,6 +33,7 @@ class Display {
 public:
     static int Width() { return m_Width; }
     static int Height() { return m_Height; }
+    static Vec2 Size() { return {m_Width, m_Height}; }
     static void Resize(int width, int height);
 
 private:

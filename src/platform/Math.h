@@ -74,6 +74,7 @@ struct Rect {
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    Rect Grown(float margin) const { return {min - margin, max + margin}; }
     Rect Intersect(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 };
 

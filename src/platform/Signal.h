@@ -22,8 +22,6 @@ public:
         });
     }
 
-    bool HasListeners() const { return !m_Listeners.empty(); }
-
     void Raise(Arguments... arguments) const {
         // A listener may add another.
         for (const auto& listener : std::vector(m_Listeners))

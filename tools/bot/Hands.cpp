@@ -25,7 +25,7 @@ bool EndsWith(const SceneObject& object, std::string_view ending) {
 }
 
 Vec2 ScreenMiddle() {
-    return Vec2(Display::Width(), Display::Height()) / 2.f;
+    return Display::Size() / 2.f;
 }
 
 std::string WhatIsInReach(Playtest& game) {

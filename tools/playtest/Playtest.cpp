@@ -30,10 +30,6 @@ int FramesIn(double seconds) {
     return RoundToInt(seconds * 60);
 }
 
-Vec2 ScreenSize() {
-    return {Display::Width(), Display::Height()};
-}
-
 /// A run goes by a simulated clock, even if it starts at the real time. It starts on a whole second, or
 /// the same commands would now and then see one second more of time away.
 LaunchOptions ForPlaytest(LaunchOptions options) {
@@ -206,7 +202,7 @@ void Playtest::Drag(Vec2 from, Vec2 to, double seconds) {
 void Playtest::Pinch(float factor) {
     if (!(factor > 0))
         throw PlaytestError("a pinch's factor must be above 0");
-    const Vec2 center = ScreenSize() / 2.f;
+    const Vec2 center = Display::Size() / 2.f;
     const Vec2 start{center.x * kWidestPinch / std::max(factor, 1.f), 0};
     Input::SetTouchSupported(true);
     Stroke({{center - start, center - start * factor}, {center + start, center + start * factor}}, kPinchFrames);

@@ -94,7 +94,7 @@ SceneObject& ScreenReader::Find(std::string_view path) {
 
 std::optional<Rect> ScreenReader::VisibleBounds(const SceneObject& object) {
     const Rect whole = Pointer::ScreenBounds(object);
-    Rect bounds = whole.Intersect({{0, 0}, {Display::Width(), Display::Height()}});
+    Rect bounds = whole.Intersect({{0, 0}, Display::Size()});
     float alpha = 1;
     for (const SceneObject* above = &object; above; above = above->Parent()) {
         // An object without a rectangle is a point, and may be seen; one that is scaled away may not.

@@ -13,14 +13,6 @@
 #include <fmt/format.h>
 
 namespace ff {
-namespace {
-
-Vec2 ScreenSize() {
-    return {Display::Width(), Display::Height()};
-}
-
-} // namespace
-
 void Tour::Begin(EGameStage stage) {
     m_Game.SkipTutorial();
     ArrangeGame(m_Game, stage);
@@ -52,7 +44,7 @@ void Tour::Tap(std::initializer_list<std::string_view> paths) {
 }
 
 void Tour::TapAside() {
-    m_Game.Tap(ScreenSize() * Vec2(0.015f, 0.8f));
+    m_Game.Tap(Display::Size() * Vec2(0.015f, 0.8f));
 }
 
 void Tour::Await(std::string_view path, double seconds) {
@@ -67,7 +59,7 @@ void Tour::LookAtRoom(int room) {
     const scene::RoomPlan& plan = scene::FloorPlan::Get().rooms[room];
     const Vec3 middle =
         TransformPoint(Scene::Find<scene::ShopFloor>()->Object().ToWorld(), kForward * ((plan.front + plan.back) / 2));
-    const Vec2 center = ScreenSize() / 2.f;
+    const Vec2 center = Display::Size() / 2.f;
     for (int stroke = 0; stroke < kStrokes; ++stroke) {
         const Vec2 away = ScreenReader::Flipped(Vec2(Camera::Main()->WorldToScreen(middle))) - center;
         const float share = glm::length(away) / center.y;
@@ -110,7 +102,7 @@ void Tour::BackToShop(std::string_view panel) {
     const GameCameraMovement& camera = *Scene::Find<GameCameraMovement>();
     const auto moves = [&](Vec2 from, Vec2 to) {
         const float before = camera.m_PosY;
-        m_Game.Drag(ScreenSize() * from, ScreenSize() * to, 0.2);
+        m_Game.Drag(Display::Size() * from, Display::Size() * to, 0.2);
         return std::abs(camera.m_PosY - before) > 0.02f;
     };
     // There and back: one way may end at the edge of the shop.

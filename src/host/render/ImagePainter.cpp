@@ -26,10 +26,6 @@ Bitmap CornerBitmap(int reach, float radius, float ring) {
     return bitmap;
 }
 
-Rect Grown(const Rect& rect, float amount) {
-    return {rect.min - amount, rect.max + amount};
-}
-
 } // namespace
 
 void ImagePainter::Paint() {
@@ -55,7 +51,7 @@ void ImagePainter::PaintBox() {
     // Under a solid outline the fill stops short, or its colour would show in the smoothed edge.
     const float inset = ring >= 1 && m_Image.m_OutlineColor.a >= 1 ? 1 : 0;
     if (m_Image.m_Color.a > 0 || bottom.a > 0)
-        PaintRounded(Grown(m_Pixels, -inset), radius - inset, 0, bottom, m_Image.m_Color);
+        PaintRounded(m_Pixels.Grown(-inset), radius - inset, 0, bottom, m_Image.m_Color);
     if (ring > 0)
         PaintRounded(m_Pixels, radius, ring, m_Image.m_OutlineColor, m_Image.m_OutlineColor);
 }
@@ -78,7 +74,7 @@ void ImagePainter::PaintRounded(const Rect& rect, float radius, float ring, Colo
     const float edge = (texels + 1) / (texels + 2);
     const float inner = (texels + 1.5f) / (texels + 2);
     const float margin = 1 / shrink;
-    PaintNine(Grown(rect, margin), Vec2(reach + margin), corner, {{{0, edge}, {inner, inner}, {edge, 0}}},
+    PaintNine(rect.Grown(margin), Vec2(reach + margin), corner, {{{0, edge}, {inner, inner}, {edge, 0}}},
               {{{1, 1 - edge}, {1 - inner, 1 - inner}, {1 - edge, 1}}}, ring <= 0, bottom, top);
 }
 

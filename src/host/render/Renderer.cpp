@@ -44,7 +44,7 @@ Mat4 Facing(Vec3 position, Vec3 right, Vec3 up, float degrees) {
 bool HidesDisplay(const SceneObject& object, const Inherited& inherited) {
     const Surface surface = Surface::OnScreen(object.ToWorld(), 1);
     const Rect pixels = surface.ToPixels(object.LocalRect());
-    const Vec2 widestGaps = glm::max(pixels.min, Vec2(Display::Width(), Display::Height()) - pixels.max);
+    const Vec2 widestGaps = glm::max(pixels.min, Display::Size() - pixels.max);
     if (inherited.alpha < 1 || inherited.clip || !surface.isAligned || std::max(widestGaps.x, widestGaps.y) >= 0.5f)
         return false;
     const Image* box = object.Get<Image>();

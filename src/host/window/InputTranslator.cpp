@@ -13,7 +13,7 @@ constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
 constexpr float kWheelPerNotch = -0.1f;
 
 Vec2 ToPixels(Vec2 share) {
-    return Vec2(share.x, 1 - share.y) * Vec2(Display::Width(), Display::Height());
+    return Vec2(share.x, 1 - share.y) * Display::Size();
 }
 
 std::optional<EKey> KeyOf(SDL_Keycode code) {

@@ -34,8 +34,6 @@ public:
     void Halt() { m_IsPlaying = false; }
 
     bool IsPlaying() const { return m_IsPlaying; }
-    /// The clip that plays or played last.
-    const std::string& CurrentClip() const { return m_Clips[m_Current].name; }
 
     /// Restarts the default clip whenever the object is shown.
     bool m_PlaysWhenShown = false;

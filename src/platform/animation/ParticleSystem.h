@@ -51,8 +51,6 @@ public:
     explicit ParticleSystem(ParticleSettings settings);
 
     void Play();
-    /// Lets the living particles run out.
-    void StopEmitting() { m_IsEmitting = false; }
 
     /// As of the last `Engine::PrepareDrawing`.
     const std::vector<Particle>& Particles() const { return m_Drawn; }

@@ -16,10 +16,6 @@ std::string Settings::GetText(std::string_view key) {
     return File()[key].AsString();
 }
 
-double Settings::GetNumber(std::string_view key) {
-    return File()[key].AsDouble();
-}
-
 bool Settings::GetFlag(std::string_view key) {
     return File()[key].AsBool();
 }

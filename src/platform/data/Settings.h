@@ -10,7 +10,6 @@ namespace ff {
 class Settings {
 public:
     static std::string GetText(std::string_view key);
-    static double GetNumber(std::string_view key);
     static bool GetFlag(std::string_view key);
 };
 

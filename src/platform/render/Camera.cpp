@@ -10,25 +10,17 @@
 
 namespace ff {
 
-namespace {
-
-Vec2 DisplaySize() {
-    return {Display::Width(), Display::Height()};
-}
-
-} // namespace
-
 Camera* Camera::Main() {
     return AllAwake().empty() ? nullptr : AllAwake().front();
 }
 
 Vec2 Camera::HalfExtent() const {
-    return DisplaySize() / DisplaySize().y * std::tan(glm::radians(m_FieldOfView) / 2);
+    return Display::Size() / Display::Size().y * std::tan(glm::radians(m_FieldOfView) / 2);
 }
 
 Mat4 Camera::ViewProjection() const {
     const Mat4 view = glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
-    const float aspect = DisplaySize().x / DisplaySize().y;
+    const float aspect = Display::Size().x / Display::Size().y;
     return glm::perspectiveLH_NO(glm::radians(m_FieldOfView), aspect, m_NearPlane, m_FarPlane) * view;
 }
 
@@ -36,11 +28,11 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 seen = glm::conjugate(Object().Rotation()) * (point - Object().Position());
     if (seen.z == 0)
         return {};
-    return {(Vec2(seen) / (seen.z * HalfExtent()) + 1.0f) * 0.5f * DisplaySize(), seen.z};
+    return {(Vec2(seen) / (seen.z * HalfExtent()) + 1.0f) * 0.5f * Display::Size(), seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
-    const Vec2 across = (Vec2(point) / DisplaySize() * 2.0f - 1.0f) * HalfExtent();
+    const Vec2 across = (Vec2(point) / Display::Size() * 2.0f - 1.0f) * HalfExtent();
     return Object().Position() + Object().Rotation() * (Vec3(across, 1) * point.z);
 }
 

@@ -10,10 +10,6 @@ namespace ff {
 
 namespace {
 
-Vec2 DisplaySize() {
-    return {Display::Width(), Display::Height()};
-}
-
 void WalkBranch(SceneObject& object, Inherited inherited, bool clips,
                 const std::function<void(SceneObject&, const Inherited&)>& visit) {
     if (!object.IsShown())
@@ -32,7 +28,7 @@ void WalkBranch(SceneObject& object, Inherited inherited, bool clips,
 } // namespace
 
 float Canvas::PixelsPerUnit() {
-    const Vec2 scale = DisplaySize() / kReferenceSize;
+    const Vec2 scale = Display::Size() / kReferenceSize;
     return std::min(scale.x, scale.y);
 }
 
@@ -59,9 +55,9 @@ void Canvas::Walk(const std::function<void(SceneObject&, const Inherited&)>& vis
 }
 
 void Canvas::FitToDisplay() {
-    if (m_Space != ECanvasSpace::Screen || m_FittedDisplay == DisplaySize())
+    if (m_Space != ECanvasSpace::Screen || m_FittedDisplay == Display::Size())
         return;
-    m_FittedDisplay = DisplaySize();
+    m_FittedDisplay = Display::Size();
     const Vec2 size = m_FittedDisplay / PixelsPerUnit();
     Object().SetPlace(Place::Size(std::min(size.x, kWidestColumn), size.y));
     Object().SetLocalScale(PixelsPerUnit());

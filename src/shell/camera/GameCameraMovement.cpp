@@ -31,7 +31,7 @@ float ClampView(float fieldOfView) {
 
 /// A drag comes as a share of the screen's width, and a wider window shows more floor across it.
 float WidthOverUsual() {
-    const Vec2 stretch = Vec2(Display::Width(), Display::Height()) / Canvas::kReferenceSize;
+    const Vec2 stretch = Display::Size() / Canvas::kReferenceSize;
     return stretch.x / stretch.y;
 }
 

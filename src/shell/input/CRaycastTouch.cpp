@@ -41,7 +41,7 @@ void CRaycastTouch::OnFrame() {
         return;
     if (Input::PointerWentUp()) {
         m_MouseDown = m_FirstRayCast = false;
-        const Vec2 drag = (Input::PointerPosition() - m_MouseStartPos) / Vec2(Display::Width(), Display::Height());
+        const Vec2 drag = (Input::PointerPosition() - m_MouseStartPos) / Display::Size();
         CEventManager::QueueEvent(CEventPlayer_TouchReleased(Vec3(drag, 0)));
     } else if (IsPointerSweeping()) {
         m_MouseCurrentPos = Input::PointerPosition();

@@ -83,7 +83,7 @@ void TouchManager::OnFrame() {
 void TouchManager::BeginPress() {
     ClearMotion();
     m_StartPos = m_LastPos;
-    m_ScreenSize = {Display::Width(), Display::Height()};
+    m_ScreenSize = Display::Size();
     m_AllowButtonPress = m_IsPressed = true;
     m_IsSnapping = m_IsSnappingHorizontally = true;
 }

@@ -54,10 +54,6 @@ void KeepInView(const TutorialSubGroup& step) {
             return screen->ScrollToUI(cue.target, false, kHeightInList);
 }
 
-Rect Grown(const Rect& rect, float margin) {
-    return {rect.min - margin, rect.max + margin};
-}
-
 void Cover(SceneObject& object, const Rect& rect) {
     object.SetPlace(Place::Center(rect.Center().x, rect.Center().y, rect.Size().x, rect.Size().y));
 }
@@ -126,7 +122,7 @@ void TutorialGuide::Recover(TutorialSubGroup& step) {
 
 void TutorialGuide::Present(const TutorialCue& cue) {
     const SceneObject* lit = cue.lit ? cue.lit : cue.target;
-    const Rect area = lit && lit->IsShown() ? Grown(BoundsOf(*lit), kSpotlightMargin) : Rect{};
+    const Rect area = lit && lit->IsShown() ? BoundsOf(*lit).Grown(kSpotlightMargin) : Rect{};
     const bool dims = cue.kind == ECueKind::Tap || (!cue.WantsTargetTapped() && !area.IsEmpty());
     MoveSpotlight(area, dims ? 1 : 0);
 

@@ -20,7 +20,7 @@ protected:
 
     /// As shares of the screen, from the lower left.
     Vec2 OnScreen(const SceneObject& object) const {
-        return Vec2(m_Lens.WorldToScreen(object.Position())) / Vec2(Display::Width(), Display::Height());
+        return Vec2(m_Lens.WorldToScreen(object.Position())) / Display::Size();
     }
 
     /// Each finger goes from its first point to its second, rests and lifts.
