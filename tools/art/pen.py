@@ -8,13 +8,30 @@ import itertools
 import math
 import re
 from dataclasses import dataclass
+from pathlib import Path
 
-INK = "#2B2140"
-WHITE, CREAM, STEEL, SLATE = "#FFFFFF", "#FFF6E5", "#BFC6E0", "#6E6A99"
-GOLD, ORANGE, RED, PINK = "#FFC53D", "#FF9440", "#EF5B5B", "#FF7BAC"
-GREEN, MINT, CYAN, BLUE = "#3CB96A", "#6FD3A8", "#35D0E0", "#3E9BF0"
-VIOLET, INDIGO, WOOD, BROWN, ICE = "#A879FF", "#4B3A8C", "#E3A65F", "#9A6239", "#CDEFFF"
-RARITY = {"basic": "#7FC96B", "rare": "#4DA3FF", "epic": "#B566FF", "legendary": "#FFAA2B"}
+THEME = Path(__file__).resolve().parents[2] / "src" / "scene" / "kit" / "Theme.h"
+
+
+def _theme_colours():
+    """The game's colours by their names in Theme.h, which is where they are written: `kInk` and `kRarity[0]`."""
+    text = THEME.read_text()
+    colours = {}
+    for name, value in re.findall(r"constexpr Color (k\w+) = Color::Hex\(0x(\w{6})\)", text):
+        colours[name] = "#" + value.upper()
+    for name, values in re.findall(r"constexpr std::array (k\w+)\{([^}]*)\}", text):
+        for i, value in enumerate(re.findall(r"Color::Hex\(0x(\w{6})\)", values)):
+            colours[f"{name}[{i}]"] = "#" + value.upper()
+    return colours
+
+
+_THEME = _theme_colours()
+INK, WHITE, CREAM, INDIGO = _THEME["kInk"], _THEME["kWhite"], _THEME["kSheet"], _THEME["kHeader"]
+GOLD, CYAN, PINK, VIOLET, ORANGE = (_THEME[k] for k in ("kCoin", "kGem", "kFame", "kDestiny", "kStorePoint"))
+GREEN, BLUE, RED, MINT = _THEME["kBuy"], _THEME["kGo"], _THEME["kRefuse"], _THEME["kElement[3]"]
+RARITY = {rarity: _THEME[f"kRarity[{i}]"] for i, rarity in enumerate(("basic", "rare", "epic", "legendary"))}
+# Drawn only in the art, never on the interface.
+STEEL, SLATE, WOOD, BROWN, ICE = "#BFC6E0", "#6E6A99", "#E3A65F", "#9A6239", "#CDEFFF"
 
 OUTLINE = 5
 _ids = itertools.count()
