@@ -1,7 +1,7 @@
 // The game in a window.
 
 #include "app/GameApp.h"
-#include "host/window/WindowHost.h"
+#include "host/desktop/WindowHost.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/LaunchOptions.h"
-#include "host/window/FolderLock.h"
+#include "host/device/FolderLock.h"
 
 #include <memory>
 

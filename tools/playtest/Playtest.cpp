@@ -2,8 +2,8 @@
 
 #include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "host/render/DrawingContext.h"
 #include "host/render/Renderer.h"
-#include "host/window/GlWindow.h"
 #include "platform/Engine.h"
 #include "platform/Numeric.h"
 #include "platform/input/Input.h"
@@ -268,7 +268,7 @@ bool Playtest::Shows(std::string_view text) const {
 
 host::Renderer& Playtest::TheRenderer() {
     if (!m_Renderer) {
-        m_Context = host::GlWindow::Offscreen();
+        m_Context = host::OpenDrawingContext();
         m_Renderer = std::make_unique<host::Renderer>(m_Shaper);
     }
     return *m_Renderer;

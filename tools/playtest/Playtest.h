@@ -18,7 +18,7 @@
 namespace ff::host {
 struct Bitmap;
 class EmbeddedBackend;
-class GlWindow;
+class DrawingContext;
 class Renderer;
 } // namespace ff::host
 
@@ -126,7 +126,7 @@ private:
     Engine& m_Engine;
     host::TextShaper m_Shaper;
     ScreenReader m_Reader{m_Shaper};
-    std::unique_ptr<host::GlWindow> m_Context;
+    std::unique_ptr<host::DrawingContext> m_Context;
     std::unique_ptr<host::Renderer> m_Renderer;
     /// Of the scene that was asked to reload; it reads as empty once that has happened.
     Handle<LoadingScreen> m_OutgoingScreen;

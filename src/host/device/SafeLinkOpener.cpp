@@ -2,8 +2,6 @@
 
 #include "platform/Log.h"
 
-#include <SDL_error.h>
-#include <SDL_misc.h>
 #include <algorithm>
 
 namespace ff::host {
@@ -22,8 +20,8 @@ void SafeLinkOpener::Open(const std::string& url) {
         Log::Warning("Refused to open a link that is neither a web page nor a mail");
     else if (!m_OpensLinks)
         m_Recorded.push_back(url);
-    else if (SDL_OpenURL(url.c_str()) != 0)
-        Log::Warning("Could not open a link: {}", SDL_GetError());
+    else if (const std::string problem = OpenInBrowser(url); !problem.empty())
+        Log::Warning("Could not open a link: {}", problem);
 }
 
 } // namespace ff::host

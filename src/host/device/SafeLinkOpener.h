@@ -1,4 +1,4 @@
-// Hands web and mail addresses to the desktop, never through a shell; or only records them.
+// Hands web and mail addresses to the host, never through a shell; or only records them.
 #pragma once
 
 #include "platform/device/LinkOpener.h"
@@ -19,5 +19,8 @@ private:
     bool m_OpensLinks;
     std::vector<std::string> m_Recorded;
 };
+
+/// The host's own way to show a page or start a mail. Empty, or what went wrong.
+std::string OpenInBrowser(const std::string& url);
 
 } // namespace ff::host

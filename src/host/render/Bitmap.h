@@ -1,12 +1,9 @@
-// A picture in main memory, and the Cairo plumbing that paints one.
+// A picture in main memory.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <vector>
-
-using cairo_t = struct _cairo;
 
 namespace ff::host {
 
@@ -16,10 +13,7 @@ struct Bitmap {
     int height = 0;
     std::vector<std::uint32_t> pixels;
 
-    /// Makes a clear bitmap and lets `painter` draw on it.
-    static Bitmap Paint(int width, int height, const std::function<void(cairo_t*)>& painter);
-
-    /// Throws std::runtime_error if the file can't be written.
+    /// Throws std::runtime_error if the file can't be written. Each host has its own way to encode it.
     void SavePng(const std::filesystem::path& file) const;
 };
 

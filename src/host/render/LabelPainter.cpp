@@ -4,8 +4,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 
-#include <pango/pangocairo.h>
-
 namespace ff::host {
 namespace {
 
@@ -17,33 +15,6 @@ constexpr float kLargestPhased = 40;
 constexpr float kOutlineSteps = 4;
 constexpr float kResizingSizesPerOctave = 2;
 constexpr float kSteadyScale = 1e-4f; ///< Pixels a unit. A smaller change is only rounding.
-
-struct GlyphStyle {
-    float size;    ///< Pixels an em.
-    float outline; ///< Pixels.
-    float phase;   ///< Pixels to the right.
-};
-
-/// `box` is the bitmap's place about the glyph's origin, in whole pixels.
-Bitmap Rasterise(const Glyph& glyph, GlyphStyle style, const Rect& box) {
-    return Bitmap::Paint(static_cast<int>(box.Size().x), static_cast<int>(box.Size().y), [&](cairo_t* cairo) {
-        PangoGlyphInfo info{.glyph = glyph.id};
-        int cluster = 0;
-        PangoGlyphString string{.num_glyphs = 1, .glyphs = &info, .log_clusters = &cluster};
-        const double scale = style.size / TextShaper::kFontSize;
-        cairo_translate(cairo, style.phase - box.min.x, box.max.y);
-        cairo_scale(cairo, scale, scale);
-        cairo_set_source_rgb(cairo, 1, 1, 1);
-        if (glyph.isColored)
-            return pango_cairo_show_glyph_string(cairo, glyph.font, &string);
-
-        pango_cairo_glyph_string_path(cairo, glyph.font, &string);
-        cairo_fill_preserve(cairo);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cairo, 2 * (style.outline + glyph.thickening * style.size) / scale);
-        cairo_stroke(cairo);
-    });
-}
 
 } // namespace
 
@@ -104,7 +75,7 @@ void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& sur
         const float margin = style.outline + glyph.thickening * size + 1;
         const Rect box{glm::floor(ink.min * size - margin), glm::ceil(ink.max * size + margin + Vec2(1, 0))};
         const AtlasRegion region = atlas.FindOrAdd(CacheKey(glyph.font, glyph.id, size, style.outline, style.phase),
-                                                   [&] { return Rasterise(glyph, style, box); });
+                                                   [&] { return m_Shaper.Layout().Paint(glyph, style, box); });
         const Vec4 tint = Premultiplied(glyph.isColored ? Color{}.WithAlpha(color.a) : color);
         batch.Add(surface, Quad::Of({origin + box.min * stretch, origin + box.max * stretch}, region, tint));
     }
@@ -112,12 +83,8 @@ void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& sur
 
 const Rect& LabelPainter::InkOf(const Glyph& glyph) {
     const auto [entry, isNew] = m_Inks.try_emplace(CacheKey(glyph.font, glyph.id));
-    if (isNew) {
-        PangoRectangle ink{};
-        pango_font_get_glyph_extents(glyph.font, glyph.id, &ink, nullptr);
-        constexpr float kUnitsPerEm = PANGO_SCALE * TextShaper::kFontSize;
-        entry->second = {Vec2(ink.x, -ink.y - ink.height) / kUnitsPerEm, Vec2(ink.x + ink.width, -ink.y) / kUnitsPerEm};
-    }
+    if (isNew)
+        entry->second = m_Shaper.Layout().InkOf(glyph);
     return entry->second;
 }
 

@@ -91,10 +91,11 @@ std::optional<AtlasRegion> SpriteCache::Get(Atlas& atlas, const std::string& nam
                 return borrowed;
         return std::nullopt;
     };
-    if (isResizing || !HasTime())
+    const bool canRasterise = HasTime() && m_Library.IsReady(name);
+    if (isResizing || !canRasterise)
         if (const auto near = borrow([&](glm::ivec2 raster) { return CanStandIn(raster, size); }))
             return near;
-    if (!HasTime())
+    if (!canRasterise)
         return borrow([](glm::ivec2) { return true; });
 
     if (isResizing)

@@ -1,4 +1,4 @@
-#include "host/window/QuitSignals.h"
+#include "host/desktop/QuitSignals.h"
 
 #include <SDL.h>
 #include <csignal>

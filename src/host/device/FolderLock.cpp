@@ -1,4 +1,4 @@
-#include "host/window/FolderLock.h"
+#include "host/device/FolderLock.h"
 
 #include <cerrno>
 #include <cstring>

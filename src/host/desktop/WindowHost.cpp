@@ -1,4 +1,4 @@
-#include "host/window/WindowHost.h"
+#include "host/desktop/WindowHost.h"
 
 #include "platform/Application.h"
 #include "platform/Engine.h"

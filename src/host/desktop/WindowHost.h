@@ -2,11 +2,11 @@
 #pragma once
 
 #include "host/audio/OpenAlOutput.h"
+#include "host/desktop/GlWindow.h"
+#include "host/desktop/InputTranslator.h"
+#include "host/desktop/QuitSignals.h"
 #include "host/render/Renderer.h"
 #include "host/text/TextShaper.h"
-#include "host/window/GlWindow.h"
-#include "host/window/InputTranslator.h"
-#include "host/window/QuitSignals.h"
 #include "platform/Service.h"
 
 #include <chrono>

@@ -1,5 +1,7 @@
 #include "host/render/SvgLibrary.h"
 
+#include "host/desktop/Cairo.h"
+#include "host/desktop/GObjectPtr.h"
 #include "platform/Log.h"
 
 #include <librsvg/rsvg.h>
@@ -29,36 +31,52 @@ glm::vec2 SizeOf(RsvgHandle* document) {
 
 } // namespace
 
-RsvgHandle* SvgLibrary::Document(const std::string& name) {
-    if (const auto found = m_Documents.find(name); found != m_Documents.end())
+struct SvgLibrary::Documents {
+    RsvgHandle* Find(const std::string& name, const std::filesystem::path& folder, std::set<std::string>& missing);
+
+    std::unordered_map<std::string, GObjectPtr<RsvgHandle>> parsed;
+};
+
+SvgLibrary::SvgLibrary(std::filesystem::path artFolder)
+    : m_Folder(std::move(artFolder)), m_Documents(std::make_unique<Documents>()) {}
+
+SvgLibrary::~SvgLibrary() = default;
+
+bool SvgLibrary::IsReady(const std::string&) {
+    return true;
+}
+
+RsvgHandle* SvgLibrary::Documents::Find(const std::string& name, const std::filesystem::path& folder,
+                                        std::set<std::string>& missing) {
+    if (const auto found = parsed.find(name); found != parsed.end())
         return found->second.get();
-    if (m_Missing.contains(name))
+    if (missing.contains(name))
         return nullptr;
 
     GError* error = nullptr;
-    GObjectPtr<RsvgHandle> document(rsvg_handle_new_from_file((m_Folder / (name + ".svg")).c_str(), &error));
+    GObjectPtr<RsvgHandle> document(rsvg_handle_new_from_file((folder / (name + ".svg")).c_str(), &error));
     if (!document) {
         Log::Warning("Picture '{}' is missing: {}", name, error->message);
         g_error_free(error);
-        m_Missing.insert(name);
+        missing.insert(name);
         return nullptr;
     }
-    if (m_Documents.size() >= kMaxDocuments)
-        m_Documents.clear();
-    return m_Documents.emplace(name, std::move(document)).first->second.get();
+    if (parsed.size() >= kMaxDocuments)
+        parsed.clear();
+    return parsed.emplace(name, std::move(document)).first->second.get();
 }
 
 glm::vec2 SvgLibrary::NaturalSize(const std::string& name) {
     if (const auto found = m_Sizes.find(name); found != m_Sizes.end())
         return found->second;
-    RsvgHandle* document = Document(name);
+    RsvgHandle* document = m_Documents->Find(name, m_Folder, m_Missing);
     return m_Sizes[name] = document ? SizeOf(document) : glm::vec2(kStandInSize);
 }
 
 Bitmap SvgLibrary::Rasterise(const std::string& name, int width, int height) {
     const glm::vec2 natural = NaturalSize(name);
-    RsvgHandle* document = Document(name);
-    return Bitmap::Paint(width, height, [&](cairo_t* cairo) {
+    RsvgHandle* document = m_Documents->Find(name, m_Folder, m_Missing);
+    return PaintWithCairo(width, height, [&](cairo_t* cairo) {
         cairo_scale(cairo, width / static_cast<double>(natural.x), height / static_cast<double>(natural.y));
         const RsvgRectangle viewport{0, 0, natural.x, natural.y};
         if (!document || !rsvg_handle_render_document(document, cairo, &viewport, nullptr))

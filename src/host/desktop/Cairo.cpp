@@ -1,6 +1,5 @@
-#include "host/render/Bitmap.h"
+#include "host/desktop/Cairo.h"
 
-#include <cairo.h>
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -20,7 +19,7 @@ cairo_surface_t* SurfaceOver(Bitmap& bitmap, cairo_format_t format) {
 
 } // namespace
 
-Bitmap Bitmap::Paint(int width, int height, const std::function<void(cairo_t*)>& painter) {
+Bitmap PaintWithCairo(int width, int height, const std::function<void(cairo_t*)>& painter) {
     Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
     cairo_surface_t* surface = SurfaceOver(bitmap, CAIRO_FORMAT_ARGB32);
     cairo_t* cairo = cairo_create(surface);

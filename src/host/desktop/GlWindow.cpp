@@ -1,4 +1,4 @@
-#include "host/window/GlWindow.h"
+#include "host/desktop/GlWindow.h"
 
 #include "host/render/Bitmap.h"
 
@@ -59,6 +59,10 @@ std::unique_ptr<GlWindow> GlWindow::Offscreen() {
         Fail("can't draw without a display");
     window->Create("", {1, 1}, SDL_WINDOW_HIDDEN);
     return window;
+}
+
+std::unique_ptr<DrawingContext> OpenDrawingContext() {
+    return GlWindow::Offscreen();
 }
 
 void GlWindow::Create(const std::string& title, glm::ivec2 size, unsigned flags) {

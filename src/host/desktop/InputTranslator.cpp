@@ -1,4 +1,4 @@
-#include "host/window/InputTranslator.h"
+#include "host/desktop/InputTranslator.h"
 
 #include "platform/Application.h"
 #include "platform/input/Input.h"

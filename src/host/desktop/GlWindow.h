@@ -1,6 +1,8 @@
 // An SDL window with a current OpenGL ES 3 context.
 #pragma once
 
+#include "host/render/DrawingContext.h"
+
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -12,7 +14,7 @@ namespace ff::host {
 struct Bitmap;
 
 /// Both ways to make one throw std::runtime_error with a line that a player can act on.
-class GlWindow {
+class GlWindow final : public DrawingContext {
 public:
     /// A resizable window on the user's display, made smaller if the desktop is.
     static std::unique_ptr<GlWindow> Open(const std::string& title, glm::ivec2 size);
@@ -21,7 +23,7 @@ public:
 
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
-    ~GlWindow();
+    ~GlWindow() override;
 
     /// The size in which the mouse is reported. On a dense display it is smaller than the size in pixels.
     glm::ivec2 SizeInPoints() const;
