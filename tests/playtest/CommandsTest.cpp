@@ -80,9 +80,19 @@ TEST_F(CommandsTest, TheClockMovesWithWaitingAndWithTimeAway) {
     EXPECT_NEAR(SecondsBetween(start, WallClock::Now()), 3602, 0.1);
 }
 
+TEST_F(CommandsTest, ADrawnWaitDrawsItsFramesAndTellsOfWaitingPictures) {
+    EXPECT_THAT(Run("stats"), HasSubstr(R"("drawCalls":0)"));
+    const int start = Game().Stats().frames;
+    EXPECT_EQ(Run("wait 0.5 drawn"), kOk);
+    EXPECT_EQ(Game().Stats().frames, start + 30);
+    EXPECT_THAT(Run("stats"), HasSubstr(R"("drawCalls":1,)"));
+    EXPECT_THAT(Run("stats"), HasSubstr(R"("picturesWaiting":0,"waitingPictures":[])"));
+}
+
 TEST_F(CommandsTest, BadCommandsAreAnsweredWithAnError) {
-    for (const char* line : {"dance", "wait", "wait soon", "wait -1", "wait nan", "tap 10", "drag 1 2 3 4", "pinch 0",
-                             "type hello", "network maybe", "shot /no/such/folder/x.png", "tap \xFF"})
+    for (const char* line :
+         {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 soon", "wait 1 drawn 2", "tap 10",
+          "drag 1 2 3 4", "pinch 0", "type hello", "network maybe", "shot /no/such/folder/x.png", "tap \xFF"})
         EXPECT_THAT(Run(line), testing::StartsWith(R"({"ok":false,"error":")")) << line;
 }
 

@@ -49,6 +49,7 @@ public:
         return start != std::string_view::npos && m_Rest.find_first_of("-.0123456789") == start;
     }
     std::string Rest() const { return std::string(m_Rest); }
+    bool AtEnd() const { return m_Rest.find_first_not_of(kBlanks) == std::string_view::npos; }
 
 private:
     static constexpr std::string_view kBlanks = " \t";
@@ -84,7 +85,9 @@ void Describe(const PlaytestStats& stats, Json& answer) {
                    {"customers", stats.customers},
                    {"drawCalls", stats.drawCalls},
                    {"untranslated", stats.untranslated},
-                   {"missingPictures", stats.missingPictures}});
+                   {"missingPictures", stats.missingPictures},
+                   {"picturesWaiting", stats.waitingPictures.size()},
+                   {"waitingPictures", stats.waitingPictures}});
 }
 
 struct Call {
@@ -92,6 +95,15 @@ struct Call {
     Words& words;
     Json& answer;
 };
+
+void Wait(Call call) {
+    const double seconds = call.words.Seconds();
+    if (call.words.AtEnd())
+        return call.game.Wait(seconds);
+    if (call.words.Next() != "drawn" || !call.words.AtEnd())
+        throw PlaytestError("a wait is 'wait SECONDS' or 'wait SECONDS drawn'");
+    call.game.WaitDrawn(seconds);
+}
 
 void Tap(Call call) {
     if (call.words.StartsWithNumber())
@@ -155,7 +167,7 @@ void Set(Call call) {
 }
 
 const std::map<std::string, void (*)(Call)> kCommands{
-    {"wait", [](Call call) { call.game.Wait(call.words.Seconds()); }},
+    {"wait", Wait},
     {"skip-tutorial", [](Call call) { call.game.SkipTutorial(); }},
     {"boot", [](Call call) { call.game.WaitForShop(); }},
     {"ui", [](Call call) { Describe(call.game.Ui(), call.answer); }},

@@ -91,6 +91,14 @@ void Playtest::Wait(double seconds) {
     Step(FramesIn(seconds));
 }
 
+void Playtest::WaitDrawn(double seconds) {
+    for (int frame = FramesIn(seconds); frame > 0 && !m_HasQuit; --frame) {
+        Step();
+        if (!m_HasQuit)
+            DrawInTime();
+    }
+}
+
 bool Playtest::WaitUntil(const std::function<bool()>& condition, double seconds) {
     for (int frames = FramesIn(seconds); !condition(); Step())
         if (frames-- <= 0)
@@ -288,6 +296,10 @@ void Playtest::Shot(const std::filesystem::path& file) {
     // The second drawing has every sprite at rest, and so at its sharpest.
     Draw();
     Draw().SavePng(file);
+}
+
+void Playtest::ShotInTime(const std::filesystem::path& file) {
+    DrawInTime().SavePng(file);
 }
 
 } // namespace ff

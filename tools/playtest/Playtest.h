@@ -34,6 +34,8 @@ struct PlaytestStats {
     std::set<std::string> untranslated;
     /// Those that a drawing has asked for.
     std::set<std::string> missingPictures;
+    /// Those that the last drawing asked for and had no time yet to draw.
+    std::set<std::string> waitingPictures;
 };
 
 class Playtest {
@@ -48,6 +50,8 @@ public:
     // ---- Time
 
     void Wait(double seconds);
+    /// The same, with each frame drawn at the window's pace, as `DrawInTime` does.
+    void WaitDrawn(double seconds);
     void Step(int frames = 1);
     /// Asks before each frame. False if the time runs out.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 60);
@@ -97,6 +101,8 @@ public:
     /// The same at the window's pace: pictures that there is no time to rasterise are left to later frames.
     host::Bitmap DrawInTime();
     void Shot(const std::filesystem::path& file);
+    /// One more drawing at the window's pace, saved as it is.
+    void ShotInTime(const std::filesystem::path& file);
     PlaytestStats Stats() const;
 
     // ---- The game and its surroundings

@@ -59,7 +59,8 @@ PlaytestStats Playtest::Stats() const {
             .customers = customers ? customers->m_TotalCurrentCustomerCount : 0,
             .drawCalls = m_Renderer ? m_Renderer->DrawCalls() : 0,
             .untranslated = Localisation::Untranslated(),
-            .missingPictures = m_Renderer ? m_Renderer->MissingPictures() : std::set<std::string>()};
+            .missingPictures = m_Renderer ? m_Renderer->MissingPictures() : std::set<std::string>(),
+            .waitingPictures = m_Renderer ? m_Renderer->WaitingPictures() : std::set<std::string>()};
 }
 
 } // namespace ff

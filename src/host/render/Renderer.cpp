@@ -246,6 +246,10 @@ const std::set<std::string>& Renderer::MissingPictures() const {
     return m_Passes->m_Sprites.Library().Missing();
 }
 
+const std::set<std::string>& Renderer::WaitingPictures() const {
+    return m_Passes->m_Sprites.Waiting();
+}
+
 Bitmap Renderer::Rasterise(const std::string& picture, int side) {
     return m_Passes->m_Sprites.Library().Rasterise(picture, side, side);
 }

@@ -29,6 +29,8 @@ public:
     /// Of the last frame.
     int DrawCalls() const;
     const std::set<std::string>& MissingPictures() const;
+    /// Those that the last frame asked for and had no time to rasterise at any size.
+    const std::set<std::string>& WaitingPictures() const;
     Bitmap Rasterise(const std::string& picture, int side);
 
 private:

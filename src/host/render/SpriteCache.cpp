@@ -41,6 +41,7 @@ void RemoveColor(Bitmap& bitmap) {
 void SpriteCache::BeginFrame(Duration allowance) {
     ++m_Frame;
     m_TimeLeft = allowance;
+    m_Waiting.clear();
 }
 
 auto SpriteCache::Charged(const auto& work) {
@@ -53,8 +54,10 @@ auto SpriteCache::Charged(const auto& work) {
 std::optional<glm::vec2> SpriteCache::NaturalSize(const std::string& name) {
     if (m_Library.KnowsSize(name))
         return m_Library.NaturalSize(name);
-    if (!HasTime())
+    if (!HasTime()) {
+        m_Waiting.insert(name);
         return std::nullopt;
+    }
     return Charged([&] { return m_Library.NaturalSize(name); });
 }
 
@@ -95,8 +98,12 @@ std::optional<AtlasRegion> SpriteCache::Get(Atlas& atlas, const std::string& nam
     if (isResizing || !canRasterise)
         if (const auto near = borrow([&](glm::ivec2 raster) { return CanStandIn(raster, size); }))
             return near;
-    if (!canRasterise)
-        return borrow([](glm::ivec2) { return true; });
+    if (!canRasterise) {
+        const auto any = borrow([](glm::ivec2) { return true; });
+        if (!any)
+            m_Waiting.insert(name);
+        return any;
+    }
 
     if (isResizing)
         size = WholePixels(glm::max(sizeInPixels, kSmallestBorrowed) * kRoomToGrow, atlas);

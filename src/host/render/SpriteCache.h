@@ -5,6 +5,7 @@
 #include "host/render/SvgLibrary.h"
 
 #include <chrono>
+#include <set>
 #include <unordered_map>
 
 namespace ff::host {
@@ -25,6 +26,8 @@ public:
     std::optional<AtlasRegion> Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels,
                                    bool isGreyed = false);
     SvgLibrary& Library() { return m_Library; }
+    /// The pictures that this frame asked for and could not draw at any size.
+    const std::set<std::string>& Waiting() const { return m_Waiting; }
 
 private:
     struct History {
@@ -42,6 +45,7 @@ private:
 
     SvgLibrary m_Library;
     std::unordered_map<std::string, History> m_Histories;
+    std::set<std::string> m_Waiting;
     std::int64_t m_Frame = 1;
     Duration m_TimeLeft = Duration::max();
 };
