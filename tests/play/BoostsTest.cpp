@@ -94,5 +94,23 @@ TEST_F(Boosts, TheGemBoostPaysOnlyWhatTheBackendGrantsIt) {
     EXPECT_THAT(Reported("FinishWatchAdGemBoost"), SizeIs(1));
 }
 
+TEST_F(Boosts, EachBoostKeepsItsPlaceWhileAnotherIsAway) {
+    Playtest& game = OpenEmptyShop();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Boosts/Customers") && game.CanTap("Boosts/Restock"); }, 130));
+    const auto placeOf = [&](std::string_view path) -> std::optional<Vec2> {
+        for (const auto& control : game.Ui().controls)
+            if (control.path.ends_with(path))
+                return control.at;
+        return std::nullopt;
+    };
+    const std::optional<Vec2> restock = placeOf("Boosts/Restock");
+    ASSERT_TRUE(restock);
+    TapBoost("Boosts/Customers");
+    ASSERT_FALSE(placeOf("Boosts/Customers"));
+    const std::optional<Vec2> restockAlone = placeOf("Boosts/Restock");
+    ASSERT_TRUE(restockAlone);
+    EXPECT_EQ(restockAlone->y, restock->y) << "a tap meant for one boost would hit another";
+}
+
 } // namespace
 } // namespace ff

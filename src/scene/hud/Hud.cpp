@@ -13,14 +13,16 @@ namespace {
 constexpr float kEdgeWidth = 168;
 constexpr float kEdgeSpacing = 38;
 
-/// A column that hangs from the balances, on the left (0) or the right (1).
-SceneObject& AddEdge(SceneObject& layer, std::string name, float side) {
+/// A column that hangs from the balances, on the left (0) or the right (1). Without a layout its children are placed
+/// from its top.
+SceneObject& AddEdge(SceneObject& layer, std::string name, float side, bool hasLayout = true) {
     const Place place{.anchorMin = {side, 0},
                       .anchorMax = {side, 1},
                       .pivot = {side, 1},
                       .position = {0, -kTopBarHeight - kGap},
                       .size = {kEdgeWidth, -kTopBarHeight - kGap - kBottomBarHeight}};
-    SceneObject& edge = AddColumnLayout(layer, std::move(name), place, kEdgeSpacing);
+    SceneObject& edge = hasLayout ? AddColumnLayout(layer, std::move(name), place, kEdgeSpacing)
+                                  : layer.AddChild(std::move(name), place);
     edge.Add<TopUIOffset>();
     return edge;
 }
@@ -32,12 +34,18 @@ void AddTopShade(SceneObject& layer) {
     AddBox(layer, "TopShade", place, kBackdrop.WithAlpha(0.6f), 0).m_BottomColor = kBackdrop.WithAlpha(0);
 }
 
+/// Each boost has a place of its own, so that one that comes back never moves the others under a finger. The coin
+/// and the gem boost take turns in the third.
 void BuildBoostButtons(Hud& hud, SceneObject& layer) {
-    SceneObject& edge = AddEdge(layer, "Boosts", 0);
-    hud.m_Boosts = {AddEdgeButton(edge, {"Customers", "icons/boost_customer", Term("Crowd"), kStorePoint}),
-                    AddEdgeButton(edge, {"Restock", "icons/boost_restock", Term("Express"), kStorePoint}),
-                    AddEdgeButton(edge, {"Coins", "icons/boost_money", Term("Coins"), kStorePoint}),
-                    AddEdgeButton(edge, {"Gems", "icons/boost_gems", Term("Gems"), kStorePoint})};
+    SceneObject& edge = AddEdge(layer, "Boosts", 0, false);
+    const auto slot = [](int index) {
+        constexpr float kButtonSize = 124;
+        return Place::Top(0, static_cast<float>(index) * (kButtonSize + kEdgeSpacing), kButtonSize, kButtonSize);
+    };
+    hud.m_Boosts = {AddEdgeButton(edge, {"Customers", "icons/boost_customer", Term("Crowd"), kStorePoint}, slot(0)),
+                    AddEdgeButton(edge, {"Restock", "icons/boost_restock", Term("Express"), kStorePoint}, slot(1)),
+                    AddEdgeButton(edge, {"Coins", "icons/boost_money", Term("Coins"), kStorePoint}, slot(2)),
+                    AddEdgeButton(edge, {"Gems", "icons/boost_gems", Term("Gems"), kStorePoint}, slot(2))};
     for (const HudButton& boost : hud.m_Boosts) {
         AddBob(boost.icon->Object(), 4);
         boost.object->SetActive(false);
