@@ -101,5 +101,19 @@ TEST(UpgradeRules, AStatIsWrittenWithItsDecimals) {
     }
 }
 
+TEST(UpgradeRules, AStatOfNothingHasNoSign) {
+    UpgradeDataList upgrade;
+    upgrade.prefixStat = "-";
+    upgrade.postfixStat = "%";
+    upgrade.statIncrementEachLevel = 1;
+    for (const auto& [decimals, change] : {std::pair{0, "0% -1%"}, {1, "0% -1.0%"}}) {
+        upgrade.decimalCount = decimals;
+        const StatChange stat = UpgradeStatChange(upgrade, 0);
+        EXPECT_EQ(stat.before + " " + stat.after, change);
+    }
+    upgrade.prefixStat = "$";
+    EXPECT_EQ(UpgradeStatChange(upgrade, 0).before, "$0.0%") << "a sign is all that goes";
+}
+
 } // namespace
 } // namespace ff

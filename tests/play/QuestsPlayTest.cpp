@@ -238,5 +238,14 @@ TEST_F(QuestsPlayTest, TheReportFollowsTheShop) {
     EXPECT_TRUE(game.Shows("X 1"));
 }
 
+TEST_F(QuestsPlayTest, ADoneQuestReadsAsItsGoalWhateverWasDoneBeyond) {
+    Playtest& game = EnterShop(Game());
+    CPlayerData::m_QuestLevelList[EQuestType::UnlockedShelf] = 1;
+    std::fill_n(CPlayerData::m_IsShelfUnlocked.begin(), 12, true);
+    Tap({"BottomBar/Quests"});
+    ASSERT_EQ(game.TextOf("Quest0/Title"), "Room to Grow") << "the most done comes first";
+    EXPECT_EQ(game.TextOf("Quest0/Progress/Label"), "5/5");
+}
+
 } // namespace
 } // namespace ff

@@ -118,5 +118,21 @@ TEST_F(Shopkeeping, AllRoomsOpenAndAPlayTablePays) {
     EXPECT_EQ(CPlayerData::m_StorePoint, CPlayerData::GetStorePointMultipliedAmount(2));
 }
 
+TEST_F(Shopkeeping, ACountReadsTheSameOnNeighbouringScreens) {
+    Playtest& game = OpenEmptyShop();
+    UnlockBasicPacks();
+    CPlayerData::m_UpgradeList[EUpgradeType::BasicCardPackSupply] = 2;
+    InventoryBase::AddStock(kPack, 71'000 - InventoryBase::GetStockAmount(kPack));
+    SetWealth(5e6f, 5'000'000);
+    EXPECT_EQ(game.TextOf("Fame/Amount"), "5M") << "beside coins as " << game.TextOf("Coins/Amount");
+
+    Tap({"BottomBar/Restock"});
+    EXPECT_EQ(game.TextOf("Order0/Count"), "X1000");
+    EXPECT_EQ(game.TextOf("Order1/Count"), "X2500") << "an order of two and a half thousand";
+    EXPECT_EQ(game.TextOf("Bottom/BasicCardPack/Amount"), "X71K");
+    Tap({"Frame/Close", "Furniture/CounterFront"});
+    EXPECT_EQ(game.TextOf("BasicCardPack/Amount"), "X71K");
+}
+
 } // namespace
 } // namespace ff

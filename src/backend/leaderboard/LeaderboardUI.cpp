@@ -1,6 +1,7 @@
 #include "backend/leaderboard/LeaderboardUI.h"
 
 #include "backend/leaderboard/LeaderboardRules.h"
+#include "core/numbers/AmountText.h"
 #include "platform/ui/Label.h"
 
 namespace ff {
@@ -11,7 +12,7 @@ void LeaderboardUI::UpdateUI(bool isPlayer, int rank, int point, const std::stri
     m_PlayerBG->SetActive(isPlayer);
     m_NormalBG->SetActive(!isPlayer);
     m_ShopNameText->SetText(name.empty() ? Tr("Unnamed shop") : Text(name));
-    m_PointText->SetText(Tr("XXX pts").With("XXX", point));
+    m_PointText->SetText(Tr("XXX pts").With("XXX", CountText(point)));
 
     const bool isListed = rank >= 0 && rank < kLeaderboardPlaces;
     const bool hasMedal = isListed && rank < kMedals;

@@ -8,6 +8,7 @@
 #include "cards/face/SpecialCardUI.h"
 #include "cards/pedestals/PedestalRules.h"
 #include "cards/pedestals/ViewGhostCardScreen.h"
+#include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
@@ -124,7 +125,7 @@ void CollectionScreen::ShowPage(int page) {
         const int count = CPlayerData::GetCardAmountByIndex(index, m_IsDimensionCollection);
         m_CardList[slot]->ShowCard(CardVariant::FromIndex(index), m_IsDimensionCollection);
         m_CardList[slot]->SetIsUnlocked(count > 0);
-        m_CardCountTextList[slot]->SetText(count > 0 ? "X" + Text::Number(count) : Text());
+        m_CardCountTextList[slot]->SetText(count > 0 ? "X" + CountText(count) : Text());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
+#include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/ui/Label.h"
@@ -44,7 +45,7 @@ void OpenGhostPackScreen::EvaluateGhostPackIconVis() {
 void OpenGhostPackScreen::EvaluateCardPackAmountUI() {
     const int packs = CPlayerData::m_StorePoint / kPackPrice;
     ShowProgress(*m_PackFillImage, *m_StorePointAmountText, CPlayerData::m_StorePoint % kPackPrice, kPackPrice);
-    m_PackAmountText->SetText("X" + Text::Number(packs));
+    m_PackAmountText->SetText("X" + CountText(packs));
     m_NotEnoughPackBlocker->SetActive(packs <= 0);
     ShowWaitingPacks(*m_NotificationImage, *m_NotificationTotalPackCountText, *m_WaveAnim, packs);
 }

@@ -11,5 +11,8 @@ namespace ff {
 std::string PriceText(BigNumberValue price, bool hasDecimal = true);
 /// Such as "20K".
 std::string RoundedCountText(double count, bool hasDecimal = false);
+/// A count, or a balance that is not money, the same on every screen: whole up to 9999, then such as "71K" and
+/// "12.3K".
+std::string CountText(double count);
 
 } // namespace ff

@@ -18,7 +18,6 @@ void StockItemUI::UpdateIconAndCostUI() {
 }
 
 void StockItemUI::LoadAmount() {
-    constexpr int kLargestExactAmount = 99'999;
     m_IsUnlocked = HasUpgradeLevel(m_UnlockConditionType, m_UnlockConditionLevel);
     if (m_LockedIcon) {
         m_LockedIcon->SetActive(!m_IsUnlocked);
@@ -26,7 +25,7 @@ void StockItemUI::LoadAmount() {
         m_AmountText->SetEnabled(m_IsUnlocked);
     }
     const int amount = InventoryBase::GetStockAmount(m_ItemType);
-    m_AmountText->SetText("X" + (amount <= kLargestExactAmount ? std::to_string(amount) : RoundedCountText(amount)));
+    m_AmountText->SetText("X" + CountText(amount));
 }
 
 void StockItemUI::OnPressButton() {

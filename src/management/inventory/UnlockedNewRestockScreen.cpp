@@ -38,7 +38,7 @@ void UnlockedNewRestockScreen::ShowOrder(const RestockItemUI& order) {
     };
     ShowItemIcon(*m_Image, order.m_ItemType);
     m_TitleText->SetText(InventoryBase::GetItemName(order.m_ItemType));
-    m_AmountText->SetText("X" + RoundedCountText(order.m_StockCount));
+    m_AmountText->SetText("X" + CountText(order.m_StockCount));
     m_BuyCostTotalText->SetText(total(InventoryBase::GetVendorItemPrice(order.m_ItemType)));
     m_SellGainTotalText->SetText(total(InventoryBase::GetItemPrice(order.m_ItemType, 0)));
 }

@@ -5,6 +5,7 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/numbers/AmountText.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/QuestData.h"
 #include "management/quests/QuestRules.h"
@@ -39,7 +40,8 @@ void QuestUI::UpdateUI() {
     m_GemGainAmount = Prices::Get().QuestGems(m_CurrentQuestLevel);
     m_GemGainText->SetText("+" + Text::Number(m_GemGainAmount));
     m_DescriptionText->SetText(quest.GetDescription().With("XXX", m_GoalAmount));
-    m_CurrentAmountText->SetText(Text::Number(m_CurrentAmount) + "/" + Text::Number(m_GoalAmount));
+    // Done is done: what is beyond the goal would read as a goal passed by mistake.
+    m_CurrentAmountText->SetText(CountText(std::min(m_CurrentAmount, m_GoalAmount)) + "/" + CountText(m_GoalAmount));
     m_ProgressBarFill->m_FillAmount = Clamp01(static_cast<float>(m_CurrentAmount) / static_cast<float>(m_GoalAmount));
     m_GoalPercentText->SetText(Text::Number(QuestPercent(m_CurrentAmount, m_GoalAmount)) + "%");
     m_BtnCannotClaimImage->SetActive(m_CurrentAmount < m_GoalAmount);

@@ -97,7 +97,7 @@ void TargetTodoUI::SetupTodoData(QuestScreen* questScreen) {
 
 void TargetTodoUI::ShowProgress() {
     const int count = Target().currentCount;
-    m_CurrentAmountText->SetText(Text::Number(count) + "/" + Text::Number(Goal()));
+    m_CurrentAmountText->SetText(CountText(count) + "/" + CountText(Goal()));
     m_ProgressBarFill->m_FillAmount = static_cast<float>(count) / static_cast<float>(Goal());
     m_BtnCannotClaimImage->SetActive(!IsComplete());
 }

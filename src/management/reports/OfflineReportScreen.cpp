@@ -82,7 +82,7 @@ void OfflineReportScreen::ListStorePoints(int evaluateCount, int added) {
     if (!m_StorePointGrp || added <= 0)
         return;
     m_StorePointAddedText->SetText("+" + Text::Number(added));
-    m_StorePointEvaluatedCountText->SetText("X" + Text::Number(evaluateCount));
+    m_StorePointEvaluatedCountText->SetText("X" + CountText(evaluateCount));
     AddToList(*m_StorePointGrp);
 }
 

@@ -8,7 +8,7 @@ namespace ff {
 
 void ReportCustomerDataUI::SetAmount(ECustomerType customerType, int amount, BigNumberValue revenue) {
     m_NameText->SetText(InventoryBase::GetCustomerName(customerType));
-    m_AmountText->SetText("X " + Text::Number(amount));
+    m_AmountText->SetText("X" + CountText(amount));
     m_RevenueText->SetText(revenue.IsLessThanOrEqualZero() ? "$0" : PriceText(revenue));
 }
 

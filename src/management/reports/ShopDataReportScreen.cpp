@@ -84,8 +84,8 @@ void ShopDataReportScreen::GatherShelves() {
             total += count;
         }
     }
-    m_TotalItemCountText->SetText(RoundedCountText(total));
-    m_TotalCapacityText->SetText(RoundedCountText(capacity));
+    m_TotalItemCountText->SetText(CountText(total));
+    m_TotalCapacityText->SetText(CountText(capacity));
     if (capacity <= 0)
         return;
     for (int item = 0; item < kItemTypeCount; ++item)

@@ -23,7 +23,7 @@ void StockItemSoldUI::SetItemImage(EItemType itemType) {
 }
 
 void StockItemSoldUI::SetAmount(int amount) {
-    SetBoth(m_AmountText, m_AmountText2, "X" + Text::Number(amount));
+    SetBoth(m_AmountText, m_AmountText2, "X" + CountText(amount));
 }
 
 void StockItemSoldUI::SetEarning(BigNumberValue amount) {

@@ -39,7 +39,7 @@ void RestockItemUI::SetupPrice(int index, const RestockItemData& data, BigNumber
 
     m_NameText->SetText(InventoryBase::GetItemName(m_ItemType));
     ShowItemIcon(*m_ItemImage, m_ItemType);
-    m_ItemCountText->SetText("X" + RoundedCountText(m_StockCount));
+    m_ItemCountText->SetText("X" + CountText(m_StockCount));
     m_CostText->SetText(PriceText(cost));
     m_FillImage->m_FillAmount = 0;
 }

@@ -1,6 +1,7 @@
 #include "management/shelves/ShelfItemUI.h"
 
 #include "core/events/ShopEvents.h"
+#include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "management/inventory/ItemDisplay.h"
@@ -40,7 +41,7 @@ void ShelfItemUI::Load(EShelfType shelfType, bool isAdding, int amount) {
     m_IsAdding = isAdding;
     m_NameText->SetText(InventoryBase::GetItemName(m_ItemType));
     ShowItemIcon(*m_Image, m_ItemType);
-    m_AmountText->SetText("X" + std::to_string(std::max(amount, 0)));
+    m_AmountText->SetText("X" + CountText(std::max(amount, 0)));
     m_PlaceText->SetText(isAdding ? Tr("In stock") : Tr("On shelf"));
 
     m_CurrentShelfAddItemAmountLevel =
@@ -61,8 +62,8 @@ void ShelfItemUI::UnlockCheck() {
 
 void ShelfItemUI::UpdateAddAmountUI() {
     m_AddAmount = ShelfStepSize(m_CurrentShelfAddItemAmountLevel);
-    m_AddAmountText->SetText("+" + std::to_string(m_AddAmount));
-    m_ReduceAmountText->SetText("-" + std::to_string(m_AddAmount));
+    m_AddAmountText->SetText("+" + CountText(m_AddAmount));
+    m_ReduceAmountText->SetText("-" + CountText(m_AddAmount));
 }
 
 void ShelfItemUI::ShowArrowIndicator(bool isShown) {

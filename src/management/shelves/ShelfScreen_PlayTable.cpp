@@ -87,8 +87,8 @@ void ShelfScreen::UpdatePlayTableDataUI() {
     m_PlayTableStorePointGainText->SetText("+" + std::to_string(level));
     m_PlayTableStorePointLevelUpAddText->SetText(unlessMax("+" + std::to_string(level + 1)));
     m_PlayTableUpgradeMoneyCostText->SetText(unlessMax(GameInstance::GetBigNumberValueString(price.money, false)));
-    m_PlayTableUpgradeFameCostText->SetText(unlessMax(std::to_string(price.fame)));
-    m_PlayTableUpgradeDPCostText->SetText(unlessMax(std::to_string(price.DP)));
+    m_PlayTableUpgradeFameCostText->SetText(unlessMax(CountText(price.fame)));
+    m_PlayTableUpgradeDPCostText->SetText(unlessMax(CountText(price.DP)));
     m_PlayTableUpgradeDPCostText->Object().Parent()->SetActive(price.DP > 0);
 
     if (m_IsShelfUnlocked)

@@ -97,9 +97,9 @@ void ShelfScreen::UpdateShelfDataUI() {
     const ShelfUpgradeData& shelf = table.m_ShelfUpgradeData[m_CurrentShelfType];
     const int level = CPlayerData::m_ShelfInventoryData[m_CurrentShelfType].level;
     const int capacity = InventoryBase::GetShelfMaxCapacity(m_CurrentShelfType);
-    m_CurrentCapacityText->SetText(RoundedCountText(capacity, true));
+    m_CurrentCapacityText->SetText(CountText(capacity));
     m_LevelText->SetText(Text::Number(level));
-    m_AddCapacityText->SetText("+" + std::to_string(shelf.capacityIncreasePerLevel));
+    m_AddCapacityText->SetText("+" + CountText(shelf.capacityIncreasePerLevel));
 
     m_UpgradeCost =
         ShelfUpgradePrice(shelf.baseCost, CurrentSelector().m_RoomIndex, level, table.m_ShelfUpgradeCostMultiplier,
@@ -118,7 +118,8 @@ void ShelfScreen::UpdateCapacityUI() {
     const int capacity = InventoryBase::GetShelfMaxCapacity(m_CurrentShelfType);
     const float share = capacity > 0 ? static_cast<float>(current) / static_cast<float>(capacity) : 0;
     m_FillBar->m_FillAmount = share;
-    m_CapacityText->SetText(fmt::format("{}/{} ({}%)", current, capacity, RoundToInt(share * 100)));
+    m_CapacityText->SetText(
+        fmt::format("{}/{} ({}%)", CountText(current), CountText(capacity), RoundToInt(share * 100)));
 }
 
 void ShelfScreen::MuteWhatCannotBePaid() {

@@ -74,8 +74,14 @@ UpgradeData UpgradePrice(const UpgradeDataList& upgrade, int level, bool isDesti
 }
 
 StatChange UpgradeStatChange(const UpgradeDataList& upgrade, int level) {
-    return {upgrade.prefixStat + StatNumber(upgrade, level, 0) + upgrade.postfixStat,
-            upgrade.prefixStat + StatNumber(upgrade, level, 1) + upgrade.postfixStat};
+    // Nothing yet has no sign and no decimals: "0%", never "-0.0%".
+    const auto stat = [&upgrade](std::string number) {
+        const bool isSign = upgrade.prefixStat == "+" || upgrade.prefixStat == "-";
+        if (isSign && !number.empty() && number.find_first_not_of("0.") == std::string::npos)
+            return "0" + upgrade.postfixStat;
+        return upgrade.prefixStat + number + upgrade.postfixStat;
+    };
+    return {stat(StatNumber(upgrade, level, 0)), stat(StatNumber(upgrade, level, 1))};
 }
 
 void ReportSupplyAchievement(EUpgradeType type) {

@@ -100,9 +100,9 @@ void UpgradeUI::UpdateStatChangeUI(int level) {
 void UpgradeUI::ShowPrices() {
     const auto show = [this](Label& label, std::string price) { label.SetText(IsAtMaxLevel() ? "-" : price); };
     show(*m_GoldCostText, PriceText(m_UpgradeGoldCost));
-    show(*m_GemCostText, std::to_string(m_UpgradeGemCost));
-    show(*m_FameCostText, std::to_string(m_UpgradeFameCost));
-    show(*m_DPCostText, std::to_string(m_UpgradeFameCost));
+    show(*m_GemCostText, CountText(m_UpgradeGemCost));
+    show(*m_FameCostText, CountText(m_UpgradeFameCost));
+    show(*m_DPCostText, CountText(m_UpgradeFameCost));
 
     m_FameCostGrp->SetActive(!m_IsDestinyPower && m_UpgradeFameCost > 0);
     m_GoldCostGrp->SetActive(!m_IsDestinyPower && m_UpgradeGemCost <= 0);

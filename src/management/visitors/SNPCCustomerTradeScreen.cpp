@@ -5,6 +5,7 @@
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
+#include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -90,7 +91,7 @@ void SNPCCustomerTradeScreen::RandomizeCardAndPrize() {
         return;
     for (CardUI* face : {m_TradeCard, m_TradeCardTop})
         face->ShowCard(WantedCard(), false);
-    m_TradeCardAmountText->SetText("X" + Text::Number(m_TradeCardAmount));
+    m_TradeCardAmountText->SetText("X" + CountText(m_TradeCardAmount));
     ShowAlbumCount();
     ShowPrize(deal.card && deal.card->isNew);
 }
@@ -110,7 +111,7 @@ void SNPCCustomerTradeScreen::TakeTerms(const TradeDeal& deal) {
 }
 
 void SNPCCustomerTradeScreen::ShowAlbumCount() {
-    m_AlbumCardAmountText->SetText("X" + Text::Number(CPlayerData::GetCardAmountByIndex(WantedCard().Index(), false)));
+    m_AlbumCardAmountText->SetText("X" + CountText(CPlayerData::GetCardAmountByIndex(WantedCard().Index(), false)));
 }
 
 void SNPCCustomerTradeScreen::ShowPrize(bool isNewCard) {

@@ -147,7 +147,7 @@ void SNPCLoanScreen::UpdateItemImageAndCost() {
     for (Image* image : {m_ItemImage, m_ItemImage2})
         ShowItemIcon(*image, m_LoanItemType);
     for (Label* label : {m_ItemAmountText, m_ItemAmountText2})
-        label->SetText("X" + Text::Number(m_LoanItemAmount));
+        label->SetText("X" + CountText(m_LoanItemAmount));
     for (Label* label : {m_TotalCostText, m_TotalCostText2})
         label->SetText(PriceText(m_TotalCost));
 }

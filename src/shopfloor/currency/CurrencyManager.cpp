@@ -4,6 +4,7 @@
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ServiceEvents.h"
 #include "core/events/ShopEvents.h"
+#include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -25,7 +26,7 @@ void Pulse(Tween& pulse) {
 
 void ShowAtOnce(CountingBalance& balance, int value, Label& text) {
     balance.Set(value);
-    text.SetText(Text::Number(value));
+    text.SetText(CountText(value));
 }
 
 } // namespace
@@ -139,7 +140,7 @@ void CurrencyManager::Change(CountingBalance& balance, int amount, bool noLerp, 
     if (!noLerp)
         return;
     balance.Finish();
-    text.SetText(Text::Number(balance.Shown()));
+    text.SetText(CountText(balance.Shown()));
     Pulse(pulse);
     sound.Blip();
 }
@@ -150,7 +151,7 @@ void CurrencyManager::Count(CountingBalance& balance, Label& text, Tween& pulse,
     Pulse(pulse);
     balance.Step();
     sound.setEnabled(balance.IsRising());
-    text.SetText(Text::Number(balance.Shown()));
+    text.SetText(CountText(balance.Shown()));
 }
 
 // ---- Buttons and events

@@ -13,7 +13,7 @@ namespace ff {
 void CustomerBuyPopupUI::ShowPurchasedAmountUI(EItemType itemType, int amount, BigNumberValue totalEarning) {
     m_CardUIDisplay->Object().SetActive(false);
     m_PurchasedItemImage->m_Sprite = InventoryBase::GetItemIconSprite(itemType);
-    m_PurchasedItemAmount->SetText("-" + Text::Number(amount));
+    m_PurchasedItemAmount->SetText("-" + CountText(amount));
     ShowLine(true, totalEarning);
 }
 

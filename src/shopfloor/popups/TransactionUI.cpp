@@ -10,14 +10,14 @@ namespace ff {
 
 void TransactionUI::ShowItemSold(EItemType itemType, int amount, BigNumberValue earning) {
     m_ItemImage->m_Sprite = InventoryBase::GetItemIconSprite(itemType);
-    m_AmountText->SetText("-" + Text::Number(amount));
+    m_AmountText->SetText("-" + CountText(amount));
     m_PriceText->SetText("+" + PriceText(earning));
     ShowOnly(*m_ItemSoldGrp);
 }
 
 void TransactionUI::ShowItemArrived(EItemType itemType, int amount) {
     m_ItemImage2->m_Sprite = InventoryBase::GetItemIconSprite(itemType);
-    m_AmountText2->SetText("+" + Text::Number(amount));
+    m_AmountText2->SetText("+" + CountText(amount));
     ShowOnly(*m_ItemArrivedGrp);
 }
 
