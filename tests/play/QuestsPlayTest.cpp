@@ -235,7 +235,7 @@ TEST_F(QuestsPlayTest, TheReportFollowsTheShop) {
     EXPECT_EQ(game.TextOf("Earning/Amount"), "$12.5K");
     EXPECT_EQ(game.TextOf("ShelfHeading/Count") + "/" + game.TextOf("ShelfHeading/Capacity"), "125/500");
     EXPECT_EQ(game.TextOf("Items/Cell7"), "25.0%");
-    EXPECT_TRUE(game.Shows("X 1"));
+    EXPECT_TRUE(game.Shows("X1"));
 }
 
 TEST_F(QuestsPlayTest, ADoneQuestReadsAsItsGoalWhateverWasDoneBeyond) {

@@ -1,4 +1,5 @@
 #include "core/events/CardEvents.h"
+#include "core/numbers/AmountText.h"
 #include "management/visitors/SNPCCustomerTradeScreen.h"
 #include "platform/scene/Scene.h"
 #include "support/BusyShopTest.h"
@@ -53,9 +54,11 @@ TEST_F(VisitorsPlayTest, ALoanIsTakenAndRepaidTheNextDay) {
         const int before = InventoryBase::GetStockAmount(kPack);
         SpeakToVisitor(game);
         Listen(game);
-        const int amount = std::stoi(game.TextOf("Offer/Frame/Body/Count").substr(1));
+        const std::string offered = game.TextOf("Offer/Frame/Body/Count");
         AnswerAndSeeOff(game, "Accept", "Lender");
-        EXPECT_EQ(InventoryBase::GetStockAmount(kPack), before + amount);
+        const int amount = InventoryBase::GetStockAmount(kPack) - before;
+        EXPECT_EQ(offered, "X" + CountText(amount)) << "what was offered came";
+        EXPECT_GT(amount, 0);
 
         game.Reload();
         game.WaitForShop();
