@@ -12,6 +12,8 @@
 #include "shopfloor/inventory/InventoryBase.h"
 #include "support/TutorialTest.h"
 
+#include <sstream>
+
 namespace ff {
 namespace {
 
@@ -168,6 +170,40 @@ TEST_F(Tutorial, AConnectionThatComesAndGoesLosesNothing) {
     ASSERT_TRUE(game.WaitUntil([] { return GameInstance::m_IsOnline; }));
     ASSERT_TRUE(FollowUntil(game, IsFinished));
     ExpectEverythingWasDone();
+}
+
+// The cloud copy is for a new device. Once this one has taken it, what it plays afterwards is the newer game.
+TEST_F(Tutorial, PlayOfflineAfterItOutlastsTheNextLaunchOnline) {
+    Launch([](Playtest& game) {
+        EXPECT_TRUE(FollowUntil(game, IsFinished));
+        game.Quit();
+    });
+    m_Options.deviceKind = EDeviceKind::Desktop; // It gives up on the connection sooner than a phone.
+    Launch([](Playtest& game) {
+        game.SetNetwork(false);
+        game.WaitForShop();
+        CEventManager::QueueEvent(CEventPlayer_AddFame(777'777, true));
+        game.Wait(1);
+        game.Quit();
+    });
+    m_Options.deviceKind = EDeviceKind::Android;
+    OpenShop();
+    EXPECT_GE(Player::m_FamePoint, 777'777);
+}
+
+TEST_F(Tutorial, AKillInItsSecondPartLosesNothingToTheCloudCopy) {
+    const std::string saved = LaunchAndAsk([](Playtest& game) {
+        EXPECT_TRUE(FollowUntil(game, Reached("Trading/Steps/Quests")));
+        return std::to_string(Player::m_CoinValue.ToInt()) + " " + std::to_string(Player::m_TutorialSubgroupIndex);
+    });
+    Playtest& game = OpenShop();
+    game.Wait(1);
+    int coins = 0;
+    int step = 0;
+    std::istringstream(saved) >> coins >> step;
+    EXPECT_EQ(Player::m_TutorialIndex, tutorial::kTrading);
+    EXPECT_GE(Player::m_TutorialSubgroupIndex, step);
+    EXPECT_GE(Player::m_CoinValue.ToInt(), coins);
 }
 
 TEST_F(Tutorial, ASavedStepBeyondTheLastResumesAtTheLast) {

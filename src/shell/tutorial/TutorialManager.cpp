@@ -43,9 +43,13 @@ void MatchStepToShop() {
 
 void StartAfresh() {
     // The backend holds the gems, and the counter comes with the shop. Neither is handed out again before a reload.
+    // Whether the cloud copy has been taken is no part of the shop: once it has, it must not replace what is played
+    // next.
     const int gems = Player::m_GemAmount;
+    const bool canCloudLoad = Player::m_CanCloudLoad;
     Player::CreateDefaultData(false);
     Player::m_GemAmount = gems;
+    Player::m_CanCloudLoad = canCloudLoad;
     InventoryBase::SetShelfUnlock(EShelfType::CounterFront, true);
 }
 
