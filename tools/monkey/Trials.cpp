@@ -84,10 +84,6 @@ private:
     int m_Launches = 0;
 };
 
-/// What only ever grows while a game is played.
-constexpr std::array kMarksOfProgress{"m_SaveIndex", "m_TotalGameRoundTimeSecond", "m_PackOpenCount", "m_RebornCount"};
-using Progress = std::array<int, kMarksOfProgress.size()>;
-
 Progress ProgressInSaveFile() {
     Progress progress{};
     if (const std::optional<std::string> file = DataFolder::Read(CSaveLoad::m_FileName)) {
@@ -95,20 +91,24 @@ Progress ProgressInSaveFile() {
         const auto saved = [&](const char* name) { return std::get<int>(record[FindSavedMember(name)]); };
         // A game that is still in the tutorial's first step starts afresh at each launch.
         if (saved("m_TutorialIndex") != 0 || saved("m_TutorialSubgroupIndex") != 0)
-            std::ranges::transform(kMarksOfProgress, progress.begin(), saved);
+            progress = {saved("m_SaveIndex"), saved("m_RebornCount"), saved("m_TotalGameRoundTimeSecond"),
+                        saved("m_PackOpenCount")};
     }
     return progress;
 }
 
+Progress LiveProgress() {
+    return {CPlayerData::m_SaveIndex, CPlayerData::m_RebornCount, CPlayerData::m_TotalGameRoundTimeSecond,
+            CPlayerData::m_PackOpenCount};
+}
+
 bool HasProgress(const Progress& saved) {
-    for (std::size_t mark = 0; mark < saved.size(); ++mark) {
-        const auto member = static_cast<std::size_t>(FindSavedMember(kMarksOfProgress[mark]));
-        if (const int live = *std::get<int*>(SavedMembers()[member].field); live < saved[mark]) {
-            Log::Error("{} is {}, but {} was saved", kMarksOfProgress[mark], live, saved[mark]);
-            return false;
-        }
-    }
-    return true;
+    const Progress live = LiveProgress();
+    if (!IsBehind(live, saved))
+        return true;
+    Log::Error("The game holds {} saves, {} reborns, {} s and {} packs, but {}, {}, {} s and {} were saved", live.saves,
+               live.reborns, live.seconds, live.packs, saved.saves, saved.reborns, saved.seconds, saved.packs);
+    return false;
 }
 
 void Die(int = 0) {
@@ -133,6 +133,13 @@ void DieSoon(RandomStream& luck) {
 }
 
 } // namespace
+
+bool IsBehind(const Progress& live, const Progress& saved) {
+    if (live.saves < saved.saves || live.reborns < saved.reborns)
+        return true;
+    // A reborn starts the clock and the pack count again.
+    return live.reborns == saved.reborns && (live.seconds < saved.seconds || live.packs < saved.packs);
+}
 
 bool SurvivesMonkey(const Trial& trial, int actions) {
     Device device(trial);

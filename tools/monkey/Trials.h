@@ -16,6 +16,17 @@ struct Trial {
     std::uint64_t seed = 1;
 };
 
+/// What only ever grows while a game is played, or within one run of it from one reborn to the next.
+struct Progress {
+    int saves = 0;
+    int reborns = 0;
+    int seconds = 0; ///< Played in this run.
+    int packs = 0;   ///< Opened in this run.
+};
+
+/// True if `live` has less than was `saved` before it.
+[[nodiscard]] bool IsBehind(const Progress& live, const Progress& saved);
+
 /// Plays so many actions, and looks for the way back to the floor now and then.
 /// False at the first fault, crash, leak or dead end.
 [[nodiscard]] bool SurvivesMonkey(const Trial& trial, int actions);
