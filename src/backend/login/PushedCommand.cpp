@@ -11,6 +11,8 @@
 #include "platform/Log.h"
 #include "services/analytics/CorvelAnalytic.h"
 
+#include <optional>
+
 namespace ff {
 namespace {
 
@@ -21,35 +23,45 @@ constexpr int kPackTypeCount = 2 * kRarityCount;
 /// The name is field 0. Each command returns whether its arguments were in range.
 using Fields = List<std::string_view>;
 
+/// What a command gives. Taking away is no command's business.
+std::optional<int> AmountIn(std::string_view field) {
+    const int amount = IntOrZero(field);
+    return amount > 0 ? std::optional(amount) : std::nullopt;
+}
+
 template <class Record>
 bool AddAmount(const Fields& fields) {
-    CEventManager::QueueEvent(Record(IntOrZero(fields[1]), false));
-    return true;
+    const std::optional<int> amount = AmountIn(fields[1]);
+    if (amount)
+        CEventManager::QueueEvent(Record(*amount, false));
+    return amount.has_value();
 }
 
 bool AddCoin(const Fields& fields) {
     const auto notation = static_cast<ENumberNotation>(IntOrZero(fields[2]));
-    if (notation < ENumberNotation::None || notation > ENumberNotation::Qz)
+    const std::optional<int> amount = AmountIn(fields[1]);
+    if (!amount || notation < ENumberNotation::None || notation > ENumberNotation::Qz)
         return false;
-    CEventManager::QueueEvent(CEventPlayer_AddCoin({notation, static_cast<float>(IntOrZero(fields[1]))}, false));
+    CEventManager::QueueEvent(CEventPlayer_AddCoin({notation, static_cast<float>(*amount)}, false));
     return true;
 }
 
 bool AddGhostCard(const Fields& fields) {
     const auto monster = static_cast<EMonsterType>(IntOrZero(fields[1]));
-    if (monster < EMonsterType{1} || Tables::Monsters().GetGhostCardData(monster) == nullptr)
+    const std::optional<int> amount = AmountIn(fields[2]);
+    if (!amount || monster < EMonsterType{1} || Tables::Monsters().GetGhostCardData(monster) == nullptr)
         return false;
-    CPlayerData::AddGhostCard(monster, false, true, IntOrZero(fields[2]));
+    CPlayerData::AddGhostCard(monster, false, true, *amount);
     return true;
 }
 
 bool AddCardPack(const Fields& fields) {
-    const int amount = IntOrZero(fields[1]);
+    const std::optional<int> amount = AmountIn(fields[1]);
     const int packType = IntOrZero(fields[2]);
-    if (packType < 0 || packType >= kPackTypeCount)
+    if (!amount || packType < 0 || packType >= kPackTypeCount)
         return false;
-    CEventManager::QueueEvent(CEventPlayer_CustomCallAddCardPack(packType, amount > 1, amount, IntOrZero(fields[3]) > 0,
-                                                                 CEventPlayer_CustomCallAddCardPack::kCommandCode));
+    CEventManager::QueueEvent(CEventPlayer_CustomCallAddCardPack(
+        packType, *amount > 1, *amount, IntOrZero(fields[3]) > 0, CEventPlayer_CustomCallAddCardPack::kCommandCode));
     return true;
 }
 
@@ -58,9 +70,10 @@ bool AddCard(const Fields& fields) {
     const auto monster = static_cast<EMonsterType>(number);
     const int border = IntOrZero(fields[3]);
     const bool isCard = (number >= 1 && number <= kMonsterCount) || IsAncientArtifact(monster);
-    if (!isCard || border < 0 || border >= kCardBorderCount)
+    const std::optional<int> amount = AmountIn(fields[1]);
+    if (!amount || !isCard || border < 0 || border >= kCardBorderCount)
         return false;
-    CPlayerData::AddCard(monster, static_cast<ECardBorderType>(border), IntOrZero(fields[4]) == 1, IntOrZero(fields[1]),
+    CPlayerData::AddCard(monster, static_cast<ECardBorderType>(border), IntOrZero(fields[4]) == 1, *amount,
                          IntOrZero(fields[5]) == 1);
     return true;
 }
