@@ -56,6 +56,10 @@ BackendErrorPtr EmbeddedBackend::Transact(const std::string& name, const std::fu
         Log::Error("The backend's store {} can't be used for {}: {}", m_StoreFile.string(), name, error.what());
         m_Store.reset(); // The next request opens it afresh, in case it has been mended or replaced.
         return MakeError(EBackendError::StoreFailure, BackendError::kStatusUnavailable, name + ": " + error.what());
+    } catch (const std::exception& error) {
+        // Whatever went wrong, the caller is waiting for an answer.
+        Log::Error("The backend went wrong while serving {}: {}", name, error.what());
+        return MakeError(EBackendError::ServerFault, BackendError::kStatusFault, name + ": " + error.what());
     }
 }
 

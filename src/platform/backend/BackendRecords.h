@@ -22,6 +22,7 @@ enum class EBackendError {
     NotAllowed = 5,
     NotFound = 6,
     AlreadyExists = 7,
+    ServerFault = 8, ///< The backend went wrong while it served the request.
     GameServiceLinkedElsewhere = 1012,
     DeviceLinkedElsewhere = 1118,
     DeviceAlreadyLinked = 1119,
@@ -30,6 +31,7 @@ enum class EBackendError {
 struct BackendError {
     /// The web status of a request that the backend understood and refused.
     static constexpr int kStatusRefused = 400;
+    static constexpr int kStatusFault = 500;
     static constexpr int kStatusUnavailable = 503;
 
     EBackendError code = EBackendError::Unreachable;

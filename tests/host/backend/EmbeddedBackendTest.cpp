@@ -258,6 +258,14 @@ TEST_F(EmbeddedBackendTest, AnEventPaysItsMilestonesAndItsEndOnce) {
     EXPECT_EQ(ann.Record("SPEventIndexLast"), "absent") << "the same kind again, but a new event";
 }
 
+TEST_F(EmbeddedBackendTest, ARequestThatGoesWrongIsStillAnswered) {
+    SetClock("2027-02-05T10:00:00Z");
+    Client ann = Join("phone");
+    ann.backend.SetRecordValue(ann.id, "SPEventIndex", "99");
+    EXPECT_EQ(ann.Event(ESpecialEventStep::ClaimMilestone, 0), "refused");
+    EXPECT_EQ(ann.Record("SPEventData2"), "absent") << "and what it did is undone";
+}
+
 TEST_F(EmbeddedBackendTest, AMarkedAccountIsErasedAfterItsGrace) {
     Client ann = Join("phone"), bob = Join("tablet");
     ann.Call("MarkDeletion", {{"cancelDelete", false}});
