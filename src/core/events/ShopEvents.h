@@ -19,6 +19,14 @@ struct CEventPlayer_ShelfUnlocked : CEvent {};
 /// A shelf or a play table gained a level.
 struct CEventPlayer_ShelfUpgraded : CEvent {};
 
+/// Customers bought so many of an item, in the shop or while the player was away.
+struct CEventPlayer_ItemSold : CEvent {
+    CEventPlayer_ItemSold(EItemType itemType, int amount) : m_ItemType(itemType), m_Amount(amount) {}
+
+    EItemType m_ItemType;
+    int m_Amount;
+};
+
 /// The warehouse has none of the item.
 struct CEventPlayer_NotEnoughItem : CEvent {
     explicit CEventPlayer_NotEnoughItem(EItemType itemType) : m_ItemType(itemType) {}

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "core/tables/QuestData.h"
+#include "core/tables/StockItemData_Datatome.h"
+#include "core/tables/Tables.h"
 #include "platform/Numeric.h"
 
 namespace ff {
@@ -26,6 +28,27 @@ float GoldFactor(BigNumberValue gold) {
     case ENumberNotation::T: return 0.7f;
     default: return 0.6f;
     }
+}
+
+struct ToDoKind {
+    int mostAmount;
+    /// For the kinds that ask for an upgrade: the table that has it.
+    List<UpgradeDataList> StockItemData_Datatome::*upgrades = nullptr;
+};
+
+const ToDoKind& KindOf(const QuestToDoData& target) {
+    using Stock = StockItemData_Datatome;
+    // By EToDoType.
+    static const List<ToDoKind> kKinds{
+        {kIntMax},
+        {20, &Stock::m_UpgradeDataList},
+        {200},
+        {5},
+        {100},
+        {20, &Stock::m_UpgradeEarningDataList},
+        {20, &Stock::m_UpgradeCustomerDataList},
+    };
+    return kKinds[target.todoType];
 }
 
 } // namespace
@@ -79,6 +102,66 @@ BigNumberValue ToDoGold(BigNumberValue highestSpending, float share) {
     gold.MultiplyValue(share);
     gold.MultiplyValue(GoldFactor(gold));
     return gold;
+}
+
+// ---- To-do progress
+
+int ToDoGoal(const QuestToDoData& target) {
+    return std::max(TruncateToInt(target.targetAmount), 1);
+}
+
+void FitToDoTarget(QuestToDoData& target) {
+    const int most = KindOf(target).mostAmount;
+    if (ToDoGoal(target) > most)
+        target.targetAmount = static_cast<float>(most);
+    target.currentCount = std::clamp(target.currentCount, 0, ToDoGoal(target));
+}
+
+const UpgradeDataList* ToDoUpgrade(const QuestToDoData& target) {
+    const UpgradeDataList* match = nullptr;
+    if (const auto upgrades = KindOf(target).upgrades)
+        for (const UpgradeDataList& upgrade : Tables::Stock().*upgrades)
+            if (upgrade.upgradeType == target.targetUpgradeType)
+                match = &upgrade;
+    return match;
+}
+
+bool IsToDoUpgradeAtEnd(const QuestToDoData& target, const UpgradeDataList& upgrade, int level) {
+    const int lastLevel = target.todoType == EToDoType::Upgrade ? upgrade.upgradeDataList.Count() : upgrade.maxLevel;
+    return level >= lastLevel;
+}
+
+bool IsCountedFor(const ToDoStep& step, const QuestToDoData& target) {
+    if (target.todoType != step.kind || target.hasClaimedReward)
+        return false;
+    switch (step.kind) {
+    case EToDoType::SellPack: return target.targetItemType == step.item;
+    case EToDoType::OpenPack: return target.targetCardPackIndex == step.packIndex;
+    case EToDoType::Upgrade:
+    case EToDoType::UpgradeEarning:
+    case EToDoType::UpgradeCustomer: return target.targetUpgradeType == step.upgrade;
+    default: return true;
+    }
+}
+
+bool AddToDoProgress(QuestToDoData& target, int amount) {
+    if (target.hasClaimedReward)
+        return false;
+    const bool wasComplete = IsToDoComplete(target);
+    target.currentCount = std::clamp(SaturatingAdd(target.currentCount, amount), 0, ToDoGoal(target));
+    return !wasComplete && IsToDoComplete(target);
+}
+
+ToDoCounted CountToDoStep(List<QuestToDoData>& targets, int shown, const ToDoStep& step) {
+    ToDoCounted counted;
+    for (int place = 0; place < std::min(shown, targets.Count()); ++place) {
+        if (!IsCountedFor(step, targets[place]))
+            continue;
+        counted.places.push_back(place);
+        if (AddToDoProgress(targets[place], step.amount))
+            ++counted.completed;
+    }
+    return counted;
 }
 
 } // namespace ff

@@ -10,6 +10,7 @@ namespace ff {
 class Label;
 class QuestUI;
 class TargetTodoUI;
+struct CEventPlayer_ItemSold;
 struct CEventPlayer_OnOpenCardPack;
 struct CEventPlayer_ResetQuest;
 struct CEventPlayer_ShelfUnlocked;
@@ -17,6 +18,7 @@ struct CEventPlayer_ShelfUpgraded;
 struct CEventPlayer_ShopUpgraded;
 struct CEventPlayer_TutorialFinished;
 struct QuestData;
+struct ToDoStep;
 
 class QuestScreen final : public GenericSliderScreen {
 public:
@@ -37,7 +39,6 @@ public:
 
     // ---- To-do targets, which live in `CPlayerData::m_QuestToDoDataList`
 
-    void OnItemSold(EItemType itemType, int amount);
     /// Drops the targets that no longer apply, and makes a new list if one or none is left.
     void EvaluateQuestToDoUI();
     void UpdateToDoUI();
@@ -84,7 +85,8 @@ private:
     void RankOpenQuests();
     void PickQuests();
 
-    // The rows are hidden while the sheet is closed, so the screen listens for them.
+    // The rows are hidden while the sheet is closed, so the screen counts for them.
+    void OnItemSold(const CEventPlayer_ItemSold& event);
     void OnOpenCardPack(const CEventPlayer_OnOpenCardPack& event);
     void OnShelfUnlocked(const CEventPlayer_ShelfUnlocked& event);
     void OnShelfUpgraded(const CEventPlayer_ShelfUpgraded& event);
@@ -92,6 +94,10 @@ private:
     void OnTutorialFinished(const CEventPlayer_TutorialFinished& event);
     void OnResetQuest(const CEventPlayer_ResetQuest& event);
     void ListenForTargets();
+    /// Counts a step for the targets that have rows, and shows what it counted.
+    void CountForTargets(const ToDoStep& step);
+    /// Counts as complete a target whose upgrade can go no higher.
+    void CompleteIfUpgradeAtEnd(QuestToDoData& target);
     void ShowToDoRows(bool isShown);
 
     List<Handle<QuestUI>> m_QuestUIList;
@@ -101,6 +107,8 @@ private:
     List<float> m_QuestCompletePercentList;
     List<int> m_QuestCompleteGapList;
     int m_QuestAvailableClaimAmount = 0;
+    /// Nothing counts for the targets before their rows have first been set up.
+    bool m_HasToDoRows = false;
     /// Those that are shown, from the top.
     List<EQuestType> m_SortedQuestTypeList;
     List<const QuestData*> m_DisplayedQuestData;

@@ -1,16 +1,19 @@
-// Keeping the list of to-do targets, and passing what happens in the shop on to its rows.
+// Keeping the list of to-do targets, and counting what happens in the shop for them.
 #include "management/quests/QuestScreen.h"
 
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/CardEvents.h"
 #include "core/events/ShopEvents.h"
+#include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
+#include "core/tables/UpgradeDataList.h"
 #include "management/quests/QuestRules.h"
 #include "management/quests/TargetTodoUI.h"
 
 namespace ff {
 
 void QuestScreen::ListenForTargets() {
+    CEventManager::ListenWhileActive(this, &QuestScreen::OnItemSold);
     CEventManager::ListenWhileActive(this, &QuestScreen::OnOpenCardPack);
     CEventManager::ListenWhileActive(this, &QuestScreen::OnShelfUnlocked);
     CEventManager::ListenWhileActive(this, &QuestScreen::OnShelfUpgraded);
@@ -21,29 +24,36 @@ void QuestScreen::ListenForTargets() {
 
 // ---- Progress
 
-void QuestScreen::OnItemSold(EItemType itemType, int amount) {
+void QuestScreen::CountForTargets(const ToDoStep& step) {
+    if (!m_HasToDoRows || !CPlayerData::m_HasFinishedTutorial || CPlayerData::m_IsRebornChecking)
+        return;
+    const ToDoCounted counted = CountToDoStep(CPlayerData::m_QuestToDoDataList, m_TargetTodoUIList.Count(), step);
     for (TargetTodoUI* row : m_TargetTodoUIList)
-        row->OnItemSold(itemType, amount);
+        if (counted.places.Contains(row->m_Index))
+            row->ShowProgress();
+    for (int completed = 0; completed < counted.completed; ++completed)
+        SoundManager::PlayAudio("SFX_New");
+}
+
+void QuestScreen::OnItemSold(const CEventPlayer_ItemSold& event) {
+    CountForTargets({.kind = EToDoType::SellPack, .amount = event.m_Amount, .item = event.m_ItemType});
 }
 
 void QuestScreen::OnOpenCardPack(const CEventPlayer_OnOpenCardPack& event) {
-    for (TargetTodoUI* row : m_TargetTodoUIList)
-        row->OnOpenCardPack(event.m_PackIndex, event.m_Amount);
+    CountForTargets({.kind = EToDoType::OpenPack, .amount = event.m_Amount, .packIndex = event.m_PackIndex});
 }
 
 void QuestScreen::OnShelfUnlocked(const CEventPlayer_ShelfUnlocked&) {
-    for (TargetTodoUI* row : m_TargetTodoUIList)
-        row->OnShelfUnlocked();
+    CountForTargets({.kind = EToDoType::UnlockShelf});
 }
 
 void QuestScreen::OnShelfUpgraded(const CEventPlayer_ShelfUpgraded&) {
-    for (TargetTodoUI* row : m_TargetTodoUIList)
-        row->OnShelfUpgraded();
+    CountForTargets({.kind = EToDoType::UpgradeShelf});
 }
 
 void QuestScreen::OnShopUpgraded(const CEventPlayer_ShopUpgraded& event) {
-    for (TargetTodoUI* row : m_TargetTodoUIList)
-        row->OnShopUpgraded(event.m_UpgradeType);
+    for (const EToDoType kind : {EToDoType::Upgrade, EToDoType::UpgradeEarning, EToDoType::UpgradeCustomer})
+        CountForTargets({.kind = kind, .upgrade = event.m_UpgradeType});
 }
 
 // ---- Upkeep
@@ -71,10 +81,23 @@ void QuestScreen::EvaluateQuestToDoUI() {
 }
 
 void QuestScreen::UpdateToDoUI() {
-    for (TargetTodoUI* row : m_TargetTodoUIList)
-        if (CPlayerData::m_QuestToDoDataList.HasIndex(row->m_Index))
-            row->SetupTodoData(this);
+    List<QuestToDoData>& targets = CPlayerData::m_QuestToDoDataList;
+    for (TargetTodoUI* row : m_TargetTodoUIList) {
+        if (!targets.HasIndex(row->m_Index))
+            continue;
+        FitToDoTarget(targets[row->m_Index]);
+        CompleteIfUpgradeAtEnd(targets[row->m_Index]);
+        row->SetupTodoData(this);
+    }
+    m_HasToDoRows = true;
     ShowToDoRows(CPlayerData::m_HasFinishedTutorial);
+}
+
+void QuestScreen::CompleteIfUpgradeAtEnd(QuestToDoData& target) {
+    const UpgradeDataList* upgrade = ToDoUpgrade(target);
+    if (upgrade && IsToDoUpgradeAtEnd(target, *upgrade, CPlayerData::m_UpgradeList[upgrade->upgradeType]) &&
+        CPlayerData::m_HasFinishedTutorial && AddToDoProgress(target, ToDoGoal(target)))
+        SoundManager::PlayAudio("SFX_New");
 }
 
 void QuestScreen::ShowToDoRows(bool isShown) {

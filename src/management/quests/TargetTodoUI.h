@@ -1,4 +1,4 @@
-// One to-do target's row. It counts the target's progress, pays its coins, and leads to where it can be worked on.
+// One to-do target's row. It shows the target's progress, pays its coins, and leads to where it can be worked on.
 #pragma once
 
 #include "core/state/SavedRecords.h"
@@ -9,22 +9,16 @@ namespace ff {
 class Image;
 class Label;
 class QuestScreen;
-struct UpgradeDataList;
 
 class TargetTodoUI final : public Component {
 public:
     /// Shows the stored target at `m_Index`.
     void SetupTodoData(QuestScreen* questScreen);
-    void AddCurrentAmount(int amount);
+    /// Shows the target's count, which the quest screen keeps.
+    void ShowProgress();
     void EvaluateClaimed();
     void OnPressInfo();
     void OnPressClaim();
-
-    void OnItemSold(EItemType itemType, int amount);
-    void OnOpenCardPack(int packIndex, int amount);
-    void OnShelfUnlocked();
-    void OnShelfUpgraded();
-    void OnShopUpgraded(EUpgradeType upgradeType);
 
     /// The row's place on the screen, and its target's in `CPlayerData::m_QuestToDoDataList`.
     int m_Index = 0;
@@ -36,18 +30,8 @@ public:
 
 private:
     QuestToDoData& Target() const;
-    /// False before the setup, and for a row beyond the list's end.
-    bool HasTarget() const;
-    /// Whether what happens in the shop now counts for this row, if it is of that kind.
-    bool IsCounting(EToDoType kind) const;
-    int Goal() const;
-    bool IsComplete() const { return Target().currentCount >= Goal(); }
-    void ShowProgress();
 
     Handle<QuestScreen> m_QuestScreen;
-    bool m_HasInit = false;
-    /// The table's row of the upgrade that the target asks for, if it asks for one.
-    const UpgradeDataList* m_UpgradeDataList = nullptr;
 };
 
 } // namespace ff

@@ -3,8 +3,8 @@
 
 #include "cards/packs/OpenPackScreen.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/events/ShopEvents.h"
 #include "core/state/CPlayerData.h"
-#include "management/quests/QuestScreen.h"
 #include "platform/Numeric.h"
 #include "shopfloor/hub/SaleRules.h"
 #include "shopfloor/inventory/InventoryBase.h"
@@ -42,7 +42,7 @@ BigNumberValue ShopGameMode::ItemSoldOffline(EItemType itemType, int amount) {
 
 void ShopGameMode::CountSold(EItemType itemType, int amount) {
     EvaluateAddCardPack(itemType, amount);
-    m_QuestScreen->OnItemSold(itemType, amount);
+    CEventManager::QueueEvent(CEventPlayer_ItemSold(itemType, amount));
 }
 
 void ShopGameMode::EvaluateAddCardPack(EItemType itemType, int amount) {
