@@ -5,7 +5,9 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/manager/ResetGame.h"
 #include "core/state/CPlayerData.h"
+#include "core/tables/MonsterData_Datatome.h"
 #include "platform/scene/Scene.h"
+#include "shopfloor/inventory/InventoryBase.h"
 
 #include <fstream>
 
@@ -76,6 +78,25 @@ TEST_F(CloudSaveTest, ProgressComesBackOnAnEmptyDevice) {
     EXPECT_EQ(P::m_StockTimerList[1], 4);
     EXPECT_FALSE(P::m_CanCloudLoad);
     EXPECT_EQ(cloud::RestoredKeys().size(), 54U);
+}
+
+// As a ghost pack is bought: its price is paid, and the card is told to the cloud at once.
+TEST_F(CloudSaveTest, GhostCardsReachTheCloudCopyWithTheirPrice) {
+    const EMonsterType ghost = InventoryBase::GetGhostCardDataUsingIndex(1).MonsterType;
+    Launch([&](Playtest&) {
+        PassGate();
+        P::m_StorePoint = 30'000;
+        PlayFabSaveData::SaveCloudData();
+        for (const bool isBlack : {true, false}) {
+            P::m_StorePoint -= 10'000;
+            P::AddGhostCard(ghost, isBlack, false, 1);
+        }
+    });
+    UseFreshDevice("phone");
+    PassGate();
+    EXPECT_EQ(P::m_StorePoint, 10'000);
+    EXPECT_EQ(P::GetGhostCardCount(ghost, true), 1);
+    EXPECT_EQ(P::GetGhostCardCount(ghost, false), 1);
 }
 
 TEST_F(CloudSaveTest, AFullResetWipesTheCloudCopyToo) {

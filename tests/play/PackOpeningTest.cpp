@@ -1,4 +1,5 @@
 #include <numeric>
+#include <sstream>
 
 #include "cards/face/CardUI.h"
 #include "cards/ghost/OpenGhostPackCardScreen.h"
@@ -8,6 +9,7 @@
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
+#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "core/tables/MonsterData_Datatome.h"
@@ -22,6 +24,18 @@ using scene::Stage;
 
 int Sum(const List<int>& counts) {
     return std::accumulate(counts.begin(), counts.end(), 0);
+}
+
+/// Twice the fame of the cards that came out.
+int FameOfReveal() {
+    const auto& reveal = Stage::Get<OpenPackCardScreen>();
+    int fame = 0;
+    for (int i = 0; i < reveal.RolledCount(); ++i) {
+        const CardVariant card = reveal.RolledCard(i);
+        fame += CPlayerData::GetCardFameAmount(card.monster, card.border, card.isFoil,
+                                               reveal.m_RolledIsDimensionCardList[i]);
+    }
+    return 2 * fame;
 }
 
 class PackOpening : public PlayTest {
@@ -44,16 +58,7 @@ protected:
                                                                      CEventPlayer_CustomCallAddCardPack::kCommandCode));
         Game().Wait(3.5);
     }
-    /// Twice the fame of the cards that came out.
-    static int FameDue() {
-        int fame = 0;
-        for (int i = 0; i < Reveal().RolledCount(); ++i) {
-            const CardVariant card = Reveal().RolledCard(i);
-            fame += CPlayerData::GetCardFameAmount(card.monster, card.border, card.isFoil,
-                                                   Reveal().m_RolledIsDimensionCardList[i]);
-        }
-        return 2 * fame;
-    }
+    static int FameDue() { return FameOfReveal(); }
 };
 
 TEST_F(PackOpening, OnePackIsTappedThroughIntoTheAlbum) {
@@ -139,6 +144,33 @@ TEST_F(PackOpening, LeavingInTheMiddleOfARevealPaysItsFameOnce) {
     Game().TapWhenReady("Reward/Collect");
     Game().Wait(2);
     EXPECT_EQ(CPlayerData::m_FamePoint, FameDue());
+}
+
+// Killed while the reveal still shows, after a save.
+TEST_F(PlayTest, SavedCardsComeWithTheirFame) {
+    for (const int packs : {1, 10}) {
+        const std::string due = LaunchAndAsk([&](Playtest& game) {
+            game.WaitForShop();
+            const int fame = CPlayerData::m_FamePoint;
+            CEventManager::QueueEvent(CEventPlayer_CustomCallAddCardPack(
+                4, packs > 1, packs, false, CEventPlayer_CustomCallAddCardPack::kCommandCode));
+            game.Wait(0.5);
+            CGameManager::Instance()->SaveGame(true);
+            game.Wait(0.5);
+            EXPECT_TRUE(Stage::Get<OpenPackCardScreen>().IsShowing());
+            return std::to_string(Sum(CPlayerData::m_CardCollectedList)) + " " + std::to_string(fame + FameOfReveal());
+        });
+        std::istringstream expected(due);
+        int cards = 0, fame = 0;
+        expected >> cards >> fame;
+        ASSERT_GT(fame, 0);
+        Launch([&](Playtest& game) {
+            game.WaitForShop();
+            EXPECT_EQ(Sum(CPlayerData::m_CardCollectedList), cards) << packs;
+            EXPECT_EQ(CPlayerData::m_FamePoint, fame) << packs;
+            game.Quit();
+        });
+    }
 }
 
 TEST_F(PackOpening, TheStorageLeadsToTheFoilPackOfTheBestTierOnSale) {

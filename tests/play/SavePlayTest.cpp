@@ -8,6 +8,8 @@
 #include "playtest/Commands.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/consent/GDPR_Screen.h"
+#include "shopfloor/hub/ShopGameMode.h"
+#include "shopfloor/inventory/InventoryBase.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +34,29 @@ TEST_F(PlayTest, ASecondLaunchHasWhatTheFirstEarned) {
     Game().Wait(1);
     EXPECT_EQ(CPlayerData::m_CoinValue, (BigNumberValue{ENumberNotation::K, 17.5f}));
     EXPECT_EQ(CPlayerData::m_FamePoint, 500'000'000);
+}
+
+// The shelf empties at once, and its coins wait for the next drain of the queue.
+TEST_F(PlayTest, ASaleInTheFrameOfAQuitOrAPauseIsSaved) {
+    for (const bool quits : {true, false}) {
+        const std::string coins = LaunchAndAsk([&](Playtest& game) {
+            game.WaitForShop();
+            InventoryBase::AddShelfItem(EShelfType::CounterFront, EItemType::BasicCardPack, 30);
+            BigNumberValue earned = CPlayerData::m_CoinValue;
+            earned.AddValue(ShopGameMode::ItemSold(EShelfType::CounterFront, EItemType::BasicCardPack, 30));
+            if (quits)
+                game.Quit();
+            else
+                game.Away(1); // and then killed
+            return std::to_string(earned.ToInt());
+        });
+        Launch([&](Playtest& game) {
+            game.WaitForShop();
+            EXPECT_EQ(CPlayerData::m_CoinValue.ToInt(), std::stoi(coins)) << (quits ? "quit" : "paused");
+            EXPECT_EQ(InventoryBase::GetShelfItemAmount(EShelfType::CounterFront, EItemType::BasicCardPack), 0);
+            game.Quit();
+        });
+    }
 }
 
 TEST_F(PlayTest, AGameKilledBeforeItsFirstSaveKeepsItsStartingCoins) {

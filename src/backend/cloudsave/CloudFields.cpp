@@ -147,7 +147,7 @@ List<Field> MakeFields() {
         Plain(PlayTables, "m_PlayTableChairReachedIndexList", P::m_PlayTableChairReachedIndexList),
         Plain(PlayTables, "m_PlayTableTimePassedList", P::m_PlayTableTimePassedList),
         Plain({PlayTables, GhostCards}, "m_GhostCardList", P::m_GhostCardList),
-        Plain(PlayTables, "m_GhostBlackCardList", P::m_GhostBlackCardList),
+        Plain({PlayTables, GhostCards}, "m_GhostBlackCardList", P::m_GhostBlackCardList),
         Plain(PlayTables, "m_GhostCardDisplayedList", P::m_GhostCardDisplayedList),
         Plain(PlayTables, "m_TotalWatchAdCount", P::m_TotalWatchAdCount),
 

@@ -46,6 +46,8 @@ void OpenPackCardScreen::OnCreated() {
 void OpenPackCardScreen::OnActivated() {
     CEventManager::ListenWhileActive(this, &OpenPackCardScreen::CustomCallAddCardPack);
     CEventManager::ListenWhileActive(this, &OpenPackCardScreen::OnSettleRewards);
+    // A reveal that goes with its scene has nothing left to pay.
+    WhenDeactivated([] { CPlayerData::m_FameToCollect = 0; });
 }
 
 void OpenPackCardScreen::CustomCallAddCardPack(const CEventPlayer_CustomCallAddCardPack& event) {
@@ -71,6 +73,7 @@ void OpenPackCardScreen::OpenScreen(int packTypeIndex, bool multiPackOpen, int o
         opened = SaturatingAdd(opened, 1);
     }
     AddRolledCardsToAlbums();
+    CPlayerData::m_FameToCollect = FameDue();
 
     SetAllActive(m_FoilList, !multiPackOpen && m_IsFoilPack);
     m_TapToContinueText->SetEnabled(!multiPackOpen);
@@ -195,10 +198,17 @@ void OpenPackCardScreen::OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCorv
     OnPressButton();
 }
 
-int OpenPackCardScreen::TakeFameDue() {
-    if (std::exchange(m_HasPaidFame, true))
+int OpenPackCardScreen::FameDue() const {
+    if (m_HasPaidFame)
         return 0;
     return m_HasGetDoubleFame ? m_TotalFameGet : SaturatingMultiply(m_TotalFameGet, 2);
+}
+
+int OpenPackCardScreen::TakeFameDue() {
+    const int due = FameDue();
+    m_HasPaidFame = true;
+    CPlayerData::m_FameToCollect = 0;
+    return due;
 }
 
 // The packs are spent already, and a player who leaves now may never see the end of this reveal.

@@ -1,5 +1,5 @@
 // Opens card packs: one card by card, or many at once on a grid. The cards are rolled and put in the albums before
-// anything is shown; the fame that they are worth is paid when the player leaves.
+// anything is shown; the fame that they are worth is paid when the player leaves, and saved with them before that.
 #pragma once
 
 #include "cards/packs/PackRevealScreen.h"
@@ -91,7 +91,8 @@ private:
     void StartCountUp();
     void StopCountUp();
     void ShowFameTotals();
-    /// The doubled fame the first time, and 0 from then on.
+    /// The doubled fame until it is paid, and 0 from then on.
+    int FameDue() const;
     int TakeFameDue();
     void Collect();
 

@@ -1,6 +1,7 @@
 #include "core/events/CEventManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Fault.h"
 #include "platform/Time.h"
@@ -75,14 +76,41 @@ void CEventManager::OnNotify(const CEvent& event) {
             Faults::Contain([&] { listener.m_Call(event); });
 }
 
+void CEventManager::DeliverOne() {
+    const std::unique_ptr<CEvent> event = std::move(m_queueEvent.front());
+    m_queueEvent.pop_front();
+    OnNotify(*event);
+}
+
+void CEventManager::DeliverQueued() {
+    while (!m_queueEvent.empty())
+        DeliverOne();
+}
+
+void CEventManager::WhenDelivered(std::function<void()> action) {
+    if (IsQuitting())
+        return action();
+    CEventManager& bus = *Instance();
+    if (bus.m_IsDelivering)
+        return bus.m_WhenDelivered.push_back(std::move(action));
+    bus.DeliverQueued();
+    action();
+}
+
 void CEventManager::OnFrame() {
+    m_IsDelivering = true;
     float spent = 0;
     while (!m_queueEvent.empty() && (!m_limitQueueProcessing || spent <= m_queueProcessTime)) {
-        const std::unique_ptr<CEvent> event = std::move(m_queueEvent.front());
-        m_queueEvent.pop_front();
-        OnNotify(*event);
+        DeliverOne();
         spent += Time::Delta();
     }
+    // What waits for the drain sees all that came before it, whatever the budget.
+    while (!m_WhenDelivered.empty()) {
+        DeliverQueued();
+        for (const auto& action : std::exchange(m_WhenDelivered, {}))
+            Faults::Contain(action);
+    }
+    m_IsDelivering = false;
 }
 
 } // namespace ff

@@ -73,6 +73,10 @@ public:
     bool HasListener(const EventDelegate& listener) const;
     /// Calls the record's handlers as they stand now; what they add or remove counts from the next record.
     void OnNotify(const CEvent& event);
+    /// Delivers now what is queued, and what its handlers queue, as the frame's drain would.
+    void DeliverQueued();
+    /// Runs `action` once everything queued so far has been delivered: at the end of the drain under way, or at once.
+    static void WhenDelivered(std::function<void()> action);
     void RemoveAll() { m_listeners.clear(); }
 
     /// Limits each frame's drain. Every record counts as a whole frame's time against the budget.
@@ -90,7 +94,11 @@ private:
     void OnFrame() override;
     Chain LivingHandlers(std::type_index recordType) const;
 
+    void DeliverOne();
+
     std::deque<std::unique_ptr<CEvent>> m_queueEvent;
+    bool m_IsDelivering = false;
+    std::vector<std::function<void()>> m_WhenDelivered;
     // A chain is replaced, never changed, so a delivery can hold on to the one it began with.
     std::unordered_map<std::type_index, std::shared_ptr<const Chain>> m_listeners;
 };

@@ -34,8 +34,8 @@ public:
     /// Shortly saves the main file, the cloud copy and the backup; unforced, at most every five minutes.
     /// `onFinished` learns how the main file fared.
     void SaveGame(bool forceSave = false, std::function<void(ESaveResult)> onFinished = {});
-    /// The same for a change that can't be had twice, such as a reward that the backend has ticked off. No recent save
-    /// stands in for this one.
+    /// Saves the main file, the cloud copy and the backup for a change that can't be had twice, such as a reward that
+    /// the backend has ticked off: in this frame, once what is queued has been delivered. No recent save stands in.
     void SaveLastingChange();
     /// Saves the main file and the cloud copy now. Without the cloud copy, a recent save is no reason to skip.
     ESaveResult SaveGameData(bool ignoreCloudSave = false);

@@ -92,9 +92,15 @@ void CGameManager::SaveGame(bool forceSave, std::function<void(ESaveResult)> onF
         onFinished(ESaveResult::Skipped);
 }
 
+// In the frame of the change, so that no kill can come between it and the save: once the records that go with it
+// have been delivered.
 void CGameManager::SaveLastingChange() {
-    m_HasSavedGame = m_HasSavedBackupGame = false;
-    SaveGame(true);
+    CEventManager::WhenDelivered([] {
+        m_HasSavedGame = m_HasSavedBackupGame = false;
+        Instance()->m_CanSaveGame = false;
+        Instance()->SaveGameData();
+        Instance()->SaveBackupData();
+    });
 }
 
 Routine CGameManager::DelaySave(std::function<void(ESaveResult)> onFinished) {
@@ -139,7 +145,11 @@ ESaveResult CGameManager::SaveBackupData() {
 
 /// There may be no later chance, so a recent save doesn't stand in for this one.
 void CGameManager::SaveBeforeLeaving() {
-    CEventManager::Instance()->OnNotify(CEventPlayer_SettleRewards());
+    // A sale in this very frame has emptied its shelf already, and its coins wait in the queue.
+    CEventManager& bus = *CEventManager::Instance();
+    bus.DeliverQueued();
+    bus.OnNotify(CEventPlayer_SettleRewards());
+    bus.DeliverQueued();
     m_HasSavedGame = false;
     SaveGameData();
     SaveBackupData();

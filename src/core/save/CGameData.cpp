@@ -9,6 +9,9 @@
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ff {
 namespace {
 
@@ -37,6 +40,11 @@ bool IsLoaded(const SaveRecord& record, int index) {
         record[index]);
 }
 
+void AddToSaved(SaveRecord& record, std::string_view member, int amount, int cap) {
+    int& saved = std::get<int>(record[FindSavedMember(member)]);
+    saved = std::clamp(SaturatingAdd(saved, amount), 0, cap);
+}
+
 } // namespace
 
 CGameData CGameData::instance;
@@ -55,6 +63,10 @@ bool CGameData::SaveGameData(bool isBackup) {
 void CGameData::SetLoadData() {
     for (int index = 0; const SavedMember& member : SavedMembers())
         std::visit([&](const auto* field) { m_Members[index++] = *field; }, member.field);
+    if (CPlayerData::m_FameToCollect > 0) {
+        AddToSaved(m_Members, "m_FamePoint", CPlayerData::m_FameToCollect, CPlayerData::kMaxFame);
+        AddToSaved(m_Members, "m_TotalFameAdd", CPlayerData::m_FameToCollect, std::numeric_limits<int>::max());
+    }
 }
 
 void CGameData::PropagateLoadData() {

@@ -148,6 +148,9 @@ public:
     /// Running sums of all changes, prices included.
     static inline int m_TotalGemAdd = 0;
     static inline int m_TotalFameAdd = 0;
+    /// Earned by cards that are in the albums already, and paid when their reveal is collected. A save counts it in,
+    /// so that cards and their fame are saved together.
+    static inline int m_FameToCollect = 0;
     /// As the server holds it.
     static inline int m_TotalCoinAmount = 0;
     static inline BigNumberValue m_HighestValueReached;
