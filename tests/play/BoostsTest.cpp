@@ -19,10 +19,11 @@ protected:
         FAIL() << wanted << " never came up";
     }
 
-    /// The day's count fades with time, so it is set just before the tap.
-    void TapBoost(std::string_view path, float earlierBoosts = 0) {
+    /// The day's count fades with time, so it is set just before the tap, unless it is left as it is.
+    void TapBoost(std::string_view path, std::optional<float> earlierBoosts = 0.f) {
         ASSERT_TRUE(Game().WaitUntil([&] { return Game().CanTap(path); }, 130));
-        CPlayerData::m_DailyBoostPowerupActivated = earlierBoosts;
+        if (earlierBoosts)
+            CPlayerData::m_DailyBoostPowerupActivated = *earlierBoosts;
         Game().Tap(path);
         m_TappedInFrame = Game().Stats().frames;
         Game().Step(2);
@@ -48,6 +49,18 @@ TEST_F(Boosts, TheCrowdBoostStaysAwayLongerEachTime) {
         EXPECT_NEAR(SecondsUntilBack({"Boosts/Customers"}), seconds, 0.5);
     }
     EXPECT_THAT(Reported("StartBoostCustomerCount"), SizeIs(2));
+}
+
+TEST_F(Boosts, ALongSessionNeverCutsABoostsWaitShort) {
+    OpenEmptyShop();
+    CPlayerData::m_DailyBoostPowerupActivated = 0;
+    Game().Wait(10 * 60);
+    EXPECT_EQ(CPlayerData::m_DailyBoostPowerupActivated, 0) << "the count fades to nothing, and no further";
+    TapBoost("Boosts/Customers", std::nullopt);
+    EXPECT_NEAR(SecondsUntilBack({"Boosts/Customers"}), 35, 0.5);
+    // As an earlier version could have saved it.
+    TapBoost("Boosts/Customers", -6.f);
+    EXPECT_NEAR(SecondsUntilBack({"Boosts/Customers"}), 30, 0.5);
 }
 
 TEST_F(Boosts, TheExpressBoostFinishesAnOrder) {

@@ -107,9 +107,11 @@ void CGameManager::AdvanceClocks(float seconds) {
 }
 
 void CGameManager::FadeBoostCount(int minutes) {
-    // Both are taken off for each minute.
+    // Both are taken off for each minute, down to no boosts at all: below that, boosts would come back at once.
+    float& boosts = CPlayerData::m_DailyBoostPowerupActivated;
     for (const float fade : {0.016f, 0.1f})
-        CPlayerData::m_DailyBoostPowerupActivated -= fade * static_cast<float>(minutes);
+        boosts -= fade * static_cast<float>(minutes);
+    boosts = std::max(boosts, 0.0f);
 }
 
 // ---- Leaving and coming back

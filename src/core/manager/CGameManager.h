@@ -59,7 +59,7 @@ public:
     static void ExitCloseGameScreen();
     /// Logs in again and reloads the scene.
     static void RestartGame();
-    /// Boosts that were taken count for less as time passes. The count may go below zero.
+    /// Boosts that were taken count for less as time passes, down to none.
     static void FadeBoostCount(int minutes);
     static bool CanChangeScene();
     static bool HasNotchPhone() { return false; }

@@ -16,7 +16,8 @@ constexpr float kCurrencyBoostSeconds = 75;
 constexpr float kSecondsPerRecentBoost = 5;
 
 Wait CoolDown(float baseSeconds) {
-    return Wait(baseSeconds + kSecondsPerRecentBoost * CPlayerData::m_DailyBoostPowerupActivated);
+    // An older save may hold a count below nothing.
+    return Wait(baseSeconds + kSecondsPerRecentBoost * std::max(CPlayerData::m_DailyBoostPowerupActivated, 0.0f));
 }
 
 } // namespace

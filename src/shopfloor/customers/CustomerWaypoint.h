@@ -37,6 +37,15 @@ public:
     void UpdateCustomerCount(int addAmount);
     /// A copy of a randomly drawn profile, with a budget of its own.
     CustomerProfile GenerateRandomCustomerProfile() const;
+    /// The same as if no boost of who comes were running, for the time away: a boost lasts seconds, not the absence.
+    static CustomerProfile GenerateUsualCustomerProfile();
+    /// The bounds of the wait between customers as they are when no spawn boost runs.
+    float UsualTimePerCustomerMin() const {
+        return m_IsCustomerBoosting ? m_TimePerCustomerMinDefault : m_TimePerCustomerMin;
+    }
+    float UsualTimePerCustomerMax() const {
+        return m_IsCustomerBoosting ? m_TimePerCustomerMaxDefault : m_TimePerCustomerMax;
+    }
     const List<Handle<Customer>>& GetCustomerList() const { return m_CustomerList; }
 
     // ---- Buttons and boosts

@@ -95,6 +95,10 @@ CustomerProfile CustomerWaypoint::GenerateRandomCustomerProfile() const {
     return DrawCustomerProfile(Tables::Stock().m_CustomerDataList);
 }
 
+CustomerProfile CustomerWaypoint::GenerateUsualCustomerProfile() {
+    return DrawCustomerProfile(Tables::Stock().m_CustomerDataList, ETypeBoosts::Ignored);
+}
+
 void CustomerWaypoint::CustomerBuy(Customer* customer, EShelfType shelfType, EItemType itemType, int amount) {
     AddCustomerPoints(1);
     const BigNumberValue earning = ShopGameMode::ItemSold(shelfType, itemType, amount);

@@ -34,12 +34,12 @@ int CollectorBonus(int tablePosition) {
            kBonusPerLevel * CPlayerData::m_UpgradeList[upgrade];
 }
 
-int DrawTablePosition(const List<CustomerProfile>& table) {
+int DrawTablePosition(const List<CustomerProfile>& table, ETypeBoosts boosts) {
     // The first entry is the answer whether or not it wins its own draw.
     for (int position = table.Count() - 1; position > 0; --position) {
         const CustomerProfile& entry = table[position];
-        const int chance = RoundToInt(100 * entry.appearRate) + 100 * CPlayerData::m_CustomerPercentageAdd[entry.type] +
-                           CollectorBonus(position);
+        const int boost = boosts == ETypeBoosts::Counted ? CPlayerData::m_CustomerPercentageAdd[entry.type] : 0;
+        const int chance = RoundToInt(100 * entry.appearRate) + 100 * boost + CollectorBonus(position);
         if (chance >= Random::Range(0, kCertain))
             return position;
     }
@@ -71,8 +71,8 @@ int DrawStartCustomerCount(const StartCrowdInput& input) {
     return drawn < regulars ? regulars : std::min(drawn, input.countOnClose);
 }
 
-CustomerProfile DrawCustomerProfile(const List<CustomerProfile>& table) {
-    CustomerProfile profile = table[DrawTablePosition(table)];
+CustomerProfile DrawCustomerProfile(const List<CustomerProfile>& table, ETypeBoosts boosts) {
+    CustomerProfile profile = table[DrawTablePosition(table, boosts)];
     BigNumberValue& budget = profile.maxMoney;
     budget.RandomRange(profile.maxMoneyRangeMin, profile.maxMoneyRangeMax);
     budget.MultiplyValue(1 + 0.05f * LevelOf(EUpgradeType::CustomerSpendingPower));

@@ -22,8 +22,11 @@ struct StartCrowdInput {
 /// How many customers are in the shop when it loads. The crowd thins with time away, more slowly for new players.
 int DrawStartCustomerCount(const StartCrowdInput& input);
 
-/// Tries the table from its last entry down, with the boosts, upgrades and ghost cards now in force. The copy that
-/// is returned has a budget.
-CustomerProfile DrawCustomerProfile(const List<CustomerProfile>& table);
+/// Whether the boosts of who comes, which last seconds, take part in a draw. Upgrades and ghost cards always do.
+enum class ETypeBoosts { Counted, Ignored };
+
+/// Tries the table from its last entry down, with the upgrades and ghost cards now in force. The copy that is
+/// returned has a budget.
+CustomerProfile DrawCustomerProfile(const List<CustomerProfile>& table, ETypeBoosts boosts = ETypeBoosts::Counted);
 
 } // namespace ff

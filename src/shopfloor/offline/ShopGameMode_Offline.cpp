@@ -43,8 +43,6 @@ void FadeHabitCounters(double seconds) {
     constexpr int kMinutesPerTradeVisit = 15;
     const int minutes = RoundToInt(seconds / kSecondsPerMinute);
     CGameManager::FadeBoostCount(minutes);
-    float& boosts = CPlayerData::m_DailyBoostPowerupActivated;
-    boosts = std::max(boosts, 0.0f);
     int& visits = CPlayerData::m_TradeNPCVisitStoreCount;
     visits = std::max(SaturatingSubtract(visits, minutes / kMinutesPerTradeVisit), 0);
 }
@@ -134,8 +132,8 @@ void ShopGameMode::ServeOfflineCustomers(OfflineReplay& replay, double seconds) 
     const CustomerWaypoint& spawner = *m_CustomerManager;
     int customers = 0;
     for (; seconds > 0; ++customers) {
-        const float longest = Random::Range(spawner.m_TimePerCustomerMax, spawner.m_TimePerCustomerOfflineMax);
-        seconds -= Random::Range(spawner.m_TimePerCustomerMin, longest);
+        const float longest = Random::Range(spawner.UsualTimePerCustomerMax(), spawner.m_TimePerCustomerOfflineMax);
+        seconds -= Random::Range(spawner.UsualTimePerCustomerMin(), longest);
     }
     const List<StockItem> totals = TotalByItem(EvaluateOfflineCustomerPurchasedItem(customers));
     replay.sold.insert(replay.sold.end(), totals.begin(), totals.end());
@@ -146,7 +144,7 @@ List<StockItem> ShopGameMode::EvaluateOfflineCustomerPurchasedItem(int customerC
     List<StockItem> purchases;
     OfflineShelves shelves;
     for (int served = 0; served < customerCount && !shelves.IsSoldOut(); ++served)
-        shelves.Serve(m_CustomerManager->GenerateRandomCustomerProfile(), purchases);
+        shelves.Serve(CustomerWaypoint::GenerateUsualCustomerProfile(), purchases);
     shelves.Commit();
     return purchases;
 }

@@ -93,6 +93,7 @@ TEST(SpawnRules, BoostsAndUpgradesDecideWhoComesAndWithHowMuch) {
     EXPECT_EQ(DrawCustomerProfile(table).type, ECustomerType::Peasant);
     CPlayerData::m_CustomerPercentageAdd[ECustomerType::Shark] = 101;
     EXPECT_EQ(DrawCustomerProfile(table).type, ECustomerType::Shark);
+    EXPECT_EQ(DrawCustomerProfile(table, ETypeBoosts::Ignored).type, ECustomerType::Peasant);
     CPlayerData::m_UpgradeList[EUpgradeType::CustomerSuperCollectorSpawnRate] = 1010;
     EXPECT_EQ(DrawCustomerProfile(table).type, ECustomerType::SuperCollector);
 
