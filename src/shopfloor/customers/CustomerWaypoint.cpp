@@ -125,6 +125,9 @@ void CustomerWaypoint::SpawnGameStartCustomer() {
 void CustomerWaypoint::SetCanSpawn(bool canSpawn) {
     m_CanSpawn = canSpawn;
     m_CustomerAddTapGrp->SetActive(canSpawn);
+    // A float cut short would stand still where it was.
+    if (!canSpawn)
+        m_CustomerAddedPopupGrp->SetActive(false);
 }
 
 void CustomerWaypoint::OnFrame() {
@@ -150,9 +153,10 @@ void CustomerWaypoint::ShowCountdown() {
 
 void CustomerWaypoint::RunTimedEntry() {
     m_PitchCombo.Play();
-    m_CustomerAddedAnim->Restart();
+    // Hiding halts the float, so it starts again once shown.
     m_CustomerAddedPopupGrp->SetActive(false);
     m_CustomerAddedPopupGrp->SetActive(true);
+    m_CustomerAddedAnim->Restart();
     m_Timer = 0;
 
     const int entries = DrawSecondCustomer() ? 2 : 1;

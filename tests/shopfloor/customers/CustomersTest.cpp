@@ -1,6 +1,7 @@
 // Customers on the real floor.
 #include "core/events/AppEvents.h"
 #include "core/events/ShopEvents.h"
+#include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Pool.h"
 #include "shopfloor/hub/SaleRules.h"
@@ -117,6 +118,18 @@ TEST_F(CustomersTest, TapsHurryTheNextCustomerAndABoostRunsOut) {
     framesToNextEntry(0);
     EXPECT_NEAR(framesToNextEntry(0), 360, 2);
     EXPECT_EQ(CPlayerData::m_CustomerPercentageAdd[ECustomerType::Whale], 0);
+}
+
+TEST_F(CustomersTest, EveryArrivalFloatsItsCountUpAndFadesIt) {
+    Playtest& game = OpenBusyShop(0);
+    const SceneObject& floater = Spawner().m_CustomerAddedAnim->Object();
+    for (int entry = 0; entry < 3; ++entry) {
+        ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("CallCustomer/Arrival/Floater"); }, 12));
+        game.Wait(0.6);
+        EXPECT_GT(floater.AnchoredPosition().y, 40) << entry;
+        game.Wait(0.4);
+        EXPECT_FALSE(game.IsVisible("CallCustomer/Arrival/Floater")) << entry;
+    }
 }
 
 TEST_F(CustomersTest, TheMegaBlastIsOfferedAfterFiveCustomersAndOnlyOnce) {
