@@ -15,6 +15,7 @@
 #include "core/tables/MonsterData_Datatome.h"
 #include "platform/Application.h"
 #include "scene/kit/Stage.h"
+#include "services/adverts/AdManager.h"
 #include "support/PlayTest.h"
 
 namespace ff {
@@ -171,6 +172,17 @@ TEST_F(PlayTest, SavedCardsComeWithTheirFame) {
             game.Quit();
         });
     }
+}
+
+TEST_F(PackOpening, CollectingTwiceRightAfterAnotherAdvertWaitsForItsTurn) {
+    Gift(0, 2);
+    AdManager::ShowAd(AdIndex::kOpenPacks);
+    Game().Tap("Reward/Collect");
+    Game().Step(2);
+    EXPECT_TRUE(Reveal().m_WatchAdLoadingBtnGrp->IsActive()) << "the button looks busy meanwhile";
+    Game().Wait(1);
+    EXPECT_FALSE(Reveal().IsShowing());
+    EXPECT_EQ(CPlayerData::m_FamePoint, FameDue());
 }
 
 TEST_F(PackOpening, TheStorageLeadsToTheFoilPackOfTheBestTierOnSale) {

@@ -25,18 +25,23 @@ using testing::Not;
 using DeviceServicesTest = ManagersTest;
 
 TEST_F(DeviceServicesTest, AnAdvertButtonGrantsAtOnceButOnlyOnceASecond) {
+    constexpr auto kIndex = &CEventPlayer_FinishedCorvelWatchAd::m_AdIndex;
     EventSpy<CEventPlayer_FinishedCorvelWatchAd> grants;
     EventSpy<CEventPlayer_LoadAdComplete> loads;
     AdManager::ShowAd(AdIndex::kDoubleEarning);
     m_Engine.Run(0.9f);
     AdManager::ShowAd(AdIndex::kDoubleFame);
-    m_Engine.Run(0.2f);
+    m_Engine.Run(0.05f);
+    EXPECT_THAT(grants.m_Seen, ElementsAre(Field(kIndex, 4)));
+    m_Engine.Run(0.15f);
+    EXPECT_THAT(grants.m_Seen, ElementsAre(Field(kIndex, 4), Field(kIndex, 5))) << "the second waits for its turn";
+    // Of two that wait, the later one is granted.
+    AdManager::ShowAd(AdIndex::kOpenPacks);
     AdManager::ShowAd(AdIndex::kDoubleDailyReward);
     EXPECT_THAT(loads.m_Seen, IsEmpty());
     m_Engine.Run(5);
 
-    constexpr auto kIndex = &CEventPlayer_FinishedCorvelWatchAd::m_AdIndex;
-    EXPECT_THAT(grants.m_Seen, ElementsAre(Field(kIndex, 4), Field(kIndex, 6)));
+    EXPECT_THAT(grants.m_Seen, ElementsAre(Field(kIndex, 4), Field(kIndex, 5), Field(kIndex, 6)));
     EXPECT_EQ(loads.Count(), 1);
 }
 

@@ -84,6 +84,9 @@ void OpenPackCardScreen::OpenScreen(int packTypeIndex, bool multiPackOpen, int o
 }
 
 void OpenPackCardScreen::ResetOpening() {
+    // An answer still on its way belongs to the last opening.
+    CEventManager::RemoveListener(this, &OpenPackCardScreen::OnFinishedCorvelWatchAd);
+    m_IsWatchingAd = false;
     m_State = EState::PackClosed;
     m_HasDimensionCard = m_HasRolledDimensionCard = m_HasRolledArtifact = m_HasGetDoubleFame = m_HasPaidFame = false;
     m_CurrentOpenedCardIndex = m_TotalFameGet = 0;
@@ -185,12 +188,15 @@ void OpenPackCardScreen::OnPressWatchAd() {
     // First, as the answer is queued at once and would be dropped without a listener.
     CEventManager::AddListener(this, &OpenPackCardScreen::OnFinishedCorvelWatchAd);
     AdManager::ShowAd(AdIndex::kDoubleFame);
-    m_IsWatchingAd = AdManager::IsWatchingAd();
+    // Until the answer comes, which is up to a second after another advert's, the button looks busy and taps wait.
+    m_IsWatchingAd = true;
+    m_WatchAdLoadingBtnGrp->SetActive(true);
 }
 
 void OpenPackCardScreen::OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCorvelWatchAd& event) {
     CEventManager::RemoveListener(this, &OpenPackCardScreen::OnFinishedCorvelWatchAd);
     m_IsWatchingAd = false;
+    m_WatchAdLoadingBtnGrp->SetActive(false);
     if (event.m_AdIndex != AdIndex::kDoubleFame)
         return;
     CorvelAnalytic::FinishWatchAdDoubleFame();

@@ -22,7 +22,7 @@ constexpr float kGlowDelay = 0.7f;
 } // namespace
 
 void OpenPackCardScreen::OnPressButton() {
-    if (!IsShowing() || !RequireOnline() || AdManager::IsWatchingAd())
+    if (!IsShowing() || !RequireOnline() || AdManager::IsWatchingAd() || m_IsWatchingAd)
         return;
     if (m_IsOpeningMultiPack && m_State < EState::Counting)
         return;

@@ -17,8 +17,13 @@ constexpr float kSecondsBetweenGrants = 1;
 void AdManager::ShowAd(int adIndex) {
     m_IsWatchingAd = false;
     AdManager* manager = Instance();
-    if (!manager || !manager->m_CanGetAdReward)
+    if (!manager)
         return;
+    // The screen that asked waits for its answer, so a request is never lost.
+    if (!manager->m_CanGetAdReward) {
+        manager->m_WaitingAdIndex = adIndex;
+        return;
+    }
     Log::Info("ShowAd");
     manager->m_CorvelAdIndex = adIndex;
     manager->Start(manager->DelayRefreshCanGetAdReward());
@@ -29,6 +34,8 @@ Routine AdManager::DelayRefreshCanGetAdReward() {
     m_CanGetAdReward = false;
     co_await Wait(kSecondsBetweenGrants);
     m_CanGetAdReward = true;
+    if (const std::optional<int> waiting = std::exchange(m_WaitingAdIndex, std::nullopt))
+        ShowAd(*waiting);
 }
 
 void AdManager::OnFirstFrame() {

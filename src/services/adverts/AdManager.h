@@ -24,7 +24,8 @@ inline constexpr int kOpenPacks = 7; ///< Reserved.
 
 class AdManager final : public CSingleton<AdManager> {
 public:
-    /// Grants at once, loaded advert or not. A request within a second of the last grant is lost.
+    /// Grants at once, loaded advert or not. A request within a second of the last grant is granted when that second
+    /// is over; a later such request takes its place.
     static void ShowAd(int adIndex);
     static bool IsRewardAdLoaded() { return m_IsRewardAdLoaded; }
     static bool IsWatchingAd() { return m_IsWatchingAd; }
@@ -48,6 +49,8 @@ private:
     int m_CurrentAdmobAdListIndex = 0;
     bool m_IsLoadingAd = false;
     bool m_CanGetAdReward = true;
+    /// A request that waits for the end of that second.
+    std::optional<int> m_WaitingAdIndex;
     int m_CorvelAdIndex = 0;
     std::optional<RewardedAdvert> m_RewardedAd;
 };
