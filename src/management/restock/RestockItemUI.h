@@ -66,6 +66,7 @@ private:
     void ShowTimeLeft(float seconds);
     void EvaluateUI();
 
+    /// Seconds: the order's time before discounts, the time it has run, and the time left that the label shows.
     float m_ProcessTimeOriginal = 5;
     float m_ProcessTimer = 0;
     float m_ShownSeconds = -1;

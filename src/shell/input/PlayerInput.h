@@ -30,10 +30,12 @@ public:
     /// The fighter's body and the opponent, between which the distance is measured.
     Handle<SceneObject> m_AnimControl;
     Handle<SceneObject> m_TargetEnemy;
-    /// For a 16:9 screen. It is scaled to the real one at creation.
+    /// World units apart at the most, for a 16:9 screen. It is scaled to the real one at creation.
     float m_DeltaDistanceMax = 5;
+    /// World x between which the fighter keeps.
     float m_InputBoundaryMinX = -4.5f;
     float m_InputBoundaryMaxX = 4.5f;
+    /// Seconds that a first tap waits for its second, and that a dash lasts.
     float m_DoubleTapResetTime = 0.7f;
     float m_DashTimerMax = 0.2f;
 
@@ -51,14 +53,18 @@ private:
 
     bool m_CanMove = true;
     bool m_IsMouseDown = false;
+    /// World units between the two, along x.
     float m_DeltaDistance = 0;
+    /// Pixels.
     float m_ScreenHalf = 0;
     /// A first tap is waiting for its second.
     bool m_LeftScreenTapped = false;
     bool m_RightScreenTapped = false;
+    /// Seconds.
     float m_DoubleTapTimer = 0;
     bool m_IsDashingLeft = false;
     bool m_IsDashingRight = false;
+    /// Seconds into the dash, and into the opponent's move and how long that lasts.
     float m_DashTimer = 0;
     float m_AiTimer = 0;
     float m_AiTimerMax = 0.5f;

@@ -68,6 +68,7 @@ private:
     Vec2 m_LastPos{};
     Vec2 m_FreeLastPos{};
     Vec2 m_ScreenSize{1, 1};
+    /// Seconds since the press began, and the glide rate, per second, to settle on.
     float m_QuickSwipeTimer = 0;
     float m_TargetLerpSpeed = 5;
 };

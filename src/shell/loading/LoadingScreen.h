@@ -55,6 +55,7 @@ private:
     void OnChangeScene(const CEventPlayer_ChangeScene& event);
     void OnGameVersionNotLatest(const CEventUI_GameVersionNotLatest& event);
 
+    /// Seconds since loading began.
     float m_Timer = 0;
     bool m_FinishLoading = false;
     /// Progress has stopped: the panel is hiding, or the game is too old.
@@ -62,10 +63,12 @@ private:
     /// None while the cover is up.
     RoutineId m_DelayHide = RoutineId::None;
 
+    /// Shares of the bar, from 0 to 1: shown, aimed at, shown a frame ago, and added while stalled.
     float m_CurrentFillAmount = 0;
     float m_TargetFillAmount = 0;
     float m_LastFillAmount = 0;
     float m_FakeBufferFillAmount = 0;
+    /// Seconds that the bar has stood still, and how long it may before it is nudged.
     float m_FakeBufferTimer = 0;
     float m_FakeBufferTime = 2.5f;
 };

@@ -34,6 +34,7 @@ private:
     Handle<Button> m_Button;
     bool m_IsButtonDown = false;
     bool m_HasRepeated = false;
+    /// Seconds held, since the last repeat, and between two repeats now.
     float m_ButtonDownTimer = 0;
     float m_ButtonDownRunFunctionTimer = 0;
     float m_ButtonDownRunFunctionTime = 0;

@@ -13,6 +13,7 @@ public:
     Handle<SceneObject> m_StartPos, m_EndPos;
     Vec3 m_StartOffset{};
     Vec3 m_EndOffset{};
+    /// How fast the move gathers pace, a share of the way a second squared; then the seconds held at each end.
     float m_LerpSpeed = 3;
     float m_StartHoldTime = 1;
     float m_EndHoldTime = 1;
@@ -31,6 +32,7 @@ private:
     void Move();
 
     EPhase m_Phase = EPhase::AtStart;
+    /// Seconds held at this end; then shares of the way, from 0 to 1, and their rates a second.
     float m_HoldTimer = 0;
     float m_LerpPercent = 0;
     float m_LerpPercentAcceleration = 0;

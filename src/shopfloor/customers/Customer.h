@@ -106,6 +106,7 @@ private:
     bool m_IsPausing = false;
     /// False while startled: stops then take no time.
     bool m_CanPause = true;
+    /// Seconds that this stop lasts.
     float m_PauseTime = 2;
     /// What is looked at during this stop: a shelf, a stand or neither.
     EShelfType m_CurrentShelfType = EShelfType::None;
@@ -114,6 +115,7 @@ private:
     int m_TargetDestinationRoomIndex = 0;
     /// Walks through the rooms before the destination's without stopping.
     bool m_WillIgnoreNonDestinationRoomIndex = false;
+    /// Seconds since the last bubble.
     float m_CanShowEmoteTimer = 0;
 
     bool m_IsPlayTableCustomer = false;

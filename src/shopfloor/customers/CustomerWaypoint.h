@@ -145,14 +145,17 @@ private:
     RoutineId m_StartUp = RoutineId::None;
     bool m_FinishLoading = false;
     bool m_CanSpawn = true;
+    /// Seconds since the last timed entry, and between two; a tap adds to the first.
     float m_Timer = 0;
     float m_TimePerCustomer = 10;
+    /// Seconds between customers before a boost changed them, to go back to when it ends.
     float m_TimePerCustomerMinDefault = 0;
     float m_TimePerCustomerMaxDefault = 0;
     /// What the countdown label reads, so that it is rewritten only when that changes.
     int m_ShownTenths = -1;
 
     bool m_IsCustomerBoosting = false;
+    /// Seconds into the spawn boost, and how many seconds it lasts.
     float m_CustomerBoostingTimer = 0;
     float m_CustomerBoostingTime = 30;
     /// Timed entries towards the offer of the mega blast.
@@ -167,6 +170,7 @@ private:
     int m_EventIndex = 0;
     /// Event characters in the shop.
     int m_SpecialEventCounter = 0;
+    /// Seconds since the last event character came, and until the next one comes.
     float m_SpecialEventTimer = 0;
     float m_SpecialEventTime = 100;
 };

@@ -62,6 +62,7 @@ protected:
     bool m_CanShowEmote = true;
 
 private:
+    /// Seconds a world unit, before `m_MoveSpeed`; and the leg's length, in world units.
     float m_TimeToNextWaypoint = 2;
     float m_DistanceToNextPoint = 0;
     Vec3 m_CurrentPosition{};

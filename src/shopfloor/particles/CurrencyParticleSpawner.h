@@ -32,20 +32,23 @@ public:
     /// (min, max) in pixels a second, on a screen 1920 pixels high.
     Vec2 m_RandomBurstVelocityRangeX{};
     Vec2 m_RandomBurstVelocityRangeY{};
+    /// Seconds from the burst to the start of the flight.
     float m_WaitTimeAfterBurst = 1.5f;
-    /// How fast an icon's speed follows its drift, which loses the share `m_BurstDecelerationRate` in each frame.
+    /// How fast an icon's speed follows its drift, a share a second, while the drift loses the share
+    /// `m_BurstDecelerationRate` in each frame.
     float m_BurstVelocityLerpSpeed = 10;
     float m_BurstDecelerationRate = 0.1f;
 
     // ---- The flight
 
-    /// How fast what is left of the burst's speed dies away.
+    /// How fast what is left of the burst's speed dies away, a share a second.
     float m_BurstFallOffSpeed = 1;
-    /// The homing rate, and the factor by which its ramp steepens in each frame.
+    /// The homing rate, a share of the way a second, and the factor by which its ramp steepens in each frame.
     float m_GoToFinalPosTargetLerpSpeed = 2;
     float m_GoToFinalPosAcceleration = 5;
     /// Icon i homes (1 + `m_Variant` x i) times as fast, so that they arrive in a string.
     float m_Variant = 1;
+    /// Pixels from the target at which an icon has arrived.
     float m_HideDistance = 10;
 
 private:
@@ -66,10 +69,13 @@ private:
     void Fly();
 
     List<Icon> m_IconList;
+    /// Icons in this burst.
     int m_BurstCount = 0;
     EPhase m_Phase = EPhase::Idle;
+    /// Seconds into the phase.
     float m_Timer = 0;
     Vec2 m_TargetFinalPos{};
+    /// The homing rate now, a share of the way a second, and how fast it climbs to its aim, a share a second.
     float m_CurrentVelocityLerpSpeed = 0;
     float m_GoToFinalPosVelocity = 0;
 };

@@ -26,6 +26,7 @@ private:
     void PutMovedEffectBack();
 
     bool m_HasActiveParticle = false;
+    /// Seconds that the effect has been shown, and for how many it is shown.
     float m_Timer = 0;
     float m_DeactivateTime = 3;
 
@@ -33,6 +34,7 @@ private:
     Handle<SceneObject> m_CurrentParticleTransform;
     Vec3 m_StartPos{};
     Vec3 m_TargetPos{};
+    /// The share of the way moved, from 0 to 1, and the share moved in a second.
     float m_LerpTimer = 0;
     float m_LerpSpeed = 1;
 };
