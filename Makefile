@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run test bench balance screenshots monkey format check-format clean game-packages all-packages
+.PHONY: run test bench balance screenshots monkey format check-format tidy clean game-packages all-packages
 
 run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
 	cmake --preset $(PRESET) --log-level=WARNING
@@ -42,6 +42,12 @@ format: all-packages
 
 check-format: all-packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: all-packages ## Check every source file against .clang-tidy; the findings are in build/PRESET/tidy.log.
+	cmake --preset $(PRESET) --log-level=WARNING
+	cmake --build --preset $(PRESET)
+	@run-clang-tidy-19 -p $(BUILD) -quiet -j $(shell nproc) '^$(CURDIR)/(src|tests|tools|bench)/' >$(BUILD)/tidy.log 2>&1 \
+		|| { grep -E -A4 ': (warning|error):' $(BUILD)/tidy.log; echo 'clang-tidy found the above'; exit 1; }
 
 clean:
 	rm -rf build

@@ -26,7 +26,7 @@ void AddParsed(CLI::App& commandLine, const std::string& name, const std::string
         const auto value = parse(text);
         if (!value)
             throw CLI::ValidationError(name, "'" + text + "' is not like " + form);
-        target = *value;
+        target = *value; // NOLINT(bugprone-optional-value-conversion): the same code fills optional targets
     };
     commandLine.add_option_function<std::string>(name, store, help)->type_name(form);
 }

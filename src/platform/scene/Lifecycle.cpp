@@ -117,7 +117,7 @@ Lifecycle::Components Lifecycle::AllComponents() {
 void Lifecycle::RunFirstFrames() {
     // Hooks may wake more components; those have their first frame in this step too.
     for (std::size_t i = 0; i < g_Newcomers.size(); ++i) {
-        const Ticket ticket = g_Newcomers[i];
+        const Ticket ticket = g_Newcomers[i]; // NOLINT(performance-unnecessary-copy-initialization): the list grows
         Component* component = ticket.component;
         if (!component || component->m_Awakening != ticket.awakening)
             continue;
