@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 namespace ff::host {
 namespace {
@@ -160,7 +161,23 @@ const std::map<std::string_view, std::string (Call::*)()> kFunctions = {
     {"SpecialEventDataUpdate", &Call::SpecialEventDataUpdate},
 };
 
+/// The rest are bookkeeping, which must reach the store even from a game that is quitting.
+const std::set<std::string_view> kSpendsAndRewards = {
+    "ValidateGemPurchase", "ValidateShopGoldPurchase", "ValidateShopPackPurchase", "FinishWatchGemAd", "RateGame",
+    "ClaimDailyReward",    "ValidateQuestCompleted2",  "ValidateMonthlyReward",
+};
+
 } // namespace
+
+bool IsServedWithItsAnswer(const std::string& name, const Parameters& parameters) {
+    if (name != "SpecialEventDataUpdate")
+        return kSpendsAndRewards.contains(name);
+    const auto step = parameters.find("indexSent");
+    const int* index = step == parameters.end() ? nullptr : std::get_if<int>(&step->second);
+    using enum ESpecialEventStep;
+    return index && (*index == static_cast<int>(ClaimMilestone) || *index == static_cast<int>(ClaimGemMilestone) ||
+                     *index == static_cast<int>(Finish));
+}
 
 FunctionResult CallCloudFunction(const Request& request, const std::string& name, const Parameters& parameters) {
     const auto function = kFunctions.find(name);

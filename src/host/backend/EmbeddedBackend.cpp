@@ -64,33 +64,60 @@ BackendErrorPtr EmbeddedBackend::Transact(const std::string& name, const std::fu
 }
 
 template <class Result, class Handler>
-void EmbeddedBackend::Serve(const std::string& name, Reply<Result> reply, Handler handler) {
-    const Treatment treatment = TreatmentOf(name);
-    std::shared_ptr<const Result> result;
-    BackendErrorPtr error;
-
+EmbeddedBackend::Answer<Result> EmbeddedBackend::Run(const std::string& name, const Treatment& treatment,
+                                                     const Handler& handler) {
+    Answer<Result> answer;
     if (treatment.outcome == EOutcome::Failed) {
-        error = MakeError(EBackendError::Unreachable, BackendError::kStatusUnavailable, name + ": no connection");
+        answer.error =
+            MakeError(EBackendError::Unreachable, BackendError::kStatusUnavailable, name + ": no connection");
     } else if (treatment.outcome == EOutcome::Served) {
-        error = Transact(name, [&](const Request& request) {
+        answer.error = Transact(name, [&](const Request& request) {
             if constexpr (std::same_as<Result, Done>) {
                 handler(request);
-                result = std::make_shared<Done>();
+                answer.result = std::make_shared<Done>();
             } else if constexpr (std::same_as<Result, FunctionResult>) {
-                result = std::make_shared<Result>(treatment.text ? FunctionResult{treatment.text} : handler(request));
+                answer.result =
+                    std::make_shared<Result>(treatment.text ? FunctionResult{treatment.text} : handler(request));
             } else {
-                result = std::make_shared<Result>(handler(request));
+                answer.result = std::make_shared<Result>(handler(request));
             }
         });
     }
+    return answer;
+}
 
-    const auto answer = [reply = std::move(reply), result, error] {
-        if (error && reply.onError)
-            reply.onError(error);
-        else if (!error && reply.onResult)
-            reply.onResult(result);
-    };
-    Engine::Post(answer, std::max(1, m_Rules.answerDelayFrames + treatment.extraFrames));
+template <class Result>
+void EmbeddedBackend::Deliver(Reply<Result> reply, const Answer<Result>& answer) {
+    if (answer.error && reply.onError)
+        reply.onError(answer.error);
+    else if (!answer.error && reply.onResult)
+        reply.onResult(answer.result);
+}
+
+int EmbeddedBackend::FramesToAnswer(const Treatment& treatment) const {
+    return std::max(1, m_Rules.answerDelayFrames + treatment.extraFrames);
+}
+
+template <class Result, class Handler>
+void EmbeddedBackend::Serve(const std::string& name, Reply<Result> reply, Handler handler) {
+    const Treatment treatment = TreatmentOf(name);
+    Engine::Post([reply = std::move(reply), answer = Run<Result>(name, treatment, handler)] { Deliver(reply, answer); },
+                 FramesToAnswer(treatment));
+}
+
+void EmbeddedBackend::ServeWithAnswer(const std::string& name, Reply<FunctionResult> reply,
+                                      std::function<FunctionResult(const Request&)> handler) {
+    const Treatment treatment = TreatmentOf(name);
+    Engine::Post(
+        [this, name, reply = std::move(reply), handler = std::move(handler), treatment, sender = m_Session.playerId] {
+            // Whoever has logged in since is not the one who asked.
+            Deliver(reply, m_Session.playerId == sender
+                               ? Run<FunctionResult>(name, treatment, handler)
+                               : Answer<FunctionResult>{nullptr, MakeError(EBackendError::NotLoggedIn,
+                                                                           BackendError::kStatusRefused,
+                                                                           name + ": the player has changed")});
+        },
+        FramesToAnswer(treatment));
 }
 
 void EmbeddedBackend::SetRecordValue(const std::string& playerId, const std::string& key, const std::string& value) {
@@ -145,7 +172,11 @@ void EmbeddedBackend::RemoveUserData(const Strings& keys, Reply<Done> reply) {
 }
 
 void EmbeddedBackend::CallFunction(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) {
-    Serve(name, std::move(reply), [&](const Request& r) { return CallCloudFunction(r, name, parameters); });
+    if (IsServedWithItsAnswer(name, parameters))
+        ServeWithAnswer(name, std::move(reply),
+                        [name, parameters](const Request& r) { return CallCloudFunction(r, name, parameters); });
+    else
+        Serve(name, std::move(reply), [&](const Request& r) { return CallCloudFunction(r, name, parameters); });
 }
 
 void EmbeddedBackend::RunScript(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) {
@@ -232,8 +263,7 @@ void EmbeddedBackend::ChangeGuild(EGuildAction action, const EntityKey& guild, c
 void EmbeddedBackend::FetchDocument(const std::string& /*address*/, std::function<void(std::size_t bytes)> onDone) {
     const Treatment treatment = TreatmentOf("FetchDocument");
     const std::size_t bytes = treatment.outcome == EOutcome::Served ? 1 : 0;
-    Engine::Post([onDone = std::move(onDone), bytes] { onDone(bytes); },
-                 std::max(1, m_Rules.answerDelayFrames + treatment.extraFrames));
+    Engine::Post([onDone = std::move(onDone), bytes] { onDone(bytes); }, FramesToAnswer(treatment));
 }
 
 } // namespace ff::host

@@ -1,7 +1,8 @@
 // A backend that runs inside the game's process, on one SQLite file that several devices may share.
 //
 // A request is served in one transaction at the moment it is sent, so what is sent just before a quit is never lost.
-// Only the answer waits for a later frame.
+// Only the answer waits for a later frame. A function that charges or pays for goods is served as it is answered, so
+// that the game can hand the goods out and save them in the same frame.
 #pragma once
 
 #include "host/backend/Request.h"
@@ -79,8 +80,21 @@ public:
     void FetchDocument(const std::string& address, std::function<void(std::size_t bytes)> onDone) override;
 
 private:
+    template <class Result>
+    struct Answer {
+        std::shared_ptr<const Result> result;
+        BackendErrorPtr error;
+    };
+
+    template <class Result, class Handler>
+    Answer<Result> Run(const std::string& name, const Treatment& treatment, const Handler& handler);
+    template <class Result>
+    static void Deliver(Reply<Result> reply, const Answer<Result>& answer);
+    int FramesToAnswer(const Treatment& treatment) const;
     template <class Result, class Handler>
     void Serve(const std::string& name, Reply<Result> reply, Handler handler);
+    void ServeWithAnswer(const std::string& name, Reply<FunctionResult> reply,
+                         std::function<FunctionResult(const Request&)> handler);
     Treatment TreatmentOf(const std::string& name) const;
     /// Runs `work` in a transaction. Returns why it failed, or null.
     BackendErrorPtr Transact(const std::string& name, const std::function<void(const Request&)>& work);

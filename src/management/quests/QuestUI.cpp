@@ -5,6 +5,7 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/manager/CGameManager.h"
 #include "core/numbers/AmountText.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/QuestData.h"
@@ -64,6 +65,8 @@ void QuestUI::QuestCompleteCallback(EQuestType claimedQuest, const CFabEvent_Ser
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, answer.m_GemAmount);
     m_QuestScreen->ArrangeQuestUI();
     CPlayerData::AddGlobalPointCache(answer.m_GemAmount);
+    // The backend has paid this level's gems, and would pay them again.
+    CGameManager::Instance()->SaveLastingChange();
 }
 
 } // namespace ff
