@@ -102,6 +102,17 @@ TEST_F(LeaderboardPlayTest, OnlyMoreThanAHundredPointsAreSentInAfterAFetch) {
     }
 }
 
+TEST_F(LeaderboardPlayTest, TheFirstShopToScoreIsListedFirst) {
+    Playtest& game = OpenShop();
+    SilencePrompts();
+    // Earned since the last points were sent in.
+    CPlayerData::m_GlobalPointCached = 40;
+    ToggleBoard(game);
+    EXPECT_FALSE(game.Shows("No shop has scored yet this month"));
+    EXPECT_EQ(game.TextOf("Shop1/Points"), "40 pts");
+    EXPECT_TRUE(game.IsVisible("OwnShop/Medal1")) << "the row at the foot agrees";
+}
+
 TEST_F(LeaderboardPlayTest, TheBackKeyClosesOneLayerAtATime) {
     Score(10);
     Playtest& game = Game();

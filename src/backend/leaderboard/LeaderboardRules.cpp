@@ -5,7 +5,9 @@ namespace ff {
 List<LeaderboardData> WithPlayerPlaced(List<LeaderboardData> board, LeaderboardData player) {
     const auto passed =
         std::ranges::find_if(board, [&](const LeaderboardData& entry) { return entry.statValue <= player.statValue; });
-    if (passed == board.end())
+    // Below everyone on a board with places to spare, a player who has scored is still among the best hundred.
+    const bool isLast = board.Count() < kLeaderboardPlaces && player.statValue > 0;
+    if (passed == board.end() && !isLast)
         return board;
     const auto place = passed - board.begin();
     std::erase_if(board, [&](const LeaderboardData& entry) { return entry.playfabID == player.playfabID; });

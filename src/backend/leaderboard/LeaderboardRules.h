@@ -20,7 +20,7 @@ struct LeaderboardData {
 };
 
 /// The server's board, with the player ahead of everyone who has no more points: it has not heard of the latest ones.
-/// A player who passes nobody is not added.
+/// A player who passes nobody comes last if there is room and the player has scored, else is not added.
 List<LeaderboardData> WithPlayerPlaced(List<LeaderboardData> board, LeaderboardData player);
 
 EMonsterType ChampionOfSeason(int version);

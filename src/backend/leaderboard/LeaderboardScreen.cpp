@@ -111,6 +111,10 @@ void LeaderboardScreen::ArrangeUI() {
     const std::string& playerId = PlayFabLogin::m_PlayerPlayFabID;
     m_LeaderboardDataList =
         WithPlayerPlaced(std::move(m_LeaderboardDataList), {0, PlayerPoints(), CPlayerData::m_PlayerName, playerId});
+    // The row at the foot says the same place as the list.
+    const auto own = std::ranges::find(m_LeaderboardDataList, playerId, &LeaderboardData::playfabID);
+    if (own != m_LeaderboardDataList.end())
+        ShowPlayerRow(own->position);
     for (const LeaderboardData& entry : m_LeaderboardDataList) {
         if (m_ActiveLeaderboardUIList.Count() == m_LeaderboardUIList.Count())
             break;
