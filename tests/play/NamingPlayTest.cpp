@@ -69,6 +69,17 @@ TEST_F(Naming, ANameThatIsTakenGetsANumber) {
     EXPECT_TRUE(std::isdigit(CPlayerData::PlayerName().back()));
 }
 
+TEST_F(Naming, ANameSentWhileTheConnectionIsDownIsKeptAsTyped) {
+    Playtest& game = AskForName();
+    game.SetNetwork(false);
+    Enter("Corner Shop");
+    EXPECT_FALSE(game.Shows("Name is in use"));
+    EXPECT_EQ(CPlayerData::PlayerName(), "Corner Shop");
+    Confirm();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(game.TextOf("Shop/NameSign"), "Corner Shop");
+}
+
 TEST_F(Naming, WithoutAKeyboardOrALoginTheFieldIsReleasedAndANameIsProposed) {
     AskForName();
     Keyboard::SetAvailable(false);

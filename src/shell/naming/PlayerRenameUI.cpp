@@ -71,12 +71,14 @@ void PlayerRenameUI::CPlayer_OnWaitUpdateDisplayNameStatus(const CFabEvent_Updat
     CEventManager::RemoveListener(this, &PlayerRenameUI::CPlayer_OnWaitUpdateDisplayNameStatus);
     m_WaitingInput = false;
     m_UpdatingText->SetActive(false);
-    if (event.m_IsSuccess) {
-        m_ErrorText->SetEnabled(false);
-    } else {
+    const bool isTaken = event.m_Error && event.m_Error->code == EBackendError::AlreadyExists;
+    if (isTaken) {
         m_UpdatedName += std::to_string(Random::Range(0, kSuffixCount));
         PlayFabLogin::UpdateUserDisplayName(m_UpdatedName);
         ShowError("Name is in use, a random name is generated");
+    } else {
+        // A request that failed on the way says nothing of the name, which then holds here alone, as with no login.
+        m_ErrorText->SetEnabled(false);
     }
     Adopt();
 }
