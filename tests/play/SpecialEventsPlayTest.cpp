@@ -108,6 +108,21 @@ TEST_F(SpecialEventsPlayTest, TheSnowFestivalRunsToItsEnd) {
     ExpectOver("SnowFestival", 140, 4);
 }
 
+TEST_F(SpecialEventsPlayTest, ANewEventWearsABadgeUntilItIsOpened) {
+    m_Options.clock = ParseUtcTime("2027-04-05T09:00:00Z");
+    for (const bool opens : {false, true}) {
+        Launch([opens](Playtest& game) {
+            EXPECT_TRUE(EnterShop(game).IsVisible("Features/SpecialEvent/Badge"));
+            if (opens) {
+                Press(game, "Features/SpecialEvent");
+                EXPECT_FALSE(game.IsVisible("Features/SpecialEvent/Badge"));
+            }
+            game.Quit();
+        });
+    }
+    EXPECT_FALSE(EnterShop(Game()).IsVisible("Features/SpecialEvent/Badge"));
+}
+
 TEST_F(SpecialEventsPlayTest, TapsAreReportedInBatchesAndAFailedClaimGrantsNothing) {
     m_Options.clock = ParseUtcTime("2027-02-05T09:00:00Z");
     Playtest& game = EnterShop(Game());

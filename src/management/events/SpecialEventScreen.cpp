@@ -12,12 +12,16 @@
 #include "platform/backend/Prices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "shell/menu/MainMenuGameMode.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 #include "shopfloor/hub/ShopGameMode.h"
 
 namespace ff {
 
 namespace {
+
+/// Where the player state keeps the event's badge.
+constexpr int kSpecialEventBadgeSlot = 4;
 
 int Today() {
     return EventDay(CGameManager::m_DayTimeTillSpecialEventStart, CGameManager::m_TimeTillSpecialEventStart);
@@ -86,6 +90,7 @@ void SpecialEventScreen::Join() {
         CPlayerData::m_EventPoint1 = CPlayerData::m_EventPoint2 = 0;
         CPlayerData::m_CurrentSpecialEventIndex = m_EventIndex;
         Report(ESpecialEventStep::Join, m_EventIndex);
+        MainMenuGameMode::ShowBottomNotification(kSpecialEventBadgeSlot, true, 0);
     }
     m_IsEventActive = true;
     m_GemSpentAmount = CPlayerData::m_EventPoint1;
@@ -161,6 +166,8 @@ void SpecialEventScreen::OnOpenScreen() {
     m_ErrorTextGrp->SetActive(false);
     m_DayPassed = Today();
     m_IsEventEnded |= IsTimeUp();
+    MainMenuGameMode::ShowBottomNotification(kSpecialEventBadgeSlot, false, 0);
+    m_NotificationGrp->SetActive(false);
     if (m_DayPassed > m_LastDayPassed)
         ShowLocks();
     EvaluateCardCount();
@@ -183,6 +190,7 @@ void SpecialEventScreen::OnPressGoToShop() {
 void SpecialEventScreen::ShowOnFloor(bool isShown) {
     m_SpecialEventBtn->SetActive(isShown);
     m_SpecialEventShopDeco->SetActive(isShown);
+    m_NotificationGrp->SetActive(isShown && CPlayerData::m_ShowBottomButtonNotification[kSpecialEventBadgeSlot]);
 }
 
 void SpecialEventScreen::ShowTimeLeft() {

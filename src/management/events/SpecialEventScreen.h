@@ -43,6 +43,8 @@ public:
     List<std::string> m_ErrorTextList;
 
     Handle<SceneObject> m_EventEndScreenGroup, m_SpecialEventBtn, m_SpecialEventShopDeco;
+    /// On the floor button: a new event that has not been looked at yet.
+    Handle<SceneObject> m_NotificationGrp;
     Handle<SceneObject> m_ArrowGrp1, m_ArrowGrp2, m_ClaimRewardBtn, m_ErrorTextGrp, m_EventEndedText;
     Handle<Label> m_ErrorText, m_GemCardAmountText, m_EventEndedRewardAmountText;
     Handle<Image> m_FillImage;

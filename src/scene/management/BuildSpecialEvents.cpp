@@ -207,6 +207,7 @@ SpecialEventScreen& AddEvent(Stage& stage, const EventLook& look) {
     auto& screen = stage.AddScreen<SpecialEventScreen>(ELayer::Sheets, look.name);
     screen.m_EventScreenIndex = look.id;
     screen.m_SpecialEventBtn = Stage::Get<Hud>().m_SpecialEvent.object;
+    screen.m_NotificationGrp = Stage::Get<Hud>().m_SpecialEvent.badge;
     screen.m_SpecialEventShopDeco = AddEventDecorations(Stage::Get<ShopFloor>(), look.name, look.id);
     stage.Link(screen.m_OpenGhostPackScreen);
     stage.Link(screen.m_CollectionChampionScreen);
