@@ -124,6 +124,15 @@ TEST_F(SettingsSheet, TheDeveloperPanelNeedsBothTheModeAndTheCode) {
     EXPECT_TRUE(Player::m_HasFinishedTutorial);
 }
 
+TEST_F(SettingsSheet, TheDeveloperPanelCanStartTheGameAfresh) {
+    m_Options.isDeveloper = true;
+    Playtest& game = Open();
+    Player::m_GemAmount = 70;
+    Tap({"Buttons/Developer", "Body/ResetGame"});
+    EXPECT_EQ(Player::m_GemAmount, 0);
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("I'm Pia"); }, 10));
+}
+
 TEST_F(SettingsSheet, TheDeveloperPanelGrantsRenamesAndResets) {
     m_Options.isDeveloper = true;
     Playtest& game = Open();

@@ -1,5 +1,6 @@
 #include "scene/shell/SettingsPanels.h"
 
+#include "core/manager/ResetGame.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scene/kit/Kit.h"
 #include "shell/settings/Languages.h"
@@ -125,7 +126,7 @@ void AddSavingNotices(Setting_UI& settings, SceneObject& parent) {
 // Players never see it, so it is not translated.
 void AddDeveloperPanel(Setting_UI& settings, SceneObject& parent) {
     constexpr Vec2 kCell{440, 124};
-    const Panel prompt = AddHiddenPrompt(parent, "Developer", "Developer", {900, 970});
+    const Panel prompt = AddHiddenPrompt(parent, "Developer", "Developer", {900, 1110});
     prompt.close.m_OnClick.Add(settings, &Setting_UI::OnPressCloseCheatScreen);
     prompt.body.Add<GridLayout>(2, kCell).m_Spacing = 16;
     const auto add = [&](const char* name, const char* text, Color color, auto action, auto... arguments) {
@@ -146,6 +147,10 @@ void AddDeveloperPanel(Setting_UI& settings, SceneObject& parent) {
     add("Rename", "Rename shop", kGo, &Setting_UI::OnPressChangeShopName);
     add("Reset", "Reset shop", kRefuse, &Setting_UI::OnPressCheatDestinyReset);
     add("ResetTutorial", "Reset tutorial", kRefuse, &Setting_UI::OnPressCheatResetShop, true);
+    // Wipes everything, here and in the cloud, as a new install would start.
+    auto& wipe = prompt.body.Add<ResetGame>();
+    AddButton(prompt.body, "ResetGame", Place::Size(kCell.x, kCell.y), "Reset game", kRefuse)
+        .button.m_OnClick.Add(wipe, &ResetGame::ResetGameData);
     settings.m_CheatScreenGroup = prompt.group;
 }
 
