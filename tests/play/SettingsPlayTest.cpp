@@ -48,6 +48,17 @@ TEST_F(SettingsSheet, SwitchesSlidersLanguageAndLinks) {
     EXPECT_TRUE(game.IsVisible("ChineseT/Lip/Face/Current"));
 }
 
+TEST_F(SettingsSheet, ALinkThatNothingCanOpenSaysSo) {
+    Playtest& game = Open();
+    game.App().Device().m_Links.m_HasBrowser = false;
+    EXPECT_FALSE(game.Shows("The link could not be opened on this device"));
+    Tap({"Buttons/Privacy"});
+    EXPECT_TRUE(game.Shows("The link could not be opened on this device"));
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("The link could not be opened on this device"));
+    EXPECT_TRUE(game.CanTap("Buttons/Terms")) << "the notice takes no taps";
+}
+
 TEST_F(SettingsSheet, TheSavingNoticeTellsHowItWentAndGoes) {
     Playtest& game = Open();
     // The second save comes too soon after the first, and must be written all the same.

@@ -2,14 +2,13 @@
 
 #include "core/events/AppEvents.h"
 #include "core/state/GameInstance.h"
-#include "platform/Service.h"
-#include "platform/device/LinkOpener.h"
 #include "platform/input/Input.h"
+#include "services/prompts/Links.h"
 
 namespace ff {
 
 void GoToWebsite::GoToLink() {
-    Service<LinkOpener>::Get().Open(m_WebLink);
+    OpenLink(m_WebLink);
 }
 
 void OpenLevel::OnFirstFrame() {

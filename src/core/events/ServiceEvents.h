@@ -67,6 +67,9 @@ struct CEventUI_ShowMaintenanceBreak : CEvent {
     int m_BreakTimeMinute;
 };
 
+/// A web page or a mail draft could not be opened, as on a device without a browser.
+struct CEventPlayer_LinkNotOpened : CEvent {};
+
 struct CEventUI_OpenRateScreen : CEvent {
     explicit CEventUI_OpenRateScreen(int eventCount) : m_EventCount(eventCount) {}
 

@@ -14,12 +14,12 @@
 #include "platform/Service.h"
 #include "platform/data/Settings.h"
 #include "platform/device/Gallery.h"
-#include "platform/device/LinkOpener.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Preferences.h"
 #include "services/adverts/AdManager.h"
 #include "services/analytics/CorvelAnalytic.h"
 #include "services/notifications/PushNotificationManager.h"
+#include "services/prompts/Links.h"
 #include "shopfloor/hub/ShopGameMode.h"
 
 #include <charconv>
@@ -235,7 +235,7 @@ void CGameManager::OnGetPlayerTagsSuccess(const CFabEvent_GetPlayerTagsSuccess& 
 
 void CGameManager::GoToStoreLink() {
     const bool isIos = Application::m_DeviceKind == EDeviceKind::Ios;
-    Service<LinkOpener>::Get().Open(Settings::GetText(isIos ? "links.storeIos" : "links.storeAndroid"));
+    OpenPage(isIos ? "links.storeIos" : "links.storeAndroid");
 }
 
 double CGameManager::DateTimeToUnixTimestamp(UtcTime time) {

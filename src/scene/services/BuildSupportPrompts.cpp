@@ -1,6 +1,7 @@
 #include "scene/Builders.h"
 #include "scene/kit/Kit.h"
 #include "services/prompts/BuildUpdateScreen.h"
+#include "services/prompts/LinkNotice.h"
 #include "shell/loading/LoadingScreen.h"
 
 namespace ff::scene {
@@ -24,6 +25,11 @@ void BuildSupportPrompts(Stage& stage) {
         .m_OnClick.Add(screen, &BuildUpdateScreen::OnPressReportError);
     report.group.SetActive(false);
     screen.m_ReportErrorScreen = report.group;
+
+    // Over whichever panel held the link.
+    SceneObject& links = stage.Layer(ELayer::Effects).AddChild("LinkNotice", Place::Fill());
+    links.Add<LinkNotice>().m_Notice =
+        AddNotice(links, "icons/link", Tr("The link could not be opened on this device"), kRefuse);
 }
 
 } // namespace ff::scene

@@ -3,9 +3,7 @@
 #include "core/events/AppEvents.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
-#include "platform/Service.h"
 #include "platform/data/Settings.h"
-#include "platform/device/LinkOpener.h"
 #include "platform/ui/Label.h"
 #include "services/analytics/CorvelAnalytic.h"
 #include "services/prompts/Links.h"
@@ -101,9 +99,8 @@ bool MailingListScreen::SendMailChimp() {
 }
 
 void MailingListScreen::SendToMailChimp(std::string_view email, std::string_view name) {
-    Service<LinkOpener>::Get().Open(fmt::format("{}&EMAIL={}&FNAME={}&{}={}", Settings::GetText("newsletter.subscribe"),
-                                                PercentEncode(email), PercentEncode(name),
-                                                Settings::GetText("newsletter.interestKey"), kInterestGroup));
+    OpenLink(fmt::format("{}&EMAIL={}&FNAME={}&{}={}", Settings::GetText("newsletter.subscribe"), PercentEncode(email),
+                         PercentEncode(name), Settings::GetText("newsletter.interestKey"), kInterestGroup));
     CPlayerData::m_SubscribedEmail = true;
 }
 

@@ -1,5 +1,6 @@
 #include "services/prompts/Links.h"
 
+#include "core/events/ServiceEvents.h"
 #include "platform/Service.h"
 #include "platform/data/Settings.h"
 #include "platform/device/LinkOpener.h"
@@ -20,13 +21,17 @@ std::string PercentEncode(std::string_view text) {
     return encoded;
 }
 
+void OpenLink(const std::string& url) {
+    Service<LinkOpener>::Get().Open(url, [] { CEventManager::QueueEvent(CEventPlayer_LinkNotOpened()); });
+}
+
 void OpenPage(std::string_view addressKey) {
-    Service<LinkOpener>::Get().Open(Settings::GetText(addressKey));
+    OpenLink(Settings::GetText(addressKey));
 }
 
 void OpenMailDraft(std::string_view recipientKey, std::string_view subject, std::string_view body) {
-    Service<LinkOpener>::Get().Open(fmt::format("mailto:{}?subject={}&body={}", Settings::GetText(recipientKey),
-                                                PercentEncode(subject), PercentEncode(body)));
+    OpenLink(fmt::format("mailto:{}?subject={}&body={}", Settings::GetText(recipientKey), PercentEncode(subject),
+                         PercentEncode(body)));
 }
 
 } // namespace ff

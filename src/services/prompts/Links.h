@@ -9,6 +9,8 @@ namespace ff {
 /// UTF-8 text as one value of a link's query. A blank becomes "%20", which mail programs read too.
 std::string PercentEncode(std::string_view text);
 
+/// Says so with `CEventPlayer_LinkNotOpened` if nothing could open it.
+void OpenLink(const std::string& url);
 void OpenPage(std::string_view addressKey);
 void OpenMailDraft(std::string_view recipientKey, std::string_view subject, std::string_view body);
 
