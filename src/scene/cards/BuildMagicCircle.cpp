@@ -117,9 +117,11 @@ void AddPoints(SceneObject& parent, std::string name, const Place& place, Text h
     SceneObject& card = AddCard(parent, std::move(name), place);
     AddLabel(card, "Heading", Place::TopBand(18, 64, 16), std::move(heading), kHeading.In(color.Darker(0.15f)));
     for (int line = 0; line < points.Count(); ++line) {
-        const Place band = Place::TopBand(100 + 84 * static_cast<float>(line), 70, 24);
-        AddAmount(card, fmt::format("Line{}", line), band, points[line].icon, kBody.Sized(36))
-            .label.SetText(Tr(points[line].term));
+        const Place band = Place::TopBand(94 + 80 * static_cast<float>(line), 76, 16);
+        Label& label = AddAmount(card, fmt::format("Line{}", line), band, points[line].icon, kBody.Sized(34)).label;
+        label.SetText(Tr(points[line].term));
+        // A long line takes two rows before it shrinks.
+        label.m_IsParagraph = true;
     }
 }
 
@@ -145,7 +147,7 @@ void AddInfo(Screen& screen, SceneObject& group) {
 }
 
 void AddConfirmation(Screen& screen, SceneObject& group) {
-    const Panel prompt = AddPrompt(group, Tr("Reborn"), {940, 990}, "Confirmation");
+    const Panel prompt = AddPrompt(group, Tr("Reborn"), {1000, 1190}, "Confirmation");
     prompt.close.m_OnClick.Add(screen, &Screen::OnPressCloseRebornScreen);
     Image& prize = AddPanel(prompt.body, "Prize", Place::TopBand(0, 270), kDestiny);
     prize.m_BottomColor = kHeader;
@@ -153,18 +155,23 @@ void AddConfirmation(Screen& screen, SceneObject& group) {
     screen.m_DPGetAmountText =
         AddAmount(prize.Object(), "Points", Place::Bottom(20, 30, 600, 140), "icons/destiny", kTitle.Sized(100)).label;
 
-    AddPoints(prompt.body, "Kept", Place::TopLeft(0, 294, 460, 540), Tr("You keep"), kBuy,
+    // Every line holds for the reborn itself: the gem-bought storage stays, and a stand keeps only a destiny card.
+    AddPoints(prompt.body, "Kept", Place::TopLeft(0, 294, 490, 740), Tr("You keep"), kBuy,
               {{"icons/gem", Term("Gems")},
+               {"icons/store_point", Term("Store points")},
                {"icons/destiny", Term("Destiny Powers")},
+               {"upgrades/storage_basic", Term("Storage bought with gems")},
                {"icons/magic_circle", Term("Destiny Album")},
+               {"shelves/stand", Term("Destiny cards on stands")},
                {"packs/ghost", Term("Ghost Cards")},
                {"icons/crown", Term("Champion Album")}});
-    AddPoints(prompt.body, "Lost", Place::TopRight(0, 294, 460, 540), Tr("You give up"), kRefuse,
+    AddPoints(prompt.body, "Lost", Place::TopRight(0, 294, 490, 740), Tr("You give up"), kRefuse,
               {{"icons/coin", Term("Coins and fame")},
                {"icons/door", Term("Rooms and shelves")},
-               {"icons/upgrades", Term("Upgrades")},
+               {"icons/upgrades", Term("Other upgrades")},
                {"icons/packs", Term("Stock and packs")},
-               {"icons/albums", Term("Card Album")}});
+               {"icons/albums", Term("Card Album")},
+               {"shelves/stand", Term("Normal cards on stands")}});
     AddAnswer(prompt.body, "Confirm", EAnswer::Only, Tr("Be reborn"), kDestiny)
         .m_OnClick.Add(screen, &Screen::OnPressConfirmReborn, true);
     screen.m_RebornConfirm = Hidden(prompt);
