@@ -1,6 +1,8 @@
 // Saving, and the device's own screens, in the whole game.
 
 #include "core/events/CurrencyEvents.h"
+#include "core/save/CGameData.h"
+#include "core/save/CSaveLoad.h"
 #include "core/state/CPlayerData.h"
 #include "host/device/DeviceServices.h"
 #include "platform/storage/DataFolder.h"
@@ -57,6 +59,24 @@ TEST_F(PlayTest, ASaleInTheFrameOfAQuitOrAPauseIsSaved) {
             game.Quit();
         });
     }
+}
+
+TEST_F(PlayTest, APlayerIsToldAtOnceAndForAsLongAsTheDiskIsFull) {
+    Playtest& game = OpenShop();
+    constexpr const char* kFull = "Your progress could not be saved: the disk is full";
+    DataFolder::SetFaultHook([](FileOperation operation) { return operation == FileOperation::Write; }, ENOSPC);
+    game.Away(1);
+    EXPECT_TRUE(game.Shows(kFull));
+    game.Wait(20);
+    EXPECT_TRUE(game.Shows(kFull));
+    EXPECT_TRUE(game.CanTap("BottomBar/Restock")) << "it is in nobody's way";
+
+    DataFolder::SetFaultHook({});
+    CEventManager::QueueEvent(CEventPlayer_AddFame(321));
+    game.Wait(6);
+    EXPECT_FALSE(game.Shows("could not be saved"));
+    EXPECT_TRUE(CSaveLoad::Load());
+    EXPECT_EQ(std::get<int>(CSaveLoad::m_SavedGame.m_Members[FindSavedMember("m_FamePoint")]), 321);
 }
 
 TEST_F(PlayTest, AGameKilledBeforeItsFirstSaveKeepsItsStartingCoins) {

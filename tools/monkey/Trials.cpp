@@ -120,8 +120,8 @@ void DieSoon(RandomStream& luck) {
     constexpr int kMostFileSteps = 40;
     constexpr int kMostMicroseconds = 300'000;
     if (luck.Range(0, 2) == 0) {
-        DataFolder::SetFaultHook([stepsLeft = luck.Range(0, kMostFileSteps)](FileOperation) mutable {
-            if (stepsLeft-- == 0)
+        DataFolder::SetFaultHook([stepsLeft = luck.Range(0, kMostFileSteps)](FileOperation operation) mutable {
+            if (operation != FileOperation::Open && stepsLeft-- == 0)
                 Die();
             return false;
         });

@@ -5,6 +5,7 @@
 #include "core/CSingleton.h"
 #include "core/enums/AppEnums.h"
 #include "platform/Time.h"
+#include "platform/storage/DataFolder.h"
 
 #include <functional>
 #include <string>
@@ -45,6 +46,13 @@ public:
     void LoadBackupData();
     /// Nothing is ever held back for the server.
     void SendPooledServerData() {}
+
+    // ---- When saving fails
+
+    /// Why the game can't save at present: None while it can. While it can't, it tries again every few seconds.
+    static EFileProblem SaveProblem() { return m_SaveProblem; }
+    /// Whether what the player gets now would be kept. Spends and rewards wait until it would.
+    static bool CanSave() { return m_SaveProblem == EFileProblem::None; }
 
     // ---- Time away
 
@@ -127,9 +135,19 @@ private:
     void Resume();
     void AdvanceClocks(float seconds);
     void AdvanceSaveTimers(float seconds);
+    /// After each attempt to write a save.
+    static void NoteSave(bool isWritten);
+    /// Whether a file can be written at all, before there is anything to save.
+    static void TryWriting();
+    void TryAgain();
+    void ReadAgain();
 
     static inline float m_HasSavedGameTimer = 0;
     static inline float m_HasSavedBackupGameTimer = 0;
+    static inline EFileProblem m_SaveProblem = EFileProblem::None;
+    /// A save is there that may not be read. Nothing is written over it until it can be, and then it is loaded.
+    static inline bool m_IsSaveUnreadable = false;
+    float m_RetryTimer = 0;
     bool m_CanSaveGame = false;
     float m_CanSaveGameTimer = 0;
     int m_LastScreenIndex = 0;

@@ -8,6 +8,7 @@
 #include "core/save/CSaveLoad.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "platform/Log.h"
 #include "platform/storage/Preferences.h"
 
 #include <fmt/format.h>
@@ -22,6 +23,10 @@ constexpr float kSecondsBeforeAnnouncing = 0.1f;
 constexpr float kSecondsBeforeSaving = 0.02f;
 constexpr float kSecondsBetweenSaves = 5;
 constexpr float kSecondsBetweenUnforcedSaves = 300;
+constexpr float kSecondsBetweenRetries = 5;
+/// Written and deleted to learn whether the folder takes a file as large as a save.
+constexpr std::string_view kTrialFileName = "write-test";
+constexpr std::size_t kTrialBytes = 64 * 1024;
 
 bool IsReadyToSave() {
     return CGameManager::CanChangeScene() && GameInstance::m_CanStartLoadingScreen;
@@ -60,8 +65,11 @@ void CGameManager::StartLoading() {
 
 Routine CGameManager::LoadDelay() {
     co_await Wait(kSecondsBeforeLoading);
-    if (!m_InitLoaded)
+    if (!m_InitLoaded) {
         LoadData();
+        if (!m_IsSaveUnreadable)
+            TryWriting();
+    }
     co_await Wait(kSecondsBeforeAnnouncing);
     CEventManager::QueueEvent(CEventPlayer_GameDataFinishLoaded());
     m_InitLoaded = true;
@@ -76,13 +84,64 @@ void CGameManager::LoadData() {
 }
 
 void CGameManager::LoadBackupData() {
-    if (CSaveLoad::LoadBackup()) {
+    const bool isMainUnreadable = CSaveLoad::m_LoadProblem == EFileProblem::NotPermitted;
+    const bool isBackupRead = CSaveLoad::LoadBackup();
+    // The newest save that is there counts. While it can't be read, the game goes on without writing over it.
+    m_IsSaveUnreadable =
+        isMainUnreadable || (!isBackupRead && CSaveLoad::m_BackupLoadProblem == EFileProblem::NotPermitted);
+    if (m_IsSaveUnreadable) {
+        Log::Error("A save can't be read for want of permission. Nothing is saved until it can be read.");
+        m_SaveProblem = EFileProblem::NotPermitted;
+    }
+    if (isBackupRead) {
         CGameData::PropagateLoadData();
         return;
     }
     CPlayerData::CreateDefaultData(false);
     CGameData::instance.SetLoadData();
-    CSaveLoad::Save();
+    if (!m_IsSaveUnreadable)
+        NoteSave(CSaveLoad::Save());
+}
+
+void CGameManager::NoteSave(bool isWritten) {
+    if (m_IsSaveUnreadable)
+        return;
+    m_SaveProblem = isWritten ? EFileProblem::None : DataFolder::LastProblem();
+}
+
+void CGameManager::TryWriting() {
+    const bool isWritten =
+        DataFolder::Write(kTrialFileName, std::string(kTrialBytes, '\0')) && DataFolder::Delete(kTrialFileName);
+    NoteSave(isWritten);
+}
+
+void CGameManager::TryAgain() {
+    m_RetryTimer = 0;
+    if (m_IsSaveUnreadable) {
+        ReadAgain();
+    } else if (IsReadyToSave()) {
+        m_HasSavedGame = m_HasSavedBackupGame = false;
+        SaveGameData();
+        SaveBackupData();
+    } else {
+        TryWriting();
+    }
+}
+
+void CGameManager::ReadAgain() {
+    const bool isMain = CSaveLoad::m_LoadProblem == EFileProblem::NotPermitted;
+    const bool isRead = isMain ? CSaveLoad::Load() : CSaveLoad::LoadBackup();
+    const EFileProblem problem = isMain ? CSaveLoad::m_LoadProblem : CSaveLoad::m_BackupLoadProblem;
+    if (problem == EFileProblem::NotPermitted)
+        return;
+    // Read, or else gone or damaged: either way there is nothing left to keep from being written over.
+    m_IsSaveUnreadable = false;
+    m_SaveProblem = EFileProblem::None;
+    if (!isRead)
+        return;
+    Log::Info("The save can be read again");
+    CGameData::PropagateLoadData();
+    CEventManager::QueueEvent(CEventPlayer_ChangeScene(ELevelName::Start));
 }
 
 void CGameManager::SaveGame(bool forceSave, std::function<void(ESaveResult)> onFinished) {
@@ -113,6 +172,8 @@ Routine CGameManager::DelaySave(std::function<void(ESaveResult)> onFinished) {
 }
 
 ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave) {
+    if (m_IsSaveUnreadable)
+        return ESaveResult::Failed;
     if ((m_HasSavedGame && !ignoreCloudSave) || !IsReadyToSave())
         return ESaveResult::Skipped;
     if (CPlayerData::m_SubscribedEmail && !CPlayerData::m_ClaimedNewsletterGemReward)
@@ -120,7 +181,9 @@ ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave) {
 
     CPlayerData::m_LastLocalExitTime = WallClock::Now();
     CPlayerData::m_LastLoginPlayfabID = PlayFabLogin::m_PlayerPlayFabID;
-    if (!CGameData::instance.SaveGameData(false))
+    const bool isWritten = CGameData::instance.SaveGameData(false);
+    NoteSave(isWritten);
+    if (!isWritten)
         return ESaveResult::Failed;
     Preferences::SetString(kTotalTimePassedKey, fmt::to_string(m_TotalTimePassed));
 
@@ -134,9 +197,13 @@ ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave) {
 }
 
 ESaveResult CGameManager::SaveBackupData() {
+    if (m_IsSaveUnreadable)
+        return ESaveResult::Failed;
     if (m_HasSavedBackupGame || !IsReadyToSave())
         return ESaveResult::Skipped;
-    if (!CGameData::instance.SaveGameData(true))
+    const bool isWritten = CGameData::instance.SaveGameData(true);
+    NoteSave(isWritten);
+    if (!isWritten)
         return ESaveResult::Failed;
     m_HasSavedBackupGame = true;
     m_HasSavedBackupGameTimer = 0;
@@ -156,6 +223,8 @@ void CGameManager::SaveBeforeLeaving() {
 }
 
 void CGameManager::AdvanceSaveTimers(float seconds) {
+    if (m_SaveProblem != EFileProblem::None && (m_RetryTimer += seconds) >= kSecondsBetweenRetries)
+        TryAgain();
     AdvanceCooldown(m_HasSavedGame, m_HasSavedGameTimer, seconds);
     AdvanceCooldown(m_HasSavedBackupGame, m_HasSavedBackupGameTimer, seconds);
     if (m_CanSaveGame)

@@ -14,18 +14,23 @@ bool Write(std::string_view fileName) {
     return DataFolder::Write(fileName, EncodeSave(CSaveLoad::m_SavedGame.m_Members));
 }
 
-bool Read(std::string_view fileName) {
+/// Only a file that was read and found damaged is moved aside. One that can't be read now may be read later.
+bool Read(std::string_view fileName, EFileProblem& problem) {
+    problem = EFileProblem::None;
     if (!DataFolder::Exists(fileName))
         return false;
-    if (const std::optional<std::string> bytes = DataFolder::Read(fileName)) {
-        if (bytes->empty())
-            return false;
-        try {
-            CSaveLoad::m_SavedGame.m_Members = DecodeSave(*bytes);
-            return true;
-        } catch (const DataError& error) {
-            Log::Error("{} is damaged: {}", DataFolder::PathOf(fileName).string(), error.what());
-        }
+    const std::optional<std::string> bytes = DataFolder::Read(fileName);
+    if (!bytes) {
+        problem = DataFolder::LastProblem();
+        return false;
+    }
+    if (bytes->empty())
+        return false;
+    try {
+        CSaveLoad::m_SavedGame.m_Members = DecodeSave(*bytes);
+        return true;
+    } catch (const DataError& error) {
+        Log::Error("{} is damaged: {}", DataFolder::PathOf(fileName).string(), error.what());
     }
     DataFolder::Move(fileName, fmt::format("{}.damaged", fileName));
     return false;
@@ -44,11 +49,11 @@ bool CSaveLoad::SaveBackup() {
 }
 
 bool CSaveLoad::Load() {
-    return Read(m_FileName);
+    return Read(m_FileName, m_LoadProblem);
 }
 
 bool CSaveLoad::LoadBackup() {
-    return Read(m_BackupFileName);
+    return Read(m_BackupFileName, m_BackupLoadProblem);
 }
 
 void CSaveLoad::Delete() {

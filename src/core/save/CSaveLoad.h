@@ -1,6 +1,8 @@
 // The two save files. A write either replaces the whole file or leaves the old one as it was.
 #pragma once
 
+#include "platform/storage/DataFolder.h"
+
 #include <string_view>
 
 namespace ff {
@@ -16,10 +18,13 @@ public:
     static bool Save();
     static bool SaveBackup();
 
-    /// These read into `m_SavedGame`. False if the file is missing, empty or damaged; a damaged file is
+    /// These read into `m_SavedGame`. False if the file is missing, empty, damaged or can't be read; a damaged file is
     /// moved aside, with ".damaged" added to its name, so that no later save destroys it.
     static bool Load();
     static bool LoadBackup();
+    /// Why the last load of each file could not read it. None if it was read, or is missing, empty or damaged.
+    static inline EFileProblem m_LoadProblem = EFileProblem::None;
+    static inline EFileProblem m_BackupLoadProblem = EFileProblem::None;
 
     static void Delete();
     static void DeleteBackup();

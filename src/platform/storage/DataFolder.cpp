@@ -19,6 +19,8 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
 
 fs::path g_Root;
 std::function<bool(FileOperation)> g_ShouldFail;
+int g_FaultError = EIO;
+EFileProblem g_LastProblem = EFileProblem::None;
 
 /// Owns an open file descriptor.
 class Descriptor {
@@ -40,7 +42,7 @@ private:
 
 bool MayTry(FileOperation operation) {
     if (g_ShouldFail && g_ShouldFail(operation)) {
-        errno = EIO;
+        errno = g_FaultError;
         return false;
     }
     return true;
@@ -73,9 +75,21 @@ bool Rename(const fs::path& from, const fs::path& to) {
     return true;
 }
 
-void LogFailure(std::string_view action, const fs::path& path) {
-    const std::string reason = std::strerror(errno);
-    Log::Error("Could not {} {}: {}", action, path.string(), reason);
+EFileProblem ProblemOf(int error, bool isReading) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return EFileProblem::DiskFull;
+    case EROFS: return EFileProblem::ReadOnly;
+    case EACCES:
+    case EPERM: return isReading ? EFileProblem::NotPermitted : EFileProblem::ReadOnly;
+    default: return EFileProblem::Other;
+    }
+}
+
+void LogFailure(std::string_view action, const fs::path& path, bool isReading = false) {
+    const int error = errno;
+    g_LastProblem = ProblemOf(error, isReading);
+    Log::Error("Could not {} {}: {}", action, path.string(), std::strerror(error));
 }
 
 } // namespace
@@ -112,6 +126,10 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
     if (!Exists(name))
         return std::nullopt;
     const fs::path path = PathOf(name);
+    if (!MayTry(FileOperation::Open)) {
+        LogFailure("read", path, true);
+        return std::nullopt;
+    }
     const Descriptor file(path, O_RDONLY);
     std::string bytes;
     char chunk[kChunkBytes];
@@ -124,7 +142,7 @@ std::optional<std::string> DataFolder::Read(std::string_view name) {
         else if (errno != EINTR)
             break;
     }
-    LogFailure("read", path);
+    LogFailure("read", path, true);
     return std::nullopt;
 }
 
@@ -156,8 +174,13 @@ bool DataFolder::Delete(std::string_view name) {
     return false;
 }
 
-void DataFolder::SetFaultHook(std::function<bool(FileOperation)> shouldFail) {
+EFileProblem DataFolder::LastProblem() {
+    return g_LastProblem;
+}
+
+void DataFolder::SetFaultHook(std::function<bool(FileOperation)> shouldFail, int error) {
     g_ShouldFail = std::move(shouldFail);
+    g_FaultError = error;
 }
 
 } // namespace ff

@@ -2,6 +2,7 @@
 // Files are named relative to it; a leading "/" is ignored. Failures are logged and returned.
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,8 +11,17 @@
 
 namespace ff {
 
-/// The steps at which changing a file can fail.
-enum class FileOperation { Create, Write, Sync, Rename, Delete };
+/// The steps at which changing or reading a file can fail.
+enum class FileOperation { Create, Write, Sync, Rename, Delete, Open };
+
+/// Why a file could not be written or read, as far as the player can do something about it.
+enum class EFileProblem {
+    None,
+    DiskFull,
+    ReadOnly,     ///< The folder or the file may not be written.
+    NotPermitted, ///< The file may not be read.
+    Other,
+};
 
 class DataFolder {
 public:
@@ -34,8 +44,11 @@ public:
     /// True if the file is gone afterwards.
     static bool Delete(std::string_view name);
 
-    /// For tests: asked before each step, which fails if the answer is true. Empty removes the hook.
-    static void SetFaultHook(std::function<bool(FileOperation)> shouldFail);
+    /// Why the last operation that failed did.
+    static EFileProblem LastProblem();
+
+    /// For tests: asked before each step, which fails with `error` if the answer is true. Empty removes the hook.
+    static void SetFaultHook(std::function<bool(FileOperation)> shouldFail, int error = EIO);
 };
 
 } // namespace ff

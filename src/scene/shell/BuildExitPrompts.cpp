@@ -3,6 +3,7 @@
 #include "shell/connection/NoInternetConnectionScreen.h"
 #include "shell/connection/QuitGameScreen.h"
 #include "shell/connection/QuitScreen.h"
+#include "shell/connection/SaveProblemNotice.h"
 
 namespace ff::scene {
 
@@ -62,12 +63,25 @@ void BuildCloseGamePrompt(Stage& stage) {
     screen.m_LoadingScreenGroup = choices.saving;
 }
 
+/// Over everything, the loading screen too, and in no finger's way.
+void BuildSaveProblemNotice(Stage& stage) {
+    auto& notice = stage.AddScreen<SaveProblemNotice>(ELayer::System, "SaveProblem");
+    Image& banner = AddPanel(notice.Object(), "Banner", Place::Top(0, kTopBarHeight + kGap, 1000, 170), kRefuse);
+    banner.m_BottomColor = kRefuse.Darker(0.15f);
+    AddIcon(banner.Object(), "Icon", Place::Left(kGap, 0, 120, 120), "icons/warning");
+    constexpr TextStyle kMessage{.size = 38, .color = kWhite, .isOutlined = true, .isParagraph = true};
+    notice.m_Message = AddLabel(banner.Object(), "Message", Place::Fill(160, 12, kMargin, 12), "", kMessage.Left());
+    notice.m_Banner = banner.Object();
+    banner.Object().SetActive(false);
+}
+
 } // namespace
 
 void BuildExitPrompts(Stage& stage) {
     BuildNoConnectionPrompt(stage);
     BuildQuitPrompt(stage);
     BuildCloseGamePrompt(stage);
+    BuildSaveProblemNotice(stage);
 }
 
 } // namespace ff::scene

@@ -93,6 +93,62 @@ TEST_F(CGameManagerTest, TheCallerLearnsHowADelayedSaveFared) {
     EXPECT_EQ(save(false), ESaveResult::Saved);
 }
 
+TEST_F(CGameManagerTest, ASaveThatFailsSaysWhyUntilATryAgainWorks) {
+    const std::pair<int, EFileProblem> cases[]{
+        {ENOSPC, EFileProblem::DiskFull}, {EROFS, EFileProblem::ReadOnly}, {EACCES, EFileProblem::ReadOnly}};
+    RunUntilItMaySave();
+    for (const auto& [error, problem] : cases) {
+        DataFolder::SetFaultHook([](FileOperation operation) { return operation == FileOperation::Write; }, error);
+        CGameManager::m_HasSavedGame = false;
+        EXPECT_EQ(m_Manager.SaveGameData(), ESaveResult::Failed);
+        EXPECT_EQ(CGameManager::SaveProblem(), problem);
+        m_Engine.Run(6);
+        EXPECT_EQ(CGameManager::SaveProblem(), problem) << "it goes on failing";
+
+        DataFolder::SetFaultHook({});
+        CPlayerData::m_GemAmount = 12;
+        m_Engine.Run(6);
+        EXPECT_TRUE(CGameManager::CanSave());
+        EXPECT_EQ(std::get<int>(InMainFile("m_Gem")), 12);
+    }
+}
+
+TEST_F(CGameManagerTest, AFolderThatTakesNoSaveIsKnownBeforeTheFirstSave) {
+    WriteSaveWithGems(40, false);
+    DataFolder::SetFaultHook([](FileOperation operation) { return operation == FileOperation::Write; }, ENOSPC);
+    m_Engine.Run(0.3f);
+    DataFolder::SetFaultHook({});
+    EXPECT_EQ(CGameManager::SaveProblem(), EFileProblem::DiskFull);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 40);
+}
+
+TEST_F(CGameManagerTest, ASaveThatMayNotBeReadIsNeitherMovedNorWrittenOver) {
+    WriteSaveWithGems(40, false);
+    WriteSaveWithGems(30, true);
+    DataFolder::SetFaultHook([](FileOperation operation) { return operation == FileOperation::Open; }, EACCES);
+    RunUntilItMaySave();
+    EXPECT_EQ(CGameManager::SaveProblem(), EFileProblem::NotPermitted);
+    EXPECT_EQ(m_Manager.SaveGameData(true), ESaveResult::Failed);
+    m_Engine.Quit();
+    DataFolder::SetFaultHook({});
+    EXPECT_FALSE(DataFolder::Exists("savedGames_Debug01.gd.damaged"));
+    EXPECT_EQ(std::get<int>(InMainFile("m_Gem")), 40) << "nothing was written over it";
+}
+
+TEST_F(CGameManagerTest, ASaveThatMayNotBeReadForAWhileIsLoadedWhenItCanBe) {
+    WriteSaveWithGems(40, false);
+    DataFolder::SetFaultHook([](FileOperation operation) { return operation == FileOperation::Open; }, EACCES);
+    RunUntilItMaySave();
+    EXPECT_EQ(CPlayerData::m_GemAmount, 0);
+    m_Engine.Run(6);
+    EXPECT_FALSE(CGameManager::CanSave());
+
+    DataFolder::SetFaultHook({});
+    m_Engine.Run(8);
+    EXPECT_TRUE(CGameManager::CanSave());
+    EXPECT_EQ(CPlayerData::m_GemAmount, 40);
+}
+
 TEST_F(CGameManagerTest, OnlyAPauseOfOverAMinuteCountsAsTimeAway) {
     RunUntilItMaySave();
     for (const auto& [away, booked] : {std::pair(45, 0), std::pair(61, 61)}) {

@@ -100,19 +100,23 @@ TEST_F(SaveTest, ASaveThatFailsOrIsKilledAtAnyStepLeavesTheOldState) {
     SetGeneration(1);
     ASSERT_TRUE(CGameData::instance.SaveGameData());
     int steps = 0;
-    DataFolder::SetFaultHook([&](FileOperation) { return ++steps, false; });
+    // The steps of writing. Reading back is not what is tried here.
+    DataFolder::SetFaultHook([&](FileOperation operation) { return steps += operation != FileOperation::Open, false; });
     ASSERT_TRUE(CGameData::instance.SaveGameData());
     ASSERT_GE(steps, 5) << "create, more than one write, sync, rename";
 
     for (int step = 0; step < steps; ++step) {
         SCOPED_TRACE(step);
         SetGeneration(2);
-        DataFolder::SetFaultHook([left = step](FileOperation) mutable { return left-- == 0; });
+        DataFolder::SetFaultHook(
+            [left = step](FileOperation operation) mutable { return operation != FileOperation::Open && left-- == 0; });
         EXPECT_FALSE(CGameData::instance.SaveGameData());
         EXPECT_EQ(LoadGeneration(), 1);
 
         SetGeneration(2);
-        DataFolder::SetFaultHook([left = step](FileOperation) mutable { return left-- == 0 && std::raise(SIGKILL); });
+        DataFolder::SetFaultHook([left = step](FileOperation operation) mutable {
+            return operation != FileOperation::Open && left-- == 0 && std::raise(SIGKILL);
+        });
         EXPECT_EXIT(CGameData::instance.SaveGameData(), testing::KilledBySignal(SIGKILL), "");
         EXPECT_EQ(LoadGeneration(), 1);
     }
