@@ -44,7 +44,6 @@ struct MonsterData_Datatome {
     Text GetGhostCardDescription(EGhostCardEffect effect) const { return Tr(m_GhostCardDescriptionList[effect]); }
     int GetGhostCardEffectPercentage(EGhostCardEffect effect) const { return m_GhostCardEffectPercentageList[effect]; }
 
-    Color GetRarityColor(ERarity rarity) const { return m_RarityColor[rarity]; }
     Sprite GetCardBorderSprite(ERarity rarity) const { return m_CardBorderList[rarity]; }
     Sprite GetCardBGSprite(EElementIndex element) const;
 
@@ -53,7 +52,6 @@ struct MonsterData_Datatome {
     /// By EMonsterType; entry 0 is an empty record.
     List<MonsterData> m_DataList;
     /// By ERarity.
-    List<Color> m_RarityColor;
     List<Sprite> m_CardBorderList;
     /// By EElementIndex, then one for no element.
     List<Sprite> m_CardBGList;

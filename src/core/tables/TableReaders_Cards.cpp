@@ -64,7 +64,6 @@ void ReadMonsters(const JsonReader& file, MonsterData_Datatome& table) {
         Localisation::MarkAsName(table.m_DataList.back().Name);
         table.m_ShownMonsterList.push_back(table.m_DataList.back().MonsterType);
     }
-    table.m_RarityColor = ListOf(file["rarityColors"].Items(kRarityCount), HexColor);
     // The card face draws its own borders and grounds.
     table.m_CardBorderList.resize(kRarityCount);
     table.m_CardBGList.resize(static_cast<std::size_t>(EElementIndex::MAX) + 1);
