@@ -70,10 +70,11 @@ FurniturePlan ReadFurniture(const JsonReader& entry, float origin) {
     const auto type = EnumFromName<EShelfType>(entry["type"].AsString()).value_or(EShelfType::None);
     if (type == EShelfType::None)
         entry["type"].Fail("is not a shelf type");
-    const FurnitureMaker make = FindFurniture(entry["model"].AsString());
+    const std::string model = entry["model"].AsString();
+    const FurnitureMaker make = FindFurniture(model);
     if (!make)
         entry["model"].Fail("is not a piece of furniture");
-    return {type, make, ReadPoint(entry["at"], origin), fields::HexColor(entry["color"])};
+    return {type, make, ReadPoint(entry["at"], origin), fields::HexColor(entry["color"]), FurniturePicture(model)};
 }
 
 RoomPlan ReadRoom(const JsonReader& entry) {

@@ -30,6 +30,8 @@ struct FurniturePlan {
     FurnitureMaker make = nullptr;
     Vec3 position{};
     Color color;
+    /// Its model's picture on the interface.
+    std::string_view picture;
 
     bool IsPlayTable() const { return type >= EShelfType::Room4TableA; }
 };

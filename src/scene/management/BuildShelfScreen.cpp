@@ -1,14 +1,15 @@
-#include "core/enums/EnumNames.h"
 #include "management/restock/RestockScreen.h"
 #include "management/shelves/ShelfScreen.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "scene/Builders.h"
+#include "scene/floor/FloorPlan.h"
 #include "scene/floor/RoomPrompt.h"
 #include "scene/floor/ShopFloor.h"
 #include "scene/hud/Hud.h"
 #include "scene/management/ShelfPanels.h"
 #include "scene/management/StockWidgets.h"
+#include "scene/models/FurnitureModels.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 #include "shopfloor/rooms/ShelfUnlockRoom.h"
 
@@ -39,13 +40,13 @@ void AddSelectionMarker(const ShelfScreen& screen, const ShopFloor& floor, Scene
     });
 }
 
+/// The picture of the piece's model, as the floor plan has it.
 Sprite PictureOf(EShelfType piece) {
-    const std::string_view name = EnumName(piece);
-    if (piece >= EShelfType::Room4TableA)
-        return Sprite("shelves/play_table");
-    if (name.starts_with("VendingMachine"))
-        return Sprite("shelves/vending_machine");
-    return Sprite(name.find("Counter") != name.npos ? "shelves/counter" : "shelves/shelf");
+    for (const RoomPlan& room : FloorPlan::Get().rooms)
+        for (const FurniturePlan& plan : room.furniture)
+            if (plan.type == piece)
+                return Sprite(plan.picture);
+    return Sprite(FurniturePicture(""));
 }
 
 void AddOutOfStockPrompt(ShelfScreen& screen, SceneObject& layer) {

@@ -240,4 +240,14 @@ FurnitureMaker FindFurniture(std::string_view name) {
     return found == kMakers.end() ? nullptr : found->second;
 }
 
+std::string_view FurniturePicture(std::string_view name) {
+    static const std::map<std::string_view, std::string_view> kPictures{
+        {"counter", "shelves/counter"},
+        {"vending_machine", "shelves/vending_machine"},
+        {"play_table", "shelves/play_table"},
+    };
+    const auto found = kPictures.find(name);
+    return found == kPictures.end() ? "shelves/shelf" : found->second;
+}
+
 } // namespace ff::scene

@@ -27,6 +27,8 @@ using FurnitureMaker = FurnitureModel (*)(Color accent);
 
 /// Null for a name that is no furniture.
 FurnitureMaker FindFurniture(std::string_view name);
+/// The picture that stands for a piece of that model on the interface.
+std::string_view FurniturePicture(std::string_view name);
 
 /// How far the stools of a play table are from its middle, to the left and to the right.
 inline constexpr float kStoolOffset = 0.1f;
