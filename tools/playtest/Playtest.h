@@ -104,6 +104,8 @@ public:
     /// One more drawing at the window's pace, saved as it is.
     void ShotInTime(const std::filesystem::path& file);
     PlaytestStats Stats() const;
+    /// The renderer of the drawings above, made when first asked for.
+    host::Renderer& TheRenderer();
 
     // ---- The game and its surroundings
 
@@ -123,7 +125,6 @@ public:
 
 private:
     void RequireRunning() const;
-    host::Renderer& TheRenderer();
     Vec2 PointThatHits(std::string_view path) const;
     /// Moves fingers evenly along their strokes, and keeps them still for `restFrames` before they lift.
     void Stroke(const std::vector<std::pair<Vec2, Vec2>>& strokes, int frames, int restFrames = 0);

@@ -34,6 +34,8 @@ public:
     void Bind() const { glBindTexture(GL_TEXTURE_2D, m_Texture); }
 
     std::optional<AtlasRegion> Find(ShelfPacker::Key key);
+    /// Whether a bitmap of that size can be added without pushing out what this frame or the last one used.
+    bool HasRoomToSpare(int width, int height) const { return m_Packer.HasRoom(width + 2, height + 2); }
     AtlasRegion Add(ShelfPacker::Key key, const Bitmap& bitmap);
 
     template <class MakeBitmap>

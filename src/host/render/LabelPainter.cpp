@@ -22,6 +22,8 @@ void LabelPainter::BeginFrame(std::chrono::steady_clock::duration allowance) {
     m_TimeLeft = allowance;
     m_ScalesBefore.swap(m_ScalesNow);
     m_ScalesNow.clear();
+    m_DeferredBefore.swap(m_DeferredNow);
+    m_DeferredNow.clear();
 }
 
 void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label) {
@@ -31,8 +33,10 @@ void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface,
         return;
     const auto before = m_ScalesBefore.find(&label);
     const bool isNew = before == m_ScalesBefore.end();
-    if (isNew && m_TimeLeft.count() <= 0)
+    if (isNew && m_TimeLeft.count() <= 0 && !m_DeferredBefore.contains(&label)) {
+        m_DeferredNow.insert(&label);
         return;
+    }
     const auto start = std::chrono::steady_clock::now();
     const ShapedText& text = m_Shaper.Shape(label);
     m_ScalesNow[&label] = surface.pixelsPerUnit;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace ff::host {
 
@@ -15,9 +16,12 @@ class LabelPainter {
 public:
     explicit LabelPainter(TextShaper& shaper) : m_Shaper(shaper) {}
 
-    /// Once the frame has spent `allowance` on labels that have just come into view, further such ones wait.
+    /// Once the frame has spent `allowance` on labels that have just come into view, further such ones wait, but
+    /// only for one frame.
     void BeginFrame(std::chrono::steady_clock::duration allowance);
     void Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label);
+    /// How many labels this frame has left to the next one so far.
+    int Deferred() const { return static_cast<int>(m_DeferredNow.size()); }
 
 private:
     /// Paints all glyphs in one colour, grown by `outline` units.
@@ -31,6 +35,8 @@ private:
     /// Pixels a unit of each label that was painted. The labels are only compared, and may be gone.
     std::unordered_map<const Label*, Vec2> m_ScalesNow;
     std::unordered_map<const Label*, Vec2> m_ScalesBefore;
+    std::unordered_set<const Label*> m_DeferredNow;
+    std::unordered_set<const Label*> m_DeferredBefore;
     std::chrono::steady_clock::duration m_TimeLeft{};
 };
 

@@ -130,6 +130,14 @@ void QuadBatch::Flush() {
     m_Stream.Draw<QuadVertex>(m_Vertices);
     m_Vertices.clear();
     m_HasSheen = false;
+    ++m_Flushes;
+}
+
+bool QuadBatch::Rewind(Mark mark) {
+    if (mark.flushes != m_Flushes)
+        return false;
+    m_Vertices.resize(mark.vertices);
+    return true;
 }
 
 } // namespace ff::host

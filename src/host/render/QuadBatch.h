@@ -38,6 +38,14 @@ public:
     /// Only what lies inside all of `cuts` is drawn.
     void Add(const Surface& surface, const Quad& quad, std::span<const HalfPlane> cuts = {});
     void Flush();
+    /// A point in what is queued, to which `Rewind` can take it back.
+    struct Mark {
+        std::size_t vertices = 0;
+        int flushes = 0;
+    };
+    Mark Here() const { return {m_Vertices.size(), m_Flushes}; }
+    /// Drops the quads added since `mark`. False, and nothing dropped, if some of them are drawn already.
+    bool Rewind(Mark mark);
     /// A driver finishes a program at its first use. This makes the next batches take that wait for the sheen, so that
     /// it doesn't come in the middle of a card's flip.
     void WarmUpSheen(int batches) { m_WarmUpBatches = batches; }
@@ -58,6 +66,7 @@ private:
     const Atlas* m_Atlas = nullptr;
     Mat4 m_ToClip{1};
     bool m_HasSheen = false;
+    int m_Flushes = 0;
     int m_WarmUpBatches = 0;
 };
 

@@ -26,9 +26,10 @@ constexpr Color kBackgroundWithoutCamera = Color::Hex(0x2B2140);
 constexpr float kSmallestBillboard = 16; ///< Pixels of raster.
 constexpr std::chrono::milliseconds kRasterAllowance(8);
 
-/// The atlas should hold several screens' worth of pixels.
+/// The atlas should hold several screens' worth of pixels: a pack's reveal at 540 × 960 draws four, and its shelves
+/// leave much of their room empty. A smaller one makes pictures that are on the screen push each other out.
 int AtlasSideFor(glm::ivec2 screen) {
-    constexpr int kTallestWithSmallAtlas = 1300;
+    constexpr int kTallestWithSmallAtlas = 640;
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     return std::min(largest, screen.y > kTallestWithSmallAtlas ? 4096 : 2048);
@@ -87,6 +88,11 @@ private:
     void PaintObject(const SceneObject& object, const auto& surfaceAt);
     void PaintParticles(const ParticleSystem& system, Vec3 right, Vec3 up, const auto& surfaceAt);
     void PaintBillboard(const Surface& surface, Sprite sprite, Vec2 size, Vec4 color);
+    /// Paints the objects of a canvas, and the stand-ins of branches that can't be drawn whole yet. `surfaceFor`
+    /// makes a `surfaceAt` for what the object inherits. Leaves out what lies behind `cover` until it is reached.
+    void PaintCanvas(const Canvas& canvas, const auto& surfaceFor, const SceneObject*& cover);
+    /// Whatever in this frame is left for later.
+    int Postponed() const { return m_Sprites.Refusals() + m_Labels.Deferred(); }
 
     MeshPass m_Meshes{m_Sprites.Library()};
     QuadBatch m_Quads;
@@ -94,6 +100,36 @@ private:
     std::optional<Atlas> m_Atlas;
     bool m_HasDrawnWorld = false;
 };
+
+void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor, const SceneObject*& cover) {
+    struct Whole {
+        const SceneObject* object;
+        const DrawnWhole* whole;
+        Inherited inherited;
+        QuadBatch::Mark mark;
+        int postponed;
+    };
+    std::vector<Whole> wholes;
+    canvas.Walk(
+        [&](SceneObject& object, const Inherited& inherited) {
+            if (cover && cover != &object)
+                return;
+            cover = nullptr;
+            if (const auto* whole = object.Get<DrawnWhole>(); whole && whole->IsEnabled())
+                wholes.push_back({&object, whole, inherited, m_Quads.Here(), Postponed()});
+            PaintObject(object, surfaceFor(inherited));
+        },
+        [&](SceneObject& object) {
+            if (wholes.empty() || wholes.back().object != &object)
+                return;
+            const Whole whole = wholes.back();
+            wholes.pop_back();
+            if (Postponed() == whole.postponed || !m_Quads.Rewind(whole.mark))
+                return;
+            if (const SceneObject* standIn = whole.whole->m_StandIn.Get())
+                PaintObject(*standIn, surfaceFor(whole.inherited));
+        });
+}
 
 void Renderer::Passes::PaintParticles(const ParticleSystem& system, Vec3 right, Vec3 up, const auto& surfaceAt) {
     for (const Particle& particle : system.Particles())
@@ -137,13 +173,17 @@ void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& c
     for (const Canvas* canvas : canvases) {
         if (canvas->m_Space != ECanvasSpace::World)
             continue;
-        canvas->Walk([&](SceneObject& object, const Inherited& inherited) {
-            PaintObject(object, [&](const Mat4& toWorld) {
-                Surface surface = Surface::InWorld(toWorld, view);
-                surface.alpha *= inherited.alpha;
-                return surface;
-            });
-        });
+        const SceneObject* cover = nullptr;
+        PaintCanvas(
+            *canvas,
+            [&](const Inherited& inherited) {
+                return [&view, alpha = inherited.alpha](const Mat4& toWorld) {
+                    Surface surface = Surface::InWorld(toWorld, view);
+                    surface.alpha *= alpha;
+                    return surface;
+                };
+            },
+            cover);
     }
     const auto inWorld = [&](const Mat4& toWorld) { return Surface::InWorld(toWorld, view); };
     for (const SpriteRenderer* renderer : SpriteRenderer::AllAwake()) {
@@ -166,19 +206,19 @@ void Renderer::Passes::DrawInterface(Vec2 screen, float zoom, const std::vector<
     for (const Canvas* canvas : canvases) {
         if (canvas->m_Space != ECanvasSpace::Screen)
             continue;
-        canvas->Walk([&](SceneObject& object, const Inherited& inherited) {
-            if (cover && cover != &object)
-                return;
-            cover = nullptr;
-            PaintObject(object, [&](const Mat4& toWorld) {
-                Surface surface = Surface::OnScreen(toWorld, zoom);
-                surface.alpha *= inherited.alpha;
-                surface.clip = whole;
-                if (const auto& clip = inherited.clip)
-                    surface.clip = whole.Intersect({glm::round(clip->min * zoom), glm::round(clip->max * zoom)});
-                return surface;
-            });
-        });
+        PaintCanvas(
+            *canvas,
+            [&](const Inherited& inherited) {
+                return [&, inherited](const Mat4& toWorld) {
+                    Surface surface = Surface::OnScreen(toWorld, zoom);
+                    surface.alpha *= inherited.alpha;
+                    surface.clip = whole;
+                    if (const auto& clip = inherited.clip)
+                        surface.clip = whole.Intersect({glm::round(clip->min * zoom), glm::round(clip->max * zoom)});
+                    return surface;
+                };
+            },
+            cover);
     }
     m_Quads.Flush();
 }
@@ -248,6 +288,10 @@ const std::set<std::string>& Renderer::MissingPictures() const {
 
 const std::set<std::string>& Renderer::WaitingPictures() const {
     return m_Passes->m_Sprites.Waiting();
+}
+
+void Renderer::SetExtraRasterCost(std::chrono::steady_clock::duration cost) {
+    m_Passes->m_Sprites.SetExtraCost(cost);
 }
 
 Bitmap Renderer::Rasterise(const std::string& picture, int side) {

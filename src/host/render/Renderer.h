@@ -4,6 +4,7 @@
 #include "host/render/Bitmap.h"
 #include "platform/device/Gallery.h"
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,8 @@ public:
     const std::set<std::string>& MissingPictures() const;
     /// Those that the last frame asked for and had no time to rasterise at any size.
     const std::set<std::string>& WaitingPictures() const;
+    /// Makes every new picture cost this much more of a frame's allowance, as on a slower machine.
+    void SetExtraRasterCost(std::chrono::steady_clock::duration cost);
     Bitmap Rasterise(const std::string& picture, int side);
 
 private:

@@ -26,13 +26,24 @@ std::optional<ShelfPacker::Place> ShelfPacker::Find(Key key) {
     return found->second.place;
 }
 
+ShelfPacker::Shelves::const_iterator ShelfPacker::ShelfWithRoom(int shelfHeight, int width) const {
+    return std::ranges::find_if(m_Shelves, [&](const auto& candidate) {
+        return candidate.second.height == shelfHeight && candidate.second.usedWidth + width <= m_Side;
+    });
+}
+
+bool ShelfPacker::HasRoom(int width, int height) const {
+    const int shelfHeight = ShelfHeight(height);
+    return width <= m_Side && (ShelfWithRoom(shelfHeight, width) != m_Shelves.end() ||
+                               StalestRun(shelfHeight, m_Round - 1) != m_Shelves.end());
+}
+
 std::optional<ShelfPacker::Place> ShelfPacker::Add(Key key, int width, int height) {
     if (width > m_Side)
         return std::nullopt;
     const int shelfHeight = ShelfHeight(height);
-    auto home = std::ranges::find_if(m_Shelves, [&](const auto& candidate) {
-        return candidate.second.height == shelfHeight && candidate.second.usedWidth + width <= m_Side;
-    });
+    const auto withRoom = ShelfWithRoom(shelfHeight, width);
+    auto home = m_Shelves.erase(withRoom, withRoom); // The same shelf, but one that may be changed.
     if (home == m_Shelves.end())
         home = OpenShelf(shelfHeight);
     if (home == m_Shelves.end())
@@ -47,10 +58,9 @@ std::optional<ShelfPacker::Place> ShelfPacker::Add(Key key, int width, int heigh
     return place;
 }
 
-/// Replaces the stalest run of neighbouring shelves that is high enough with an empty shelf.
-ShelfPacker::Shelves::iterator ShelfPacker::OpenShelf(int height) {
+ShelfPacker::Shelves::const_iterator ShelfPacker::StalestRun(int height, std::int64_t round) const {
     auto best = m_Shelves.end();
-    std::int64_t bestRound = m_Round;
+    std::int64_t bestRound = round;
     for (auto first = m_Shelves.begin(); first != m_Shelves.end(); ++first) {
         int total = 0;
         std::int64_t newest = 0;
@@ -63,6 +73,13 @@ ShelfPacker::Shelves::iterator ShelfPacker::OpenShelf(int height) {
             bestRound = newest;
         }
     }
+    return best;
+}
+
+/// Replaces the stalest run of neighbouring shelves that is high enough with an empty shelf.
+ShelfPacker::Shelves::iterator ShelfPacker::OpenShelf(int height) {
+    const auto run = StalestRun(height, m_Round);
+    auto best = m_Shelves.erase(run, run);
     if (best == m_Shelves.end())
         return best;
 

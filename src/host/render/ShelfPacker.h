@@ -24,6 +24,8 @@ public:
     std::optional<Place> Find(Key key);
     /// Fails only if this round's rectangles leave no room.
     std::optional<Place> Add(Key key, int width, int height);
+    /// Whether `Add` would find room without taking it from rectangles of this round or the one before.
+    bool HasRoom(int width, int height) const;
 
 private:
     struct Shelf {
@@ -39,6 +41,9 @@ private:
     using Shelves = std::map<int, Shelf>; ///< By top edge. Together they cover the square.
 
     Shelves::iterator OpenShelf(int height);
+    /// The first shelf of the stalest run of neighbours that is high enough and was last used before `round`.
+    Shelves::const_iterator StalestRun(int height, std::int64_t round) const;
+    Shelves::const_iterator ShelfWithRoom(int shelfHeight, int width) const;
 
     int m_Side;
     std::int64_t m_Round = 1;

@@ -13,6 +13,8 @@ constexpr float kMostReduction = 2.2f;
 constexpr float kRoomToGrow = 1.4f;
 constexpr float kSmallestBorrowed = 24; ///< Pixels. Below this nobody sees how coarse a reduction is.
 constexpr std::size_t kRememberedSizes = 12;
+/// Of a picture that has nothing to show. It is then rasterised whatever the time, so that it never stays away.
+constexpr std::int64_t kMostFramesWaiting = 2;
 /// Lights often fill the screen, but have no detail that is lost by enlarging them.
 constexpr std::string_view kSoftPictures = "fx/";
 
@@ -41,23 +43,37 @@ void RemoveColor(Bitmap& bitmap) {
 void SpriteCache::BeginFrame(Duration allowance) {
     ++m_Frame;
     m_TimeLeft = allowance;
+    std::erase_if(m_WaitingSince, [&](const auto& entry) { return !m_Waiting.contains(entry.first); });
     m_Waiting.clear();
+    m_Refusals = 0;
+}
+
+bool SpriteCache::MayRasterise(const std::string& name) const {
+    if (m_TimeLeft > Duration::zero())
+        return true;
+    const auto since = m_WaitingSince.find(name);
+    return since != m_WaitingSince.end() && m_Frame - since->second >= kMostFramesWaiting;
+}
+
+std::nullopt_t SpriteCache::Refuse(const std::string& name) {
+    m_Waiting.insert(name);
+    m_WaitingSince.try_emplace(name, m_Frame);
+    ++m_Refusals;
+    return std::nullopt;
 }
 
 auto SpriteCache::Charged(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
     auto result = work();
-    m_TimeLeft -= std::chrono::steady_clock::now() - start;
+    m_TimeLeft -= std::chrono::steady_clock::now() - start + m_ExtraCost;
     return result;
 }
 
 std::optional<glm::vec2> SpriteCache::NaturalSize(const std::string& name) {
     if (m_Library.KnowsSize(name))
         return m_Library.NaturalSize(name);
-    if (!HasTime()) {
-        m_Waiting.insert(name);
-        return std::nullopt;
-    }
+    if (!MayRasterise(name))
+        return Refuse(name);
     return Charged([&] { return m_Library.NaturalSize(name); });
 }
 
@@ -76,6 +92,16 @@ bool SpriteCache::IsResizing(History& history, glm::ivec2 size) const {
 
 std::optional<AtlasRegion> SpriteCache::Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels,
                                             bool isGreyed) {
+    const std::optional<AtlasRegion> region = Find(atlas, name, sizeInPixels, isGreyed);
+    if (!region)
+        return Refuse(name);
+    if (!m_WaitingSince.empty())
+        m_WaitingSince.erase(name);
+    return region;
+}
+
+std::optional<AtlasRegion> SpriteCache::Find(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels,
+                                             bool isGreyed) {
     const auto keyOf = [picture = CacheKey(name, isGreyed)](glm::ivec2 size) {
         return CacheKey(picture, size.x, size.y);
     };
@@ -94,19 +120,19 @@ std::optional<AtlasRegion> SpriteCache::Get(Atlas& atlas, const std::string& nam
                 return borrowed;
         return std::nullopt;
     };
-    const bool canRasterise = HasTime() && m_Library.IsReady(name);
+    const bool canRasterise = MayRasterise(name) && m_Library.IsReady(name);
     if (isResizing || !canRasterise)
         if (const auto near = borrow([&](glm::ivec2 raster) { return CanStandIn(raster, size); }))
             return near;
-    if (!canRasterise) {
-        const auto any = borrow([](glm::ivec2) { return true; });
-        if (!any)
-            m_Waiting.insert(name);
-        return any;
-    }
+    const auto any = [&] { return borrow([](glm::ivec2) { return true; }); };
+    if (!canRasterise)
+        return any();
 
     if (isResizing)
         size = WholePixels(glm::max(sizeInPixels, kSmallestBorrowed) * kRoomToGrow, atlas);
+    if (!atlas.HasRoomToSpare(size.x, size.y))
+        if (const auto other = any())
+            return other;
     std::erase(history.rasterised, size);
     history.rasterised.insert(history.rasterised.begin(), size);
     history.rasterised.resize(std::min(history.rasterised.size(), kRememberedSizes));

@@ -11,15 +11,20 @@
 namespace ff::host {
 
 /// A sprite at rest gets exactly the pixels it covers. While its size changes from frame to frame it borrows a
-/// raster of about that size, as making a new one takes milliseconds.
+/// raster of about that size, as making a new one takes milliseconds. A raster that would only sharpen what another
+/// size already shows waits for room that no recent frame used, so that it never pushes out what is on the screen.
 class SpriteCache {
 public:
     using Duration = std::chrono::steady_clock::duration;
 
     explicit SpriteCache(std::filesystem::path artFolder) : m_Library(std::move(artFolder)) {}
 
-    /// Once the frame has spent `allowance` on parsing and rasterising, it makes do with what is there.
+    /// Once the frame has spent `allowance` on parsing and rasterising, it makes do with what is there. A picture
+    /// that has had nothing to show for a few frames is rasterised all the same, so a busy machine delays it only so
+    /// long.
     void BeginFrame(Duration allowance);
+    /// Charges every parse and rasterisation as if it took this much longer, as on a slower machine.
+    void SetExtraCost(Duration cost) { m_ExtraCost = cost; }
     /// In the picture's own units. None if it has to wait for a later frame.
     std::optional<glm::vec2> NaturalSize(const std::string& name);
     /// None if the picture has to wait for a later frame, and no other size of it can stand in.
@@ -28,6 +33,8 @@ public:
     SvgLibrary& Library() { return m_Library; }
     /// The pictures that this frame asked for and could not draw at any size.
     const std::set<std::string>& Waiting() const { return m_Waiting; }
+    /// How often this frame has had nothing to show for a picture so far.
+    int Refusals() const { return m_Refusals; }
 
 private:
     struct History {
@@ -37,17 +44,25 @@ private:
         std::vector<glm::ivec2> rasterised;
     };
 
+    std::optional<AtlasRegion> Find(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed);
     /// Notes the request, and tells whether the previous frame showed this sprite at other sizes only.
     bool IsResizing(History& history, glm::ivec2 size) const;
-    bool HasTime() const { return m_TimeLeft > Duration::zero(); }
+    /// Whether this frame's allowance lasts, or the picture has waited too long already.
+    bool MayRasterise(const std::string& name) const;
+    /// Notes that the picture has nothing to show in this frame, and returns that nothing.
+    std::nullopt_t Refuse(const std::string& name);
     /// Runs `work`, and takes its time from the allowance.
     auto Charged(const auto& work);
 
     SvgLibrary m_Library;
     std::unordered_map<std::string, History> m_Histories;
     std::set<std::string> m_Waiting;
+    /// The frame since which each picture of `m_Waiting` has had nothing to show.
+    std::unordered_map<std::string, std::int64_t> m_WaitingSince;
     std::int64_t m_Frame = 1;
     Duration m_TimeLeft = Duration::max();
+    Duration m_ExtraCost{};
+    int m_Refusals = 0;
 };
 
 } // namespace ff::host

@@ -11,7 +11,8 @@ namespace ff {
 namespace {
 
 void WalkBranch(SceneObject& object, Inherited inherited, bool clips,
-                const std::function<void(SceneObject&, const Inherited&)>& visit) {
+                const std::function<void(SceneObject&, const Inherited&)>& visit,
+                const std::function<void(SceneObject&)>& leave) {
     if (!object.IsShown())
         return;
     if (const auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
@@ -22,7 +23,9 @@ void WalkBranch(SceneObject& object, Inherited inherited, bool clips,
         inherited.clip = inherited.clip ? inherited.clip->Intersect(object.WorldRect()) : object.WorldRect();
     visit(object, inherited);
     for (SceneObject* child : object.Children())
-        WalkBranch(*child, inherited, clips, visit);
+        WalkBranch(*child, inherited, clips, visit, leave);
+    if (leave)
+        leave(object);
 }
 
 } // namespace
@@ -50,8 +53,9 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
     return canvases;
 }
 
-void Canvas::Walk(const std::function<void(SceneObject&, const Inherited&)>& visit) const {
-    WalkBranch(Object(), {}, m_Space == ECanvasSpace::Screen, visit);
+void Canvas::Walk(const std::function<void(SceneObject&, const Inherited&)>& visit,
+                  const std::function<void(SceneObject&)>& leave) const {
+    WalkBranch(Object(), {}, m_Space == ECanvasSpace::Screen, visit, leave);
 }
 
 void Canvas::FitToDisplay() {

@@ -37,8 +37,10 @@ public:
     static std::vector<Canvas*> InDrawingOrder();
     static float PixelsPerUnit();
 
-    /// Visits the shown objects from back to front, the canvas's own first. Canvases don't nest.
-    void Walk(const std::function<void(SceneObject&, const Inherited&)>& visit) const;
+    /// Visits the shown objects from back to front, the canvas's own first. Canvases don't nest. `leave` hears of each
+    /// object again once its branch has been visited.
+    void Walk(const std::function<void(SceneObject&, const Inherited&)>& visit,
+              const std::function<void(SceneObject&)>& leave = {}) const;
     /// Sizes a screen canvas to the display. It happens by itself once the scene runs.
     void FitToDisplay();
 
@@ -61,6 +63,13 @@ public:
 
 /// Cuts a branch to this object's rectangle, for the eye and for the pointer.
 class Clip : public Component {};
+
+/// Keeps a branch from being seen half drawn. While a picture or a label in it has yet to be rasterised, the stand-in
+/// is drawn in its place, or nothing. The stand-in's own pictures are drawn, shown or hidden, but not its branch.
+class DrawnWhole : public Component {
+public:
+    Handle<SceneObject> m_StandIn;
+};
 
 /// Lets the pointer reach the canvas or the camera on the same object, while it is enabled.
 class Raycaster : public Component {};

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "cards/face/LegendCardGlowTexturePanner.h"
+#include "platform/ui/Canvas.h"
 #include "scene/Builders.h"
 #include "scene/kit/Kit.h"
 
@@ -161,6 +162,8 @@ CardUI& AddCardFace(SceneObject& parent, std::string name, const Place& place) {
     card.m_CardFront = AddScaledSheet(object, "Front");
     card.m_CardBack = AddLayer(object, "Back").Object();
     card.m_CardBack->SetActive(false);
+    // A face that is missing a picture would show what lies beneath, with its print over it.
+    card.m_CardFront->Add<DrawnWhole>().m_StandIn = card.m_CardBack;
     card.m_BuildOnFirstDraw = BuildFront;
     return card;
 }
@@ -177,6 +180,7 @@ SpecialCardUI& AddSpecialCard(SceneObject& parent, std::string name, const Place
         if (title.empty())
             continue;
         face.Add<Image>().m_Sprite = Sprite(fmt::format("cards/special_{}", number));
+        face.Add<DrawnWhole>();
         AddFoilSheen(face);
         AddLabel(face, "Name", OnCard(250, 612, 380, 76), Tr(title), kLight.Sized(50));
     }

@@ -1,4 +1,6 @@
+#include "host/render/Renderer.h"
 #include "host/render/Bitmap.h"
+#include "platform/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
 #include "platform/scene/Scene.h"
@@ -42,6 +44,11 @@ protected:
     }
 
     void Draw() { m_Frame = Game().Draw(); }
+    /// As the window does, on a machine where every new picture takes longer than a frame allows.
+    void DrawOnASlowMachine() {
+        Game().TheRenderer().SetExtraRasterCost(std::chrono::seconds(1));
+        m_Frame = Game().DrawInTime();
+    }
 
     /// 0xRRGGBB at an offset from the screen's middle, in interface units.
     std::uint32_t At(int x, int y) const {
@@ -196,13 +203,48 @@ TEST_F(RendererTest, AFrameThatOutgrowsTheAtlasIsStillRight) {
     const std::vector title(m_Frame.pixels.begin(), m_Frame.pixels.begin() + 50 * m_Frame.width);
     ASSERT_GT(std::set(title.begin(), title.end()).size(), 10u) << "the text has no smoothed edges";
 
-    for (float side = 1000; side < 1080; side += 2)
-        AddBox(*m_Canvas, Place::Size(side, side), kWhite).m_Sprite = Sprite("no/such/picture");
+    // Pictures of their own, as a frame that is short of room makes do with other sizes of the same one.
+    float side = 700;
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Path("assets/art/monsters"))) {
+        AddBox(*m_Canvas, Place::Size(side, side), kWhite).m_Sprite = Sprite("monsters/" + file.path().stem().string());
+        side = side < 1080 ? side + 3 : 700;
+    }
     for (int frame = 0; frame < 2; ++frame) {
         Draw();
         EXPECT_GT(Game().Stats().drawCalls, 1);
         EXPECT_TRUE(std::equal(title.begin(), title.end(), m_Frame.pixels.begin()));
     }
+}
+
+TEST_F(RendererTest, OnASlowMachineAPictureWaitsTwoFramesAtMost) {
+    const std::vector<std::string> pictures{"monsters/ashpup", "monsters/blazeroar", "icons/albums", "icons/arrow_up"};
+    float x = -300;
+    for (const std::string& picture : pictures)
+        AddBox(*m_Canvas, Place::Center(x += 120, 0, 100, 100), kWhite).m_Sprite = Sprite(picture);
+    DrawOnASlowMachine();
+    EXPECT_EQ(Game().Stats().waitingPictures.size(), pictures.size()) << "the first one's parsing took the time";
+    DrawOnASlowMachine();
+    EXPECT_EQ(Game().Stats().waitingPictures.size(), pictures.size() - 1);
+    DrawOnASlowMachine();
+    EXPECT_EQ(Game().Stats().waitingPictures, std::set<std::string>());
+}
+
+TEST_F(RendererTest, ABranchDrawnWholeShowsItsStandInWhileAPictureInItWaits) {
+    SceneObject& face = m_Canvas->AddChild("Face", Place::Size(400, 400));
+    AddBox(face, Place::Fill(), kRed);
+    AddBox(face, Place::Center(-100, 0, 100, 100), kWhite).m_Sprite = Sprite("monsters/ashpup");
+    AddBox(face, Place::Center(100, 0, 100, 100), kWhite).m_Sprite = Sprite("monsters/blazeroar");
+    SceneObject& back = AddBox(*m_Canvas, Place::Size(400, 400), kGreen).Object();
+    back.SetActive(false);
+    face.Add<DrawnWhole>().m_StandIn = back;
+
+    for (int frame = 1; frame <= 2; ++frame) {
+        DrawOnASlowMachine();
+        EXPECT_EQ(At(0, 150), kGreen) << "the ground lies bare in frame " << frame;
+    }
+    DrawOnASlowMachine();
+    EXPECT_EQ(At(0, 150), kRed);
+    EXPECT_NE(At(100, 0), kRed);
 }
 
 } // namespace

@@ -51,5 +51,18 @@ TEST(ShelfPacker, RefusesWhenOneRoundFillsIt) {
     EXPECT_TRUE(packer.Add(2, 8, 8));
 }
 
+TEST(ShelfPacker, FindsRoomToSpareOnlyInWhatTheLastTwoRoundsLeftAlone) {
+    ShelfPacker packer(kSide);
+    ASSERT_TRUE(packer.Add(1, kSide, kSide / 2));
+    packer.BeginRound();
+    ASSERT_TRUE(packer.Add(2, kSide, kSide / 2));
+    EXPECT_FALSE(packer.HasRoom(8, 8)) << "the first rectangle was used a round ago";
+    packer.BeginRound();
+    EXPECT_TRUE(packer.HasRoom(8, 8));
+    EXPECT_FALSE(packer.HasRoom(kSide + 1, 8));
+    ASSERT_TRUE(packer.Find(1)) << "asking took its place";
+    EXPECT_FALSE(packer.HasRoom(8, 8));
+}
+
 } // namespace
 } // namespace ff::host
