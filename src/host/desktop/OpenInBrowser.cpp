@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
 #include <spawn.h>
@@ -23,8 +24,12 @@ void AwaitOpener(pid_t opener, std::function<void(const std::string&)> onLaterPr
     if (ended == 0)
         Engine::Post([opener, report = std::move(onLaterProblem)] { AwaitOpener(opener, report); },
                      kFramesBetweenLooks);
-    else if (ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        onLaterProblem(fmt::format("the desktop's opener ended with {}", status));
+    else if (ended < 0)
+        onLaterProblem(fmt::format("the desktop's opener was lost: {}", std::strerror(errno)));
+    else if (!WIFEXITED(status))
+        onLaterProblem("the desktop's opener was stopped");
+    else if (WEXITSTATUS(status) != 0)
+        onLaterProblem(fmt::format("the desktop's opener found no way to open it (code {})", WEXITSTATUS(status)));
 }
 
 } // namespace
