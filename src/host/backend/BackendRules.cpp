@@ -3,6 +3,8 @@
 #include "platform/backend/Prices.h"
 #include "platform/data/JsonReader.h"
 
+#include <algorithm>
+
 namespace ff::host {
 
 using namespace std::chrono;
@@ -23,6 +25,7 @@ BackendRules BackendRules::Load() {
         .maxPointsPerSubmission = json["maxPointsPerSubmission"].AsInt(),
         .eventStartDay = json["eventStartDay"].AsInt(),
         .newsCount = json["newsCount"].AsInt(),
+        .keptFreeBytes = static_cast<std::uintmax_t>(std::max<std::int64_t>(0, json["keptFreeBytes"].AsInt64())),
     };
 }
 

@@ -47,6 +47,8 @@ struct BackendRules {
     int maxPointsPerSubmission = 0;
     int eventStartDay = 1; ///< Of the month.
     int newsCount = 0;
+    /// Changes are refused while the store's disk has less than this free, which is kept for the game's save.
+    std::uintmax_t keptFreeBytes = 0;
 };
 
 } // namespace ff::host

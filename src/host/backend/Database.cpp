@@ -12,6 +12,12 @@ namespace {
 /// Long enough for another device's request to finish, short enough that a stuck lock doesn't freeze the game.
 constexpr int kBusyTimeoutMilliseconds = 100;
 
+// Every commit reaches the disk before the request is answered: the game's own save, which is synced, must never hold
+// a purchase that the store has lost. The write-ahead log is copied into the file once it holds 64 pages, and cut
+// back to 256 KiB, so it never grows into the space that the game's save needs.
+constexpr const char* kSettings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; "
+                                  "PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144";
+
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 int Bind(sqlite3_stmt* statement, int index, const std::variant<std::int64_t, std::string_view>& value) {
@@ -47,14 +53,13 @@ int Row::Int(std::size_t column) const {
     return static_cast<int>(std::clamp<std::int64_t>(Int64(column), Limits::min(), Limits::max()));
 }
 
-Database::Database(const std::filesystem::path& file) : m_Connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file) : m_File(file), m_Connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_Connection.reset(connection);
     Check(status);
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
-    // With a write-ahead log a commit doesn't wait for the disk, so the eleven requests of a save fit in one frame.
-    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    Script(kSettings);
 }
 
 void Database::Script(const char* sql) {
@@ -91,6 +96,17 @@ std::vector<std::string> Database::Column(const char* sql, Values values) {
     for (const Row& row : Query(sql, values))
         column.push_back(row.Text(0));
     return column;
+}
+
+std::int64_t Database::TotalChanges() const {
+    return sqlite3_total_changes64(m_Connection.get());
+}
+
+std::uintmax_t Database::FreeBytes() const {
+    std::error_code error;
+    const std::filesystem::space_info space =
+        std::filesystem::space(std::filesystem::absolute(m_File).parent_path(), error);
+    return error ? 0 : space.available;
 }
 
 void Database::Check(int status) const {

@@ -53,10 +53,16 @@ public:
     /// The first column of every row.
     std::vector<std::string> Column(const char* sql, Values values = {});
 
+    /// Rows changed since the connection was opened.
+    std::int64_t TotalChanges() const;
+    /// Free on the disk that holds the file, for anybody who isn't root.
+    std::uintmax_t FreeBytes() const;
+
 private:
     friend class Transaction;
     void Check(int status) const;
 
+    std::filesystem::path m_File;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
 };
 

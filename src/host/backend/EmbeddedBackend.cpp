@@ -46,7 +46,11 @@ BackendErrorPtr EmbeddedBackend::Transact(const std::string& name, const std::fu
         Transaction transaction(Store());
         // The session is part of the transaction: a request that fails leaves it as it was.
         Session session = m_Session;
+        const std::int64_t changesBefore = Store().TotalChanges();
         work({Store(), m_Rules, session, std::chrono::floor<std::chrono::seconds>(WallClock::Now())});
+        // The game's save comes first: a change that would eat into the room it needs is not made.
+        if (Store().TotalChanges() != changesBefore && Store().FreeBytes() < m_Rules.keptFreeBytes)
+            throw StoreError("The disk is nearly full, and what is left is kept for the game's save");
         transaction.Commit();
         m_Session = std::move(session);
         return nullptr;

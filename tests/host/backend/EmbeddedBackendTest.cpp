@@ -258,6 +258,30 @@ TEST_F(EmbeddedBackendTest, AnEventPaysItsMilestonesAndItsEndOnce) {
     EXPECT_EQ(ann.Record("SPEventIndexLast"), "absent") << "the same kind again, but a new event";
 }
 
+TEST_F(EmbeddedBackendTest, EveryChangeIsOnDiskBeforeItsAnswerAndTheLogStaysSmall) {
+    Client ann = Join("phone");
+    EXPECT_EQ(Database(StoreFile()).First("PRAGMA synchronous")->Int(0), 2) << "full";
+    const std::string kilobyte(1024, 'x');
+    for (int save = 0; save < 300; ++save) {
+        KeyValues values;
+        for (int key = 0; key < 10; ++key)
+            values[std::to_string(key)] = kilobyte + std::to_string(save);
+        EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, values));
+    }
+    std::filesystem::path log = StoreFile();
+    log += "-wal";
+    EXPECT_LT(std::filesystem::file_size(log), 512U * 1024) << "after 3 MB of changes";
+}
+
+TEST_F(EmbeddedBackendTest, ADiskNearlyFullIsKeptForTheGamesSave) {
+    Client ann = Join("phone");
+    ann.backend.Rules().keptFreeBytes = std::numeric_limits<std::uintmax_t>::max();
+    EXPECT_EQ(ann.Call("ValidateGemPurchase", {{"cost", 0}}), "refused");
+    EXPECT_EQ(ann.Record("GemAmount"), "0") << "reading goes on";
+    ann.backend.Rules().keptFreeBytes = 0;
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
+}
+
 TEST_F(EmbeddedBackendTest, ARequestThatGoesWrongIsStillAnswered) {
     SetClock("2027-02-05T10:00:00Z");
     Client ann = Join("phone");
