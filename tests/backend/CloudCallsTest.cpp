@@ -7,8 +7,10 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/CalendarEvents.h"
 #include "core/events/SocialEvents.h"
+#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/backend/Prices.h"
+#include "platform/storage/DataFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +94,32 @@ TEST_F(CloudCallsTest, TheBackendHoldsEveryGemThatItTellsTheGameToAdd) {
     EXPECT_EQ(CPlayerData::m_GemAmount,
               daily.Last().m_GemAmount + quest.Last().m_GemAmount + rating.Last().m_GemAmount - pack.Last().m_GemCost);
     EXPECT_FALSE(PlayFabLogin::m_CanClaimDailyReward);
+}
+
+TEST_F(CloudCallsTest, NothingIsSpentOrGrantedWhileTheGameCannotSaveIt) {
+    PassGate();
+    SetRecord("GemAmount", "500");
+    AskAgain();
+    const EventSpy<CFabEvent_ValidateShopPackPurchaseCallback> pack;
+    const EventSpy<CFabEvent_ServerQuestCompleteCallback> quest;
+    const auto buy = [&] {
+        m_Requests.clear();
+        PlayFabLogin::Server_ValidateShopPackPurchase(EShopItem::FoilBasicPack);
+        PlayFabLogin::Server_ValidateQuestCompleted(1);
+        Game().Wait(0.5);
+        return pack.Last().m_PurchaseSuccess && quest.Last().m_IsSuccess;
+    };
+    DataFolder::SetFaultHook([](FileOperation operation) { return operation == FileOperation::Write; }, ENOSPC);
+    CGameManager::m_HasSavedGame = false;
+    ASSERT_EQ(CGameManager::Instance()->SaveGameData(), ESaveResult::Failed);
+    EXPECT_FALSE(buy());
+    EXPECT_EQ(pack.Count() + quest.Count(), 2) << "each is answered";
+    EXPECT_EQ(Sent("ValidateShopPackPurchase") + Sent("ValidateQuestCompleted2"), 0);
+    EXPECT_FALSE(UpdatingServerScreen::m_IsActive);
+
+    DataFolder::SetFaultHook({});
+    Game().Wait(6);
+    EXPECT_TRUE(buy());
 }
 
 TEST_F(CloudCallsTest, AFailedOrEmptyAnswerGrantsNothingAndClosesOnlyItsOwnOverlay) {

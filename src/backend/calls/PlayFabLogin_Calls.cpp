@@ -6,8 +6,11 @@
 #include "backend/calls/UpdatingServerScreen.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/RewardEvents.h"
+#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/backend/Prices.h"
 
 namespace ff {
 namespace {
@@ -23,6 +26,8 @@ struct Call {
     std::optional<Record> onEmpty;
     bool showsOverlay = true;
     bool isScript = false;
+    /// It charges or grants what the local save must keep, so it waits while the game can't save.
+    bool keepsGoods = true;
 };
 
 RequestId NextRequestId() {
@@ -34,10 +39,6 @@ template <class Record>
 RequestId Send(const Call<Record>& call) {
     if (!PlayFabLogin::PlayerLoginIsValid())
         return kNoRequest;
-    if (call.showsOverlay)
-        UpdatingServerScreen::OpenScreen();
-    Log::Info("{}: {:.2f}", call.name, Time::SinceSceneLoad());
-
     const RequestId id = NextRequestId();
     const auto raise = [id](std::optional<Record> record) {
         if (!record)
@@ -45,6 +46,16 @@ RequestId Send(const Call<Record>& call) {
         record->m_RequestId = id;
         CEventManager::QueueEvent(std::move(*record));
     };
+    if (call.keepsGoods && !CGameManager::CanSave()) {
+        // Nothing is paid or ticked off that would be lost. The caller listens once this returns.
+        Log::Warning("{} is not sent: the game can't save what it brings", call.name);
+        Engine::Post([raise, record = call.onError] { raise(record); });
+        return id;
+    }
+    if (call.showsOverlay)
+        UpdatingServerScreen::OpenScreen();
+    Log::Info("{}: {:.2f}", call.name, Time::SinceSceneLoad());
+
     Reply<FunctionResult> reply = MakeTextReply({
         .onText = [raise, read = call.read](const std::string& text) { raise(read(text)); },
         .onEmpty = [raise, record = call.onEmpty] { raise(record); },
@@ -147,6 +158,8 @@ RequestId PlayFabLogin::Server_SpecialEventDataUpdate(int value, int index, bool
     auto call = NumberCall<CFabEvent_SpecialEventUpdateCallback>("SpecialEventDataUpdate",
                                                                  {{"valueSent", value}, {"indexSent", index}});
     call.showsOverlay = showUpdatingScreen;
+    const auto step = static_cast<ESpecialEventStep>(index);
+    call.keepsGoods = step != ESpecialEventStep::Join && step != ESpecialEventStep::AddPoints;
     return Send(call);
 }
 
@@ -178,7 +191,8 @@ RequestId PlayFabLogin::Server_DiscordJoin() {
     return Send<Record>({.name = "DiscordJoin",
                          .read = [](const std::string& text) { return Record(IntOrZero(text) == 1); },
                          .onError = Record(false),
-                         .isScript = true});
+                         .isScript = true,
+                         .keepsGoods = false});
 }
 
 void PlayFabLogin::Server_AddMegablastCount() {
