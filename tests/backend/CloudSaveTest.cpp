@@ -113,6 +113,22 @@ TEST_F(CloudSaveTest, AFullResetWipesTheCloudCopyToo) {
     EXPECT_EQ(P::m_FamePoint, 0);
 }
 
+// As after signing out and in again, or a launch killed before it saved that it had taken the copy.
+TEST_F(CloudSaveTest, ACopyOlderThanTheDevicesOwnSaveIsNotTaken) {
+    Launch([&](Playtest& game) {
+        PassGate();
+        P::m_FamePoint = 100;
+        PlayFabSaveData::SaveCloudData();
+        P::m_FamePoint = 500;
+        P::m_CanCloudLoad = true;
+        Server().SetNetworkOn(false);
+        game.Quit();
+    });
+    PassGate();
+    EXPECT_EQ(P::m_FamePoint, 500);
+    EXPECT_FALSE(P::m_CanCloudLoad);
+}
+
 TEST_F(CloudSaveTest, ADeviceThatHasNotLoadedTheCopyNeverOverwritesIt) {
     Launch([&](Playtest& game) {
         PassGate();

@@ -1,6 +1,7 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 
 #include "backend/calls/Requests.h"
+#include "backend/calls/ServerText.h"
 #include "backend/cloudsave/CloudFields.h"
 #include "core/events/AppEvents.h"
 #include "core/state/CPlayerData.h"
@@ -22,6 +23,21 @@ constexpr float kSyncReloadDelaySeconds = 0.1f;
 void SaveGroups(std::initializer_list<cloud::EGroup> groups) {
     for (const cloud::EGroup group : groups)
         PlayFabSaveData::SetUserData(cloud::Collect(group));
+}
+
+/// A copy of this account's that the device has saved past. Another account's copy is never judged by this device's
+/// counter, and nor is one without a counter.
+bool IsOlderThanTheDevicesSave(const KeyValues& copy) {
+    const std::string& owner = CPlayerData::m_LastLoginPlayfabID;
+    if (!owner.empty() && owner != PlayFabLogin::m_PlayerPlayFabID)
+        return false;
+    const auto counter = [&](const char* key) {
+        const auto found = copy.find(key);
+        return found == copy.end() ? std::nullopt : ParseInt(found->second);
+    };
+    const std::optional<int> cycle = counter("m_SaveCycle");
+    const std::optional<int> index = counter("m_SaveIndex");
+    return cycle && index && std::pair(*cycle, *index) < std::pair(CPlayerData::m_SaveCycle, CPlayerData::m_SaveIndex);
 }
 
 } // namespace
@@ -121,7 +137,10 @@ void PlayFabSaveData::LoadUserCloudData() {
     Log::Info("start cloudload");
     const auto onAnswer = [](const std::shared_ptr<const UserDataResult>& answer) {
         // After a restart two loads can be in flight. The second must not undo what was played since the first.
-        if (std::exchange(CPlayerData::m_CanCloudLoad, false) && answer)
+        const bool mayLoad = std::exchange(CPlayerData::m_CanCloudLoad, false) && answer;
+        if (mayLoad && IsOlderThanTheDevicesSave(answer->data))
+            Log::Info("Skipped cloudload: the device has saved since");
+        else if (mayLoad)
             cloud::Restore(answer->data);
         LoadCloudDataComplete();
     };
