@@ -84,6 +84,8 @@ void Playtest::Step(int frames) {
             MarkTutorialFinished();
         if (Application::IsQuitRequested())
             Quit();
+        else if (m_DrawsEveryFrame)
+            DrawInTime();
     }
 }
 
@@ -92,11 +94,9 @@ void Playtest::Wait(double seconds) {
 }
 
 void Playtest::WaitDrawn(double seconds) {
-    for (int frame = FramesIn(seconds); frame > 0 && !m_HasQuit; --frame) {
-        Step();
-        if (!m_HasQuit)
-            DrawInTime();
-    }
+    const bool drewEveryFrame = std::exchange(m_DrawsEveryFrame, true);
+    Wait(seconds);
+    m_DrawsEveryFrame = drewEveryFrame;
 }
 
 bool Playtest::WaitUntil(const std::function<bool()>& condition, double seconds) {

@@ -61,6 +61,8 @@ public:
     void Away(double seconds);
     /// From now on every frame is handed to `wrapper`, which must run it once.
     void WrapFrames(FrameWrapper wrapper) { m_FrameWrapper = std::move(wrapper); }
+    /// From now on every frame is drawn as the window does, as `DrawInTime` draws it.
+    void DrawEveryFrame() { m_DrawsEveryFrame = true; }
 
     // ---- Fingers and keys
 
@@ -140,6 +142,7 @@ private:
     std::optional<Vec2> m_PressedPoint;
     FrameWrapper m_FrameWrapper = [](const std::function<void()>& frame) { frame(); };
     bool m_SkipsTutorial = false;
+    bool m_DrawsEveryFrame = false;
     bool m_HasQuit = false;
 };
 

@@ -36,6 +36,8 @@ std::vector<std::string> Inspector::Inspect(Playtest& game) {
     InspectLabels();
     InspectControls(game);
     InspectPictures();
+    for (const std::string& name : game.Stats().waitingPictures)
+        Report("the picture " + name + " is still waiting to be drawn");
     return std::exchange(m_NewFlaws, {});
 }
 

@@ -22,18 +22,25 @@ struct Request {
 bool Walk(const TourLeg& leg, const Request& request) {
     // Made in the launch's own process, as fonts don't survive a fork.
     std::optional<Inspector> inspector;
-    return WalkLeg(leg, request.options, [&](Playtest& game, const std::string& stop) {
-        if (!inspector)
-            inspector.emplace(request.triesEveryLanguage ? TranslatedLanguages()
-                                                         : std::vector{Localisation::Language()},
-                              request.smallestText);
-        if (!request.pictureFolder.empty())
-            game.Shot(request.pictureFolder / (stop + ".png"));
-        const std::vector<std::string> flaws = inspector->Inspect(game);
-        for (const std::string& flaw : flaws)
-            std::cout << stop << ": " << flaw << std::endl;
-        return flaws.empty();
-    });
+    return WalkLeg(
+        leg, request.options,
+        [&](Playtest& game, const std::string& stop) {
+            if (!inspector)
+                inspector.emplace(request.triesEveryLanguage ? TranslatedLanguages()
+                                                             : std::vector{Localisation::Language()},
+                                  request.smallestText);
+            // The window's own look, as a capture would wait for pictures that a player doesn't see yet.
+            if (!request.pictureFolder.empty())
+                game.ShotInTime(request.pictureFolder / (stop + ".png"));
+            const std::vector<std::string> flaws = inspector->Inspect(game);
+            for (const std::string& flaw : flaws)
+                std::cout << stop << ": " << flaw << std::endl;
+            return flaws.empty();
+        },
+        [&](Playtest& game) {
+            if (!request.pictureFolder.empty())
+                game.DrawEveryFrame();
+        });
 }
 
 } // namespace
