@@ -59,6 +59,40 @@ SceneObject& AddTick(SceneObject& parent, const Place& place, std::string name =
 /// A line of a list that names the rows below it. Its right half is free.
 SceneObject& AddListHeading(SceneObject& rows, std::string name, std::string_view icon, Text title, float height = 84);
 
+/// The columns of a row from the left: a square picture, the text, and a control at the right edge.
+struct RowColumns {
+    /// From the row's edges to the picture and to the control.
+    float inset = theme::kGap;
+    /// The picture's side.
+    float picture = 0;
+    /// The control's width; with none the text reaches to the inset.
+    float control = 0;
+    /// Between the text and what stands beside it.
+    float gap = theme::kGap;
+
+    Place Picture() const { return Place::Left(inset, 0, picture, picture); }
+    /// The band between the picture and the control, less `top` and `bottom`.
+    Place Text(float top = 0, float bottom = 0) const {
+        return Place::Fill(TextLeft(), top, control > 0 ? inset + control + gap : inset, bottom);
+    }
+    Place Control(float height = theme::kTouch) const { return Place::Right(inset, 0, control, height); }
+    float TextLeft() const { return inset + picture + gap; }
+};
+
+/// `count` cells of one width side by side across `width`, `gap` apart, as in a grid.
+struct Cells {
+    float width = theme::kRowWidth;
+    int count = 1;
+    float gap = theme::kGap;
+
+    float Stride() const { return (width + gap) / static_cast<float>(count); }
+    float CellWidth() const { return Stride() - gap; }
+    /// The place of cell `index` from the left, as tall as `height`.
+    Place At(int index, float height) const {
+        return Place::Left(Stride() * static_cast<float>(index), 0, CellWidth(), height);
+    }
+};
+
 /// A group that lays its active children out in a centred row, or in a column from the top.
 SceneObject& AddRowLayout(SceneObject& parent, std::string name, const Place& place, float spacing = theme::kGap);
 SceneObject& AddColumnLayout(SceneObject& parent, std::string name, const Place& place, float spacing = theme::kGap);

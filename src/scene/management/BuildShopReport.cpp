@@ -18,6 +18,48 @@ namespace {
 constexpr int kCellsInGrid = 8;
 constexpr float kCellGap = 14;
 
+/// The earnings strip: coins, a title over a hint, and the amount at the right.
+constexpr float kStripHeight = 150;
+constexpr RowColumns kStrip{.inset = 16, .picture = 124, .gap = 16};
+constexpr Vec2 kStripTextSize{480, 54};
+constexpr Vec2 kStripHintSize{480, 44};
+/// Above and below the strip's middle.
+constexpr float kStripTitleY = 24;
+constexpr float kStripHintY = -28;
+constexpr Vec2 kEarningSize{320, 90};
+constexpr float kEarningInset = 30;
+
+/// A figure at a heading's right.
+constexpr float kHeadingFigureHeight = 60;
+
+/// A customer cell: the bust, the kind over its count, and the money at the lower right.
+constexpr float kCustomerCellHeight = 132;
+constexpr RowColumns kCustomerCell{.inset = 12, .picture = 108, .gap = 14};
+constexpr Vec2 kCustomerNameSize{344, 48};
+constexpr float kCustomerNameTop = 14;
+constexpr Vec2 kCustomerCountSize{110, 48};
+constexpr float kCustomerCountBottom = 18;
+constexpr Vec2 kRevenueSize{222, 44};
+constexpr float kRevenueBottom = 20;
+constexpr float kCustomerTotalWidth = 300;
+
+/// An item cell: its icon with a lock over it while it is locked, and its share of the shelves below.
+constexpr float kItemCellHeight = 196;
+constexpr float kItemIcon = 120;
+constexpr float kItemIconTop = 14;
+constexpr float kLockIcon = 80;
+constexpr float kLockTop = 36;
+constexpr float kShareHeight = 48;
+constexpr float kShareInset = 10;
+/// The heading's "items / capacity", from the right.
+constexpr float kCapacityWidth = 134;
+constexpr float kSlashWidth = 36;
+constexpr float kCountWidth = 180;
+constexpr float kFigureGap = 4;
+constexpr float kCapacityRight = 8;
+constexpr float kSlashRight = kCapacityRight + kCapacityWidth + kFigureGap;
+constexpr float kCountRight = kSlashRight + kSlashWidth + kFigureGap;
+
 /// By ECustomerType.
 constexpr std::array<std::string_view, kCustomerTypeCount> kBusts{"customers/peasant",
                                                                   "customers/average_joe",
@@ -30,7 +72,7 @@ constexpr std::array<std::string_view, kCustomerTypeCount> kBusts{"customers/pea
 
 /// Eight empty cards.
 List<SceneObject*> AddCells(SceneObject& rows, std::string name, int columns, float cellHeight) {
-    const Vec2 cell{(kRowWidth + kCellGap) / static_cast<float>(columns) - kCellGap, cellHeight};
+    const Vec2 cell{Cells{kRowWidth, columns, kCellGap}.CellWidth(), cellHeight};
     const float height = static_cast<float>(kCellsInGrid / columns) * (cellHeight + kCellGap) - kCellGap;
     SceneObject& grid = rows.AddChild(std::move(name), Place::Size(kRowWidth, height));
     grid.Add<GridLayout>(columns, cell).m_Spacing = kCellGap;
@@ -40,25 +82,37 @@ List<SceneObject*> AddCells(SceneObject& rows, std::string name, int columns, fl
 }
 
 void AddEarning(ShopDataReportScreen& screen, SceneObject& rows) {
-    SceneObject& strip = AddWell(rows, "Earning", Place::Size(kRowWidth, 150)).Object();
-    AddIcon(strip, "Coins", Place::Left(16, 0, 124, 124), "icons/coins_medium");
-    AddLabel(strip, "Title", Place::Left(156, 24, 480, 54), Tr("Earnings"), kHeading.Left());
-    AddLabel(strip, "Hint", Place::Left(156, -28, 480, 44), Tr("Average per minute"), kCaption.Left());
+    SceneObject& strip = AddWell(rows, "Earning", Place::Size(kRowWidth, kStripHeight)).Object();
+    AddIcon(strip, "Coins", kStrip.Picture(), "icons/coins_medium");
+    AddLabel(strip, "Title", Place::Left(kStrip.TextLeft(), kStripTitleY, kStripTextSize.x, kStripTextSize.y),
+             Tr("Earnings"), kHeading.Left());
+    AddLabel(strip, "Hint", Place::Left(kStrip.TextLeft(), kStripHintY, kStripHintSize.x, kStripHintSize.y),
+             Tr("Average per minute"), kCaption.Left());
     screen.m_EarningPerMinute =
-        AddLabel(strip, "Amount", Place::Right(30, 0, 320, 90), "$0", kHeading.Sized(68).In(kGain).Right());
+        AddLabel(strip, "Amount", Place::Right(kEarningInset, 0, kEarningSize.x, kEarningSize.y), "$0",
+                 kHeading.Sized(68).In(kGain).Right());
 }
 
 void AddCustomers(ShopDataReportScreen& screen, SceneObject& rows) {
     SceneObject& heading = AddListHeading(rows, "CustomerHeading", "icons/person", Tr("Customers"));
-    screen.m_TotalCustomerText = AddLabel(heading, "Total", Place::Right(20, 0, 300, 60), "0", kHeading.Right());
-    for (SceneObject* cell : AddCells(rows, "Customers", 2, 132)) {
+    screen.m_TotalCustomerText = AddLabel(
+        heading, "Total", Place::Right(kGap, 0, kCustomerTotalWidth, kHeadingFigureHeight), "0", kHeading.Right());
+    for (SceneObject* cell : AddCells(rows, "Customers", 2, kCustomerCellHeight)) {
         const int type = screen.m_ReportCustomerDataUIList.Count();
         auto& row = cell->Add<ReportCustomerDataUI>();
-        AddIconWell(*cell, Place::Left(12, 0, 108, 108)).m_Sprite = Sprite(kBusts.at(type));
-        row.m_NameText = AddLabel(*cell, "Name", Place::TopLeft(134, 14, 344, 48), "", kBody.Sized(34).Left());
-        row.m_AmountText = AddLabel(*cell, "Count", Place::BottomLeft(134, 18, 110, 48), "", kCaption.Sized(34).Left());
+        const float textLeft = kCustomerCell.TextLeft();
+        AddIconWell(*cell, kCustomerCell.Picture()).m_Sprite = Sprite(kBusts.at(type));
+        row.m_NameText = AddLabel(*cell, "Name",
+                                  Place::TopLeft(textLeft, kCustomerNameTop, kCustomerNameSize.x, kCustomerNameSize.y),
+                                  "", kBody.Sized(34).Left());
+        row.m_AmountText =
+            AddLabel(*cell, "Count",
+                     Place::BottomLeft(textLeft, kCustomerCountBottom, kCustomerCountSize.x, kCustomerCountSize.y), "",
+                     kCaption.Sized(34).Left());
         row.m_RevenueText =
-            AddAmount(*cell, "Money", Place::BottomRight(12, 20, 222, 44), "icons/coin", kBody.Sized(34).In(kGain))
+            AddAmount(*cell, "Money",
+                      Place::BottomRight(kCustomerCell.inset, kRevenueBottom, kRevenueSize.x, kRevenueSize.y),
+                      "icons/coin", kBody.Sized(34).In(kGain))
                 .label;
         row.SetAmount(static_cast<ECustomerType>(type), 0, {});
         screen.m_ReportCustomerDataUIList.push_back(row);
@@ -67,18 +121,22 @@ void AddCustomers(ShopDataReportScreen& screen, SceneObject& rows) {
 
 void AddShelves(ShopDataReportScreen& screen, SceneObject& rows) {
     SceneObject& heading = AddListHeading(rows, "ShelfHeading", "shelves/shelf", Tr("Shelves"));
-    screen.m_TotalItemCountText = AddLabel(heading, "Count", Place::Right(186, 0, 180, 60), "0", kHeading.Right());
-    AddLabel(heading, "Slash", Place::Right(146, 0, 36, 60), "/", kHeading.In(kSoftInk));
+    screen.m_TotalItemCountText = AddLabel(
+        heading, "Count", Place::Right(kCountRight, 0, kCountWidth, kHeadingFigureHeight), "0", kHeading.Right());
+    AddLabel(heading, "Slash", Place::Right(kSlashRight, 0, kSlashWidth, kHeadingFigureHeight), "/",
+             kHeading.In(kSoftInk));
     screen.m_TotalCapacityText =
-        AddLabel(heading, "Capacity", Place::Right(8, 0, 134, 60), "0", kHeading.In(kSoftInk).Left());
-    for (SceneObject* cell : AddCells(rows, "Items", 4, 196)) {
-        Image& icon = AddIcon(*cell, "Icon", Place::Top(0, 14, 120, 120), "icons/crate");
+        AddLabel(heading, "Capacity", Place::Right(kCapacityRight, 0, kCapacityWidth, kHeadingFigureHeight), "0",
+                 kHeading.In(kSoftInk).Left());
+    for (SceneObject* cell : AddCells(rows, "Items", 4, kItemCellHeight)) {
+        Image& icon = AddIcon(*cell, "Icon", Place::Top(0, kItemIconTop, kItemIcon, kItemIcon), "icons/crate");
         ShowItemIcon(icon, static_cast<EItemType>(screen.m_ItemImage.Count()));
-        Image& lock = AddIcon(*cell, "Lock", Place::Top(0, 36, 80, 80), "icons/lock");
+        Image& lock = AddIcon(*cell, "Lock", Place::Top(0, kLockTop, kLockIcon, kLockIcon), "icons/lock");
         lock.m_Color = kWhite.WithAlpha(0.35f);
         screen.m_ItemImage.push_back(icon);
         screen.m_ItemLockImage.push_back(lock);
-        screen.m_ItemPercentageText.push_back(AddLabel(*cell, "Share", Place::BottomBand(10, 48, 10), "0.0%"));
+        screen.m_ItemPercentageText.push_back(
+            AddLabel(*cell, "Share", Place::BottomBand(kShareInset, kShareHeight, kShareInset), "0.0%"));
     }
 }
 

@@ -20,6 +20,36 @@ using namespace theme;
 namespace {
 
 constexpr float kCardSpacing = 14;
+constexpr float kHeadingHeight = 72;
+/// The remark at a heading's right, a little above its middle.
+constexpr Vec2 kRemarkSize{430, kHeadingHeight};
+constexpr Vec2 kRemarkAt{10, -3};
+constexpr float kCoinRowHeight = 430;
+constexpr float kPackRowHeight = 510;
+/// The glowing window in an offer card's upper part, and the band under it kept for the name and the button.
+constexpr float kWindowInset = 12;
+constexpr float kUnderWindow = 210;
+constexpr float kWindowCorner = kCorner - 8;
+/// The showpiece stands out of the window by this share.
+constexpr float kShowpieceScale = 1.25f;
+/// The buy button at the foot of a card, with the gem price in its face.
+constexpr float kBuyInset = 14;
+constexpr float kBuyBottom = 16;
+constexpr Vec2 kPriceSize{172, 62};
+constexpr float kPriceNudge = 8;
+/// The line above the button: the coins gained, or the pack's name.
+constexpr float kGainBottom = 134;
+constexpr float kGainHeight = 70;
+constexpr float kNameBottom = 130;
+constexpr float kNameHeight = 78;
+constexpr float kNameInset = 10;
+/// An invitation row: a picture, a title over a detail, and an open button.
+constexpr float kInvitationHeight = 170;
+constexpr RowColumns kInvitation{.inset = 18, .picture = 134, .control = 250, .gap = 22};
+constexpr float kTitleTop = 24;
+constexpr float kTitleBottom = 86;
+constexpr float kDetailTop = 88;
+constexpr float kDetailBottom = 24;
 
 struct OfferLook {
     EShopItem item;
@@ -43,28 +73,30 @@ constexpr std::array kPackLooks{
 };
 
 void AddHeading(SceneObject& rows, std::string name, std::string_view icon, Text title, Text remark) {
-    SceneObject& heading = AddListHeading(rows, std::move(name), icon, std::move(title), 72);
-    AddLabel(heading, "Remark", Place::Right(10, -3, 430, 72), std::move(remark),
+    SceneObject& heading = AddListHeading(rows, std::move(name), icon, std::move(title), kHeadingHeight);
+    AddLabel(heading, "Remark", Place::Right(kRemarkAt.x, kRemarkAt.y, kRemarkSize.x, kRemarkSize.y), std::move(remark),
              kParagraph.Sized(30).In(kSoftInk).Right());
 }
 
 /// A card in a row of `count`, whose upper part glows in a colour of its own.
 SceneObject& AddOfferCard(SceneObject& row, const OfferLook& look, std::size_t count, Color color) {
-    const float stride = (kRowWidth + kCardSpacing) / static_cast<float>(count);
-    const float left = stride * static_cast<float>(row.Children().Count());
-    SceneObject& card = AddCard(row, look.name, Place::Left(left, 0, stride - kCardSpacing, row.Size().y));
+    const Cells cells{kRowWidth, static_cast<int>(count), kCardSpacing};
+    SceneObject& card = AddCard(row, look.name, cells.At(row.Children().Count(), row.Size().y));
 
-    Image& ground = AddBox(card, "Window", Place::Fill(12, 12, 12, 210), color.Lighter(0.65f), kCorner - 8);
+    Image& ground = AddBox(card, "Window", Place::Fill(kWindowInset, kWindowInset, kWindowInset, kUnderWindow),
+                           color.Lighter(0.65f), kWindowCorner);
     ground.m_BottomColor = color.Lighter(0.15f);
     SceneObject& window = ground.Object();
     window.Add<Clip>();
-    AddShowpiece(window, Place::Size(window.Size().y * 1.25f, window.Size().y * 1.25f), look.picture, kWhite);
+    const float showpiece = window.Size().y * kShowpieceScale;
+    AddShowpiece(window, Place::Size(showpiece, showpiece), look.picture, kWhite);
     return card;
 }
 
 IAPShopUI& AddOffer(ShopScreen& screen, SceneObject& card, EShopItem item, int gemCost) {
-    const KitButton buy = AddBlankButton(card, "Buy", Place::BottomBand(16, kTouch, 14), kBuy);
-    const Amount price = AddAmount(buy.face, "Price", Place::Center(8, 0, 172, 62), "icons/gem", kLight.Sized(44));
+    const KitButton buy = AddBlankButton(card, "Buy", Place::BottomBand(kBuyBottom, kTouch, kBuyInset), kBuy);
+    const Amount price = AddAmount(buy.face, "Price", Place::Center(kPriceNudge, 0, kPriceSize.x, kPriceSize.y),
+                                   "icons/gem", kLight.Sized(44));
 
     auto& offer = card.Add<IAPShopUI>();
     offer.m_ShopItem = item;
@@ -79,13 +111,14 @@ IAPShopUI& AddOffer(ShopScreen& screen, SceneObject& card, EShopItem item, int g
 
 void BuildCoinOffers(ShopScreen& screen, SceneObject& rows) {
     AddHeading(rows, "CoinHeading", "icons/coin", Tr("Coins"), Tr("Offers grow with your shop"));
-    SceneObject& row = rows.AddChild("CoinOffers", Place::Size(kRowWidth, 430));
+    SceneObject& row = rows.AddChild("CoinOffers", Place::Size(kRowWidth, kCoinRowHeight));
     for (const OfferLook& look : kCoinLooks) {
         const GoldOffer* price = Prices::Get().FindGoldOffer(static_cast<int>(look.item));
         if (!price)
             continue;
         SceneObject& card = AddOfferCard(row, look, kCoinLooks.size(), kCoin);
-        Label& gain = AddLabel(card, "Gain", Place::BottomBand(134, 70, 14), "", kHeading.Sized(52).In(kGain));
+        Label& gain = AddLabel(card, "Gain", Place::BottomBand(kGainBottom, kGainHeight, kBuyInset), "",
+                               kHeading.Sized(52).In(kGain));
         IAPShopUI& offer = AddOffer(screen, card, look.item, price->gemCost);
         offer.m_Text2 = gain;
         offer.m_GoldGainMultiplyValue = static_cast<float>(price->multiplier);
@@ -95,14 +128,15 @@ void BuildCoinOffers(ShopScreen& screen, SceneObject& rows) {
 
 void BuildPackOffers(ShopScreen& screen, SceneObject& rows) {
     AddHeading(rows, "PackHeading", "icons/packs", Tr("Foil packs"), Tr("Every card is foil"));
-    SceneObject& row = rows.AddChild("PackOffers", Place::Size(kRowWidth, 510));
+    SceneObject& row = rows.AddChild("PackOffers", Place::Size(kRowWidth, kPackRowHeight));
     for (std::size_t tier = 0; tier < kPackLooks.size(); ++tier) {
         const OfferLook& look = kPackLooks[tier];
         const PackOffer* price = Prices::Get().FindPackOffer(static_cast<int>(look.item));
         if (!price)
             continue;
         SceneObject& card = AddOfferCard(row, look, kPackLooks.size(), kRarity[tier]);
-        AddLabel(card, "Name", Place::BottomBand(130, 78, 10), Tr(look.title), kParagraph.Sized(30));
+        AddLabel(card, "Name", Place::BottomBand(kNameBottom, kNameHeight, kNameInset), Tr(look.title),
+                 kParagraph.Sized(30));
         AddOffer(screen, card, look.item, price->gemCost);
     }
 }
@@ -115,11 +149,11 @@ struct Invitation {
 };
 
 SceneObject& AddInvitation(SceneObject& rows, const Invitation& invitation, ModalScreen& screen) {
-    SceneObject& row = AddRow(rows, invitation.name, 170);
-    AddIconWell(row, Place::Left(18, 0, 134, 134)).m_Sprite = Sprite(invitation.icon);
-    AddLabel(row, "Title", Place::Fill(174, 24, 290, 86), invitation.title, kHeading.Left());
-    AddLabel(row, "Detail", Place::Fill(174, 88, 290, 24), invitation.detail, kCaption.Left());
-    AddButton(row, "Open", Place::Right(18, 0, 250, kTouch), Tr("Open"), kGo)
+    SceneObject& row = AddRow(rows, invitation.name, kInvitationHeight);
+    AddIconWell(row, kInvitation.Picture()).m_Sprite = Sprite(invitation.icon);
+    AddLabel(row, "Title", kInvitation.Text(kTitleTop, kTitleBottom), invitation.title, kHeading.Left());
+    AddLabel(row, "Detail", kInvitation.Text(kDetailTop, kDetailBottom), invitation.detail, kCaption.Left());
+    AddButton(row, "Open", kInvitation.Control(), Tr("Open"), kGo)
         .button.m_OnClick.Add(screen, &ModalScreen::OpenScreen);
     return row;
 }

@@ -22,6 +22,31 @@ constexpr float kRowHeight = 116;
 constexpr Vec2 kTile{(kRowWidth - kSpacing) / 2, kRowHeight};
 const Color kLinkColor = kHeader.Lighter(0.3f);
 
+/// A switch row: an icon, its name, and the switch at the right; a volume's slider and percent take the middle.
+constexpr RowColumns kSwitchRow{.inset = 24, .picture = 80};
+constexpr float kSwitchRight = 16;
+constexpr Vec2 kSwitchSize{170, kTouch};
+/// The right edge of the name, kept clear of the switch.
+constexpr float kNameRight = 200;
+constexpr float kNameInset = 8;
+constexpr Vec2 kVolumeNameSize{200, 100};
+constexpr float kSliderLeft = 330;
+constexpr Vec2 kSliderSize{390, kTouch};
+constexpr float kPercentLeft = 724;
+constexpr Vec2 kPercentSize{80, 60};
+
+/// A tile: an icon at the left of its face, and its name beside it.
+constexpr RowColumns kTileFace{.inset = 18, .picture = 76, .gap = 14};
+constexpr float kTileTextInset = 2;
+constexpr float kTileTextRight = 14;
+
+/// The plate with the shop's name and the game's version.
+constexpr float kPlateHeight = 110;
+constexpr RowColumns kPlate{.inset = 20, .picture = 90, .gap = 14};
+constexpr float kPlateNameRight = 290;
+constexpr Vec2 kVersionSize{256, 80};
+constexpr float kVersionRight = 24;
+
 struct SwitchRow {
     SceneObject& row;
     Label& label;
@@ -31,21 +56,23 @@ struct SwitchRow {
 SwitchRow AddSwitchRow(Setting_UI& settings, SceneObject& column, std::string name, std::string_view icon, Text text,
                        Action toggle) {
     SceneObject& row = AddRow(column, std::move(name), kRowHeight);
-    AddIcon(row, "Icon", Place::Left(24, 0, 80, 80), icon);
-    Label& label = AddLabel(row, "Label", Place::Fill(124, 8, 200, 8), std::move(text), kBody.Left());
-    const Toggle control = AddToggle(row, "Switch", Place::Right(16, 0, 170, 110));
+    AddIcon(row, "Icon", kSwitchRow.Picture(), icon);
+    Label& label = AddLabel(row, "Label", Place::Fill(kSwitchRow.TextLeft(), kNameInset, kNameRight, kNameInset),
+                            std::move(text), kBody.Left());
+    const Toggle control = AddToggle(row, "Switch", Place::Right(kSwitchRight, 0, kSwitchSize.x, kSwitchSize.y));
     control.button.m_OnClick.Add(settings, toggle);
     return {row, label, control.on};
 }
 
 SliderUI& AddVolume(Setting_UI& settings, const SwitchRow& row, void (Setting_UI::*update)(float)) {
-    row.label.Object().SetPlace(Place::Left(124, 0, 200, 100));
-    const Slider track = AddSlider(row.row, "Volume", Place::Left(330, 0, 390, 110));
+    row.label.Object().SetPlace(Place::Left(kSwitchRow.TextLeft(), 0, kVolumeNameSize.x, kVolumeNameSize.y));
+    const Slider track = AddSlider(row.row, "Volume", Place::Left(kSliderLeft, 0, kSliderSize.x, kSliderSize.y));
     auto& slider = track.object.Add<SliderUI>();
     slider.m_SliderIcon = track.knob;
     slider.m_StartPoint = track.start;
     slider.m_EndPoint = track.end;
-    slider.m_PercentText = AddLabel(row.row, "Percent", Place::Left(724, 0, 80, 60), "", kCaption);
+    slider.m_PercentText =
+        AddLabel(row.row, "Percent", Place::Left(kPercentLeft, 0, kPercentSize.x, kPercentSize.y), "", kCaption);
     slider.m_PercentMultiplier = 100;
     slider.m_SliderEvent.Add(settings, update);
     track.button.m_OnDown.Add(slider, &SliderUI::EvaluateSlider);
@@ -75,8 +102,9 @@ void AddSwitches(Setting_UI& settings, SceneObject& column) {
 
 IconButton AddTile(SceneObject& grid, std::string name, std::string_view icon, Text text, Color color) {
     const KitButton tile = AddBlankButton(grid, std::move(name), Place::Size(kTile.x, kTile.y), color);
-    AddLabel(tile.face, "Label", Place::Fill(108, 2, 14, 2), std::move(text), kLight.Sized(38).Left());
-    return {tile, AddIcon(tile.face, "Icon", Place::Left(18, 0, 76, 76), icon)};
+    AddLabel(tile.face, "Label", Place::Fill(kTileFace.TextLeft(), kTileTextInset, kTileTextRight, kTileTextInset),
+             std::move(text), kLight.Sized(38).Left());
+    return {tile, AddIcon(tile.face, "Icon", kTileFace.Picture(), icon)};
 }
 
 /// Those that open the prompts of other components.
@@ -124,10 +152,12 @@ void AddTiles(Stage& stage, Setting_UI& settings, SceneObject& column) {
 }
 
 void AddShopPlate(Setting_UI& settings, SceneObject& column) {
-    SceneObject& plate = AddWell(column, "Shop", Place::Size(kRowWidth, 110)).Object();
-    AddIcon(plate, "Icon", Place::Left(20, 0, 90, 90), "icons/shop");
-    settings.m_NameText = AddLabel(plate, "Name", Place::Fill(124, 8, 290, 8), "", kHeading.Left());
-    settings.m_VersionText = AddLabel(plate, "Version", Place::Right(24, 0, 256, 80), "", kCaption.Right());
+    SceneObject& plate = AddWell(column, "Shop", Place::Size(kRowWidth, kPlateHeight)).Object();
+    AddIcon(plate, "Icon", kPlate.Picture(), "icons/shop");
+    settings.m_NameText = AddLabel(
+        plate, "Name", Place::Fill(kPlate.TextLeft(), kNameInset, kPlateNameRight, kNameInset), "", kHeading.Left());
+    settings.m_VersionText = AddLabel(plate, "Version", Place::Right(kVersionRight, 0, kVersionSize.x, kVersionSize.y),
+                                      "", kCaption.Right());
 }
 
 } // namespace
