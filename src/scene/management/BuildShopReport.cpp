@@ -35,12 +35,9 @@ constexpr float kHeadingFigureHeight = 60;
 /// A customer cell: the bust, the kind over its count, and the money at the lower right.
 constexpr float kCustomerCellHeight = 132;
 constexpr RowColumns kCustomerCell{.inset = 12, .picture = 108, .gap = 14};
-constexpr Vec2 kCustomerNameSize{344, 48};
-constexpr float kCustomerNameTop = 14;
-constexpr Vec2 kCustomerCountSize{110, 48};
-constexpr float kCustomerCountBottom = 18;
-constexpr Vec2 kRevenueSize{222, 44};
-constexpr float kRevenueBottom = 20;
+const Place kCustomerName = Place::TopLeft(kCustomerCell.TextLeft(), 14, 344, 48);
+const Place kCustomerCount = Place::BottomLeft(kCustomerCell.TextLeft(), 18, 110, 48);
+const Place kRevenue = Place::BottomRight(kCustomerCell.inset, 20, 222, 44);
 constexpr float kCustomerTotalWidth = 300;
 
 /// An item cell: its icon with a lock over it while it is locked, and its share of the shelves below.
@@ -100,20 +97,10 @@ void AddCustomers(ShopDataReportScreen& screen, SceneObject& rows) {
     for (SceneObject* cell : AddCells(rows, "Customers", 2, kCustomerCellHeight)) {
         const int type = screen.m_ReportCustomerDataUIList.Count();
         auto& row = cell->Add<ReportCustomerDataUI>();
-        const float textLeft = kCustomerCell.TextLeft();
         AddIconWell(*cell, kCustomerCell.Picture()).m_Sprite = Sprite(kBusts.at(type));
-        row.m_NameText = AddLabel(*cell, "Name",
-                                  Place::TopLeft(textLeft, kCustomerNameTop, kCustomerNameSize.x, kCustomerNameSize.y),
-                                  "", kBody.Sized(34).Left());
-        row.m_AmountText =
-            AddLabel(*cell, "Count",
-                     Place::BottomLeft(textLeft, kCustomerCountBottom, kCustomerCountSize.x, kCustomerCountSize.y), "",
-                     kCaption.Sized(34).Left());
-        row.m_RevenueText =
-            AddAmount(*cell, "Money",
-                      Place::BottomRight(kCustomerCell.inset, kRevenueBottom, kRevenueSize.x, kRevenueSize.y),
-                      "icons/coin", kBody.Sized(34).In(kGain))
-                .label;
+        row.m_NameText = AddLabel(*cell, "Name", kCustomerName, "", kBody.Sized(34).Left());
+        row.m_AmountText = AddLabel(*cell, "Count", kCustomerCount, "", kCaption.Sized(34).Left());
+        row.m_RevenueText = AddAmount(*cell, "Money", kRevenue, "icons/coin", kBody.Sized(34).In(kGain)).label;
         row.SetAmount(static_cast<ECustomerType>(type), 0, {});
         screen.m_ReportCustomerDataUIList.push_back(row);
     }

@@ -32,17 +32,12 @@ constexpr float kUnderWindow = 210;
 constexpr float kWindowCorner = kCorner - 8;
 /// The showpiece stands out of the window by this share.
 constexpr float kShowpieceScale = 1.25f;
-/// The buy button at the foot of a card, with the gem price in its face.
-constexpr float kBuyInset = 14;
-constexpr float kBuyBottom = 16;
-constexpr Vec2 kPriceSize{172, 62};
-constexpr float kPriceNudge = 8;
-/// The line above the button: the coins gained, or the pack's name.
-constexpr float kGainBottom = 134;
-constexpr float kGainHeight = 70;
-constexpr float kNameBottom = 130;
-constexpr float kNameHeight = 78;
-constexpr float kNameInset = 10;
+/// The buy button at the foot of a card, with the gem price in its face, and the line above it: the coins gained, or
+/// the pack's name.
+const Place kBuyButton = Place::BottomBand(16, kTouch, 14);
+const Place kPrice = Place::Center(8, 0, 172, 62);
+const Place kGainLine = Place::BottomBand(134, 70, 14);
+const Place kNameLine = Place::BottomBand(130, 78, 10);
 /// An invitation row: a picture, a title over a detail, and an open button.
 constexpr float kInvitationHeight = 170;
 constexpr RowColumns kInvitation{.inset = 18, .picture = 134, .control = 250, .gap = 22};
@@ -94,9 +89,8 @@ SceneObject& AddOfferCard(SceneObject& row, const OfferLook& look, std::size_t c
 }
 
 IAPShopUI& AddOffer(ShopScreen& screen, SceneObject& card, EShopItem item, int gemCost) {
-    const KitButton buy = AddBlankButton(card, "Buy", Place::BottomBand(kBuyBottom, kTouch, kBuyInset), kBuy);
-    const Amount price = AddAmount(buy.face, "Price", Place::Center(kPriceNudge, 0, kPriceSize.x, kPriceSize.y),
-                                   "icons/gem", kLight.Sized(44));
+    const KitButton buy = AddBlankButton(card, "Buy", kBuyButton, kBuy);
+    const Amount price = AddAmount(buy.face, "Price", kPrice, "icons/gem", kLight.Sized(44));
 
     auto& offer = card.Add<IAPShopUI>();
     offer.m_ShopItem = item;
@@ -117,8 +111,7 @@ void BuildCoinOffers(ShopScreen& screen, SceneObject& rows) {
         if (!price)
             continue;
         SceneObject& card = AddOfferCard(row, look, kCoinLooks.size(), kCoin);
-        Label& gain = AddLabel(card, "Gain", Place::BottomBand(kGainBottom, kGainHeight, kBuyInset), "",
-                               kHeading.Sized(52).In(kGain));
+        Label& gain = AddLabel(card, "Gain", kGainLine, "", kHeading.Sized(52).In(kGain));
         IAPShopUI& offer = AddOffer(screen, card, look.item, price->gemCost);
         offer.m_Text2 = gain;
         offer.m_GoldGainMultiplyValue = static_cast<float>(price->multiplier);
@@ -135,8 +128,7 @@ void BuildPackOffers(ShopScreen& screen, SceneObject& rows) {
         if (!price)
             continue;
         SceneObject& card = AddOfferCard(row, look, kPackLooks.size(), kRarity[tier]);
-        AddLabel(card, "Name", Place::BottomBand(kNameBottom, kNameHeight, kNameInset), Tr(look.title),
-                 kParagraph.Sized(30));
+        AddLabel(card, "Name", kNameLine, Tr(look.title), kParagraph.Sized(30));
         AddOffer(screen, card, look.item, price->gemCost);
     }
 }
