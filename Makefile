@@ -43,10 +43,14 @@ format: all-packages
 check-format: all-packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
+# The build's commands are GCC's, warnings as errors in CI: clang only has to understand the code, not GCC's
+# warning options or its precompiled headers.
+TIDY_COMPILER_ARGS = -extra-arg=-Wno-error -extra-arg=-Wno-unknown-warning-option
+
 tidy: all-packages ## Check every source file against .clang-tidy; the findings are in build/PRESET/tidy.log.
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET)
-	@run-clang-tidy-19 -p $(BUILD) -quiet -j $(shell nproc) '^$(CURDIR)/(src|tests|tools|bench)/' >$(BUILD)/tidy.log 2>&1 \
+	@run-clang-tidy-19 -p $(BUILD) -quiet -j $(shell nproc) $(TIDY_COMPILER_ARGS) '^$(CURDIR)/(src|tests|tools|bench)/' >$(BUILD)/tidy.log 2>&1 \
 		|| { grep -E -A4 ': (warning|error):' $(BUILD)/tidy.log; echo 'clang-tidy found the above'; exit 1; }
 
 clean:
