@@ -38,7 +38,7 @@ TEST(Text, ReplacesEveryPlaceholderWithoutLookingInsideTheValue) {
 TEST(Catalogue, ReadsEscapesAndContinuedLinesAndSkipsWhatIsUntranslated) {
     const Catalogue catalogue = ParseCatalogue("msgid \"\"\nmsgstr \"header\"\n\n# note\nmsgid \"Say \\\"hi\\\"\"\n"
                                                "msgstr \"\"\n\"Dis\\n\"\n\"salut\"\n\nmsgid \"Open\"\nmsgstr \"\"");
-    EXPECT_EQ(catalogue, (Catalogue{{"Say \"hi\"", "Dis\nsalut"}}));
+    EXPECT_EQ(catalogue.terms, (decltype(catalogue.terms){{"Say \"hi\"", "Dis\nsalut"}}));
 }
 
 TEST(Animation, AYoyoComesBackAndAClipEndsOnItsLastPose) {

@@ -247,5 +247,21 @@ TEST_F(QuestsPlayTest, ADoneQuestReadsAsItsGoalWhateverWasDoneBeyond) {
     EXPECT_EQ(game.TextOf("Quest0/Progress/Label"), "5/5");
 }
 
+TEST_F(QuestsPlayTest, ATargetCountsItsThingsAsEnglishDoes) {
+    Playtest& game = EnterShop(Game());
+    const int shelves = IndexOf(EToDoType::UpgradeShelf);
+    const int packs = IndexOf(EToDoType::OpenPack);
+    ASSERT_LT(shelves, Targets().Count());
+    Targets()[shelves].targetAmount = 1;
+    Targets()[packs].targetAmount = 3;
+    Targets()[packs].targetItemType = EItemType::BasicCardPack;
+    Targets()[packs].targetCardPackIndex = 0;
+    Scene::Find<QuestScreen>()->EvaluateQuestToDoUI();
+    Tap({"BottomBar/Quests"});
+    const auto title = [&](int target) { return game.TextOf("Target" + std::to_string(target) + "/Title"); };
+    EXPECT_EQ(title(shelves), "TARGET : Upgrade Shelf 1 time");
+    EXPECT_EQ(title(packs), "TARGET : Open 3 Basic Packs");
+}
+
 } // namespace
 } // namespace ff

@@ -12,7 +12,7 @@ void LeaderboardUI::UpdateUI(bool isPlayer, int rank, int point, const std::stri
     m_PlayerBG->SetActive(isPlayer);
     m_NormalBG->SetActive(!isPlayer);
     m_ShopNameText->SetText(name.empty() ? Tr("Unnamed shop") : Text(name));
-    m_PointText->SetText(Tr("XXX pts").With("XXX", CountText(point)));
+    m_PointText->SetText(TrN("XXX pt", "XXX pts", point).With("XXX", CountText(point)));
 
     const bool isListed = rank >= 0 && rank < kLeaderboardPlaces;
     const bool hasMedal = isListed && rank < kMedals;

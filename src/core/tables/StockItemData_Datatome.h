@@ -13,6 +13,8 @@ namespace ff {
 
 struct ItemData {
     std::string name;
+    /// The name of more than one.
+    std::string plural;
     /// What the vendor asks for one.
     BigNumberValue baseCost;
     BigNumberValue sellPrice;

@@ -13,10 +13,11 @@ namespace {
 using namespace fields;
 
 ItemData ReadItem(const JsonReader& row) {
-    AllowOnly(row, {"type", "name", "baseCost", "sellPrice", "priceIncreasePerLevel", "icon", "iconScale", "mesh",
-                    "material"});
+    AllowOnly(row, {"type", "name", "plural", "baseCost", "sellPrice", "priceIncreasePerLevel", "icon", "iconScale",
+                    "mesh", "material"});
     ItemData item{
         .name = Word(row["name"]),
+        .plural = Word(row["plural"]),
         .baseCost = Amount(row["baseCost"]),
         .sellPrice = Amount(row["sellPrice"]),
         .priceIncreasePerLevel = Amount(row["priceIncreasePerLevel"]),

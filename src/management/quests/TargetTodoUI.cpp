@@ -19,23 +19,26 @@ namespace ff {
 namespace {
 
 struct Kind {
-    /// "XXX" is the amount, "YYY" the item or the upgrade.
-    const char* wording;
+    /// "XXX" is the amount, "YYY" the item or the upgrade. Counted where the wording itself changes with the amount.
+    CountedTerm wording;
     const char* icon;
     /// For the kinds that ask for an upgrade: its tab on the upgrade screen.
     int tab = 0;
+
+    Text Wording(int amount) const { return wording.plural ? wording.For(amount) : Tr(wording.singular); }
 };
 
 const Kind& KindOf(const QuestToDoData& target) {
+    const auto once = [](const char* term) { return CountedTerm{term, nullptr}; };
     // By EToDoType.
     static const List<Kind> kKinds{
-        {Term("Sell XXX YYY"), "quests/sell_pack"},
-        {Term("Unlock YYY"), "quests/upgrade", 0},
-        {Term("Open XXX YYY"), "quests/open_pack"},
-        {Term("Unlock XXX Shelf"), "quests/unlock_shelf"},
-        {Term("Upgrade Shelf XXX times"), "quests/upgrade_shelf"},
-        {Term("Upgrade YYY XXX times"), "quests/upgrade_earning", 1},
-        {Term("Upgrade YYY XXX times"), "quests/upgrade_customer", 2},
+        {once(Term("Sell XXX YYY")), "quests/sell_pack"},
+        {once(Term("Unlock YYY")), "quests/upgrade", 0},
+        {once(Term("Open XXX YYY")), "quests/open_pack"},
+        {TermN("Unlock XXX Shelf", "Unlock XXX Shelves"), "quests/unlock_shelf"},
+        {TermN("Upgrade Shelf XXX time", "Upgrade Shelf XXX times"), "quests/upgrade_shelf"},
+        {TermN("Upgrade YYY XXX time", "Upgrade YYY XXX times"), "quests/upgrade_earning", 1},
+        {TermN("Upgrade YYY XXX time", "Upgrade YYY XXX times"), "quests/upgrade_customer", 2},
     };
     return kKinds[target.todoType];
 }
@@ -52,9 +55,11 @@ void TargetTodoUI::SetupTodoData(QuestScreen* questScreen) {
     m_QuestScreen = questScreen;
     const QuestToDoData& target = Target();
     const UpgradeDataList* upgrade = ToDoUpgrade(target);
-    const Text subject = upgrade ? upgrade->GetName() : InventoryBase::GetItemName(target.targetItemType);
     const Kind& kind = KindOf(target);
-    m_TitleText->SetText(Tr("TARGET") + " : " + Tr(kind.wording).With("XXX", ToDoGoal(target)).With("YYY", subject));
+    const Text subject =
+        upgrade ? upgrade->GetName() : InventoryBase::GetItemName(target.targetItemType, ToDoGoal(target));
+    const int goal = ToDoGoal(target);
+    m_TitleText->SetText(Tr("TARGET") + " : " + kind.Wording(goal).With("XXX", CountText(goal)).With("YYY", subject));
     m_Icon->m_Sprite = Sprite(kind.icon);
     ShowProgress();
     EvaluateClaimed();

@@ -72,11 +72,23 @@ int Localisation::Revision() {
 
 std::string Localisation::Translate(std::string_view term) {
     State& state = Current();
-    if (const auto found = state.catalogue.find(term); found != state.catalogue.end())
+    if (const auto found = state.catalogue.terms.find(term); found != state.catalogue.terms.end())
         return found->second;
     if (state.language != kEnglish && !term.empty() && !g_Names.contains(term))
         state.untranslated.emplace(term);
     return std::string(term);
+}
+
+std::string Localisation::TranslateCounted(std::string_view singular, std::string_view plural, long long count) {
+    State& state = Current();
+    if (const auto found = state.catalogue.plurals.find(singular); found != state.catalogue.plurals.end()) {
+        const std::vector<std::string>& forms = found->second;
+        return forms[std::min<std::size_t>(static_cast<std::size_t>(state.catalogue.PluralForm(count)),
+                                           forms.size() - 1)];
+    }
+    if (state.language != kEnglish && !singular.empty())
+        state.untranslated.emplace(singular);
+    return std::string(count == 1 ? singular : plural);
 }
 
 void Localisation::MarkAsName(std::string_view term) {

@@ -19,6 +19,8 @@ public:
 
     /// The term itself if the catalogue lacks it.
     static std::string Translate(std::string_view term);
+    /// The form of a counted term that goes with `count` in the current language: English's if the catalogue lacks it.
+    static std::string TranslateCounted(std::string_view singular, std::string_view plural, long long count);
     /// A proper name may stay as it is: a catalogue can translate it, but doesn't lack it.
     static void MarkAsName(std::string_view term);
     /// The terms asked for since the language was set that it lacks.

@@ -28,6 +28,7 @@ public:
 
 private:
     friend Text Tr(std::string_view term);
+    friend Text TrN(std::string_view singular, std::string_view plural, long long count);
     struct Node;
     explicit Text(std::shared_ptr<const Node> node);
 
@@ -37,9 +38,24 @@ private:
 /// The translation of a term. A term is its own English wording.
 Text Tr(std::string_view term);
 
+/// The form of a counted term that goes with `count`, such as "XXX pt" or "XXX pts". Its singular is its key.
+Text TrN(std::string_view singular, std::string_view plural, long long count);
+
 /// Marks a literal as a term for the catalogues where it is stored now and passed to `Tr` later.
 constexpr const char* Term(const char* term) {
     return term;
+}
+
+/// A counted term, stored now and passed to `TrN` later.
+struct CountedTerm {
+    const char* singular;
+    const char* plural;
+
+    Text For(long long count) const { return TrN(singular, plural, count); }
+};
+
+constexpr CountedTerm TermN(const char* singular, const char* plural) {
+    return {singular, plural};
 }
 
 } // namespace ff

@@ -129,6 +129,10 @@ Text InventoryBase::GetItemName(EItemType itemType) {
     return itemType == EItemType::None ? Text() : Tr(ItemOf(itemType).name);
 }
 
+Text InventoryBase::GetItemName(EItemType itemType, long long count) {
+    return itemType == EItemType::None ? Text() : TrN(ItemOf(itemType).name, ItemOf(itemType).plural, count);
+}
+
 Sprite InventoryBase::GetItemIconSprite(EItemType itemType) {
     return ItemOf(itemType).icon;
 }

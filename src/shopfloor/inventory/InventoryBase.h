@@ -49,6 +49,8 @@ public:
     static EUpgradeType GetEarningUpgrade(EItemType itemType);
     static const ItemMeshData& GetItemMeshData(EItemType itemType);
     static Text GetItemName(EItemType itemType);
+    /// As it reads after a count: "3 Basic Packs".
+    static Text GetItemName(EItemType itemType, long long count);
     static Sprite GetItemIconSprite(EItemType itemType);
     static float GetItemIconSpriteScale(EItemType itemType);
 
