@@ -3,6 +3,7 @@
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Pointer.h"
 #include "scene/floor/ShopFloor.h"
 #include "shopfloor/customers/Customer.h"
 #include "shopfloor/furniture/ShelfSelector.h"
@@ -90,6 +91,40 @@ TEST_F(ShopRoomsTest, AGameGoesOnAfterARestartAndPaysOnce) {
     EXPECT_TRUE(Game().WaitUntil([&] { return !player->Object().IsShown(); }, 120));
     ASSERT_EQ(pay.Count(), 1);
     EXPECT_EQ(pay.Last().m_StorePointValue, 2);
+}
+
+TEST_F(ShopRoomsTest, NoSignOfTheFloorIsSeenUnderTheInterface) {
+    Playtest& game = Game();
+    const auto hudParts = [&] {
+        std::vector<Rect> parts;
+        for (const auto& control : game.Ui().controls)
+            if (control.path.starts_with("Hud/"))
+                parts.push_back(Pointer::ScreenBounds(game.Find(control.path)));
+        parts.push_back(Pointer::ScreenBounds(game.Find("Hud/Top/Bar")));
+        return parts;
+    };
+    int signsSeen = 0;
+    // Pulls the view so that the rooms' signs pass under the balances, the edges and the bar.
+    for (const auto& [from, to] : {std::pair{Vec2(270, 500), Vec2(270, 300)},
+                                   {Vec2(270, 300), Vec2(120, 300)},
+                                   {Vec2(120, 300), Vec2(420, 700)},
+                                   {Vec2(420, 700), Vec2(270, 800)}}) {
+        game.Drag(from, to);
+        game.Wait(2);
+        game.Draw();
+        const std::vector<Rect> parts = hudParts();
+        for (const auto& text : game.Ui().texts) {
+            // The shop's name is painted on its board.
+            if (!text.path.starts_with("Shop/") || text.path.starts_with("Shop/NameSign"))
+                continue;
+            ++signsSeen;
+            const Rect sign = Pointer::ScreenBounds(game.Find(text.path));
+            for (const Rect& part : parts)
+                EXPECT_TRUE(sign.Intersect(part).IsEmpty())
+                    << text.path << " '" << text.text << "' after a drag to " << to.x << "," << to.y;
+        }
+    }
+    EXPECT_GT(signsSeen, 0);
 }
 
 } // namespace

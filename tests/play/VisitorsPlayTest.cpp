@@ -2,6 +2,10 @@
 #include "core/numbers/AmountText.h"
 #include "management/visitors/SNPCCustomerTradeScreen.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Pointer.h"
+#include "shopfloor/popups/CustomerBuyPopupUIManager.h"
+#include "shopfloor/popups/CustomerEmotePopupUIManager.h"
+#include "shopfloor/visitors/SpecialNPC.h"
 #include "support/BusyShopTest.h"
 
 namespace ff {
@@ -133,6 +137,35 @@ TEST_F(VisitorsPlayTest, TheTraderComesAgainHoweverHisVisitEnded) {
     Listen(game);
     EXPECT_TRUE(game.WaitUntil([] { return !IsInShop("Trader"); }));
     EXPECT_FALSE(CPlayerData::m_NPCTradeCardHasVisitedShop);
+}
+
+TEST_F(VisitorsPlayTest, TwoVisitorsBubblesStandApartAndShrinkWithTheView) {
+    Playtest& game = OpenBusyShop(0);
+    const Vec3 counter = Scene::FindObject("Shop/Furniture/CounterFront")->Position();
+    auto& emotes = *CustomerEmotePopupUIManager::Instance();
+    for (const auto& [name, type] :
+         {std::pair{"Lender", ESpecialNPCType::LoanItem}, {"Trader", ESpecialNPCType::CustomerTradeCard}}) {
+        SceneObject& visitor = *Scene::FindObject(std::string("People/Visitors/") + name);
+        visitor.SetActive(true);
+        visitor.SetPosition(counter + Vec3(type == ESpecialNPCType::LoanItem ? 0 : 0.04f, 0, 0));
+        emotes.ShowNPCExclaimUI(visitor.Get<SpecialNPC>(), {}, type);
+    }
+    const auto bubble = [&](int index) {
+        game.Draw();
+        return Pointer::ScreenBounds(game.Find("Visitor" + std::to_string(index) + "/Bubble"));
+    };
+    game.Wait(1);
+    const Rect first = bubble(0);
+    EXPECT_TRUE(first.Intersect(bubble(1)).IsEmpty()) << "one would hide the other";
+    CustomerBuyPopupUIManager::Instance()->ShowUI(*Scene::FindObject("People/Visitors/Lender"), {},
+                                                  EItemType::BasicCardPack, 3, {ENumberNotation::None, 15});
+    game.Step();
+    bubble(0);
+    EXPECT_FALSE(game.Shows("+$15")) << "a purchase under a bubble can't be read";
+
+    game.Pinch(0.2f);
+    game.Wait(2);
+    EXPECT_LT(bubble(0).Size().x, first.Size().x * 0.9f) << "zoomed out, the bubble covers half a room";
 }
 
 } // namespace

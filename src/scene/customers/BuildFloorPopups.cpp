@@ -2,8 +2,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Pointer.h"
 #include "scene/Builders.h"
 #include "scene/cards/CardFace.h"
+#include "scene/floor/ClearOfHud.h"
 #include "scene/kit/Kit.h"
 #include "shell/camera/GameCameraMovement.h"
 #include "shopfloor/popups/CustomerBuyPopupUI.h"
@@ -59,9 +61,40 @@ Animation& AddFloatAway(SceneObject& object, float rise, float seconds) {
     return object.Add<Animation>().AddClip({"FloatAway", seconds, pose});
 }
 
-/// Where purchases crowd, only the newest is drawn: figures on top of each other can't be read.
-void HideCoveredPurchases(const SceneObject& pool) {
+std::vector<SceneObject*> ShownBubbles(const SceneObject& visitors) {
+    std::vector<SceneObject*> bubbles;
+    for (SceneObject* widget : visitors.Children())
+        if (widget->IsActive())
+            bubbles.push_back(widget);
+    return bubbles;
+}
+
+/// Visitors wait side by side at the counter: their bubbles stand apart, as near their heads as they can.
+void SpreadVisitorBubbles(const SceneObject& visitors) {
+    constexpr float kGapPixels = 6;
+    std::vector<SceneObject*> bubbles = ShownBubbles(visitors);
+    std::ranges::sort(bubbles, {}, [](const SceneObject* bubble) { return bubble->Position().x; });
+    for (std::size_t i = 1; i < bubbles.size(); ++i) {
+        SceneObject& left = *bubbles[i - 1];
+        SceneObject& right = *bubbles[i];
+        const Rect leftBounds = Pointer::ScreenBounds(*left.Children().front());
+        const Rect rightBounds = Pointer::ScreenBounds(*right.Children().front());
+        const float overlap = leftBounds.max.x + kGapPixels - rightBounds.min.x;
+        const bool isLevel = leftBounds.min.y < rightBounds.max.y && rightBounds.min.y < leftBounds.max.y;
+        if (overlap <= 0 || !isLevel)
+            continue;
+        left.SetPosition(left.Position() - Vec3(overlap / 2, 0, 0));
+        right.SetPosition(right.Position() + Vec3(overlap / 2, 0, 0));
+    }
+}
+
+/// Where purchases crowd, only the newest is drawn: figures on top of each other can't be read. Nor is one that a
+/// visitor's bubble covers.
+void HideCoveredPurchases(const SceneObject& pool, const SceneObject& visitors) {
     constexpr Vec2 kLegibleDistance{170, 90};
+    std::vector<Rect> bubbles;
+    for (const SceneObject* bubble : ShownBubbles(visitors))
+        bubbles.push_back(Pointer::ScreenBounds(*bubble->Children().front()));
     std::vector<SceneObject*> lines;
     for (const SceneObject* popup : pool.Children())
         if (popup->IsActive())
@@ -71,8 +104,11 @@ void HideCoveredPurchases(const SceneObject& pool) {
     std::vector<Vec2> taken;
     for (const SceneObject* line : lines) {
         const Vec2 at = Vec2(line->Position()) / Canvas::PixelsPerUnit();
-        const bool isCovered = std::ranges::any_of(
-            taken, [&](Vec2 other) { return glm::all(glm::lessThan(glm::abs(at - other), kLegibleDistance)); });
+        const Rect bounds = Pointer::ScreenBounds(*line);
+        const bool isCovered =
+            std::ranges::any_of(
+                taken, [&](Vec2 other) { return glm::all(glm::lessThan(glm::abs(at - other), kLegibleDistance)); }) ||
+            std::ranges::any_of(bubbles, [&](const Rect& bubble) { return !bubble.Intersect(bounds).IsEmpty(); });
         line->Parent()->Get<CanvasGroup>()->m_Alpha = isCovered ? 0 : 1;
         if (!isCovered)
             taken.push_back(at);
@@ -109,11 +145,21 @@ CustomerEmotePopupUI& AddBubble(SceneObject& pool, const std::string& name, floa
     return bubble;
 }
 
+/// A visitor waits to be spoken to, and says so across its bubble.
 void AddVisitorBubble(SceneObject& pool) {
-    CustomerEmotePopupUI& bubble = AddBubble(pool, "Visitor", 124, kCoin.Lighter(0.45f));
-    bubble.m_Anim = AddPopIn(*bubble.m_Group, 0.3f);
+    constexpr float kSize = 124;
+    constexpr Vec2 kRibbon{210, 50};
+    CustomerEmotePopupUI& bubble = AddBubble(pool, "Visitor", kSize, kCoin.Lighter(0.45f));
+    // Stays big enough for a finger.
+    bubble.m_SmallestScale = 0.8f;
+    SceneObject& group = *bubble.m_Group;
+    group.SetPlace(StandingOnPoint(kRibbon.x, group.Size().y));
+    bubble.m_Image->Object().SetPlace(Place::Top(0, 8, kSize * 0.6f, kSize * 0.6f));
+    Image& ribbon = AddPanel(group, "Ribbon", Place::Top(0, kSize * 0.66f, kRibbon.x, kRibbon.y), kGo, kRibbon.y / 2);
+    AddLabel(ribbon.Object(), "Label", Place::Fill(14, 2, 14, 2), Tr("Tap to talk"), kLight.Sized(30));
+    bubble.m_Anim = AddPopIn(group, 0.3f);
     AddPulse(bubble.m_Image->Object(), 0.12f);
-    MakeTappable(*bubble.m_Group, true).m_OnClick.Add(bubble, &CustomerEmotePopupUI::OnPressEmote);
+    MakeTappable(group, true).m_OnClick.Add(bubble, &CustomerEmotePopupUI::OnPressEmote);
 }
 
 template <class Manager>
@@ -126,7 +172,7 @@ Manager& AddManager(Stage& stage, std::string name) {
     return manager;
 }
 
-void AddEmotes(Stage& stage) {
+CustomerEmotePopupUIManager& AddEmotes(Stage& stage) {
     constexpr int kBubbles = 14;
     constexpr int kVisitorBubbles = 4;
     auto& manager = AddManager<CustomerEmotePopupUIManager>(stage, "Emotes");
@@ -139,10 +185,12 @@ void AddEmotes(Stage& stage) {
     manager.m_NPCPopupUIListGrp = manager.Object().AddChild("Visitors", Place::Fill());
     for (int i = 0; i < kVisitorBubbles; ++i)
         AddVisitorBubble(*manager.m_NPCPopupUIListGrp);
+    return manager;
 }
 
 SceneObject& AddLineLayout(SceneObject& line, std::string name, float width) {
     SceneObject& strip = AddBox(line, std::move(name), Place::Size(width, 72), kInk.WithAlpha(0.9f), kRound).Object();
+    strip.Add<HudArea>();
     // No entrance: in a busy shop the line changes several times a second.
     strip.Add<Tween>(
         TweenSettings{
@@ -183,9 +231,12 @@ void BuildFloorPopups(Stage& stage) {
     const auto& purchases = AddManager<CustomerBuyPopupUIManager>(stage, "Purchases");
     for (int i = 0; i < kPurchasePopups; ++i)
         AddBuyPopup(*purchases.m_UIListGrp);
-    purchases.m_UIListGrp->Add<Animator>(
-        [](const Animator& pool, float, float) { HideCoveredPurchases(pool.Object()); });
-    AddEmotes(stage);
+    const Handle<SceneObject> visitors = AddEmotes(stage).m_NPCPopupUIListGrp;
+    // In one step, so that purchases give way to the bubbles where they stand in this frame.
+    purchases.m_UIListGrp->Add<Animator>([visitors](const Animator& pool, float, float) {
+        SpreadVisitorBubbles(*visitors);
+        HideCoveredPurchases(pool.Object(), *visitors);
+    });
     AddTransactionLine(stage);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "scene/floor/ClearOfHud.h"
 #include "scene/floor/FloorPlan.h"
 #include "shell/camera/GameCameraMovement.h"
 
@@ -84,6 +85,7 @@ SceneObject& ShopView::AddSign(SceneObject& parent, std::string name, Vec3 posit
     sign.SetRotation(m_Facing);
     sign.SetLocalScale(UnitSize());
     sign.Add<Canvas>(ECanvasSpace::World);
+    sign.Add<ClearOfHud>().m_Fade = sign.Add<CanvasGroup>();
     return sign;
 }
 

@@ -26,7 +26,7 @@ public:
     /// It is not at `subject`.
     SceneObject& AddFocusTarget(std::string name, Vec3 subject, float screenHeight, float fieldOfView) const;
     /// A world canvas that faces the camera, with the interface's own units at the usual zoom. It appears at
-    /// `position`, but is `forward` units nearer, to be clear of what stands there.
+    /// `position`, but is `forward` units nearer, to be clear of what stands there. It fades under the interface.
     SceneObject& AddSign(SceneObject& parent, std::string name, Vec3 position, Vec2 size, float forward) const;
     /// World units for one interface unit at the usual zoom.
     float UnitSize() const;

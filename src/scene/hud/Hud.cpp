@@ -1,6 +1,7 @@
 #include "scene/hud/Hud.h"
 
 #include "platform/ui/Canvas.h"
+#include "scene/floor/ClearOfHud.h"
 #include "scene/hud/HudParts.h"
 #include "shell/widgets/TopUIOffset.h"
 
@@ -97,6 +98,16 @@ void BuildFloorButtons(Hud& hud, SceneObject& layer) {
 
 } // namespace
 
+/// The floor's signs keep out from under these.
+void MarkHudAreas(const Hud& hud, SceneObject& layer) {
+    for (const HudButton& boost : hud.m_Boosts)
+        boost.object->Add<HudArea>();
+    for (SceneObject* feature : hud.m_Features->Children())
+        feature->Add<HudArea>();
+    for (const char* path : {"Top/Bar", "Warehouse", "MegaBlast", "CallCustomer", "BottomBar"})
+        layer.Find(path)->Add<HudArea>();
+}
+
 void BuildHud(Stage& stage) {
     SceneObject& layer = stage.Layer(ELayer::Hud);
     auto& hud = layer.Add<Hud>();
@@ -108,6 +119,7 @@ void BuildHud(Stage& stage) {
     AddSheetCurtain(layer);
     BuildCurrencyBar(hud, layer);
     BuildBottomBar(hud, layer);
+    MarkHudAreas(hud, layer);
     BuildRewardEffects(hud, stage.Layer(ELayer::Effects));
 }
 

@@ -130,6 +130,13 @@ Vec3 GameCameraMovement::GetScreenPoint(Vec3 pos, Vec3 offsetPos) const {
     return m_CameraComp->WorldToScreen(pos + offsetPos + kUp * (kPopupLift * (1 - width)));
 }
 
+float GameCameraMovement::ViewScale() const {
+    if (!m_CameraComp)
+        return 1;
+    const auto halfTangent = [](float fieldOfView) { return std::tan(glm::radians(fieldOfView / 2)); };
+    return halfTangent(kUsualView) / halfTangent(m_CameraComp->m_FieldOfView);
+}
+
 void GameCameraMovement::UpdateCameraPosition() {
     const float step = Time::Delta() * TouchManager::Instance()->m_LerpSpeed;
     m_LerpPosX = Lerp(m_LerpPosX, m_PosX, step);

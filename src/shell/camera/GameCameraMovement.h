@@ -23,6 +23,8 @@ public:
     void FocusShopEntrance();
     /// In pixels, for pop-ups: they float higher the closer the view is.
     Vec3 GetScreenPoint(Vec3 pos, Vec3 offsetPos) const;
+    /// How large the floor looks beside the usual zoom: below 1 when zoomed out.
+    float ViewScale() const;
     void Zoom(float deltaMagnitudeDiff, float speed);
 
     void EvaluateScreenDrag();

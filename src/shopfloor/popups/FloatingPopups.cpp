@@ -1,5 +1,7 @@
 #include "shopfloor/popups/FloatingPopups.h"
 
+#include <algorithm>
+
 #include "platform/Time.h"
 #include "shell/camera/GameCameraMovement.h"
 
@@ -28,6 +30,7 @@ void FloatingPopups::AdvancePopups() {
 void FloatingPopups::PlaceOverCaller(const Shown& shown) const {
     const Vec2 pixel(m_Camera->GetScreenPoint(shown.caller->Position(), shown.offset));
     shown.widget->Object().SetPosition(Vec3(pixel, 0));
+    shown.widget->Object().SetLocalScale(std::clamp(m_Camera->ViewScale(), shown.widget->m_SmallestScale, 1.0f));
 }
 
 } // namespace ff

@@ -12,6 +12,8 @@ class FloatingPopup : public Component {
 public:
     /// While false, the widget outstays its display time.
     bool m_CanHide = true;
+    /// Zoomed out, the widget shrinks with the floor, but not below this scale.
+    float m_SmallestScale = 0.5f;
 };
 
 class FloatingPopups {
