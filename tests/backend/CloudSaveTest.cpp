@@ -77,7 +77,7 @@ TEST_F(CloudSaveTest, ProgressComesBackOnAnEmptyDevice) {
     EXPECT_EQ(P::m_StockTimerList[0], 2);
     EXPECT_EQ(P::m_StockTimerList[1], 4);
     EXPECT_FALSE(P::m_CanCloudLoad);
-    EXPECT_EQ(cloud::RestoredKeys().size(), 54U);
+    EXPECT_EQ(cloud::RestoredKeys().size(), 55U);
 }
 
 // As a ghost pack is bought: its price is paid, and the card is told to the cloud at once.

@@ -1,6 +1,8 @@
 #include "backend/login/PlayFabLogin.h"
+#include "core/events/CurrencyEvents.h"
 #include "core/events/InputEvents.h"
 #include "core/events/ScreenEvents.h"
+#include "core/save/CSaveLoad.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/input/Keyboard.h"
@@ -34,6 +36,28 @@ protected:
     }
     bool IsOpen() { return Game().IsVisible("Naming/Prompt"); }
 };
+
+TEST_F(Naming, TheCloudCopyBringsTheNameAndTheFameBackWhenBothSavesAreLost) {
+    Launch([](Playtest& game) {
+        game.WaitForShop();
+        PlayFabLogin::UpdateUserDisplayName("Dragon Den");
+        CPlayerData::SetPlayerName("Dragon Den");
+        CEventManager::QueueEvent(CEventPlayer_AddFame(4000, true));
+        CEventManager::QueueEvent(CEventPlayer_AddFame(-1000, true));
+        game.Wait(1);
+        game.Quit();
+    });
+    for (const std::string_view file : {CSaveLoad::m_FileName, CSaveLoad::m_BackupFileName})
+        std::filesystem::remove(m_Options.dataFolder / file.substr(1));
+    m_PlaysTutorial = true;
+    Playtest& game = OpenShop();
+    CEventManager::QueueEvent(CEventPlayer_OnCloseOfflineReportScreen());
+    game.Wait(1);
+    EXPECT_EQ(CPlayerData::PlayerName(), "Dragon Den");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(CPlayerData::m_FamePoint, 3000);
+    EXPECT_EQ(CPlayerData::m_TotalFameAdd, 3000);
+}
 
 TEST_F(Naming, ANameIsCheckedCutAndPutOnTheSignAsPlainText) {
     Playtest& game = AskForName();

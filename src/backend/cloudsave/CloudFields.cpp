@@ -155,6 +155,8 @@ List<Field> MakeFields() {
         WriteOnly(Plain(Counters, "m_SaveIndex", P::m_SaveIndex)),
         WriteOnly(Plain(Counters, "m_SaveCycle", P::m_SaveCycle)),
         Plain(Counters, "m_TotalGameRoundTimeSecond", P::m_TotalGameRoundTimeSecond),
+        // All the fame ever earned, which spending doesn't lower.
+        Plain(Counters, "m_TotalFameAdd", P::m_TotalFameAdd),
 
         Plain(Tutorial, "m_TutorialIndex", P::m_TutorialIndex),
         Plain(Tutorial, "m_TutorialSubgroupIndex", P::m_TutorialSubgroupIndex),
