@@ -43,6 +43,36 @@ TEST_F(LoginTest, EveryKindOfDeviceKeepsAnAccountOfItsOwn) {
     }
 }
 
+struct LostAccount : LoginTest, testing::WithParamInterface<bool> {};
+
+// The save is the device's own. A new account made for it goes on from the save's gems, once.
+TEST_P(LostAccount, ANewOneForADeviceWithASaveStartsFromItsGems) {
+    const bool losesStore = GetParam();
+    Launch([&](Playtest& game) {
+        PassGate();
+        SetRecord("GemAmount", "350");
+        AskAgain();
+        game.Quit();
+    });
+    const std::string first = LaunchForPlayerId();
+    if (losesStore)
+        std::filesystem::remove(m_Options.backendFile);
+    else
+        m_Options.deviceId += "-again";
+    Launch([&](Playtest& game) {
+        PassGate();
+        EXPECT_NE(PlayFabLogin::m_PlayerPlayFabID, first);
+        EXPECT_EQ(CPlayerData::m_GemAmount, 350);
+        game.Quit();
+    });
+    PassGate();
+    EXPECT_EQ(CPlayerData::m_GemAmount, 350);
+    EXPECT_EQ(Sent("StartFromSave"), 0) << "the account isn't new any more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Losing, LostAccount, testing::Bool(),
+                         [](const auto& test) { return test.param ? "TheStore" : "TheDeviceId"; });
+
 TEST_F(LoginTest, RetriesSlowDownUntilTheNetworkIsBack) {
     Server().SetNetworkOn(false);
     const EventSpy<CFabEvent_ReconnectLogin> connectionLost;

@@ -133,6 +133,13 @@ struct Call {
         return "True";
     }
 
+    /// A new account made for a device that already has a save starts from that save's gems.
+    std::string StartFromSave() {
+        Require(record.TakeStartFromSave(), EBackendError::NotAllowed, "Only a new account starts from a save");
+        record.Credit(std::clamp(Number("gems"), 0, request.rules.maxGems) - record.Gems());
+        return std::to_string(record.Gems());
+    }
+
     std::string SpecialEventDataUpdate() {
         return std::to_string(UpdateSpecialEvent(request, Number("indexSent"), Number("valueSent")));
     }
@@ -158,6 +165,7 @@ const std::map<std::string_view, std::string (Call::*)()> kFunctions = {
     {"AddGlobalPoint", &Call::AddGlobalPoint},
     {"ValidateMonthlyReward", &Call::ValidateMonthlyReward},
     {"MarkDeletion", &Call::MarkDeletion},
+    {"StartFromSave", &Call::StartFromSave},
     {"SpecialEventDataUpdate", &Call::SpecialEventDataUpdate},
 };
 

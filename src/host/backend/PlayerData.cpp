@@ -68,6 +68,7 @@ void PlayerRecord::Create() {
     shown.Set("LeaderboardVersion", m_Request.rules.SeasonAt(m_Request.now));
     hidden.Set("StartStamp", SecondsOf(m_Request.now));
     hidden.Set("FirstDay", DayOf(m_Request.now));
+    hidden.Set("MayStartFromSave", 1);
     BeginDay();
     TakeNewDay(); // The first day follows no other, so there is nothing to roll over.
 }
@@ -93,6 +94,12 @@ bool PlayerRecord::TakeNewDay() {
     const bool isNewDay = hidden.Int("NewDay") == 1;
     hidden.Remove("NewDay");
     return isNewDay;
+}
+
+bool PlayerRecord::TakeStartFromSave() {
+    const bool may = hidden.Int("MayStartFromSave") == 1;
+    hidden.Remove("MayStartFromSave");
+    return may;
 }
 
 int PlayerRecord::Gems() const {
@@ -121,7 +128,9 @@ UserDataResult ReadUserData(const Request& request, EUserData kind, const std::s
     Require(isOwn || kind == EUserData::ReadOnly, EBackendError::NotAllowed, "A cloud save is private");
     RequireAccount(request, playerId);
     if (isOwn && kind == EUserData::ReadOnly) {
-        PlayerRecord(request).BeginDay();
+        PlayerRecord record(request);
+        record.BeginDay();
+        record.TakeStartFromSave(); // The game has its balance now, and that is what it goes on from.
         DropPastEventProgress(request);
     }
 

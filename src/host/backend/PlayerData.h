@@ -45,6 +45,8 @@ public:
     void BeginDay();
     /// True once after each day that began.
     bool TakeNewDay();
+    /// True if the account is new and its record has not yet been read; then never again.
+    bool TakeStartFromSave();
 
     int Gems() const;
     /// Returns `gems`.

@@ -282,6 +282,16 @@ TEST_F(EmbeddedBackendTest, ADiskNearlyFullIsKeptForTheGamesSave) {
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
 }
 
+TEST_F(EmbeddedBackendTest, OnlyANewAccountStartsFromASavesGemsAndOnce) {
+    Client ann = Join("phone");
+    EXPECT_EQ(ann.Call("StartFromSave", {{"gems", 350}}), "350");
+    EXPECT_EQ(ann.Call("StartFromSave", {{"gems", 9000}}), "refused");
+    Client bob = Join("tablet");
+    EXPECT_EQ(bob.Record("GemAmount"), "0");
+    EXPECT_EQ(bob.Call("StartFromSave", {{"gems", 350}}), "refused") << "its record has been read";
+    EXPECT_EQ(ann.Record("GemAmount"), "350");
+}
+
 TEST_F(EmbeddedBackendTest, ARequestThatGoesWrongIsStillAnswered) {
     SetClock("2027-02-05T10:00:00Z");
     Client ann = Join("phone");
