@@ -275,6 +275,7 @@ TEST_F(EmbeddedBackendTest, EveryChangeIsOnDiskBeforeItsAnswerAndTheLogStaysSmal
 
 TEST_F(EmbeddedBackendTest, ADiskNearlyFullIsKeptForTheGamesSave) {
     Client ann = Join("phone");
+    EXPECT_EQ(ann.Record("GemAmount"), "0");
     ann.backend.Rules().keptFreeBytes = std::numeric_limits<std::uintmax_t>::max();
     EXPECT_EQ(ann.Call("ValidateGemPurchase", {{"cost", 0}}), "refused");
     EXPECT_EQ(ann.Record("GemAmount"), "0") << "reading goes on";
