@@ -63,14 +63,15 @@ void BuildCloseGamePrompt(Stage& stage) {
     screen.m_LoadingScreenGroup = choices.saving;
 }
 
-/// Over everything, the loading screen too, and in no finger's way.
+/// Over everything, the loading screen too, and in no finger's way. It covers the balances rather than the title and
+/// the way out of a sheet.
 void BuildSaveProblemNotice(Stage& stage) {
     auto& notice = stage.AddScreen<SaveProblemNotice>(ELayer::System, "SaveProblem");
-    Image& banner = AddPanel(notice.Object(), "Banner", Place::Top(0, kTopBarHeight + kGap, 1000, 170), kRefuse);
+    Image& banner = AddPanel(notice.Object(), "Banner", Place::Top(0, 6, 1040, kTopBarHeight - 12), kRefuse);
     banner.m_BottomColor = kRefuse.Darker(0.15f);
-    AddIcon(banner.Object(), "Icon", Place::Left(kGap, 0, 120, 120), "icons/warning");
+    AddIcon(banner.Object(), "Icon", Place::Left(kGap, 0, 110, 110), "icons/warning");
     constexpr TextStyle kMessage{.size = 38, .color = kWhite, .isOutlined = true, .isParagraph = true};
-    notice.m_Message = AddLabel(banner.Object(), "Message", Place::Fill(160, 12, kMargin, 12), "", kMessage.Left());
+    notice.m_Message = AddLabel(banner.Object(), "Message", Place::Fill(148, 8, kMargin, 8), "", kMessage.Left());
     notice.m_Banner = banner.Object();
     banner.Object().SetActive(false);
 }
