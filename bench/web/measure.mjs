@@ -1,0 +1,202 @@
+// Measures the web page on this machine, by hand: what a first visit downloads, how long the page takes to show the
+// shop, a drawn frame of a busy shop beside the desktop's in the same run, and the page's memory.
+//
+//   node bench/web/measure.mjs [--desktop build/release/bin/playtest] [--frames 300]
+//
+// It needs the web build (build/web/site) and the packages of tests/web (npm ci there). Times mean little unless the
+// machine is idle.
+import { spawn, execFileSync } from "node:child_process";
+import { readFileSync, readdirSync, statSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { createInterface } from "node:readline";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+import { serve, siteFolder } from "../../tests/web/support/site.js";
+import { ask, forget, kPhone, launch, newProfile, open, setHidden } from "../../tests/web/support/phone.js";
+
+const options = { desktop: "build/release/bin/playtest", frames: 300 };
+for (let i = 2; i < process.argv.length; i += 2)
+  options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+const kFrames = Number(options.frames);
+/// The desktop's benchmarks draw at this size; the page draws the same pixels for a fair ratio.
+const kBenchScreen = { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+
+const rows = [];
+function report(figure, value, unit = "") {
+  rows.push([figure, value, unit]);
+  console.log(`${figure.padEnd(58)} ${String(value).padStart(10)} ${unit}`);
+}
+const mb = (bytes) => (bytes / 1e6).toFixed(1);
+
+// ---- What a first visit downloads: every file of the page, compressed as a server would.
+
+function measureDownload() {
+  let plain = 0, gzip = 0, brotli = 0;
+  for (const name of readdirSync(siteFolder)) {
+    const file = join(siteFolder, name);
+    if (!statSync(file).isFile())
+      continue;
+    const bytes = readFileSync(file);
+    plain += bytes.length;
+    gzip += gzipSync(bytes, { level: 9 }).length;
+    brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+    report(`  ${name}, plain / brotli`, `${mb(bytes.length)} / ${mb(brotliCompressSync(bytes).length)}`, "MB");
+  }
+  report("first visit: plain, gzip -9, brotli 11",
+         `${mb(plain)}, ${mb(gzip)}, ${mb(brotli)}`, "MB");
+}
+
+// ---- From page load to the shop's first frame, for a new player and for one who comes back.
+
+async function untilShop(phone) {
+  return phone.page.evaluate(() => new Promise((done) => {
+    const look = () => {
+      try {
+        const ui = JSON.parse(window.playtest("ui"));
+        if (ui.ok && ui.controls.some(({ path }) => path.endsWith("BottomBar/Restock")))
+          return done(performance.now());
+      } catch {}
+      setTimeout(look, 20);
+    };
+    look();
+  }));
+}
+
+async function measureLoad(site) {
+  const profile = await newProfile();
+  const browser = await launch(profile);
+  try {
+    const page = (await browser.pages())[0];
+    await page.setViewport(kPhone);
+    await page.goto(site.url + "?playtest");
+    report("page load to the shop's first frame, new player", (await untilShop({ page })).toFixed(0), "ms");
+    const phone = await open(browser, site.url);
+    await ask(phone, "skip-tutorial");
+    await setHidden(phone, true);
+    await setHidden(phone, false);
+    await phone.page.reload();
+    report("the same, a player who comes back (files cached)", (await untilShop(phone)).toFixed(0), "ms");
+  } finally {
+    await browser.close();
+    await forget(profile);
+  }
+}
+
+// ---- A drawn frame of a busy shop, late in the game, in the page and on the desktop, with the same commands.
+
+const kBusyShop = ["skip-tutorial", "arrange late", "wait 30"];
+const kDrawn = `wait ${kFrames / 60} drawn`;
+
+async function measureDesktop() {
+  const folder = execFileSync("mktemp", ["-d", "/tmp/ff-measure-XXXX"]).toString().trim();
+  const game = spawn(resolve(options.desktop), ["--data-dir", folder, "--size", "540x960", "--seed", "1"],
+                     { stdio: ["pipe", "pipe", "ignore"] });
+  const lines = createInterface({ input: game.stdout })[Symbol.asyncIterator]();
+  const command = async (line) => {
+    game.stdin.write(line + "\n");
+    const answer = JSON.parse((await lines.next()).value);
+    if (!answer.ok)
+      throw new Error(`${line}: ${answer.error}`);
+    return answer;
+  };
+  for (const line of kBusyShop)
+    await command(line);
+  await command("draw");
+  const start = performance.now();
+  await command(kDrawn);
+  const milliseconds = (performance.now() - start) / kFrames;
+  const { customers, drawCalls } = await command("stats");
+  game.stdin.end();
+  await new Promise((done) => game.once("exit", done));
+  execFileSync("rm", ["-rf", folder]);
+  return { milliseconds, customers, drawCalls };
+}
+
+async function measurePage(site) {
+  const profile = await newProfile();
+  const browser = await launch(profile);
+  try {
+    const phone = await open(browser, site.url, kBenchScreen);
+    for (const line of kBusyShop)
+      await ask(phone, line);
+    await ask(phone, "draw");
+    // Reading a pixel back waits for the drawing to be done, and not only asked for.
+    const milliseconds = await phone.page.evaluate((line, frames) => {
+      const gl = document.getElementById("canvas").getContext("webgl2");
+      const pixel = new Uint8Array(4);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      const start = performance.now();
+      window.playtest(line);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      return (performance.now() - start) / frames;
+    }, kDrawn, kFrames);
+    const { customers, drawCalls } = await ask(phone, "stats");
+    const memory = await measureMemory(browser, phone);
+    return { milliseconds, customers, drawCalls, memory };
+  } finally {
+    await browser.close();
+    await forget(profile);
+  }
+}
+
+// ---- The page's memory: the game's own heap, the page's JavaScript, and the browser's processes that serve it.
+
+function residentOf(pid) {
+  try {
+    const status = readFileSync(`/proc/${pid}/status`, "utf8");
+    return Number(/VmRSS:\s+(\d+) kB/.exec(status)[1]) * 1024;
+  } catch {
+    return 0;
+  }
+}
+
+function processesOf(root) {
+  const all = [];
+  const children = (pid) => {
+    try {
+      return readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").trim().split(/\s+/).filter(Boolean).map(Number);
+    } catch {
+      return [];
+    }
+  };
+  const visit = (pid) => {
+    let command = "";
+    try {
+      command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
+    } catch {}
+    all.push({ pid, type: /--type=([\w-]+)/.exec(command)?.[1] ?? "browser" });
+    children(pid).forEach(visit);
+  };
+  visit(root);
+  return all;
+}
+
+async function measureMemory(browser, phone) {
+  const heap = await phone.page.evaluate(() => (typeof HEAP8 === "undefined" ? 0 : HEAP8.length));
+  await phone.cdp.send("Performance.enable");
+  const { metrics } = await phone.cdp.send("Performance.getMetrics");
+  const javascript = metrics.find(({ name }) => name === "JSHeapUsedSize")?.value ?? 0;
+  const byType = {};
+  for (const { pid, type } of processesOf(browser.process().pid))
+    byType[type] = (byType[type] ?? 0) + residentOf(pid);
+  return { heap, javascript, byType };
+}
+
+const site = await serve();
+try {
+  console.log(`The page in ${siteFolder}, served at ${site.url}`);
+  measureDownload();
+  await measureLoad(site);
+  const desktop = await measureDesktop();
+  const page = await measurePage(site);
+  report(`desktop, drawn at 540 x 960, ${desktop.customers} customers, ${desktop.drawCalls} draw calls`,
+         desktop.milliseconds.toFixed(1), "ms");
+  report(`page, drawn at 540 x 960, ${page.customers} customers, ${page.drawCalls} draw calls`,
+         page.milliseconds.toFixed(1), "ms");
+  report("page / desktop", (page.milliseconds / desktop.milliseconds).toFixed(2), "x");
+  report("the game's heap (WebAssembly memory)", mb(page.memory.heap), "MB");
+  report("the page's JavaScript heap, used", mb(page.memory.javascript), "MB");
+  for (const [type, bytes] of Object.entries(page.memory.byType))
+    report(`resident: Chromium's ${type} processes`, mb(bytes), "MB");
+} finally {
+  await site.close();
+}

@@ -1,0 +1,139 @@
+// A phone in headless Chromium: the browser, the page opened with "?playtest", and real fingers on it.
+import puppeteer from "puppeteer-core";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+export const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+export const kTablet = { width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const kUserAgent =
+  "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36";
+/// Long enough for the first load of the game on a busy machine, whose WebGL is drawn in software.
+const kLoadSeconds = 120;
+
+/// A folder for a browser's profile, removed by `forget`.
+export async function newProfile() {
+  return mkdtemp(join(tmpdir(), "ff-browser-"));
+}
+export async function forget(profile) {
+  await rm(profile, { recursive: true, force: true });
+}
+
+export async function launch(profile) {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    userDataDir: profile,
+    // Tests run as root on CI, where Chromium's sandbox can't start; WebGL is drawn in software.
+    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio"],
+    protocolTimeout: kLoadSeconds * 1000,
+  });
+}
+
+/// Opens the page on a phone's screen, and collects what the page reports as going wrong.
+export async function open(browser, url, screen = kPhone, { playtest = true } = {}) {
+  const page = (await browser.pages())[0] ?? (await browser.newPage());
+  const phone = { page, problems: [], screen };
+  page.on("console", (message) => {
+    if (message.type() === "error")
+      phone.problems.push(`console: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => phone.problems.push(`page: ${error.message}`));
+  page.on("requestfailed", (request) => phone.problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
+  page.on("response", (response) => {
+    if (response.status() >= 400)
+      phone.problems.push(`response: ${response.status()} ${response.url()}`);
+  });
+  await page.setUserAgent(kUserAgent);
+  await page.setViewport(screen);
+  phone.cdp = await page.createCDPSession();
+  phone.address = playtest ? url + "?playtest" : url;
+  await page.goto(phone.address, { waitUntil: "load" });
+  if (playtest)
+    await whenRunning(phone);
+  return phone;
+}
+
+/// Waits until the game answers playtest's commands.
+export async function whenRunning(phone) {
+  await phone.page.waitForFunction(() => {
+    try {
+      return typeof window.playtest === "function" && JSON.parse(window.playtest("stats")).ok;
+    } catch {
+      return false;
+    }
+  }, { timeout: kLoadSeconds * 1000, polling: 200 });
+}
+
+export async function reload(phone) {
+  await phone.page.reload({ waitUntil: "load" });
+  await whenRunning(phone);
+}
+
+/// One playtest command; a refusal is an error.
+export async function ask(phone, line) {
+  const text = await phone.page.evaluate((command) => window.playtest(command), line);
+  const answer = JSON.parse(text);
+  if (!answer.ok)
+    throw new Error(`${line}: ${answer.error}`);
+  return answer;
+}
+
+/// Lets the page draw so many frames, in real time.
+export async function frames(phone, count) {
+  await phone.page.evaluate((left) => new Promise((done) => {
+    const next = () => (--left <= 0 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }), count);
+}
+
+async function touches(phone, type, points) {
+  await phone.cdp.send("Input.dispatchTouchEvent", {
+    type,
+    touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+}
+
+/// A finger put down at a point of the page, in CSS pixels, and lifted a few frames later.
+export async function touch(phone, [x, y]) {
+  await touches(phone, "touchStart", [[x, y]]);
+  await frames(phone, 3);
+  await touches(phone, "touchEnd", []);
+  await frames(phone, 3);
+}
+
+/// Touches the control whose path ends with `ending`, where `ui` says a finger reaches it.
+export async function touchControl(phone, ending) {
+  const { controls } = await ask(phone, "ui");
+  const control = controls.find(({ path }) => path === ending || path.endsWith("/" + ending));
+  if (!control)
+    throw new Error(`no control ${ending} among ${controls.map(({ path }) => path).join(" ")}`);
+  await touch(phone, control.at);
+}
+
+/// Two fingers, about the middle of the screen, moving from `from` apart to `to` apart, in CSS pixels.
+export async function pinch(phone, from, to, steps = 12) {
+  const [middleX, middleY] = [phone.screen.width / 2, phone.screen.height / 2];
+  const fingers = (apart) => [[middleX - apart / 2, middleY], [middleX + apart / 2, middleY]];
+  await touches(phone, "touchStart", fingers(from));
+  await frames(phone, 2);
+  for (let step = 1; step <= steps; ++step) {
+    await touches(phone, "touchMove", fingers(from + ((to - from) * step) / steps));
+    await frames(phone, 2);
+  }
+  await touches(phone, "touchEnd", []);
+  await frames(phone, 3);
+}
+
+/// Hides the page as a phone does when its player turns to another app, and shows it again.
+export async function setHidden(phone, isHidden) {
+  const { windowId } = await phone.cdp.send("Browser.getWindowForTarget");
+  await phone.cdp.send("Browser.setWindowBounds", { windowId, bounds: { windowState: isHidden ? "minimized" : "normal" } });
+  await phone.page.waitForFunction((hidden) => document.hidden === hidden, {}, isHidden);
+}
+
+/// Kills the browser as the system kills an app, without a chance to save.
+export function kill(browser) {
+  browser.process().kill("SIGKILL");
+  return new Promise((done) => browser.process().once("exit", done));
+}

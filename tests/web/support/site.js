@@ -1,0 +1,63 @@
+// Serves the built page from this machine, as `make web` does, on a port of its own.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { existsSync } from "node:fs";
+import { extname, join, normalize, resolve, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = fileURLToPath(new URL(".", import.meta.url));
+
+/// The page's folder: FF_SITE, or the web build's.
+export const siteFolder = resolve(process.env.FF_SITE ?? join(here, "../../../build/web/site"));
+
+const kTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+  ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".ttf": "font/ttf",
+};
+
+/// Starts a server of the folder on the first free port from `firstPort`. Each request is counted in `served`, and
+/// `offline` makes every request fail as if the network were gone.
+export async function serve(folder = siteFolder, firstPort = 8100 + (process.pid % 50)) {
+  if (!existsSync(join(folder, "index.html")))
+    throw new Error(`no page in ${folder}: build the web preset first`);
+  const site = { served: [], offline: false };
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    site.served.push(path);
+    if (site.offline)
+      return request.socket.destroy();
+    const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
+    if (!file.startsWith(folder + sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream",
+                                "Cache-Control": "no-cache" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  for (let port = firstPort; ; ++port) {
+    if (port >= firstPort + 50)
+      throw new Error("no free port for the page");
+    const isListening = await new Promise((done) => {
+      server.once("error", () => done(false));
+      server.listen(port, "127.0.0.1", () => done(true));
+    });
+    if (isListening) {
+      site.url = `http://localhost:${port}/`;
+      site.close = () => new Promise((done) => { server.closeAllConnections(); server.close(done); });
+      return site;
+    }
+  }
+}
