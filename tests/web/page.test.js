@@ -2,7 +2,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "./support/site.js";
-import { ask, forget, kill, launch, newProfile, open, reload, setHidden } from "./support/phone.js";
+import { ask, forget, kill, launch, newProfile, open, reload, setHidden, untilSaved } from "./support/phone.js";
 
 let site;
 before(async () => { site = await serve(); });
@@ -53,7 +53,9 @@ describe("the page", { timeout: 600_000 }, () => {
     test.after(() => forget(profile));
     let { browser, phone } = await newShop(profile);
     await ask(phone, `set m_PackOpenCount ${kPacks}`);
+    const hiddenAt = await phone.page.evaluate(() => Date.now());
     await setHidden(phone, true);
+    await untilSaved(phone, hiddenAt);
     await kill(browser);
 
     ({ browser, phone } = await reopen(profile));

@@ -54,11 +54,11 @@ export async function open(browser, url, screen = kPhone, { playtest = true } = 
   return phone;
 }
 
-/// Waits until the game answers playtest's commands.
+/// Waits until the page has shown its first whole frame, and the game answers playtest's commands.
 export async function whenRunning(phone) {
   await phone.page.waitForFunction(() => {
     try {
-      return typeof window.playtest === "function" && JSON.parse(window.playtest("stats")).ok;
+      return window.ffReady === true && JSON.parse(window.playtest("stats")).ok;
     } catch {
       return false;
     }
@@ -136,4 +136,21 @@ export async function setHidden(phone, isHidden) {
 export function kill(browser) {
   browser.process().kill("SIGKILL");
   return new Promise((done) => browser.process().once("exit", done));
+}
+
+/// Waits until the browser's storage holds a save written at `since` (the page's clock) or later.
+export async function untilSaved(phone, since) {
+  await phone.page.waitForFunction((from) => new Promise((done) => {
+    const opening = indexedDB.open("/save");
+    opening.onerror = () => done(false);
+    opening.onsuccess = () => {
+      const database = opening.result;
+      const reading = database.transaction("FILE_DATA").objectStore("FILE_DATA").getAll();
+      reading.onsuccess = () => {
+        database.close();
+        done(reading.result.some((file) => file.contents && file.timestamp >= from));
+      };
+      reading.onerror = () => done(false);
+    };
+  }), { timeout: 30_000, polling: 100 }, since);
 }
