@@ -51,7 +51,8 @@ describe("touch", { timeout: 900_000 }, () => {
       } else if (hint) {
         await touch(phone, hint);
       }
-      await ask(phone, "wait 0.4");
+      // While nothing is pointed at, the shop goes about its business until the next step.
+      await ask(phone, hint || keyboard ? "wait 0.4" : "wait 1.5");
     }
     const { state } = await ask(phone, "state");
     assert.equal(state.m_TutorialIndex, 2);
