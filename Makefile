@@ -4,14 +4,22 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run test bench balance screenshots monkey format check-format tidy clean game-packages all-packages
+.PHONY: run web web-build test bench balance screenshots monkey format check-format tidy clean game-packages all-packages
 
 run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target foil-and-fame
 	$(BUILD)/bin/foil-and-fame $(ARGS)
 
-test: all-packages ## Run every test. PRESET=sanitize runs them under the sanitizers.
+web: web-build ## Play in a browser: serves the game at http://localhost:8000, PORT= picks another
+	tools/web/serve.sh build/web/site $(PORT)
+
+web-build: web-packages
+	tools/web/sqlite-source.sh build/sqlite
+	cmake --preset web --log-level=WARNING
+	cmake --build --preset web
+
+test: all-packages web-build ## Run every test. PRESET=sanitize runs them under the sanitizers.
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET) --parallel $(shell nproc) $(ARGS)
@@ -59,5 +67,8 @@ clean:
 game-packages:
 	@tools/install-packages.sh game
 
+web-packages:
+	@tools/install-packages.sh web
+
 all-packages:
-	@tools/install-packages.sh game development
+	@tools/install-packages.sh game development web

@@ -1,4 +1,10 @@
-# Every library comes from the system; packages.txt names the packages.
+# Every library comes from the system; packages.txt names the packages. The web build has the header-only ones
+# from the system too, and builds SQLite from its source; the browser stands in for the rest.
+
+if(EMSCRIPTEN)
+    include(cmake/WebLibraries.cmake)
+    return()
+endif()
 
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)

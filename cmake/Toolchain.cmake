@@ -17,6 +17,10 @@ else()
     # GCC 12 raises these inside the standard library's strings and vectors when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
 endif()
+if(EMSCRIPTEN)
+    add_compile_options(-fwasm-exceptions)
+    add_link_options(-fwasm-exceptions)
+endif()
 if(FF_WERROR OR "$ENV{CI}" STREQUAL "true")
     add_compile_options(-Werror)
 endif()
@@ -35,13 +39,15 @@ if(CCACHE)
 endif()
 
 include(CheckLinkerFlag)
-check_linker_flag(CXX -fuse-ld=mold FF_HAS_MOLD)
+if(NOT EMSCRIPTEN)
+    check_linker_flag(CXX -fuse-ld=mold FF_HAS_MOLD)
+endif()
 if(FF_HAS_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
 set(FF_COMMON_HEADERS
-    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory>
+    <algorithm> <array> <chrono> <cmath> <platform/Compat.h> <cstdint> <filesystem> <functional> <map> <memory>
     <optional> <span> <string> <string_view> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 

@@ -27,6 +27,8 @@ public:
     /// Builds the scene and wakes it. Sound and display are set up before this.
     Engine& Start();
 
+    /// Once started.
+    Engine& TheEngine() { return *m_Engine; }
     host::DeviceServices& Device() { return *m_Device; }
     host::BackendServices& Backend() { return *m_Backend; }
 

@@ -2,6 +2,7 @@
 
 #include "core/manager/CGameManager.h"
 #include "host/render/Bitmap.h"
+#include "platform/Compat.h"
 #include "platform/Numeric.h"
 #include "playtest/ArrangedGame.h"
 #include "playtest/Playtest.h"
@@ -15,6 +16,9 @@ namespace ff {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+/// Of the command that runs.
+float g_PixelsPerPoint = 1;
 
 /// The words of a line, taken from the left.
 class Words {
@@ -32,7 +36,7 @@ public:
     double Number() {
         const std::string word = Next();
         double value = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        const auto [end, error] = FromChars(word.data(), word.data() + word.size(), value);
         if (error != std::errc() || end != word.data() + word.size() || !(std::abs(value) < kLargestNumber))
             throw PlaytestError("'" + word + "' is not a usable number");
         return value;
@@ -43,7 +47,7 @@ public:
             throw PlaytestError("a time can't be negative");
         return seconds;
     }
-    Vec2 Point() { return Vec2{Number(), Number()}; }
+    Vec2 Point() { return Vec2{Number(), Number()} * g_PixelsPerPoint; }
     bool StartsWithNumber() const {
         const std::size_t start = m_Rest.find_first_not_of(kBlanks);
         return start != std::string_view::npos && m_Rest.find_first_of("-.0123456789") == start;
@@ -59,14 +63,15 @@ private:
 };
 
 Json ToJson(Vec2 point) {
-    return {RoundToInt(point.x), RoundToInt(point.y)};
+    return {RoundToInt(point.x / g_PixelsPerPoint), RoundToInt(point.y / g_PixelsPerPoint)};
 }
 
 void Describe(const UiSnapshot& ui, Json& answer) {
     answer["texts"] = answer["controls"] = Json::array();
     for (const auto& [path, text, rect, overflows, hasMissingGlyphs] : ui.texts) {
-        const Json box{RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x),
-                       RoundToInt(rect.Size().y)};
+        const Rect points{rect.min / g_PixelsPerPoint, rect.max / g_PixelsPerPoint};
+        const Json box{RoundToInt(points.min.x), RoundToInt(points.min.y), RoundToInt(points.Size().x),
+                       RoundToInt(points.Size().y)};
         answer["texts"].push_back({{"path", path},
                                    {"text", text},
                                    {"rect", box},
@@ -195,7 +200,8 @@ const std::map<std::string, void (*)(Call)> kCommands{
 
 } // namespace
 
-std::string RunCommand(Playtest& game, const std::string& line) {
+std::string RunCommand(Playtest& game, const std::string& line, float pixelsPerPoint) {
+    g_PixelsPerPoint = pixelsPerPoint;
     Json answer{{"ok", true}};
     try {
         Words words(line);

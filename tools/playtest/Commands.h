@@ -7,7 +7,8 @@ namespace ff {
 
 class Playtest;
 
-/// A command that can't be carried out is answered with an error, never with an exception.
-std::string RunCommand(Playtest& game, const std::string& line);
+/// A command that can't be carried out is answered with an error, never with an exception. Points in the command
+/// and the answer are in units of `pixelsPerPoint` of the display's pixels, as a page's CSS pixels are.
+std::string RunCommand(Playtest& game, const std::string& line, float pixelsPerPoint = 1);
 
 } // namespace ff

@@ -2,6 +2,7 @@
 
 #include "app/LaunchOptions.h"
 #include "core/save/SavedMembers.h"
+#include "platform/Compat.h"
 #include "platform/data/JsonReader.h"
 
 #include <charconv>
@@ -17,7 +18,7 @@ using Json = nlohmann::ordered_json;
 double ShortestDouble(float value) {
     const std::string text = fmt::to_string(value);
     double shortest = value;
-    std::from_chars(text.data(), text.data() + text.size(), shortest);
+    ff::FromChars(text.data(), text.data() + text.size(), shortest);
     return shortest;
 }
 

@@ -1,5 +1,7 @@
 #include "backend/calls/ServerText.h"
 
+#include "platform/Compat.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -19,7 +21,7 @@ std::optional<Number> Parse(std::string_view text) {
 
     Number number{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const auto [stop, error] = FromChars(text.data(), end, number);
     return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Application.h"
+#include "platform/Compat.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/Service.h"
@@ -45,7 +46,7 @@ void SaveScreenshot(int scale) {
 std::optional<double> StoredTotalTime() {
     const std::string text = Preferences::GetString(CGameManager::kTotalTimePassedKey);
     double seconds = 0;
-    const bool isNumber = std::from_chars(text.data(), text.data() + text.size(), seconds).ec == std::errc();
+    const bool isNumber = FromChars(text.data(), text.data() + text.size(), seconds).ec == std::errc();
     return isNumber && std::isfinite(seconds) ? std::optional(seconds) : std::nullopt;
 }
 

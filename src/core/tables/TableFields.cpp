@@ -1,5 +1,7 @@
 #include "core/tables/TableFields.h"
 
+#include "platform/Compat.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,8 +12,9 @@ BigNumberValue Amount(const JsonReader& field) {
     const std::string text = field.AsString();
     const char* const end = text.data() + text.size();
     float mantissa = 0;
-    const auto [letters, error] = std::from_chars(text.data(), end, mantissa, std::chars_format::fixed);
-    const auto notation = letters == end ? ENumberNotation::None : EnumFromName<ENumberNotation>({letters, end});
+    const auto [letters, error] = FromFixedChars(text.data(), end, mantissa);
+    const auto notation = letters == end ? ENumberNotation::None
+                                         : EnumFromName<ENumberNotation>(std::string_view(letters, end - letters));
     if (error != std::errc() || !notation)
         field.Fail("is not an amount such as \"250\" or \"1.5K\"");
 

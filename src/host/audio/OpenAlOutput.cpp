@@ -4,7 +4,10 @@
 #include "platform/audio/AudioClip.h"
 
 #include <AL/al.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#define FF_HAS_OPENAL_SOFT_EXTENSIONS 1
+#endif
 #include <algorithm>
 
 namespace ff::host {
@@ -21,7 +24,10 @@ OpenAlOutput::OpenAlOutput() : OpenAlOutput(alcOpenDevice(nullptr), {}) {}
 
 OpenAlOutput::OpenAlOutput(ALCdevice* device, std::vector<ALCint> format) : m_Device(device) {
     // The limiter keeps a busy shop from clipping. The sounds have no direction, so there is no use for a head model.
-    format.insert(format.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+#ifdef FF_HAS_OPENAL_SOFT_EXTENSIONS
+    format.insert(format.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE});
+#endif
+    format.push_back(0);
     if (m_Device)
         m_Context = alcCreateContext(m_Device, format.data());
     if (!m_Context) {
@@ -79,7 +85,7 @@ void OpenAlOutput::SetPaused(bool isPaused) {
     if (!m_Context || !alcIsExtensionPresent(m_Device, "ALC_SOFT_pause_device"))
         return;
     void* function = alcGetProcAddress(m_Device, isPaused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT");
-    reinterpret_cast<LPALCDEVICEPAUSESOFT>(function)(m_Device);
+    reinterpret_cast<void (*)(ALCdevice*)>(function)(m_Device);
 }
 
 unsigned OpenAlOutput::BufferOf(const AudioClip& clip) {

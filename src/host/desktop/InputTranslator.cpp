@@ -4,17 +4,12 @@
 #include "platform/input/Input.h"
 
 #include <SDL_events.h>
-#include <limits>
 
 namespace ff::host {
 namespace {
 
-constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMouse = Fingers::kMouse;
 constexpr float kWheelPerNotch = -0.1f;
-
-Vec2 ToPixels(Vec2 share) {
-    return Vec2(share.x, 1 - share.y) * Display::Size();
-}
 
 std::optional<EKey> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -46,12 +41,12 @@ void InputTranslator::Translate(const SDL_Event& event, Vec2 windowSize) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
-            Press(kMouse, Vec2(event.button.x, event.button.y) / windowSize, 1);
+            m_Fingers.Press(kMouse, Vec2(event.button.x, event.button.y) / windowSize, 1);
         break;
-    case SDL_MOUSEMOTION: Move(kMouse, Vec2(event.motion.x, event.motion.y) / windowSize, 1); break;
+    case SDL_MOUSEMOTION: m_Fingers.Move(kMouse, Vec2(event.motion.x, event.motion.y) / windowSize, 1); break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            Lift(kMouse);
+            m_Fingers.Lift(kMouse);
         break;
     case SDL_MOUSEWHEEL:
         Input::SetTouchSupported(false);
@@ -60,12 +55,12 @@ void InputTranslator::Translate(const SDL_Event& event, Vec2 windowSize) {
     case SDL_FINGERDOWN:
         // Some systems report a laptop's touchpad as fingers as well as a mouse.
         if (SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
-            Press(event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}, event.tfinger.pressure);
+            m_Fingers.Press(event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}, event.tfinger.pressure);
         break;
     case SDL_FINGERMOTION:
-        Move(event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}, event.tfinger.pressure);
+        m_Fingers.Move(event.tfinger.fingerId, {event.tfinger.x, event.tfinger.y}, event.tfinger.pressure);
         break;
-    case SDL_FINGERUP: Lift(event.tfinger.fingerId); break;
+    case SDL_FINGERUP: m_Fingers.Lift(event.tfinger.fingerId); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: TranslateKey(event.key); break;
     case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
@@ -74,31 +69,7 @@ void InputTranslator::Translate(const SDL_Event& event, Vec2 windowSize) {
 }
 
 void InputTranslator::LiftAllFingers() {
-    while (!m_Fingers.empty())
-        Lift(m_Fingers.begin()->first);
-}
-
-void InputTranslator::Press(std::int64_t source, Vec2 share, float pressure) {
-    Lift(source);
-    // As on a phone, a new finger takes the lowest free number.
-    int id = 0;
-    while (std::ranges::any_of(m_Fingers, [id](const auto& entry) { return entry.second.id == id; }))
-        ++id;
-    m_Fingers[source] = {id, ToPixels(share)};
-    Input::SetTouchSupported(source != kMouse);
-    Input::FeedTouchDown(id, ToPixels(share), pressure);
-}
-
-void InputTranslator::Move(std::int64_t source, Vec2 share, float pressure) {
-    if (const auto found = m_Fingers.find(source); found != m_Fingers.end()) {
-        found->second.position = ToPixels(share);
-        Input::FeedTouchMove(found->second.id, found->second.position, pressure);
-    }
-}
-
-void InputTranslator::Lift(std::int64_t source) {
-    if (const auto entry = m_Fingers.extract(source))
-        Input::FeedTouchUp(entry.mapped().id, entry.mapped().position);
+    m_Fingers.LiftAll();
 }
 
 } // namespace ff::host

@@ -1,10 +1,7 @@
 // Feeds the desktop's mouse, touch screen and keyboard to the engine as a phone's.
 #pragma once
 
-#include "platform/Math.h"
-
-#include <cstdint>
-#include <map>
+#include "host/input/Fingers.h"
 
 union SDL_Event;
 
@@ -18,17 +15,7 @@ public:
     void LiftAllFingers();
 
 private:
-    struct Finger {
-        int id;
-        Vec2 position;
-    };
-
-    // `share` runs from (0, 0) at the window's top left to (1, 1).
-    void Press(std::int64_t source, Vec2 share, float pressure);
-    void Move(std::int64_t source, Vec2 share, float pressure);
-    void Lift(std::int64_t source);
-
-    std::map<std::int64_t, Finger> m_Fingers;
+    Fingers m_Fingers;
 };
 
 } // namespace ff::host

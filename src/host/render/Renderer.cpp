@@ -294,6 +294,12 @@ void Renderer::SetExtraRasterCost(std::chrono::steady_clock::duration cost) {
     m_Passes->m_Sprites.SetExtraCost(cost);
 }
 
+bool Renderer::IsComplete() const {
+    SvgLibrary& library = m_Passes->m_Sprites.Library();
+    return std::ranges::none_of(m_Passes->m_Sprites.Waiting(),
+                                [&](const std::string& name) { return !library.IsReady(name); });
+}
+
 Bitmap Renderer::Rasterise(const std::string& picture, int side) {
     return m_Passes->m_Sprites.Library().Rasterise(picture, side, side);
 }

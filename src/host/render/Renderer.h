@@ -34,6 +34,8 @@ public:
     const std::set<std::string>& WaitingPictures() const;
     /// Makes every new picture cost this much more of a frame's allowance, as on a slower machine.
     void SetExtraRasterCost(std::chrono::steady_clock::duration cost);
+    /// False if the last frame left out a picture that the host had yet to parse: such a frame is best not shown.
+    bool IsComplete() const;
     Bitmap Rasterise(const std::string& picture, int side);
 
 private:

@@ -22,7 +22,7 @@ void UnlockedNewRestockScreen::OnShopUpgraded(const CEventPlayer_ShopUpgraded& e
     if (event.m_UpgradeIndex != UpgradeDataList::kSupplyGroup)
         return;
     ReportSupplyAchievement(event.m_UpgradeType);
-    for (const RestockItemUI* order : std::views::reverse(m_RestockScreen->m_ActiveRestockItemUIList)) {
+    for (const RestockItemUI* order : Reversed(m_RestockScreen->m_ActiveRestockItemUIList)) {
         if (order->m_UnlockUpgradeType == event.m_UpgradeType && order->m_UnlockUpgradeLevel == event.m_UpgradeLevel) {
             ShowOrder(*order);
             OpenScreen();

@@ -160,7 +160,7 @@ void RestockScreen::RunAutoBuyTimer() {
 void RestockScreen::PlaceManagerOrders() {
     List<RestockItemUI*> rows;
     List<BigNumberValue> prices;
-    for (RestockItemUI* row : std::views::reverse(m_ActiveRestockItemUIList)) {
+    for (RestockItemUI* row : Reversed(m_ActiveRestockItemUIList)) {
         if (row->CanManagerOrder()) {
             rows.push_back(row);
             prices.push_back(row->m_CostValue);

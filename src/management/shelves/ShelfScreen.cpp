@@ -49,7 +49,7 @@ void ShelfScreen::Init() {
 }
 
 void ShelfScreen::ListFurniture() {
-    for (const SceneObject* child : std::views::reverse(m_ShelfSelectorGrp->Children())) {
+    for (const SceneObject* child : Reversed(m_ShelfSelectorGrp->Children())) {
         auto* piece = child->Get<ShelfSelector>();
         if (!piece)
             continue;

@@ -9,7 +9,8 @@
 // A routine takes its arguments by value, and is a member or free function, never a lambda with captures.
 #pragma once
 
-#include <coroutine>
+#include "platform/Compat.h"
+
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -23,12 +24,12 @@ public:
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Frame = std::coroutine_handle<promise_type>;
+    using Frame = coro::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept : m_Frame(std::exchange(other.m_Frame, {})) {}
     ~Routine() {

@@ -37,7 +37,7 @@ RoutineId RoutineRunner::Start(Component& owner, Routine routine) {
 }
 
 void RoutineRunner::Resume(Entry& entry) {
-    const Routine::Frame frame = entry.routine.m_Frame;
+    Routine::Frame frame = entry.routine.m_Frame;
     frame.resume();
     entry.isOver |= frame.done();
     entry.dueAt = Time::Now() + frame.promise().secondsToWait - kSlack;

@@ -21,7 +21,7 @@ constexpr float kStandFieldOfView = 8;
 
 /// The screen's list ends with the pieces nearest to the door. False if none fits.
 bool TapLastPiece(const ShelfScreen& screen, const std::function<bool(const ShelfSelector&)>& fits) {
-    for (ShelfSelector* piece : std::views::reverse(screen.m_ShelfSelectorList)) {
+    for (ShelfSelector* piece : Reversed(screen.m_ShelfSelectorList)) {
         if (fits(*piece)) {
             piece->OnPressShelf();
             return true;

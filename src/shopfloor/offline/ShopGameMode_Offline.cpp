@@ -109,7 +109,7 @@ void ShopGameMode::CollectOfflineDeliveries(OfflineReplay& replay) {
 void ShopGameMode::PlaceOfflineOrders(OfflineReplay& replay) {
     List<StandingOrder> orders;
     const auto& rows = m_RestockManager->m_ActiveRestockItemUIList;
-    for (const RestockItemUI* row : std::views::reverse(rows))
+    for (const RestockItemUI* row : Reversed(rows))
         if (row->CanManagerOrder())
             orders.push_back(
                 {row->m_StockIndex, row->m_ItemType, row->m_StockCount, row->m_CostValue, row->m_ProcessTime});

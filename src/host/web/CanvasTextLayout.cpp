@@ -1,0 +1,92 @@
+// Text on the web: the page's Canvas 2D shapes and paints it (page/text.js), with the phone's own fonts.
+
+#include "host/text/TextShaper.h"
+
+#include <emscripten.h>
+#include <vector>
+
+namespace ff::host {
+namespace {
+
+// clang-format off
+EM_JS(void, ff_text_set_language, (const char* code), { ffText.setLanguage(UTF8ToString(code)); });
+EM_JS(void, ff_text_set_text, (const char* text), { ffText.setText(UTF8ToString(text)); });
+EM_JS(void, ff_text_set_width, (float ems), { ffText.setWidth(ems); });
+EM_JS(void, ff_text_set_breaks_words, (int isOn), { ffText.setBreaksWords(isOn !== 0); });
+EM_JS(int, ff_text_line_count, (), { return ffText.lineCount(); });
+EM_JS(float, ff_text_line_width, (int line), { return ffText.lineWidth(line); });
+EM_JS(int, ff_text_glyph_count, (int line), { return ffText.glyphCount(line); });
+EM_JS(void, ff_text_glyphs, (int line, int isRightToLeft, float* floats), {
+    ffText.glyphs(line, isRightToLeft !== 0, floats);
+});
+EM_JS(void, ff_text_ink, (int glyph, float* floats), { ffText.ink(glyph, floats); });
+EM_JS(void, ff_text_paint, (int glyph, float size, float outline, float phase, float left, float top, int width,
+                            int height, std::uint32_t* pixels), {
+    ffText.paint(glyph, size, outline, phase, left, top, width, height, pixels);
+});
+// clang-format on
+
+class CanvasTextLayout final : public TextLayout {
+public:
+    void SetLanguage(const std::string& language) override {
+        if (language == m_Language)
+            return;
+        m_Language = language;
+        ff_text_set_language(language.c_str());
+    }
+    void SetText(const std::string& text) override {
+        ff_text_set_text(text.c_str());
+        m_Width = -1;
+    }
+    void SetWidth(float ems) override {
+        m_Width = ems;
+        ff_text_set_width(ems);
+    }
+    float Width() const override { return m_Width; }
+    void SetWrap(EWrap wrap) override { ff_text_set_breaks_words(wrap == EWrap::WordOrCharacter); }
+    int LineCount() override { return ff_text_line_count(); }
+    float LineWidth(int line) override { return ff_text_line_width(line); }
+    /// The browser falls back on the phone's fonts without saying whether one had the character.
+    bool HasMissingGlyphs() override { return false; }
+
+    void AddGlyphs(int line, Vec2 start, float scale, std::vector<Glyph>& glyphs) override {
+        m_Floats.resize(static_cast<std::size_t>(ff_text_glyph_count(line)) * 4);
+        ff_text_glyphs(line, m_Language == "ar", m_Floats.data());
+        for (std::size_t at = 0; at < m_Floats.size(); at += 4) {
+            const auto id = static_cast<unsigned>(m_Floats[at]);
+            glyphs.push_back({.font = 1,
+                              .id = id,
+                              .isColored = m_Floats[at + 2] != 0,
+                              .thickening = m_Floats[at + 3],
+                              .position = start + Vec2(m_Floats[at + 1] * scale, 0)});
+        }
+    }
+
+    Rect InkOf(const Glyph& glyph) override {
+        float box[4];
+        ff_text_ink(static_cast<int>(glyph.id), box);
+        return {{box[0], box[1]}, {box[2], box[3]}};
+    }
+
+    Bitmap Paint(const Glyph& glyph, GlyphStyle style, const Rect& box) override {
+        Bitmap bitmap{static_cast<int>(box.Size().x), static_cast<int>(box.Size().y), {}};
+        bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+        if (!bitmap.pixels.empty())
+            ff_text_paint(static_cast<int>(glyph.id), style.size, style.outline, style.phase, box.min.x, box.max.y,
+                          bitmap.width, bitmap.height, bitmap.pixels.data());
+        return bitmap;
+    }
+
+private:
+    std::string m_Language;
+    float m_Width = -1;
+    std::vector<float> m_Floats;
+};
+
+} // namespace
+
+std::unique_ptr<TextLayout> MakeTextLayout() {
+    return std::make_unique<CanvasTextLayout>();
+}
+
+} // namespace ff::host

@@ -1,0 +1,87 @@
+#include "host/web/Page.h"
+
+#include "host/device/SafeLinkOpener.h"
+#include "host/render/DrawingContext.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <stdexcept>
+
+namespace ff::host {
+namespace {
+
+// clang-format off
+EM_JS(int, ff_page_is_playtest, (), { return ffPage.isPlaytest ? 1 : 0; });
+EM_JS(void, ff_page_fit_canvas, (float* sizes), { ffPage.fitCanvas(sizes); });
+EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning !== 0; });
+EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
+EM_JS(void, ff_page_mark_shown, (), { window.ffReady = true; });
+EM_JS(void, ff_page_flush_saves, (), { ffPage.flush(); });
+EM_JS(void, ff_page_open_link, (const char* url), { ffPage.openLink(UTF8ToString(url)); });
+// clang-format on
+
+/// The context of the page's canvas, made once and kept current.
+class CanvasContext final : public DrawingContext {};
+
+} // namespace
+
+namespace page {
+
+bool IsPlaytest() {
+    return ff_page_is_playtest() != 0;
+}
+
+glm::vec2 FitCanvas(float& pixelsPerPoint) {
+    float sizes[3] = {1, 1, 1};
+    ff_page_fit_canvas(sizes);
+    pixelsPerPoint = sizes[2];
+    return {sizes[0], sizes[1]};
+}
+
+void SetRunning(bool isRunning) {
+    ff_page_set_running(isRunning);
+}
+
+void ShowKeyboard(bool isShown) {
+    ff_page_show_keyboard(isShown);
+}
+
+void MarkShown() {
+    ff_page_mark_shown();
+}
+
+void FlushSaves() {
+    ff_page_flush_saves();
+}
+
+void OpenLink(const std::string& url) {
+    ff_page_open_link(url.c_str());
+}
+
+} // namespace page
+
+std::unique_ptr<DrawingContext> OpenDrawingContext() {
+    static EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    if (!context) {
+        EmscriptenWebGLContextAttributes attributes;
+        emscripten_webgl_init_context_attributes(&attributes);
+        attributes.alpha = false;
+        attributes.depth = false; // The renderer brings its own.
+        attributes.stencil = false;
+        attributes.antialias = false;
+        attributes.majorVersion = 2;
+        attributes.minorVersion = 0;
+        context = emscripten_webgl_create_context("#canvas", &attributes);
+        if (context <= 0)
+            throw std::runtime_error("this browser can't draw with WebGL 2");
+    }
+    emscripten_webgl_make_context_current(context);
+    return std::make_unique<CanvasContext>();
+}
+
+std::string OpenInBrowser(const std::string& url) {
+    page::OpenLink(url);
+    return {};
+}
+
+} // namespace ff::host

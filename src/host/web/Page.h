@@ -1,0 +1,22 @@
+// The calls into the page's script (page/glue.js).
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <string>
+
+namespace ff::host::page {
+
+/// Whether the page's address ends in "?playtest".
+bool IsPlaytest();
+/// Gives the canvas as many pixels as it covers on the display. Returns them, and the pixels in a CSS pixel.
+glm::vec2 FitCanvas(float& pixelsPerPoint);
+/// From now on the page hands the game its input.
+void SetRunning(bool isRunning);
+void ShowKeyboard(bool isShown);
+/// Sets `window.ffReady`, for scripts that wait for the game: the first whole frame is on the canvas.
+void MarkShown();
+/// Copies the data folder to IndexedDB, if anything in it has changed since the last copy.
+void FlushSaves();
+void OpenLink(const std::string& url);
+
+} // namespace ff::host::page

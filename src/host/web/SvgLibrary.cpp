@@ -1,0 +1,131 @@
+// Pictures on the web: the browser parses and rasterises them (page/pictures.js). The game's files are in the page's
+// own file system, so their sizes are read here at once; the drawing itself waits until the browser has decoded them.
+
+#include "host/render/SvgLibrary.h"
+
+#include "platform/Log.h"
+
+#include <cmath>
+#include <emscripten.h>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace ff::host {
+namespace {
+
+constexpr float kStandInSize = 128;
+constexpr float kStandInRadius = 0.42f;
+constexpr std::uint32_t kStandInColor = 0xFFBFB8B8u; ///< 0.72, 0.72, 0.75
+
+enum EState { Unknown = -1, Loading = 0, Ready = 1, Broken = 2 };
+
+// clang-format off
+EM_JS(int, ff_pictures_state, (const char* name), { return ffPictures.state(UTF8ToString(name)); });
+EM_JS(void, ff_pictures_load, (const char* name, const char* text), {
+    ffPictures.load(UTF8ToString(name), UTF8ToString(text));
+});
+EM_JS(void, ff_pictures_paint, (const char* name, int width, int height, std::uint32_t* pixels), {
+    ffPictures.paint(UTF8ToString(name), width, height, pixels);
+});
+// clang-format on
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// From the root element's view box, or else its width and height.
+glm::vec2 SizeOf(const std::string& text) {
+    const std::size_t start = text.find("<svg");
+    const std::string root = text.substr(start, text.find('>', start) - start);
+    std::smatch match;
+    static const std::regex viewBox(
+        R"re(viewBox\s*=\s*["']\s*[-\d.eE]+[\s,]+[-\d.eE]+[\s,]+([\d.eE]+)[\s,]+([\d.eE]+))re");
+    static const std::regex width(R"re(\swidth\s*=\s*["']\s*([\d.eE]+))re");
+    static const std::regex height(R"re(\sheight\s*=\s*["']\s*([\d.eE]+))re");
+    glm::vec2 size{0};
+    if (std::regex_search(root, match, viewBox)) {
+        size = {std::stof(match[1]), std::stof(match[2])};
+    } else {
+        std::smatch other;
+        if (std::regex_search(root, match, width) && std::regex_search(root, other, height))
+            size = {std::stof(match[1]), std::stof(other[1])};
+    }
+    return size.x > 0 && size.y > 0 ? size : glm::vec2(kStandInSize);
+}
+
+Bitmap PaintStandIn(int width, int height) {
+    Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    const glm::vec2 center = glm::vec2(width, height) / 2.f;
+    const glm::vec2 radius = glm::vec2(width, height) * kStandInRadius;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const glm::vec2 offset = (glm::vec2(x, y) + 0.5f - center) / radius;
+            const float edge = (1 - glm::length(offset)) * std::min(radius.x, radius.y);
+            const float cover = std::clamp(edge + 0.5f, 0.f, 1.f);
+            const auto scale = [cover](std::uint32_t channel) {
+                return static_cast<std::uint32_t>(std::lround(static_cast<float>(channel) * cover));
+            };
+            bitmap.pixels[static_cast<std::size_t>(y) * width + x] =
+                scale(kStandInColor & 0xFF) | scale(kStandInColor >> 8 & 0xFF) << 8 |
+                scale(kStandInColor >> 16 & 0xFF) << 16 | scale(0xFF) << 24;
+        }
+    return bitmap;
+}
+
+} // namespace
+
+/// The browser keeps them.
+struct SvgLibrary::Documents {};
+
+SvgLibrary::SvgLibrary(std::filesystem::path artFolder)
+    : m_Folder(std::move(artFolder)), m_Documents(std::make_unique<Documents>()) {}
+
+SvgLibrary::~SvgLibrary() = default;
+
+glm::vec2 SvgLibrary::NaturalSize(const std::string& name) {
+    if (const auto found = m_Sizes.find(name); found != m_Sizes.end())
+        return found->second;
+    const std::optional<std::string> text = ReadFile(m_Folder / (name + ".svg"));
+    if (!text) {
+        Log::Warning("Picture '{}' is missing", name);
+        m_Missing.insert(name);
+    }
+    return m_Sizes[name] = text ? SizeOf(*text) : glm::vec2(kStandInSize);
+}
+
+bool SvgLibrary::IsReady(const std::string& name) {
+    if (m_Missing.contains(name))
+        return true;
+    switch (ff_pictures_state(name.c_str())) {
+    case Ready: return true;
+    case Broken:
+        Log::Warning("Picture '{}' can't be drawn", name);
+        m_Missing.insert(name);
+        return true;
+    case Unknown:
+        if (const std::optional<std::string> text = ReadFile(m_Folder / (name + ".svg"))) {
+            ff_pictures_load(name.c_str(), text->c_str());
+            return false;
+        }
+        NaturalSize(name);
+        m_Missing.insert(name);
+        return true;
+    default: return false;
+    }
+}
+
+Bitmap SvgLibrary::Rasterise(const std::string& name, int width, int height) {
+    if (!IsReady(name) || m_Missing.contains(name))
+        return PaintStandIn(width, height);
+    Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    ff_pictures_paint(name.c_str(), width, height, bitmap.pixels.data());
+    return bitmap;
+}
+
+} // namespace ff::host

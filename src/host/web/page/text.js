@@ -1,0 +1,262 @@
+// Text for the web host, shaped and painted by the browser's Canvas 2D with the phone's own fonts. A text is cut
+// into pieces that a line may not break inside; a piece of Latin, Cyrillic, Han or emoji is one glyph for each
+// character, so that a number that changes in every frame reuses its glyphs, and a piece of a script whose letters
+// change shape with their neighbours (Arabic, Hindi, Thai...) is one glyph, so that the browser joins its letters.
+// Sizes are in ems of a 64-pixel font, as in TextShaper.
+/* global HEAPF32, HEAPU8 */
+
+var ffText = (() => {
+  const kSize = 64;
+  const kQuicksandThickening = 0.014;
+  const joined = /[\u0590-\u08FF\u0900-\u0DFF\u0E00-\u0FFF\u1000-\u109F\u1780-\u17FF\uFB1D-\uFDFF\uFE70-\uFEFF]/;
+  // Scripts written without spaces, whose lines may break between any two words.
+  const spaceless = /[\u0E00-\u0EFF\u1000-\u109F\u1780-\u17FF\u3000-\u9FFF\uAC00-\uD7AF\uF900-\uFAFF\uFF00-\uFFEF]/;
+  // Neither starts a line.
+  const closing = /^[\s,.!?:;)\]}%\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\u300D\u300F\uFF09\u060C\u061F]/;
+  const emoji = /\p{Extended_Pictographic}/u;
+  const latin = /^[\u0000-\u024F\u1E00-\u1EFF]/;
+
+  const measurer = new OffscreenCanvas(1, 1).getContext("2d");
+  const painter = new OffscreenCanvas(64, 64).getContext("2d", { willReadFrequently: true });
+
+  const fonts = [];      // Font lists, by their number.
+  const glyphs = [];     // {font, text, colored, thickening}, by their number.
+  const glyphNumbers = new Map();
+  const advances = new Map();
+  const layouts = new Map();
+  let language = "", font = 0, words = [], lines = [], width = -1, breaksWords = false;
+
+  function familiesFor(code) {
+    const han = { "zh-CN": "SC", "zh-TW": "TC", ko: "KR" }[code] || "JP";
+    return `Quicksand, "Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans Devanagari", ` +
+           `"Noto Sans CJK ${han}", system-ui, sans-serif`;
+  }
+  function cssFont(number, size) {
+    return `bold ${size}px ${fonts[number].families}`;
+  }
+  function useFont(context, number, size) {
+    context.font = cssFont(number, size);
+    if ("lang" in context)
+      context.lang = fonts[number].language;
+  }
+  function glyphOf(text) {
+    const key = font + "\u0000" + text;
+    let number = glyphNumbers.get(key);
+    if (number === undefined) {
+      number = glyphs.length;
+      const colored = emoji.test(text) && !/^[0-9#*]$/.test(text);
+      glyphs.push({ font, text, colored, thickening: latin.test(text) ? kQuicksandThickening : 0 });
+      glyphNumbers.set(key, number);
+    }
+    return number;
+  }
+  function advanceOf(text) {
+    const key = font + "\u0000" + text;
+    let advance = advances.get(key);
+    if (advance === undefined) {
+      useFont(measurer, font, kSize);
+      advance = measurer.measureText(text).width / kSize;
+      advances.set(key, advance);
+    }
+    return advance;
+  }
+
+  // A word: {glyphs: [{number, x}], width, space (the width of the blanks after it), endsLine}.
+  function makeWord(text) {
+    const word = { glyphs: [], width: 0, space: 0, endsLine: false, text };
+    if (joined.test(text)) {
+      word.glyphs.push({ number: glyphOf(text), x: 0 });
+      word.width = advanceOf(text);
+      return word;
+    }
+    // The build's script optimiser takes no destructuring in the head of a loop.
+    for (const piece of new Intl.Segmenter(language, { granularity: "grapheme" }).segment(text)) {
+      const segment = piece.segment;
+      word.glyphs.push({ number: glyphOf(segment), x: word.width });
+      word.width += advanceOf(segment);
+    }
+    return word;
+  }
+  function cut(text) {
+    const result = [];
+    let pending = "", lastKind = "";
+    const finish = () => {
+      if (pending)
+        result.push(makeWord(pending));
+      pending = "";
+    };
+    for (const piece of new Intl.Segmenter(language, { granularity: "word" }).segment(text)) {
+      const segment = piece.segment, isWordLike = piece.isWordLike;
+      if (segment === "\n" || segment === "\r\n") {
+        finish();
+        if (!result.length)
+          result.push(makeWord(""));
+        result[result.length - 1].endsLine = true;
+        lastKind = "";
+        continue;
+      }
+      if (/^\s+$/.test(segment)) {
+        finish();
+        if (!result.length)
+          result.push(makeWord(""));
+        result[result.length - 1].space += advanceOf(segment);
+        lastKind = "space";
+        continue;
+      }
+      const breaksBefore = pending && isWordLike && lastKind === "word" && !closing.test(segment) &&
+                           (spaceless.test(segment) || spaceless.test(pending.slice(-2)));
+      if (breaksBefore)
+        finish();
+      pending += segment;
+      lastKind = isWordLike ? "word" : "mark";
+    }
+    finish();
+    return result;
+  }
+
+  // Splits a word that is wider than the line into words of whole characters.
+  function split(word, room) {
+    const parts = [];
+    let part = { glyphs: [], width: 0, space: 0, endsLine: false };
+    for (const glyph of word.glyphs) {
+      const advance = advanceOf(glyphs[glyph.number].text);
+      if (part.glyphs.length && part.width + advance > room) {
+        parts.push(part);
+        part = { glyphs: [], width: 0, space: 0, endsLine: false };
+      }
+      part.glyphs.push({ number: glyph.number, x: part.width });
+      part.width += advance;
+    }
+    part.space = word.space;
+    part.endsLine = word.endsLine;
+    parts.push(part);
+    return parts;
+  }
+
+  function breakLines() {
+    lines = [];
+    let line = { words: [], width: 0, pen: 0 };
+    const room = width < 0 ? Infinity : width;
+    for (const whole of words) {
+      const pieces = breaksWords && whole.width > room && whole.glyphs.length > 1 ? split(whole, room) : [whole];
+      for (const word of pieces) {
+        if (line.words.length && line.pen + word.width > room) {
+          lines.push(line);
+          line = { words: [], width: 0, pen: 0 };
+        }
+        line.words.push({ word, x: line.pen });
+        line.width = line.pen + word.width;
+        line.pen += word.width + word.space;
+        if (word.endsLine) {
+          lines.push(line);
+          line = { words: [], width: 0, pen: 0 };
+        }
+      }
+    }
+    if (line.words.length || !lines.length)
+      lines.push(line);
+  }
+
+  return {
+    setLanguage(code) {
+      language = code;
+      const families = familiesFor(code);
+      font = fonts.findIndex((each) => each.language === code);
+      if (font < 0) {
+        font = fonts.length;
+        fonts.push({ language: code, families });
+      }
+    },
+    setText(text) {
+      const key = font + "\u0000" + text;
+      words = layouts.get(key);
+      if (!words) {
+        if (layouts.size > 2000)
+          layouts.clear();
+        words = cut(text);
+        layouts.set(key, words);
+      }
+      width = -1;
+      breaksWords = false;
+      lines = null;
+    },
+    setWidth(ems) { width = ems; lines = null; },
+    setBreaksWords(isOn) { breaksWords = isOn; lines = null; },
+    lineCount() {
+      if (!lines)
+        breakLines();
+      return lines.length;
+    },
+    lineWidth(line) {
+      this.lineCount();
+      return lines[line].width;
+    },
+    glyphCount(line) {
+      this.lineCount();
+      return lines[line].words.reduce((sum, each) => sum + each.word.glyphs.length, 0);
+    },
+    // Four numbers a glyph: its number, its place in ems from the line's start, whether it has its own colours and
+    // how much it is thickened. Right to left, the words run from the line's end.
+    glyphs(line, isRightToLeft, floats) {
+      this.lineCount();
+      const placed = lines[line].words, lineWidth = lines[line].width;
+      let at = floats >> 2;
+      for (const each of placed) {
+        const word = each.word, x = each.x;
+        const start = isRightToLeft ? lineWidth - x - word.width : x;
+        for (const glyph of word.glyphs) {
+          const known = glyphs[glyph.number];
+          HEAPF32[at++] = glyph.number;
+          HEAPF32[at++] = start + glyph.x;
+          HEAPF32[at++] = known.colored ? 1 : 0;
+          HEAPF32[at++] = known.thickening;
+        }
+      }
+    },
+    fontOf(number) { return glyphs[number].font; },
+    // Left, bottom, right and top of what the glyph covers, in ems from its origin.
+    ink(number, floats) {
+      const glyph = glyphs[number];
+      useFont(measurer, glyph.font, kSize);
+      const metrics = measurer.measureText(glyph.text);
+      const at = floats >> 2;
+      HEAPF32[at] = -metrics.actualBoundingBoxLeft / kSize;
+      HEAPF32[at + 1] = -metrics.actualBoundingBoxDescent / kSize;
+      HEAPF32[at + 2] = metrics.actualBoundingBoxRight / kSize;
+      HEAPF32[at + 3] = metrics.actualBoundingBoxAscent / kSize;
+    },
+    // Premultiplied, white or in the glyph's own colours, into `pixels`.
+    paint(number, size, outline, phase, left, top, pixelWidth, pixelHeight, pixels) {
+      const glyph = glyphs[number];
+      const canvas = painter.canvas;
+      if (canvas.width < pixelWidth || canvas.height < pixelHeight) {
+        canvas.width = Math.max(canvas.width, pixelWidth);
+        canvas.height = Math.max(canvas.height, pixelHeight);
+      }
+      painter.setTransform(1, 0, 0, 1, 0, 0);
+      painter.clearRect(0, 0, pixelWidth, pixelHeight);
+      useFont(painter, glyph.font, size);
+      painter.textBaseline = "alphabetic";
+      painter.textAlign = "left";
+      painter.fillStyle = painter.strokeStyle = "#fff";
+      const x = phase - left, y = top;
+      const stroke = outline + glyph.thickening * size;
+      if (!glyph.colored && stroke > 0) {
+        painter.lineJoin = "round";
+        painter.lineWidth = 2 * stroke;
+        painter.strokeText(glyph.text, x, y);
+      }
+      painter.fillText(glyph.text, x, y);
+      const data = painter.getImageData(0, 0, pixelWidth, pixelHeight).data;
+      for (let i = 0; i < data.length; i += 4) {
+        const alpha = data[i + 3];
+        if (alpha !== 255) {
+          data[i] = (data[i] * alpha + 127) / 255;
+          data[i + 1] = (data[i + 1] * alpha + 127) / 255;
+          data[i + 2] = (data[i + 2] * alpha + 127) / 255;
+        }
+      }
+      HEAPU8.set(data, pixels);
+    },
+  };
+})();
