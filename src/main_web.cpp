@@ -1,5 +1,6 @@
-// The game in a web page. Opened with "?playtest", the page also answers playtest's commands through
-// `window.playtest(line)`, on playtest's clock, while it goes on taking real touches.
+// The game in a web page; "lang=CODE" in its address picks a language. Opened with "?playtest", the page also
+// answers playtest's commands through `window.playtest(line)`, on playtest's clock, while it goes on taking real
+// touches.
 
 #include "app/GameApp.h"
 #include "host/web/Page.h"
@@ -29,6 +30,7 @@ ff::LaunchOptions PageOptions() {
     options.screenSize = {ff::Display::Width(), ff::Display::Height()};
     options.deviceKind = ff::EDeviceKind::Android;
     options.opensLinks = true;
+    options.language = ff::host::page::Language();
     return options;
 }
 

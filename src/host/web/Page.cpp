@@ -3,6 +3,7 @@
 #include "host/device/SafeLinkOpener.h"
 #include "host/render/DrawingContext.h"
 
+#include <cstdlib>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <stdexcept>
@@ -12,6 +13,13 @@ namespace {
 
 // clang-format off
 EM_JS(int, ff_page_is_playtest, (), { return ffPage.isPlaytest ? 1 : 0; });
+EM_JS(char*, ff_page_language, (), {
+    const code = new URLSearchParams(location.search).get("lang") || "";
+    const length = lengthBytesUTF8(code) + 1;
+    const bytes = _malloc(length);
+    stringToUTF8(code, bytes, length);
+    return bytes;
+});
 EM_JS(void, ff_page_fit_canvas, (float* sizes), { ffPage.fitCanvas(sizes); });
 EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning !== 0; });
 EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
@@ -29,6 +37,13 @@ namespace page {
 
 bool IsPlaytest() {
     return ff_page_is_playtest() != 0;
+}
+
+std::string Language() {
+    char* code = ff_page_language();
+    std::string language(code);
+    std::free(code);
+    return language;
 }
 
 glm::vec2 FitCanvas(float& pixelsPerPoint) {

@@ -8,6 +8,8 @@ namespace ff::host::page {
 
 /// Whether the page's address ends in "?playtest".
 bool IsPlaytest();
+/// The language that the address asks for with "lang=CODE", or none.
+std::string Language();
 /// Gives the canvas as many pixels as it covers on the display. Returns them, and the pixels in a CSS pixel.
 glm::vec2 FitCanvas(float& pixelsPerPoint);
 /// From now on the page hands the game its input.
