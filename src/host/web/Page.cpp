@@ -25,7 +25,7 @@ EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning
 EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
 EM_JS(void, ff_page_mark_shown, (), { window.ffReady = true; });
 EM_JS(void, ff_page_flush_saves, (), { ffPage.flush(); });
-EM_JS(void, ff_page_open_link, (const char* url), { ffPage.openLink(UTF8ToString(url)); });
+EM_JS(int, ff_page_open_link, (const char* url), { return ffPage.openLink(UTF8ToString(url)) ? 1 : 0; });
 // clang-format on
 
 /// The context of the page's canvas, made once and kept current.
@@ -69,8 +69,8 @@ void FlushSaves() {
     ff_page_flush_saves();
 }
 
-void OpenLink(const std::string& url) {
-    ff_page_open_link(url.c_str());
+bool OpenLink(const std::string& url) {
+    return ff_page_open_link(url.c_str()) != 0;
 }
 
 } // namespace page
@@ -94,9 +94,8 @@ std::unique_ptr<DrawingContext> OpenDrawingContext() {
     return std::make_unique<CanvasContext>();
 }
 
-std::string OpenInBrowser(const std::string& url) {
-    page::OpenLink(url);
-    return {};
+std::string OpenInBrowser(const std::string& url, std::function<void(const std::string& problem)>) {
+    return page::OpenLink(url) ? std::string() : "the browser did not open a new page";
 }
 
 } // namespace ff::host

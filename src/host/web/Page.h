@@ -19,6 +19,7 @@ void ShowKeyboard(bool isShown);
 void MarkShown();
 /// Copies the data folder to IndexedDB, if anything in it has changed since the last copy.
 void FlushSaves();
-void OpenLink(const std::string& url);
+/// False if the browser refused.
+bool OpenLink(const std::string& url);
 
 } // namespace ff::host::page

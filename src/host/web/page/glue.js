@@ -174,7 +174,15 @@ var ffPage = (() => {
       Module._ff_web_set_hidden(1);
   });
 
-  page.openLink = (url) => window.open(url, "_blank", "noopener");
+  // With "noopener" the browser answers null even when it opens the page, so only a thrown error tells.
+  page.openLink = (url) => {
+    try {
+      window.open(url, "_blank", "noopener");
+      return true;
+    } catch (error) {
+      return false;
+    }
+  };
 
   // Opened with "?playtest", the page answers playtest's commands: a line in, a line of JSON out.
   if (page.isPlaytest)
