@@ -134,5 +134,17 @@ TEST_F(Shopkeeping, ACountReadsTheSameOnNeighbouringScreens) {
     EXPECT_EQ(game.TextOf("BasicCardPack/Amount"), "X71K");
 }
 
+TEST_F(Shopkeeping, ANewOrderTellsWhatItCostsAndBringsToTheHundred) {
+    Playtest& game = OpenEmptyShop();
+    UnlockBasicPacks();
+    SetWealth(1e6f, 1000);
+    Tap({"BottomBar/Upgrades", "Row0/Buy"});
+    ASSERT_TRUE(game.IsVisible("Body/Ok"));
+    EXPECT_EQ(game.TextOf("NewOrder/Prompt/Frame/Body/Count/Label"), "X2500");
+    // 2,500 packs at $2 each, sold at $5 each.
+    EXPECT_EQ(game.TextOf("Cost/Amount"), "$5K");
+    EXPECT_EQ(game.TextOf("Gain/Amount"), "$12.5K");
+}
+
 } // namespace
 } // namespace ff

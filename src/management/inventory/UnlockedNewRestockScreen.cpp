@@ -34,7 +34,7 @@ void UnlockedNewRestockScreen::OnShopUpgraded(const CEventPlayer_ShopUpgraded& e
 void UnlockedNewRestockScreen::ShowOrder(const RestockItemUI& order) {
     const auto total = [&order](BigNumberValue unitPrice) {
         unitPrice.MultiplyValue(static_cast<float>(order.m_StockCount));
-        return PriceText(unitPrice, false);
+        return PriceText(unitPrice);
     };
     ShowItemIcon(*m_Image, order.m_ItemType);
     m_TitleText->SetText(InventoryBase::GetItemName(order.m_ItemType));
