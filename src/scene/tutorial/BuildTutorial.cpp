@@ -225,7 +225,7 @@ void AddGrowing(TutorialManager& part, const Hud& hud) {
     AddClosingStep<UpgradeScreen>(part, "CloseUpgrades", Tr("Order, fill, sell, upgrade. That's the whole secret!"));
     AddStep(part, "Farewell",
             {{.kind = Read,
-              .speech = Tr("Here are 10K coins and 2,000 packs from me. Tap a shelf to refill it, and have fun!")}});
+              .speech = Tr("Here are 10,000 coins and 2,000 packs from me. Tap a shelf to refill it, and have fun!")}});
 }
 
 void AddSettingsButton(TutorialGuide& guide, const Hud& hud) {
