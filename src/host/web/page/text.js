@@ -15,6 +15,8 @@ var ffText = (() => {
   const closing = /^[\s,.!?:;)\]}%\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\u300D\u300F\uFF09\u060C\u061F]/;
   const emoji = /\p{Extended_Pictographic}/u;
   const latin = /^[\u0000-\u024F\u1E00-\u1EFF]/;
+  // A glyph with these is laid out from the right, so that its marks fall where they do in a line of its own.
+  const rightToLeft = /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]/;
 
   const measurer = new OffscreenCanvas(1, 1).getContext("2d");
   const painter = new OffscreenCanvas(64, 64).getContext("2d", { willReadFrequently: true });
@@ -45,7 +47,8 @@ var ffText = (() => {
     if (number === undefined) {
       number = glyphs.length;
       const colored = emoji.test(text) && !/^[0-9#*]$/.test(text);
-      glyphs.push({ font, text, colored, thickening: latin.test(text) ? kQuicksandThickening : 0 });
+      glyphs.push({ font, text, colored, thickening: latin.test(text) ? kQuicksandThickening : 0,
+                    direction: rightToLeft.test(text) ? "rtl" : "ltr" });
       glyphNumbers.set(key, number);
     }
     return number;
@@ -218,7 +221,10 @@ var ffText = (() => {
     ink(number, floats) {
       const glyph = glyphs[number];
       useFont(measurer, glyph.font, kSize);
+      measurer.direction = glyph.direction;
+      measurer.textAlign = "left";
       const metrics = measurer.measureText(glyph.text);
+      measurer.direction = "ltr";
       const at = floats >> 2;
       HEAPF32[at] = -metrics.actualBoundingBoxLeft / kSize;
       HEAPF32[at + 1] = -metrics.actualBoundingBoxDescent / kSize;
@@ -238,6 +244,7 @@ var ffText = (() => {
       useFont(painter, glyph.font, size);
       painter.textBaseline = "alphabetic";
       painter.textAlign = "left";
+      painter.direction = glyph.direction;
       painter.fillStyle = painter.strokeStyle = "#fff";
       const x = phase - left, y = top;
       const stroke = outline + glyph.thickening * size;
