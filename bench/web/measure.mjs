@@ -52,7 +52,8 @@ async function untilShop(phone) {
     const look = () => {
       try {
         const ui = JSON.parse(window.playtest("ui"));
-        if (ui.ok && ui.controls.some(({ path }) => path.endsWith("BottomBar/Restock")))
+        // The shop's bar is drawn, under the tutorial's cover too.
+        if (ui.ok && ui.texts.some(({ path }) => path.includes("BottomBar/")))
           return done(performance.now());
       } catch {}
       setTimeout(look, 20);

@@ -65,8 +65,7 @@ describe("touch", { timeout: 900_000 }, () => {
 
   it("zooms the shop in when two fingers move apart, and out when they close", async () => {
     const phone = await open(browser, site.url);
-    await ask(phone, "skip-tutorial");
-    await ask(phone, "boot");
+    await ask(phone, "arrange middle");
     await ask(phone, "wait 1");
     const start = await furniture(phone);
     await pinch(phone, 80, 260);
