@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run web web-build test bench balance screenshots monkey format check-format tidy clean game-packages all-packages
+.PHONY: run web web-build web-test test bench balance screenshots monkey format check-format tidy clean game-packages all-packages
 
 run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
 	cmake --preset $(PRESET) --log-level=WARNING
@@ -18,6 +18,12 @@ web-build: web-packages
 	tools/web/sqlite-source.sh build/sqlite
 	cmake --preset web --log-level=WARNING
 	cmake --build --preset web
+
+# nodejs from other sources than Debian brings its own npm, and conflicts with Debian's.
+web-test: web-build ## The page played in headless Chromium as a phone: touch, saves, installing, the tour
+	@command -v npm >/dev/null || tools/install-packages.sh npm
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	cd tests/web && node --test
 
 test: all-packages web-build ## Run every test. PRESET=sanitize runs them under the sanitizers.
 	cmake --preset $(PRESET) --log-level=WARNING
