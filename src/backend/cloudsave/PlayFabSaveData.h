@@ -62,6 +62,7 @@ private:
     static inline bool m_LoadServerTimeEvaluated = false;
     static inline bool m_ForceSyncSuccess = false;
     static inline int m_LoadAttempt = 0;
+    /// Seconds away, by the server's clock.
     static inline int m_TimePassed = 0;
 };
 

@@ -188,6 +188,7 @@ private:
     float m_LoginRetryCountdown = 0;
     /// The pause after the next failure. It doubles each time.
     float m_LoginRetryWait = 0;
+    /// Seconds since the last login attempt, since the last news, and that the gate has waited on a valid login.
     float m_ReLoginTimer = 0;
     float m_NewsGetTimer = 0;
     float m_GateWaitTimer = 0;

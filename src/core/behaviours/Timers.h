@@ -9,6 +9,7 @@ namespace ff {
 class ActivateAfterTime : public Component {
 public:
     Handle<SceneObject> m_EnableObject;
+    /// Seconds.
     float m_Timer = 1;
 
 private:
@@ -18,6 +19,7 @@ private:
 /// Hides its object a while after it was shown. Hidden along with its parent, it stays hidden.
 class DeactivateAfterTime : public Component {
 public:
+    /// Seconds.
     float m_Timer = 1;
 
 private:

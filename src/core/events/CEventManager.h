@@ -81,6 +81,7 @@ public:
 
     /// Limits each frame's drain. Every record counts as a whole frame's time against the budget.
     bool m_limitQueueProcessing = false;
+    /// Seconds of that budget in each frame.
     float m_queueProcessTime = 0;
 
 private:

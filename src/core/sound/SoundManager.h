@@ -103,6 +103,7 @@ private:
     /// The weights of the two music sources.
     float m_MusicVolume01 = 1;
     float m_MusicVolume02 = 0;
+    /// The share of the blend made in a second.
     float m_MusicBlendSpeed = 1;
     float m_LinearBlendAmount = 0;
     /// The second source holds the current, or the incoming, music.

@@ -233,6 +233,7 @@ public:
     /// Chairs promised to a customer, and chairs sat on: 0 none, 1 front, 2 back, 3 both.
     static inline List<int> m_PlayTableOccupiedIndexList;
     static inline List<int> m_PlayTableChairReachedIndexList;
+    /// Seconds into each table's game.
     static inline List<float> m_PlayTableTimePassedList;
 
     // ---- Timed boosts of the chance of a kind of customer, by ECustomerType. Not saved.

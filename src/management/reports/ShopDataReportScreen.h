@@ -37,6 +37,7 @@ private:
     void GatherCustomers();
     void GatherShelves();
 
+    /// Seconds since the figures were last gathered.
     float m_Timer = 0;
     /// Coins a minute.
     BigNumberValue m_AverageRevenue;

@@ -51,6 +51,7 @@ private:
     void RunAutoBuyTimer();
     void PlaceManagerOrders();
 
+    /// Seconds since the restock manager last ordered.
     float m_AutoBuyTimer = 0;
 };
 

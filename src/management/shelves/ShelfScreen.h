@@ -161,8 +161,10 @@ private:
     bool m_IsPlayTable = false;
     int m_PlayTableIndex = 0;
     PlayTableUpgradeCostData m_PlayTableUpgradeCostData;
+    /// Seconds that a play table's game lasts.
     float m_PlayTableTotalWaitTime = InventoryBase::GetPlayTableTotalWaitTIme();
 
+    /// Seconds since the store manager last refilled.
     float m_AutoRefillTimer = 0;
     /// Where the next refill starts to look.
     int m_LastChunkIndex = 0;

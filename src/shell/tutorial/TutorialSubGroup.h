@@ -104,6 +104,7 @@ private:
     int m_SubGroupIndex = 0;
     /// The most that the bar has shown.
     int m_FillAmount = 0;
+    /// Seconds into the step.
     float m_Timer = 0;
 };
 

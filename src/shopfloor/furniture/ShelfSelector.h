@@ -94,6 +94,7 @@ public:
     Handle<Image> m_PlayingCircleUI;
     Handle<SceneObject> m_PlayingCircleUIGrp;
     Handle<StorePointPopupUI> m_StorePointPopupUI;
+    /// Seconds that a game at the table lasts.
     float m_PlayTableTotalWaitTime = InventoryBase::GetPlayTableTotalWaitTIme();
 
 private:

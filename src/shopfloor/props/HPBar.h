@@ -38,6 +38,7 @@ private:
 
     float m_TargetPercent = 0;
     float m_TargetPercentHealMax = 0;
+    /// Seconds waited so far of `m_CountdownDelayTime`.
     float m_CountdownTimer = 0;
     bool m_IsDamage = true;
     bool m_StartCountdown = false;
