@@ -20,6 +20,53 @@ namespace {
 constexpr float kRowHeight = 124;
 constexpr std::array kMedals{"icons/medal_gold", "icons/medal_silver", "icons/medal_bronze"};
 
+/// A shop's row, all a little above its middle: a medal or the rank in a pill, the name, and the points at the right.
+const Place kRowMedal = Place::Left(22, 2, 112, 112);
+const Place kRowRank = Place::Left(28, 2, 100, 76);
+const Place kRowName = Place::Fill(156, 10, 330, 14);
+const Place kRowPoints = Place::Right(30, 2, 284, 70);
+
+/// The cover while the list waits: a spinner over the advice. It reaches past the list's sides to the sheet's.
+const Place kCover = Place::Fill(-18, 0, -18, 0);
+const Place kSpinner = Place::Center(0, 90, 150, 150);
+const Place kAdvice = Place::Center(0, -90, 760, 150);
+
+/// Under a short list: a trophy over a line.
+const Place kEncouragement = Place::Bottom(0, 90, 800, 430);
+const Place kTrophy = Place::Top(0, 0, 280, 280);
+const Place kEncouragementText = Place::BottomBand(0, 130);
+
+/// The strip above the list: the time left in a well, and two buttons at the right.
+constexpr float kStripHeight = 120;
+constexpr Vec2 kStripButton{270, kStripHeight};
+const Place kSeason = Place::Left(0, 0, 420, kStripHeight);
+constexpr RowColumns kSeasonWell{.inset = 16, .picture = 88};
+const Place kSeasonCaption = Place::TopRight(16, 10, 292, 44);
+const Place kSeasonTime = Place::BottomRight(16, 10, 292, 58);
+
+/// A line of the gem table, a little above its middle: a medal or the places, and the gems at the right.
+constexpr float kGemLineHeight = 104;
+const Place kGemLineMedal = Place::Left(60, 3, 90, 90);
+const Place kGemLinePlaces = Place::Left(20, 3, 170, 70);
+const Place kGemLineGems = Place::Right(14, 3, 230, 66);
+constexpr float kLineSpacing = 14;
+
+/// The rewards: the rule over the champion card beside the gem table, and the album's button at the foot.
+constexpr Vec2 kRewardsSize{920, 910};
+const Place kRule = Place::TopBand(0, 140, 20);
+constexpr float kUnderRule = 160;
+constexpr float kRewardCardWidth = 412;
+const Place kRewardCard = Place::TopLeft(6, kUnderRule, kRewardCardWidth, CardHeight(kRewardCardWidth));
+const Place kGemTable = Place::TopRight(0, kUnderRule, 470, 580);
+const Place kAlbumButton = Place::Bottom(0, 4, 520, 130);
+
+/// The ways to earn points, a card each with an icon and a line, and a note at the foot.
+constexpr Vec2 kPointsSize{860, 810};
+constexpr float kSourceHeight = 130;
+const Place kSourceIcon = Place::Left(22, 3, 100, 100);
+const Place kSourceText = Place::Fill(146, 10, 20, 16);
+const Place kPointsNote = Place::BottomBand(4, 80);
+
 /// With its number on it: the metals alone are hard to tell apart.
 SceneObject& AddMedal(SceneObject& parent, const Place& where, int place) {
     SceneObject& medal = AddIcon(parent, fmt::format("Medal{}", place), where, kMedals.at(place - 1)).Object();
@@ -38,14 +85,13 @@ LeaderboardUI& AddShopRow(SceneObject& parent, std::string name) {
     row.m_PlayerBG = own.Object();
 
     for (int place = 1; place <= std::ssize(kMedals); ++place)
-        row.m_RankingImageList.push_back(AddMedal(object, Place::Left(22, 2, 112, 112), place));
-    const Place rank = Place::Left(28, 2, 100, 76);
-    row.m_RankingImageList.push_back(AddPanel(object, "TopTen", rank, kDestiny.Lighter(0.5f), kRound).Object());
-    row.m_RankingImageList.push_back(AddBox(object, "TopHundred", rank, kWellEdge, kRound).Object());
-    row.m_RankText = AddLabel(object, "Rank", rank, "", kHeading.Sized(40));
+        row.m_RankingImageList.push_back(AddMedal(object, kRowMedal, place));
+    row.m_RankingImageList.push_back(AddPanel(object, "TopTen", kRowRank, kDestiny.Lighter(0.5f), kRound).Object());
+    row.m_RankingImageList.push_back(AddBox(object, "TopHundred", kRowRank, kWellEdge, kRound).Object());
+    row.m_RankText = AddLabel(object, "Rank", kRowRank, "", kHeading.Sized(40));
 
-    row.m_ShopNameText = AddLabel(object, "Name", Place::Fill(156, 10, 330, 14), "", kHeading.Sized(42).Left());
-    row.m_PointText = AddLabel(object, "Points", Place::Right(30, 2, 284, 70), "", kBody.Right().In(kHeader));
+    row.m_ShopNameText = AddLabel(object, "Name", kRowName, "", kHeading.Sized(42).Left());
+    row.m_PointText = AddLabel(object, "Points", kRowPoints, "", kBody.Right().In(kHeader));
     return row;
 }
 
@@ -64,13 +110,13 @@ private:
 };
 
 SceneObject& AddWaiting(SceneObject& listArea) {
-    SceneObject& cover = AddBox(listArea, "Waiting", Place::Fill(-18, 0, -18, 0), kSheet, 0).Object();
-    Image& spinner = AddIcon(cover, "Spinner", Place::Center(0, 90, 150, 150), "icons/refresh");
+    SceneObject& cover = AddBox(listArea, "Waiting", kCover, kSheet, 0).Object();
+    Image& spinner = AddIcon(cover, "Spinner", kSpinner, "icons/refresh");
     spinner.m_Color = kGo;
     AddSpin(spinner.Object(), -200);
-    cover.Add<Waiting>().m_Advice = AddLabel(cover, "Advice", Place::Center(0, -90, 760, 150),
-                                             Tr("Check your connection and try again."), kParagraph.In(kSoftInk))
-                                        .Object();
+    cover.Add<Waiting>().m_Advice =
+        AddLabel(cover, "Advice", kAdvice, Tr("Check your connection and try again."), kParagraph.In(kSoftInk))
+            .Object();
     return cover;
 }
 
@@ -78,9 +124,9 @@ SceneObject& AddWaiting(SceneObject& listArea) {
 void AddEncouragement(const ListArea& list) {
     constexpr int kMostRows = 4;
     SceneObject& area = *list.viewport.Parent();
-    SceneObject& note = area.AddChild("Encouragement", Place::Bottom(0, 90, 800, 430));
-    AddShowpiece(note, Place::Top(0, 0, 280, 280), "icons/trophy", kCoin);
-    AddLabel(note, "Text", Place::BottomBand(0, 130), Tr("Finish in the top 100 to win this month's rewards!"),
+    SceneObject& note = area.AddChild("Encouragement", kEncouragement);
+    AddShowpiece(note, kTrophy, "icons/trophy", kCoin);
+    AddLabel(note, "Text", kEncouragementText, Tr("Finish in the top 100 to win this month's rewards!"),
              kParagraph.In(kSoftInk));
     area.AddChild("RowCounter").Add<Animator>([&note, &rows = list.rows](const Animator&, float, float) {
         note.SetActive(!rows.Children().empty() && rows.Children().Count() <= kMostRows);
@@ -88,39 +134,39 @@ void AddEncouragement(const ListArea& list) {
 }
 
 void AddTopStrip(LeaderboardScreen& screen, SceneObject& strip) {
-    SceneObject& well = AddWell(strip, "Season", Place::Left(0, 0, 420, 120)).Object();
-    AddIcon(well, "Icon", Place::Left(16, 0, 88, 88), "icons/hourglass");
-    AddLabel(well, "Caption", Place::TopRight(16, 10, 292, 44), Tr("Season ends in"), kCaption.Left());
-    screen.m_TimeLeftText = AddLabel(well, "Time", Place::BottomRight(16, 10, 292, 58), "", kHeading.Left());
-    AddButton(strip, "Points", Place::Right(290, 0, 270, 120), Tr("Points"), kGo)
+    SceneObject& well = AddWell(strip, "Season", kSeason).Object();
+    AddIcon(well, "Icon", kSeasonWell.Picture(), "icons/hourglass");
+    AddLabel(well, "Caption", kSeasonCaption, Tr("Season ends in"), kCaption.Left());
+    screen.m_TimeLeftText = AddLabel(well, "Time", kSeasonTime, "", kHeading.Left());
+    AddButton(strip, "Points", Place::Right(kStripButton.x + kGap, 0, kStripButton.x, kStripButton.y), Tr("Points"),
+              kGo)
         .button.m_OnClick.Add(screen, &LeaderboardScreen::OnPressInfoPointButton);
-    AddButton(strip, "Rewards", Place::Right(0, 0, 270, 120), Tr("Rewards"), kStorePoint)
+    AddButton(strip, "Rewards", Place::Right(0, 0, kStripButton.x, kStripButton.y), Tr("Rewards"), kStorePoint)
         .button.m_OnClick.Add(screen, &LeaderboardScreen::OnPressInfoButton);
 }
 
 void AddGemTable(SceneObject& table) {
     int first = 1;
     for (const auto& [last, gems] : Prices::Get().monthly) {
-        SceneObject& row = AddCard(table, fmt::format("Place{}", first), Place::Size(table.Size().x, 104));
+        SceneObject& row = AddCard(table, fmt::format("Place{}", first), Place::Size(table.Size().x, kGemLineHeight));
         if (first == last && last <= std::ssize(kMedals))
-            AddMedal(row, Place::Left(60, 3, 90, 90), last);
+            AddMedal(row, kGemLineMedal, last);
         else
-            AddLabel(row, "Places", Place::Left(20, 3, 170, 70), fmt::format("{}-{}", first, last), kHeading.Sized(42));
-        AddAmount(row, "Gems", Place::Right(14, 3, 230, 66), "icons/gem", kHeading).label.SetText(Text::Number(gems));
+            AddLabel(row, "Places", kGemLinePlaces, fmt::format("{}-{}", first, last), kHeading.Sized(42));
+        AddAmount(row, "Gems", kGemLineGems, "icons/gem", kHeading).label.SetText(Text::Number(gems));
         first = last + 1;
     }
 }
 
 void AddRewardsPopup(LeaderboardScreen& screen, SceneObject& layer) {
-    const Panel popup = AddPrompt(layer, Tr("Season rewards"), {920, 910}, "SeasonRewards");
+    const Panel popup = AddPrompt(layer, Tr("Season rewards"), kRewardsSize, "SeasonRewards");
     screen.m_InfoScreen = popup.group;
     popup.close.m_OnClick.Add(screen, &LeaderboardScreen::OnPressCloseInfoScreen);
-    AddLabel(popup.body, "Rule", Place::TopBand(0, 140, 20),
-             Tr("Each month, the top 100 shops win gems and a champion card."), kParagraph);
-    screen.m_CardReward = AddCardFace(popup.body, "Card", Place::TopLeft(6, 160, 412, CardHeight(412)));
-    AddGemTable(AddColumnLayout(popup.body, "Table", Place::TopRight(0, 160, 470, 580), 14));
+    AddLabel(popup.body, "Rule", kRule, Tr("Each month, the top 100 shops win gems and a champion card."), kParagraph);
+    screen.m_CardReward = AddCardFace(popup.body, "Card", kRewardCard);
+    AddGemTable(AddColumnLayout(popup.body, "Table", kGemTable, kLineSpacing));
 
-    Button& album = AddButton(popup.body, "Album", Place::Bottom(0, 4, 520, 130), Tr("Champion Album"), kGo).button;
+    Button& album = AddButton(popup.body, "Album", kAlbumButton, Tr("Champion Album"), kGo).button;
     album.m_OnClick.Add(screen, &LeaderboardScreen::OnPressChampionAlbum);
 }
 
@@ -132,16 +178,17 @@ void AddPointsPopup(LeaderboardScreen& screen, SceneObject& layer) {
         {"shelves/shelf", Term("Unlock shelves, tables and rooms")},
         {"icons/call_customer", Term("Serve customers")},
     };
-    const Panel popup = AddPrompt(layer, Tr("How to earn points"), {860, 810}, "PointSources");
+    const Panel popup = AddPrompt(layer, Tr("How to earn points"), kPointsSize, "PointSources");
     screen.m_InfoPointScreen = popup.group;
     popup.close.m_OnClick.Add(screen, &LeaderboardScreen::OnPressCloseInfoPointScreen);
-    SceneObject& rows = AddColumnLayout(popup.body, "Sources", Place::Fill(), 14);
+    SceneObject& rows = AddColumnLayout(popup.body, "Sources", Place::Fill(), kLineSpacing);
     for (const auto& [icon, source] : kSources) {
-        SceneObject& row = AddCard(rows, fmt::format("Source{}", rows.Children().Count()), Place::Size(860, 130));
-        AddIcon(row, "Icon", Place::Left(22, 3, 100, 100), icon);
-        AddLabel(row, "Text", Place::Fill(146, 10, 20, 16), Tr(source), kBody.Left());
+        SceneObject& row =
+            AddCard(rows, fmt::format("Source{}", rows.Children().Count()), Place::Size(kPointsSize.x, kSourceHeight));
+        AddIcon(row, "Icon", kSourceIcon, icon);
+        AddLabel(row, "Text", kSourceText, Tr(source), kBody.Left());
     }
-    AddLabel(popup.body, "Note", Place::BottomBand(4, 80), Tr("Points start from zero every month."), kCaption);
+    AddLabel(popup.body, "Note", kPointsNote, Tr("Points start from zero every month."), kCaption);
 }
 
 } // namespace
@@ -149,7 +196,7 @@ void AddPointsPopup(LeaderboardScreen& screen, SceneObject& layer) {
 void BuildLeaderboard(Stage& stage) {
     auto& screen = stage.AddScreen<LeaderboardScreen>(ELayer::Sheets, "Leaderboard");
     const ListScreen list = AddListScreen(screen, Tr("Monthly ranking"),
-                                          {.topHeight = 120,
+                                          {.topHeight = kStripHeight,
                                            .bottomHeight = kRowHeight,
                                            .emptyText = Tr("No shop has scored yet this month. Be the first!"),
                                            .emptyPicture = "icons/trophy"});

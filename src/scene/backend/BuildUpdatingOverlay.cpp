@@ -5,6 +5,11 @@
 namespace ff::scene {
 namespace {
 
+/// The notice: a bobbing cloud over a line.
+constexpr Vec2 kNoticeSize{560, 380};
+const Place kCloud = Place::Top(0, 44, 190, 190);
+const Place kMessage = Place::BottomBand(40, 80, theme::kMargin);
+
 /// Most answers are back within a few frames, and dimming the screen for those would only flicker.
 class ShownIfSlow final : public Component {
 public:
@@ -34,10 +39,10 @@ void BuildUpdatingOverlay(Stage& stage) {
     notice.SetActive(false);
     group.Add<ShownIfSlow>().m_Notice = notice;
     AddBackdrop(notice);
-    SceneObject& card = AddPanel(notice, "Card", Place::Size(560, 380), theme::kSheet).Object();
+    SceneObject& card = AddPanel(notice, "Card", Place::Size(kNoticeSize.x, kNoticeSize.y), theme::kSheet).Object();
     AddPopIn(card);
-    AddBob(AddIcon(card, "Cloud", Place::Top(0, 44, 190, 190), "icons/cloud").Object());
-    AddLabel(card, "Message", Place::BottomBand(40, 80, theme::kMargin), Tr("One moment..."), theme::kHeading);
+    AddBob(AddIcon(card, "Cloud", kCloud, "icons/cloud").Object());
+    AddLabel(card, "Message", kMessage, Tr("One moment..."), theme::kHeading);
 }
 
 } // namespace ff::scene
