@@ -17,6 +17,24 @@ namespace {
 
 constexpr Color kGhostLight = Color::Hex(0x8CF5E4);
 
+/// The reveal's flash, and the card's effect under it.
+constexpr float kFlash = 2100;
+const Place kEffect = Place::Center(0, -660, 940, 200);
+
+/// The sheet: the pack in a night window with the packs owned at its lower right, a line on how to get more, the store
+/// points' bar, and two buttons side by side at the foot.
+constexpr float kUnderShowcase = 520;
+constexpr float kShowcaseGlow = 840;
+constexpr Vec2 kPackSize{440, 704};
+const Place kPacksOwned = Place::Center(345, -280, 260, 130);
+const Place kHowLine = Place::BottomBand(350, 150, 30);
+const Place kPointsBar = Place::Bottom(30, 240, 780, 72);
+const Place kPointsIcon = Place::Left(-70, 0, 116, 116);
+constexpr float kPointsText = 40;
+constexpr Vec2 kFootButton{440, 150};
+constexpr float kFootInset = 40;
+constexpr float kFootBottom = 30;
+
 /// The card turns into a slab of light, throbs, and comes out of it face up.
 Animation& AddGhostClips(CardUI& card, Image& aura, Image& veil, SceneObject& gathering) {
     const auto light = [&aura, &veil](float around, float over) {
@@ -64,7 +82,7 @@ OpenGhostPackCardScreen& BuildReveal(Stage& stage) {
     reveal.skip.m_OnClick.Add(screen, &OpenGhostPackCardScreen::OnPressSkipAllButton);
 
     SceneObject& gathering = AddTwinkles(reveal.stack, "Gathering", {kGhostLight, kWhite});
-    screen.m_CardGlow = AddCardGlow(reveal.stack, "Flash", Place::Size(2100, 2100), kWhite);
+    screen.m_CardGlow = AddCardGlow(reveal.stack, "Flash", Place::Size(kFlash, kFlash), kWhite);
     CardUI& card = AddCardFace(reveal.stack, "Card", Place::Fill());
     screen.m_Card = card;
     screen.m_CardFront = card.m_CardFront;
@@ -76,7 +94,7 @@ OpenGhostPackCardScreen& BuildReveal(Stage& stage) {
 
     TextStyle style = kLight.Sized(50);
     style.isParagraph = true;
-    screen.m_CardEffectText = AddLabel(reveal.group, "Effect", Place::Center(0, -660, 940, 200), "", style);
+    screen.m_CardEffectText = AddLabel(reveal.group, "Effect", kEffect, "", style);
     screen.m_DimensionCardTextEnterAnim =
         AddCaptionEntry(screen.m_CardEffectText->Object())
             .AddClip({"GhostCardTextDefaultPos", 0, [](SceneObject& text, float) { text.SetLocalScale(1); }});
@@ -85,12 +103,12 @@ OpenGhostPackCardScreen& BuildReveal(Stage& stage) {
 }
 
 void BuildShowcase(OpenGhostPackScreen& screen, SceneObject& body) {
-    Image& night = AddPanel(body, "Showcase", Place::Fill(0, 0, 0, 520), kHeader);
+    Image& night = AddPanel(body, "Showcase", Place::Fill(0, 0, 0, kUnderShowcase), kHeader);
     night.m_BottomColor = kInk;
     SceneObject& showcase = night.Object();
-    AddCardGlow(showcase, "Glow", Place::Size(840, 840), kGhostLight.WithAlpha(0.7f));
-    AddBob(AddIcon(showcase, "Pack", Place::Size(440, 704), "packs/ghost").Object());
-    screen.m_PackAmountText = AddLabel(showcase, "Packs", Place::Center(345, -280, 260, 130), "", kTitle.Sized(100));
+    AddCardGlow(showcase, "Glow", Place::Size(kShowcaseGlow, kShowcaseGlow), kGhostLight.WithAlpha(0.7f));
+    AddBob(AddIcon(showcase, "Pack", Place::Size(kPackSize.x, kPackSize.y), "packs/ghost").Object());
+    screen.m_PackAmountText = AddLabel(showcase, "Packs", kPacksOwned, "", kTitle.Sized(100));
 }
 
 } // namespace
@@ -99,20 +117,22 @@ void BuildGhostPacks(Stage& stage) {
     auto& screen = stage.AddScreen<OpenGhostPackScreen>(ELayer::Sheets, "GhostPacks");
     SceneObject& body = AddSheet(screen, Tr("Ghost Packs"), ESheetHeight::Fixed).body;
     BuildShowcase(screen, body);
-    AddLabel(body, "How", Place::BottomBand(350, 150, 30),
+    AddLabel(body, "How", kHowLine,
              Tr("Store points buy ghost packs. A ghost card on a pedestal helps the whole shop."), kParagraph);
-    const Bar points = AddBar(body, "Points", Place::Bottom(30, 240, 780, 72), kStorePoint);
-    AddIcon(points.object, "Icon", Place::Left(-70, 0, 116, 116), "icons/store_point");
-    points.label.m_Size = 40;
+    const Bar points = AddBar(body, "Points", kPointsBar, kStorePoint);
+    AddIcon(points.object, "Icon", kPointsIcon, "icons/store_point");
+    points.label.m_Size = kPointsText;
     screen.m_PackFillImage = points.fill;
     screen.m_StorePointAmountText = points.label;
 
     const PriceButton open =
-        AddPriceButton(body, "Open", Place::BottomRight(40, 30, 440, 150), Tr("Open"), "icons/store_point");
+        AddPriceButton(body, "Open", Place::BottomRight(kFootInset, kFootBottom, kFootButton.x, kFootButton.y),
+                       Tr("Open"), "icons/store_point");
     open.price.label.SetText(Text::Number(OpenGhostPackScreen::kPackPrice));
     open.button.m_OnClick.Add(screen, &OpenGhostPackScreen::OnPressOpenPack);
     screen.m_NotEnoughPackBlocker = open.muted;
-    AddButton(body, "GhostCards", Place::BottomLeft(40, 30, 440, 150), Tr("Ghost Cards"), kGo)
+    AddButton(body, "GhostCards", Place::BottomLeft(kFootInset, kFootBottom, kFootButton.x, kFootButton.y),
+              Tr("Ghost Cards"), kGo)
         .button.m_OnClick.Add([&screen] { screen.m_ViewGhostCardScreen->OpenScreen(); });
 
     const HudButton& button = Stage::Get<Hud>().m_GhostPacks;

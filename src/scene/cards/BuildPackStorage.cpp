@@ -17,6 +17,36 @@ namespace {
 
 constexpr float kRowHeight = 282;
 constexpr float kTextLeft = 216;
+/// The rows stand under the line that says how packs are earned.
+constexpr float kFirstRowTop = 76;
+constexpr float kRowSpacing = 12;
+const Place kHowLine = Place::TopBand(-4, 70);
+const Place kShopButton = Place::Bottom(0, 0, 620, 120);
+
+/// A row: the pack in a well at the left; its title and the packs stored over two sales bars; two open buttons at the
+/// right, the upper one with the tutorial's arrow beside it.
+const Place kPackWell = Place::Left(16, 3, 180, kRowHeight - 38);
+constexpr float kPackWellCorner = kCorner - 8;
+constexpr float kPackInset = 6;
+const Place kRowTitle = Place::TopLeft(kTextLeft, 22, 292, 64);
+const Place kStored = Place::TopLeft(522, 22, 150, 64);
+constexpr float kStoredInset = 12;
+/// A bar starts right of its item's icon.
+constexpr float kBarLeft = kTextLeft + 56;
+constexpr Vec2 kBarSize{400, 54};
+const Place kBarItem = Place::Left(-62, 0, 78, 78);
+constexpr float kPacksBarTop = 112;
+constexpr float kBoxesBarTop = 192;
+constexpr Vec2 kOpenSize{280, 116};
+constexpr float kOpenInset = 20;
+const Place kOpenOne = Place::TopRight(kOpenInset, 18, kOpenSize.x, kOpenSize.y);
+const Place kOpenMany = Place::BottomRight(kOpenInset, 22, kOpenSize.x, kOpenSize.y);
+const Place kArrow = Place::TopRight(105, -76, 110, 110);
+
+/// A locked row: a lock over the pale pack, and the title over how to unlock it.
+constexpr float kLockIcon = 110;
+const Place kLockedTitle = Place::TopLeft(kTextLeft, 56, 740, 64);
+const Place kLockedHow = Place::TopLeft(kTextLeft, 124, 740, 100);
 
 struct Tier {
     const char* name;
@@ -31,17 +61,18 @@ constexpr std::array<Tier, kPackTierCount> kTiers{{
 }};
 
 Place RowPlace(int tier) {
-    return Place::TopBand(76 + static_cast<float>(tier) * (kRowHeight + 12), kRowHeight);
+    return Place::TopBand(kFirstRowTop + static_cast<float>(tier) * (kRowHeight + kRowSpacing), kRowHeight);
 }
 
 Image& AddPackPicture(SceneObject& row, int tier, Color ground) {
-    SceneObject& well = AddBox(row, "Well", Place::Left(16, 3, 180, kRowHeight - 38), ground, kCorner - 8).Object();
-    return AddIcon(well, "Pack", Place::Fill(6), fmt::format("packs/{}", kPackTierNames.at(tier)));
+    SceneObject& well = AddBox(row, "Well", kPackWell, ground, kPackWellCorner).Object();
+    return AddIcon(well, "Pack", Place::Fill(kPackInset), fmt::format("packs/{}", kPackTierNames.at(tier)));
 }
 
 Bar AddSalesBar(SceneObject& row, std::string name, float top, int tier, std::string_view item) {
-    const Bar bar = AddBar(row, std::move(name), Place::TopLeft(kTextLeft + 56, top, 400, 54), kRarity.at(tier));
-    AddIcon(bar.object, "Item", Place::Left(-62, 0, 78, 78), fmt::format("items/{}_{}", kPackTierNames.at(tier), item));
+    const Bar bar =
+        AddBar(row, std::move(name), Place::TopLeft(kBarLeft, top, kBarSize.x, kBarSize.y), kRarity.at(tier));
+    AddIcon(bar.object, "Item", kBarItem, fmt::format("items/{}_{}", kPackTierNames.at(tier), item));
     return bar;
 }
 
@@ -49,30 +80,31 @@ void BuildRow(OpenPackScreen& screen, SceneObject& body, int tier) {
     const Tier& look = kTiers.at(tier);
     SceneObject& row = AddCard(body, look.name, RowPlace(tier));
     AddPackPicture(row, tier, kRarity.at(tier).Lighter(0.65f));
-    AddLabel(row, "Title", Place::TopLeft(kTextLeft, 22, 292, 64), Tr(look.title), kHeading.Left());
-    SceneObject& stored = AddPanel(row, "Stored", Place::TopLeft(522, 22, 150, 64), kRarity.at(tier), kRound).Object();
-    screen.*look.amountText = AddLabel(stored, "Amount", Place::Fill(12, 0, 12, 0), "", kLight.Sized(38));
+    AddLabel(row, "Title", kRowTitle, Tr(look.title), kHeading.Left());
+    SceneObject& stored = AddPanel(row, "Stored", kStored, kRarity.at(tier), kRound).Object();
+    screen.*look.amountText =
+        AddLabel(stored, "Amount", Place::Fill(kStoredInset, 0, kStoredInset, 0), "", kLight.Sized(38));
 
     auto& progress = row.Add<OpenCardPackUI>();
     progress.m_PackItemType = static_cast<EItemType>(2 * tier);
     progress.m_BoxItemType = static_cast<EItemType>(2 * tier + 1);
-    const Bar packs = AddSalesBar(row, "PacksSold", 112, tier, "pack");
-    const Bar boxes = AddSalesBar(row, "BoxesSold", 192, tier, "box");
+    const Bar packs = AddSalesBar(row, "PacksSold", kPacksBarTop, tier, "pack");
+    const Bar boxes = AddSalesBar(row, "BoxesSold", kBoxesBarTop, tier, "box");
     progress.m_PackFillImage = packs.fill;
     progress.m_PackAmountText = packs.label;
     progress.m_BoxFillImage = boxes.fill;
     progress.m_BoxAmountText = boxes.label;
     screen.m_OpenCardPackUIList.push_back(progress);
 
-    const TextButton one = AddButton(row, "Open", Place::TopRight(20, 18, 280, 116), Tr("Open"));
+    const TextButton one = AddButton(row, "Open", kOpenOne, Tr("Open"));
     one.button.m_OnClick.Add(screen, &OpenPackScreen::OnPressOpenPack, tier);
     screen.m_OpenBtnLockedImage.push_back(one.muted);
     const Text openMany = Tr("Open XXX").With("XXX", OpenPackScreen::kMultiPackCount);
-    const TextButton ten = AddButton(row, "OpenTen", Place::BottomRight(20, 22, 280, 116), openMany, kGo);
+    const TextButton ten = AddButton(row, "OpenTen", kOpenMany, openMany, kGo);
     ten.button.m_OnClick.Add(screen, &OpenPackScreen::OnPressOpenPackMulti, tier);
     screen.m_Open10BtnLockedImage.push_back(ten.muted);
 
-    SceneObject& arrow = AddIcon(row, "Arrow", Place::TopRight(105, -76, 110, 110), "icons/pointer").Object();
+    SceneObject& arrow = AddIcon(row, "Arrow", kArrow, "icons/pointer").Object();
     AddBob(arrow);
     arrow.SetActive(false);
     screen.m_ArrowIndicatorList.push_back(arrow);
@@ -83,9 +115,9 @@ SceneObject& BuildLockedRow(SceneObject& body, int tier) {
     SceneObject& row = AddWell(body, fmt::format("{}Locked", look.name), RowPlace(tier)).Object();
     Image& pack = AddPackPicture(row, tier, kWellEdge);
     pack.m_Color = kWhite.WithAlpha(0.45f);
-    AddIcon(pack.Object(), "Lock", Place::Size(110, 110), "icons/lock");
-    AddLabel(row, "Title", Place::TopLeft(kTextLeft, 56, 740, 64), Tr(look.title), kHeading.In(kSoftInk).Left());
-    AddLabel(row, "How", Place::TopLeft(kTextLeft, 124, 740, 100), Tr("Buy its supply upgrade to unlock it."),
+    AddIcon(pack.Object(), "Lock", Place::Size(kLockIcon, kLockIcon), "icons/lock");
+    AddLabel(row, "Title", kLockedTitle, Tr(look.title), kHeading.In(kSoftInk).Left());
+    AddLabel(row, "How", kLockedHow, Tr("Buy its supply upgrade to unlock it."),
              kParagraph.Sized(34).In(kSoftInk).Left());
     return row;
 }
@@ -95,14 +127,13 @@ SceneObject& BuildLockedRow(SceneObject& body, int tier) {
 void BuildPackStorage(Stage& stage) {
     auto& screen = stage.AddScreen<OpenPackScreen>(ELayer::Sheets, "PackStorage");
     const Panel sheet = AddSheet(screen, Tr("Packs"), ESheetHeight::Fixed);
-    AddLabel(sheet.body, "How", Place::TopBand(-4, 70), Tr("Sell 1000 of an item to earn a pack."), kCaption.Sized(36));
+    AddLabel(sheet.body, "How", kHowLine, Tr("Sell 1000 of an item to earn a pack."), kCaption.Sized(36));
     for (int tier = 0; tier < kPackTierCount; ++tier) {
         BuildRow(screen, sheet.body, tier);
         if (tier > 0)
             screen.m_LockedImage.push_back(BuildLockedRow(sheet.body, tier));
     }
-    const TextButton shop =
-        AddButton(sheet.body, "GoToShop", Place::Bottom(0, 0, 620, 120), Tr("Get foil packs"), kDestiny);
+    const TextButton shop = AddButton(sheet.body, "GoToShop", kShopButton, Tr("Get foil packs"), kDestiny);
     shop.button.m_OnClick.Add(screen, &OpenPackScreen::OnPressGoToShop);
 
     const HudButton& button = Stage::Get<Hud>().m_Packs;

@@ -16,16 +16,46 @@ namespace {
 using Screen = GhostCardDisplayScreen;
 using Viewer = ViewGhostCardScreen;
 
+/// The details: the pedestal over its caption and the bonus.
+const Place kPedestalPicture = Place::Top(0, 30, 170, 170);
+const Place kBonusCaption = Place::TopBand(210, 50, 20);
+const Place kBonus = Place::Fill(36, 266, 36, 36);
+constexpr float kChooseWidth = 620;
+constexpr float kRemoveWidth = 360;
+
+/// A pill at the foot of the showcase that says where the card stands.
+const Place kStatusPill = Place::Bottom(0, 18, 520, 76);
+constexpr Vec2 kStatusText{460, 54};
+
+/// The viewer: the showcase, with the card's number above it and arrows at its sides; under it a column of the
+/// effect, the level beside the copies' bar, and the select button; and a note at the foot.
+constexpr Vec2 kViewerSize{920, 1300};
+constexpr float kShowcaseHeight = 900;
+constexpr float kShowcaseGlow = 890;
+constexpr float kShowcaseCardWidth = 520;
+const Place kCardNumber = Place::TopBand(16, 60);
+constexpr float kArrowInset = 30;
+constexpr Vec2 kArrowSize{124, 150};
+constexpr float kFootTop = 920;
+constexpr float kFootSpacing = 16;
+constexpr Vec2 kEffectSize{900, 120};
+constexpr Vec2 kLevelRowSize{800, 80};
+const Place kLevelNumber = Place::Left(0, 0, 190, 80);
+const Place kCopiesBar = Place::Right(0, 0, 590, 60);
+constexpr float kSelectWidth = 480;
+const Place kViewerNote = Place::BottomBand(10, 110, 30);
+
 void AddSheetOf(Screen& screen) {
     const DisplaySheet sheet = AddDisplaySheet(screen);
     MakeTappable(sheet.card).m_OnClick.Add(screen, &Screen::OnPressEditCard);
-    AddIcon(sheet.details, "Picture", Place::Top(0, 30, 170, 170), "shelves/pedestal");
-    AddLabel(sheet.details, "Caption", Place::TopBand(210, 50, 20), Tr("Pedestal Bonus"), kCaption.Sized(36));
-    screen.m_EffectText = AddLabel(sheet.details, "Effect", Place::Fill(36, 266, 36, 36), "", kParagraph.Sized(50));
+    AddIcon(sheet.details, "Picture", kPedestalPicture, "shelves/pedestal");
+    AddLabel(sheet.details, "Caption", kBonusCaption, Tr("Pedestal Bonus"), kCaption.Sized(36));
+    screen.m_EffectText = AddLabel(sheet.details, "Effect", kBonus, "", kParagraph.Sized(50));
 
-    AddButton(sheet.buttons, "Choose", Place::Size(620, 126), Tr("Choose Card"), kGo)
+    AddButton(sheet.buttons, "Choose", Place::Size(kChooseWidth, kDisplayButtonHeight), Tr("Choose Card"), kGo)
         .button.m_OnClick.Add(screen, &Screen::OnPressEditCard);
-    const TextButton remove = AddButton(sheet.buttons, "Remove", Place::Size(360, 126), Tr("Remove"), kRefuse);
+    const TextButton remove =
+        AddButton(sheet.buttons, "Remove", Place::Size(kRemoveWidth, kDisplayButtonHeight), Tr("Remove"), kRefuse);
     remove.button.m_OnClick.Add(screen, &Screen::OnPressRemove);
     screen.m_EmptyGrp = remove.muted;
 }
@@ -43,47 +73,49 @@ GhostCardSelector& AddSelector(Screen& screen, ShopFloor& floor) {
 }
 
 SceneObject& AddStatusPill(SceneObject& showcase, std::string name, Text text, Color color) {
-    SceneObject& tick = AddPanel(showcase, std::move(name), Place::Bottom(0, 18, 520, 76), color, kRound).Object();
-    AddAmount(tick, "Caption", Place::Size(460, 54), "icons/check", kLight.Sized(36)).label.SetText(std::move(text));
+    SceneObject& tick = AddPanel(showcase, std::move(name), kStatusPill, color, kRound).Object();
+    AddAmount(tick, "Caption", Place::Size(kStatusText.x, kStatusText.y), "icons/check", kLight.Sized(36))
+        .label.SetText(std::move(text));
     return tick;
 }
 
 /// The card on a dark ground, between the arrows.
 void AddShowcase(Viewer& viewer, SceneObject& body) {
-    constexpr float kCardWidth = 520;
-    Image& ground = AddPanel(body, "Showcase", Place::TopBand(0, 900), kHeader.Darker(0.45f));
+    Image& ground = AddPanel(body, "Showcase", Place::TopBand(0, kShowcaseHeight), kHeader.Darker(0.45f));
     ground.m_BottomColor = kHeader;
     SceneObject& showcase = ground.Object();
-    viewer.m_RainbowBGGlow = AddCardGlow(showcase, "Glow", Place::Size(890, 890), kGem);
-    viewer.m_Card = AddCardFace(showcase, "Card", Place::Size(kCardWidth, CardHeight(kCardWidth)));
+    viewer.m_RainbowBGGlow = AddCardGlow(showcase, "Glow", Place::Size(kShowcaseGlow, kShowcaseGlow), kGem);
+    viewer.m_Card = AddCardFace(showcase, "Card", Place::Size(kShowcaseCardWidth, CardHeight(kShowcaseCardWidth)));
     viewer.m_ViewCardAnim = AddPopIn(viewer.m_Card->Object());
-    viewer.m_CardNumberText = AddLabel(showcase, "Number", Place::TopBand(16, 60), "", kLight);
+    viewer.m_CardNumberText = AddLabel(showcase, "Number", kCardNumber, "", kLight);
     viewer.m_OnPedestalTick = AddStatusPill(showcase, "Elsewhere", Tr("On another pedestal"), kStorePoint);
     viewer.m_OnPedestalCurrentTick = AddStatusPill(showcase, "Here", Tr("On this pedestal"), kBuy);
-    AddIconButton(showcase, "Previous", Place::Left(30, 0, 124, 150), "icons/arrow_left")
+    AddIconButton(showcase, "Previous", Place::Left(kArrowInset, 0, kArrowSize.x, kArrowSize.y), "icons/arrow_left")
         .button.m_OnClick.Add(viewer, &Viewer::OnPressPreviousDisplay);
-    AddIconButton(showcase, "Next", Place::Right(30, 0, 124, 150), "icons/arrow_right")
+    AddIconButton(showcase, "Next", Place::Right(kArrowInset, 0, kArrowSize.x, kArrowSize.y), "icons/arrow_right")
         .button.m_OnClick.Add(viewer, &Viewer::OnPressNextDisplay);
 }
 
 void AddViewer(Viewer& viewer) {
-    const Panel prompt = AddPrompt(viewer, Tr("Ghost Cards"), {920, 1300});
+    const Panel prompt = AddPrompt(viewer, Tr("Ghost Cards"), kViewerSize);
     AddShowcase(viewer, prompt.body);
 
-    SceneObject& foot = AddColumnLayout(prompt.body, "Foot", Place::Fill(0, 920, 0, 0), 16);
-    viewer.m_CardEffectText = AddLabel(foot, "Effect", Place::Size(900, 120), "", kParagraph.Sized(46));
-    SceneObject& level = foot.AddChild("LevelRow", Place::Size(800, 80)).AddChild("Level", Place::Fill());
+    SceneObject& foot = AddColumnLayout(prompt.body, "Foot", Place::Fill(0, kFootTop, 0, 0), kFootSpacing);
+    viewer.m_CardEffectText =
+        AddLabel(foot, "Effect", Place::Size(kEffectSize.x, kEffectSize.y), "", kParagraph.Sized(46));
+    SceneObject& level =
+        foot.AddChild("LevelRow", Place::Size(kLevelRowSize.x, kLevelRowSize.y)).AddChild("Level", Place::Fill());
     viewer.m_CardLevelGrp = level;
-    viewer.m_LevelText = AddLabel(level, "Number", Place::Left(0, 0, 190, 80), "", kLight.Sized(54).In(kGem));
-    const Bar copies = AddBar(level, "Copies", Place::Right(0, 0, 590, 60), kGem);
+    viewer.m_LevelText = AddLabel(level, "Number", kLevelNumber, "", kLight.Sized(54).In(kGem));
+    const Bar copies = AddBar(level, "Copies", kCopiesBar, kGem);
     viewer.m_EXPFillImage = copies.fill;
     viewer.m_CardAmountText = copies.label;
 
-    const TextButton select = AddButton(foot, "Select", Place::Size(480, kAnswerHeight), Tr("Select"));
+    const TextButton select = AddButton(foot, "Select", Place::Size(kSelectWidth, kAnswerHeight), Tr("Select"));
     select.button.m_OnClick.Add(viewer, &Viewer::OnPressSelectCard);
     viewer.m_SelectButton = select.object;
     viewer.m_NotOwnedGrp = select.muted;
-    SceneObject& note = AddLabel(prompt.body, "Note", Place::BottomBand(10, 110, 30),
+    SceneObject& note = AddLabel(prompt.body, "Note", kViewerNote,
                                  Tr("Ghost cards come in ghost packs. More copies raise a card's level."),
                                  kParagraph.Sized(34).In(kSoftInk))
                             .Object();

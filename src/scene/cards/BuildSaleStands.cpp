@@ -18,17 +18,58 @@ namespace {
 
 using Screen = SaleCardDisplayScreen;
 
-void AddDetails(Screen& screen, SceneObject& details) {
-    AddLabel(details, "Caption", Place::TopBand(34, 50, 20), Tr("Price"), kCaption.Sized(36));
-    screen.m_PriceText = AddLabel(details, "Price", Place::TopBand(86, 120, 20), "", kLight.Sized(96).In(kCoin));
-    screen.m_SellCardChanceText = AddLabel(details, "Chance", Place::TopBand(222, 70, 24), "", kHeading);
-    AddButton(details, "SetPrice", Place::Bottom(0, 44, 460, 130), Tr("Set Price"))
-        .button.m_OnClick.Add(screen, &Screen::OnPressEditPrice);
+/// The details: the price under its caption, the chance to sell, and the button that sets it. A cover hides them
+/// while the stand is empty, with a picture of the stand over a line.
+const Place kPriceCaption = Place::TopBand(34, 50, 20);
+const Place kPrice = Place::TopBand(86, 120, 20);
+const Place kChance = Place::TopBand(222, 70, 24);
+const Place kSetPrice = Place::Bottom(0, 44, 460, 130);
+/// Within the details' outline, and clear of its lip.
+const Place kCover = Place::Fill(3, 3, 3, 9);
+constexpr float kCoverCorner = kCorner - 3;
+const Place kStandPicture = Place::Top(0, 40, 190, 190);
+const Place kCoverText = Place::Fill(40, 240, 40, 30);
+constexpr float kChooseWidth = 360;
+constexpr float kRemoveWidth = 240;
 
-    Image& cover = AddBox(details, "Empty", Place::Fill(3, 3, 3, 9), kRow, kCorner - 3);
+/// The price panel: the card over the chance to sell; a well of wheels, one a digit, between the currency and the
+/// notation, with the decimal point before the tenths; and three buttons at the foot.
+constexpr Vec2 kPanelSize{920, 1190};
+constexpr float kPanelCardWidth = 330;
+const Place kPanelChance = Place::TopBand(478, 84);
+const Place kWheelWell = Place::TopBand(578, 440);
+constexpr float kWheelsInset = 24;
+const Place kCurrency = Place::Center(-404, 0, 80, 130);
+const Place kPoint = Place::Center(101, -40, 20, 20);
+/// The wheels' middles, from the well's.
+constexpr float kHundredsX = -286;
+constexpr float kTensX = -138;
+constexpr float kUnitsX = 10;
+constexpr float kTenthsX = 192;
+constexpr float kNotationX = 360;
+constexpr float kFootBottom = 6;
+constexpr float kFootHeight = 136;
+const Place kReset = Place::BottomLeft(0, kFootBottom, 260, kFootHeight);
+const Place kRandom = Place::BottomLeft(280, kFootBottom, 280, kFootHeight);
+const Place kConfirm = Place::BottomRight(0, kFootBottom, 340, kFootHeight);
+
+/// A wheel: arrows above and below the window with the digit.
+constexpr float kWheelWidth = 136;
+constexpr float kWheelArrowHeight = 110;
+constexpr float kWindowInset = 122;
+constexpr float kWindowCorner = 20;
+constexpr float kDigitInset = 6;
+
+void AddDetails(Screen& screen, SceneObject& details) {
+    AddLabel(details, "Caption", kPriceCaption, Tr("Price"), kCaption.Sized(36));
+    screen.m_PriceText = AddLabel(details, "Price", kPrice, "", kLight.Sized(96).In(kCoin));
+    screen.m_SellCardChanceText = AddLabel(details, "Chance", kChance, "", kHeading);
+    AddButton(details, "SetPrice", kSetPrice, Tr("Set Price")).button.m_OnClick.Add(screen, &Screen::OnPressEditPrice);
+
+    Image& cover = AddBox(details, "Empty", kCover, kRow, kCoverCorner);
     cover.m_BlocksPointer = true;
-    AddIcon(cover.Object(), "Picture", Place::Top(0, 40, 190, 190), "shelves/stand");
-    AddLabel(cover.Object(), "Text", Place::Fill(40, 240, 40, 30),
+    AddIcon(cover.Object(), "Picture", kStandPicture, "shelves/stand");
+    AddLabel(cover.Object(), "Text", kCoverText,
              Tr("Put a card on this stand and name your price. Collectors pay the most."), kParagraph.In(kSoftInk));
     screen.m_DisabledEditPriceGrp = cover.Object();
 }
@@ -37,53 +78,56 @@ void AddSheetOf(Screen& screen) {
     const DisplaySheet sheet = AddDisplaySheet(screen);
     MakeTappable(sheet.card).m_OnClick.Add(screen, &Screen::OnPressEditCard);
     AddDetails(screen, sheet.details);
-    AddButton(sheet.buttons, "Choose", Place::Size(360, 126), Tr("Choose Card"), kGo)
+    AddButton(sheet.buttons, "Choose", Place::Size(kChooseWidth, kDisplayButtonHeight), Tr("Choose Card"), kGo)
         .button.m_OnClick.Add(screen, &Screen::OnPressEditCard);
-    AddButton(sheet.buttons, "ChooseDestiny", Place::Size(360, 126), Tr("Destiny Card"), kDestiny)
+    AddButton(sheet.buttons, "ChooseDestiny", Place::Size(kChooseWidth, kDisplayButtonHeight), Tr("Destiny Card"),
+              kDestiny)
         .button.m_OnClick.Add(screen, &Screen::OnPressEditDestinyCard);
-    const TextButton remove = AddButton(sheet.buttons, "Remove", Place::Size(240, 126), Tr("Remove"), kRefuse);
+    const TextButton remove =
+        AddButton(sheet.buttons, "Remove", Place::Size(kRemoveWidth, kDisplayButtonHeight), Tr("Remove"), kRefuse);
     remove.button.m_OnClick.Add(screen, &Screen::OnPressRemove);
     remove.muted.SetParent(screen.m_DisabledEditPriceGrp);
     remove.muted.SetActive(true);
 }
 
 void AddWheel(Screen& screen, SceneObject& wheels, std::string name, float x, Color color) {
-    SceneObject& object = wheels.AddChild(std::move(name), Place::Center(x, 0, 136, wheels.Size().y));
+    SceneObject& object = wheels.AddChild(std::move(name), Place::Center(x, 0, kWheelWidth, wheels.Size().y));
     auto& wheel = object.Add<SetPriceUI>();
     wheel.m_Index = screen.m_PriceUIList.Count();
     wheel.m_SaleCardDisplayScreen = screen;
-    AddIconButton(object, "Up", Place::TopBand(0, 110), "icons/arrow_up", color)
+    AddIconButton(object, "Up", Place::TopBand(0, kWheelArrowHeight), "icons/arrow_up", color)
         .button.m_OnClick.Add(wheel, &SetPriceUI::OnPressUp);
-    AddIconButton(object, "Down", Place::BottomBand(0, 110), "icons/arrow_down", color)
+    AddIconButton(object, "Down", Place::BottomBand(0, kWheelArrowHeight), "icons/arrow_down", color)
         .button.m_OnClick.Add(wheel, &SetPriceUI::OnPressDown);
-    SceneObject& window = AddPanel(object, "Window", Place::Fill(0, 122, 0, 122), kWhite, 20).Object();
-    wheel.m_Text = AddLabel(window, "Value", Place::Fill(6), "", kHeading.Sized(92));
+    SceneObject& window =
+        AddPanel(object, "Window", Place::Fill(0, kWindowInset, 0, kWindowInset), kWhite, kWindowCorner).Object();
+    wheel.m_Text = AddLabel(window, "Value", Place::Fill(kDigitInset), "", kHeading.Sized(92));
     screen.m_PriceUIList.push_back(wheel);
 }
 
 void AddPricePanel(Screen& screen, SceneObject& layer) {
-    constexpr float kCardWidth = 330;
-    const Panel prompt = AddPrompt(layer, Tr("Set Price"), {920, 1190}, "CardPrice");
+    const Panel prompt = AddPrompt(layer, Tr("Set Price"), kPanelSize, "CardPrice");
     prompt.close.m_OnClick.Add(screen, &Screen::OnPressCancelEditPriceScreen);
     screen.m_SetPriceCardUIDisplay =
-        AddCardFace(prompt.body, "Card", Place::Top(0, 0, kCardWidth, CardHeight(kCardWidth)));
-    screen.m_SellCardChanceText2 = AddLabel(prompt.body, "Chance", Place::TopBand(478, 84), "", kHeading.Sized(52));
+        AddCardFace(prompt.body, "Card", Place::Top(0, 0, kPanelCardWidth, CardHeight(kPanelCardWidth)));
+    screen.m_SellCardChanceText2 = AddLabel(prompt.body, "Chance", kPanelChance, "", kHeading.Sized(52));
 
-    SceneObject& wheels =
-        AddWell(prompt.body, "Well", Place::TopBand(578, 440)).Object().AddChild("Wheels", Place::Fill(0, 24, 0, 24));
-    AddLabel(wheels, "Currency", Place::Center(-404, 0, 80, 130), "$", kLight.Sized(88).In(kCoin));
-    AddWheel(screen, wheels, "Hundreds", -286, kGo);
-    AddWheel(screen, wheels, "Tens", -138, kGo);
-    AddWheel(screen, wheels, "Units", 10, kGo);
-    AddBox(wheels, "Point", Place::Center(101, -40, 20, 20), kInk, kRound);
-    AddWheel(screen, wheels, "Tenths", 192, kGo);
-    AddWheel(screen, wheels, "Notation", 360, kStorePoint);
+    SceneObject& wheels = AddWell(prompt.body, "Well", kWheelWell)
+                              .Object()
+                              .AddChild("Wheels", Place::Fill(0, kWheelsInset, 0, kWheelsInset));
+    AddLabel(wheels, "Currency", kCurrency, "$", kLight.Sized(88).In(kCoin));
+    AddWheel(screen, wheels, "Hundreds", kHundredsX, kGo);
+    AddWheel(screen, wheels, "Tens", kTensX, kGo);
+    AddWheel(screen, wheels, "Units", kUnitsX, kGo);
+    AddBox(wheels, "Point", kPoint, kInk, kRound);
+    AddWheel(screen, wheels, "Tenths", kTenthsX, kGo);
+    AddWheel(screen, wheels, "Notation", kNotationX, kStorePoint);
 
-    AddButton(prompt.body, "Reset", Place::BottomLeft(0, 6, 260, 136), Tr("Reset"), kRefuse)
+    AddButton(prompt.body, "Reset", kReset, Tr("Reset"), kRefuse)
         .button.m_OnClick.Add(screen, &Screen::OnPressResetPrice);
-    AddButton(prompt.body, "Random", Place::BottomLeft(280, 6, 280, 136), Tr("Random"), kGo)
+    AddButton(prompt.body, "Random", kRandom, Tr("Random"), kGo)
         .button.m_OnClick.Add(screen, &Screen::OnPressRandomizePrice);
-    AddButton(prompt.body, "Confirm", Place::BottomRight(0, 6, 340, 136), Tr("Confirm"))
+    AddButton(prompt.body, "Confirm", kConfirm, Tr("Confirm"))
         .button.m_OnClick.Add(screen, &Screen::OnPressConfirmEditPriceScreen);
     screen.m_SetPriceScreen = prompt.group;
     prompt.group.SetActive(false);

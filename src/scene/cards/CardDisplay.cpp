@@ -15,9 +15,24 @@ using namespace theme;
 namespace {
 
 constexpr float kSheetCardWidth = 360;
-constexpr float kButtonsHeight = 126;
 /// World units for one unit of a card's picture.
 constexpr float kFloorScale = kFloorCardSize.y / kCardSize.y;
+
+/// The sheet's title between the arrows to the neighbours.
+const Place kSheetTitle = Place::Center(0, 0, 500, 110);
+constexpr float kArrowX = 316;
+constexpr float kArrowTop = 20;
+constexpr Vec2 kArrowSize{110, 100};
+/// The card stands a little in from the sheet's left edge; the details reach to its right edge.
+constexpr float kCardLeft = 10;
+constexpr float kDetailsWidth = 600;
+
+/// The ring: a frame a little larger than the card, and an arrow bobbing over it.
+constexpr float kRingMargin = 110;
+constexpr float kRingCorner = 90;
+constexpr float kRingOutline = 30;
+const Place kRingArrow = Place::Top(0, -170, 230, 230);
+constexpr float kArrowBob = 26;
 
 SceneObject& AddWorldCanvas(SceneObject& parent, std::string name, Vec2 size) {
     SceneObject& canvas = parent.AddChild(std::move(name), Place::Size(size.x, size.y));
@@ -40,13 +55,13 @@ Animation& AddSway(SceneObject& card, float hover) {
 
 /// A glowing frame round the card, and an arrow over it.
 SceneObject& AddRing(SceneObject& parent, const Quat& facing) {
-    SceneObject& ring = AddWorldCanvas(parent, "Ring", kCardSize + 110.0f);
+    SceneObject& ring = AddWorldCanvas(parent, "Ring", kCardSize + kRingMargin);
     ring.SetRotation(facing);
-    Image& frame = AddBox(ring, "Frame", Place::Fill(), kClear, 90);
-    frame.m_OutlineWidth = 30;
+    Image& frame = AddBox(ring, "Frame", Place::Fill(), kClear, kRingCorner);
+    frame.m_OutlineWidth = kRingOutline;
     frame.m_OutlineColor = kWhite;
     AddPulse(frame.Object(), 0.025f);
-    AddBob(AddIcon(ring, "Arrow", Place::Top(0, -170, 230, 230), "icons/pointer").Object(), 26);
+    AddBob(AddIcon(ring, "Arrow", kRingArrow, "icons/pointer").Object(), kArrowBob);
     ring.SetActive(false);
     return ring;
 }
@@ -56,20 +71,21 @@ SceneObject& AddRing(SceneObject& parent, const Quat& facing) {
 DisplaySheet AddDisplaySheet(CardDisplayScreen& screen) {
     const Panel sheet = AddSheet(screen, "", ESheetHeight::Half);
     screen.m_NameText = sheet.title;
-    sheet.title.Object().SetPlace(Place::Center(0, 0, 500, 110));
-    AddIconButton(sheet.frame, "Previous", Place::Top(-316, 20, 110, 100), "icons/arrow_left")
+    sheet.title.Object().SetPlace(kSheetTitle);
+    AddIconButton(sheet.frame, "Previous", Place::Top(-kArrowX, kArrowTop, kArrowSize.x, kArrowSize.y),
+                  "icons/arrow_left")
         .button.m_OnClick.Add(screen, &CardDisplayScreen::OnPressPreviousDisplay);
-    AddIconButton(sheet.frame, "Next", Place::Top(316, 20, 110, 100), "icons/arrow_right")
+    AddIconButton(sheet.frame, "Next", Place::Top(kArrowX, kArrowTop, kArrowSize.x, kArrowSize.y), "icons/arrow_right")
         .button.m_OnClick.Add(screen, &CardDisplayScreen::OnPressNextDisplay);
     screen.m_TopCanvasFadeAnim = Stage::Get<Hud>().m_EdgeFade;
 
     const float height = CardHeight(kSheetCardWidth);
-    SceneObject& upper = sheet.body.AddChild("Selected", Place::Fill(0, 0, 0, kButtonsHeight + kGap));
-    SceneObject& card = upper.AddChild("Card", Place::Left(10, 0, kSheetCardWidth, height));
+    SceneObject& upper = sheet.body.AddChild("Selected", Place::Fill(0, 0, 0, kDisplayButtonHeight + kGap));
+    SceneObject& card = upper.AddChild("Card", Place::Left(kCardLeft, 0, kSheetCardWidth, height));
     screen.m_CardUIDisplay = AddCardFace(card, "Face", Place::Fill());
     screen.m_CardUIDisplay->m_CardBack->Get<Image>()->m_Color.a = 0.4f; // An empty place.
-    return {card, AddCard(upper, "Details", Place::Right(0, 0, 600, height)),
-            AddRowLayout(sheet.body, "Buttons", Place::BottomBand(0, kButtonsHeight))};
+    return {card, AddCard(upper, "Details", Place::Right(0, 0, kDetailsWidth, height)),
+            AddRowLayout(sheet.body, "Buttons", Place::BottomBand(0, kDisplayButtonHeight))};
 }
 
 void AddCardsOnDisplay(CardDisplayScreen& screen, CardPlaceSelector& selector, const List<CardPlace>& places,

@@ -16,9 +16,11 @@ struct DisplaySheet {
     SceneObject& card;
     /// Beside the card, about 590 by 540 units.
     SceneObject& details;
-    /// Under both, for a row of buttons.
+    /// Under both, for a row of buttons `kDisplayButtonHeight` high.
     SceneObject& buttons;
 };
+
+inline constexpr float kDisplayButtonHeight = 126;
 
 /// A half sheet with the selected place's card, and arrows to its neighbours in the header.
 DisplaySheet AddDisplaySheet(CardDisplayScreen& screen);
