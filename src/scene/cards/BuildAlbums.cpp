@@ -34,6 +34,42 @@ constexpr Color kNormalPage = Color::Hex(0xEBD9B4);
 constexpr Color kDestinyPage = Color::Hex(0xD5C2FA);
 constexpr Color kChampionPage = Color::Hex(0xFFE193);
 
+/// A page stands clear of the pager. Its slots sit a little below their rows' middles.
+constexpr float kPageFoot = 12;
+constexpr float kSlotY = -4;
+/// A count in a capsule on a card's lower edge, its text reaching a little past the capsule.
+const Place kCount = Place::Bottom(0, 4, 124, 42);
+const Place kCountText = Place::Fill(8, -4, 8, -4);
+
+/// The pager: the page's number between its arrows, and a leap of ten at either end.
+constexpr float kPagerArrowX = 235;
+constexpr Vec2 kPagerArrow{170, kPagerHeight};
+constexpr Vec2 kPageNumber{280, 90};
+constexpr Vec2 kLeap{164, kPagerHeight};
+
+/// The sort button at the header's left, the count of cards collected at the info line's left and a shortcut at its
+/// right.
+const Place kSortButton = Place::TopLeft(24, 20, 100, 100);
+const Place kCollected = Place::Left(8, 0, 596, 64);
+const Place kShortcut = Place::Right(0, 0, 380, 84);
+constexpr Vec2 kShortcutCaption{346, 60};
+/// Where the champion album has no tabs.
+const Place kCrown = Place::Top(0, 4, 92, 92);
+/// The tabs stand a little into the header.
+constexpr float kTabsTop = -5;
+
+/// The sorting panel: a column of buttons, each with an icon at its left, and a ring round the current one with a
+/// tick at its right.
+constexpr Vec2 kOrderButton{620, 124};
+constexpr float kOrderStep = 146;
+constexpr float kOrderTop = 10;
+constexpr float kOrderInset = 20;
+const Place kOrderIcon = Place::Left(22, 0, 84, 84);
+constexpr float kMarkerMargin = 20;
+constexpr float kMarkerCorner = kCorner + 10;
+constexpr float kMarkerOutline = 10;
+const Place kMarkerCheck = Place::Right(40, 4, 70, 70);
+
 Place InfoBand(float top) {
     return Place::TopBand(top, kInfoHeight);
 }
@@ -41,11 +77,11 @@ Place InfoBand(float top) {
 /// The page with its twelve slots, between `top` and the pager. Returns the slots.
 template <class Album>
 List<SceneObject*> AddPage(Album& album, SceneObject& body, float top, Color color) {
-    SceneObject& page = AddBox(body, "Page", Place::Fill(0, top, 0, kPagerHeight + 12), color).Object();
+    SceneObject& page = AddBox(body, "Page", Place::Fill(0, top, 0, kPagerHeight + kPageFoot), color).Object();
     List<SceneObject*> slots;
     for (int slot = 0; slot < kVariantsPerMonster; ++slot) {
         // The rows spread over the page, which is taller without tabs.
-        Place place = Place::Center((static_cast<float>(slot % kColumns) - 1.5f) * kCell.x, -4, kCell.x, kCell.y);
+        Place place = Place::Center((static_cast<float>(slot % kColumns) - 1.5f) * kCell.x, kSlotY, kCell.x, kCell.y);
         place.anchorMin.y = place.anchorMax.y = 1 - (static_cast<float>(slot / kColumns) + 0.5f) / kRows;
         SceneObject& object = page.AddChild(fmt::format("Slot{}", slot), place);
         MakeTappable(object).m_OnClick.Add(album, &Album::OnPressViewCard, slot);
@@ -60,8 +96,8 @@ List<SceneObject*> AddPage(Album& album, SceneObject& body, float top, Color col
 
 /// A capsule on the card's lower edge, there only while it has a count to show.
 Label& AddCount(SceneObject& slot) {
-    Image& capsule = AddBox(slot, "Count", Place::Bottom(0, 4, 124, 42), kHeader, kRound);
-    Label& count = AddLabel(capsule.Object(), "Text", Place::Fill(8, -4, 8, -4), "", kBody.Sized(32).In(kWhite));
+    Image& capsule = AddBox(slot, "Count", kCount, kHeader, kRound);
+    Label& count = AddLabel(capsule.Object(), "Text", kCountText, "", kBody.Sized(32).In(kWhite));
     slot.Add<Animator>(
         [&capsule, &count](const Animator&, float, float) { capsule.SetEnabled(!count.Shown().empty()); });
     return count;
@@ -76,19 +112,21 @@ void MuteAlong(const KitButton& follower, SceneObject& muted) {
 template <class Album>
 SceneObject& AddPager(Album& album, SceneObject& body) {
     SceneObject& pager = body.AddChild("Pager", Place::BottomBand(0, kPagerHeight));
-    const IconButton previous = AddIconButton(pager, "Previous", Place::Center(-235, 0, 170, 110), "icons/arrow_left");
-    const IconButton next = AddIconButton(pager, "Next", Place::Center(235, 0, 170, 110), "icons/arrow_right");
+    const IconButton previous = AddIconButton(
+        pager, "Previous", Place::Center(-kPagerArrowX, 0, kPagerArrow.x, kPagerArrow.y), "icons/arrow_left");
+    const IconButton next =
+        AddIconButton(pager, "Next", Place::Center(kPagerArrowX, 0, kPagerArrow.x, kPagerArrow.y), "icons/arrow_right");
     previous.button.m_OnClick.Add(album, &Album::OnPressPrevious);
     next.button.m_OnClick.Add(album, &Album::OnPressNext);
     album.m_OnFirstPageGrp = previous.muted;
     album.m_OnLastPageGrp = next.muted;
-    album.m_PageText = AddLabel(pager, "Number", Place::Size(280, 90), "", kHeading.Sized(52));
+    album.m_PageText = AddLabel(pager, "Number", Place::Size(kPageNumber.x, kPageNumber.y), "", kHeading.Sized(52));
     return pager;
 }
 
 void AddLeaps(CollectionScreen& album, SceneObject& pager) {
-    const TextButton back = AddButton(pager, "PreviousTen", Place::Left(0, 0, 164, 110), "-10", kGo);
-    const TextButton on = AddButton(pager, "NextTen", Place::Right(0, 0, 164, 110), "+10", kGo);
+    const TextButton back = AddButton(pager, "PreviousTen", Place::Left(0, 0, kLeap.x, kLeap.y), "-10", kGo);
+    const TextButton on = AddButton(pager, "NextTen", Place::Right(0, 0, kLeap.x, kLeap.y), "+10", kGo);
     back.button.m_OnClick.Add(album, &CollectionScreen::OnPressPreviousTen);
     on.button.m_OnClick.Add(album, &CollectionScreen::OnPressNextTen);
     MuteAlong(back, *album.m_OnFirstPageGrp);
@@ -121,10 +159,10 @@ Collection AddCollection(Stage& stage, std::string name, Text title, EAlbum whic
     stage.Link(album.m_CollectionSortingScreen);
 
     const Panel sheet = AddSheet(album, std::move(title), ESheetHeight::Fixed);
-    AddIconButton(sheet.frame, "Sort", Place::TopLeft(24, 20, 100, 100), "icons/sort")
+    AddIconButton(sheet.frame, "Sort", kSortButton, "icons/sort")
         .button.m_OnClick.Add(album, &CollectionScreen::OnPressOpenSortingScreen);
     SceneObject& info = sheet.body.AddChild("Info", InfoBand(top));
-    album.m_CollectedText = AddAmount(info, "Collected", Place::Left(8, 0, 596, 64), "icons/card").label;
+    album.m_CollectedText = AddAmount(info, "Collected", kCollected, "icons/card").label;
     const Color color = album.m_IsDimensionCollection ? kDestinyPage : kNormalPage;
     for (SceneObject* slot : AddPage(album, sheet.body, top + kInfoHeight, color))
         album.m_CardCountTextList.push_back(AddCount(*slot));
@@ -133,8 +171,9 @@ Collection AddCollection(Stage& stage, std::string name, Text title, EAlbum whic
 }
 
 KitButton AddShortcut(SceneObject& info, std::string name, std::string_view icon, Text caption) {
-    const KitButton button = AddBlankButton(info, std::move(name), Place::Right(0, 0, 380, 84), kGo);
-    AddAmount(button.face, "Caption", Place::Size(346, 60), icon, kLight.Sized(32)).label.SetText(std::move(caption));
+    const KitButton button = AddBlankButton(info, std::move(name), kShortcut, kGo);
+    AddAmount(button.face, "Caption", Place::Size(kShortcutCaption.x, kShortcutCaption.y), icon, kLight.Sized(32))
+        .label.SetText(std::move(caption));
     return button;
 }
 
@@ -159,7 +198,7 @@ Panel AddChampionAlbum(CollectionChampionScreen& album) {
     AddPager(album, sheet.body);
     AddView(album, album.Object());
     // The tabs cover this when they are shown.
-    AddIcon(sheet.body, "Crown", Place::Top(0, 4, 92, 92), "icons/crown");
+    AddIcon(sheet.body, "Crown", kCrown, "icons/crown");
     return sheet;
 }
 
@@ -180,7 +219,7 @@ struct TabbedAlbum {
 void AddAlbumTabs(const List<TabbedAlbum>& albums, CollectionChampionScreen& champions) {
     for (int shown = 0; shown < albums.Count(); ++shown) {
         const List<Tab> tabs =
-            AddTabs(albums[shown].sheet.body, Place::TopBand(-5, kTabsHeight),
+            AddTabs(albums[shown].sheet.body, Place::TopBand(kTabsTop, kTabsHeight),
                     {{"Normal", Tr("Cards")}, {"Destiny", Tr("Destiny")}, {"Champion", Tr("Champion")}});
         for (int target = 0; target < tabs.Count(); ++target) {
             tabs[target].selected.SetActive(target == shown);
@@ -207,24 +246,26 @@ void AddSortingPanel(Stage& stage) {
                                             {"Fame", Term("Fame"), "icons/fame"},
                                             {"Type", Term("Edition"), "icons/card"},
                                             {"Rarity", Term("Rarity"), "icons/rarity_epic"}}};
-    constexpr Vec2 kButton{620, 124};
-    constexpr float kStep = 146;
 
     auto& screen = stage.AddScreen<CollectionSortingScreen>(ELayer::Prompts, "AlbumOrder");
-    const Panel prompt = AddPrompt(screen.Object(), Tr("Sort by"), {kButton.x + 40, kStep * kOrders.size()});
+    const Panel prompt =
+        AddPrompt(screen.Object(), Tr("Sort by"), {kOrderButton.x + 2 * kOrderInset, kOrderStep * kOrders.size()});
     prompt.close.m_OnClick.Add(screen, &CollectionSortingScreen::CloseScreen);
     for (const Order& order : kOrders) {
         const int index = screen.m_BtnList.Count();
-        const Place place = Place::Top(0, 10 + kStep * static_cast<float>(index), kButton.x, kButton.y);
+        const Place place =
+            Place::Top(0, kOrderTop + kOrderStep * static_cast<float>(index), kOrderButton.x, kOrderButton.y);
         const TextButton button = AddButton(prompt.body, order.name, place, Tr(order.term), kGo);
-        AddIcon(button.face, "Icon", Place::Left(22, 0, 84, 84), order.icon);
+        AddIcon(button.face, "Icon", kOrderIcon, order.icon);
         button.button.m_OnClick.Add(screen, &CollectionSortingScreen::OnPressButton, index);
         screen.m_BtnList.push_back(button.object);
     }
-    Image& marker = AddBox(prompt.body, "Current", Place::Size(kButton.x + 20, kButton.y + 20), kClear, kCorner + 10);
-    marker.m_OutlineWidth = 10;
+    Image& marker =
+        AddBox(prompt.body, "Current", Place::Size(kOrderButton.x + kMarkerMargin, kOrderButton.y + kMarkerMargin),
+               kClear, kMarkerCorner);
+    marker.m_OutlineWidth = kMarkerOutline;
     marker.m_OutlineColor = kCoin;
-    AddIcon(marker.Object(), "Check", Place::Right(40, 4, 70, 70), "icons/check");
+    AddIcon(marker.Object(), "Check", kMarkerCheck, "icons/check");
     screen.m_HighlightBtn = marker.Object();
     screen.m_ScreenGrp = prompt.group;
     prompt.group.SetActive(false);

@@ -12,17 +12,27 @@ namespace ff::scene {
 
 using namespace theme;
 
+namespace {
+
+/// The banner over the list: the spirit standing on its foot, a line beside it, and the points at the right.
+constexpr float kBannerHeight = 170;
+const Place kSpirit = Place::BottomLeft(16, kOutline, 176, 176);
+const Place kHint = Place::Fill(200, 14, 390, 14);
+const Place kPoints = Place::Right(24, 0, 360, 100);
+
+} // namespace
+
 void BuildDestinyPowers(Stage& stage) {
     auto& screen = stage.AddScreen<UpgradeDestinyPowerScreen>(ELayer::Sheets, "DestinyPowers");
-    const ListScreen list = AddListScreen(screen, Tr("Destiny Powers"), {.topHeight = 170});
+    const ListScreen list = AddListScreen(screen, Tr("Destiny Powers"), {.topHeight = kBannerHeight});
     AddUpgradeRows(list.pool, Tables::Stock().m_UpgradeDestinyPowerDataList.Count());
 
     Image& banner = AddPanel(list.top, "Banner", Place::Fill(), kDestiny);
     banner.m_BottomColor = kHeader;
-    AddIcon(list.top, "Spirit", Place::BottomLeft(16, kOutline, 176, 176), "portraits/spirit");
-    AddLabel(list.top, "Hint", Place::Fill(200, 14, 390, 14), Tr("These powers stay with you forever."),
+    AddIcon(list.top, "Spirit", kSpirit, "portraits/spirit");
+    AddLabel(list.top, "Hint", kHint, Tr("These powers stay with you forever."),
              kParagraph.Sized(36).In(kWhite).Left());
-    screen.m_DPAmountText = AddPill(list.top, "Points", Place::Right(24, 0, 360, 100), "icons/destiny").label;
+    screen.m_DPAmountText = AddPill(list.top, "Points", kPoints, "icons/destiny").label;
 
     Stage::Get<UpgradeScreen>().m_DestinyPowerBtn->Get<Button>()->m_OnClick.Add(screen, &ModalScreen::OpenScreenAlone);
 }

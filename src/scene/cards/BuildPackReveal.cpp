@@ -15,6 +15,38 @@ using namespace theme;
 
 namespace {
 
+/// The rays behind the stack of cards that flip.
+constexpr float kStackRays = 1900;
+
+/// The four cards side by side, two over two, with a mark at each one's upper right that it is new.
+constexpr float kSpreadX = 232;
+constexpr float kSpreadUpperY = 540;
+constexpr float kSpreadLowerY = -100;
+constexpr float kSpreadCardWidth = 420;
+const Place kSpreadNewMark = Place::TopRight(-22, -34, 140, 60);
+constexpr float kNewMarkDelay = 0.15f;
+
+/// Over a grid cell's upper edge, from its middle.
+constexpr Vec2 kGridMarkOffset{6, 96};
+constexpr Vec2 kGridMarkSize{104, 44};
+/// Takes the taps on the grid, with the hint over it.
+const Place kGridTaps = Place::Center(0, 155, 1080, 1110);
+const Place kGridHint = Place::Top(0, -130, 960, 80);
+
+/// The fame under the cards: its total over the buttons that collect it, drawn larger.
+const Place kFame = Place::Center(0, -600, 900, 320);
+const Place kFameTotal = Place::Top(0, 0, 340, 110);
+constexpr float kRewardBottom = 90;
+constexpr float kRewardScale = 1.4f;
+constexpr Vec2 kRewardButton{340, 136};
+
+/// The kind of the card under it, and the word for a destiny card above it.
+const Place kCardType = Place::Center(0, -620, 1000, 110);
+const Place kDestinyCaption = Place::Center(0, 660, 900, 120);
+
+/// The arrows at the ends of the card view's row of buttons.
+constexpr Vec2 kViewArrow{160, 130};
+
 /// The light around a card that is worth a second look; clear for any other.
 Color ShineOf(const CardUI& card) {
     if (card.m_AncientArtifactGrp->IsActive())
@@ -76,7 +108,7 @@ Animation& AddFlipClips(CardUI& card, int index, Fanfare fanfare) {
 }
 
 void BuildFlipCards(OpenPackCardScreen& screen, SceneObject& stack) {
-    SceneObject& rays = AddCardGlow(stack, "Rays", Place::Size(1900, 1900), kWhite);
+    SceneObject& rays = AddCardGlow(stack, "Rays", Place::Size(kStackRays, kStackRays), kWhite);
     const Fanfare fanfare{rays, AddStarBurst(stack, "Stars", {kWhite})};
     screen.m_VFXList = {fanfare.rays, fanfare.stars};
     for (int index = 0; index < kCardsPerPack; ++index) {
@@ -105,11 +137,12 @@ CardUI& AddDealtCard(SceneObject& parent, int index, Vec2 position, float width)
 void BuildFinalCards(OpenPackCardScreen& screen, SceneObject& group) {
     SceneObject& spread = group.AddChild("Spread", Place::Fill());
     for (int index = 0; index < kCardsPerPack; ++index) {
-        CardUI& card = AddDealtCard(spread, index, {index % 2 ? 232 : -232, index < 2 ? 540 : -100}, 420);
+        CardUI& card =
+            AddDealtCard(spread, index, {index % 2 ? kSpreadX : -kSpreadX, index < 2 ? kSpreadUpperY : kSpreadLowerY},
+                         kSpreadCardWidth);
         MakeTappable(card.Object(), true).m_OnClick.Add(screen, &OpenPackCardScreen::OnPressViewCardIndexButton, index);
         screen.m_AllEnterCardList.push_back(card);
-        screen.m_AllEnterNewCardGrpList.push_back(
-            AddNewMark(card.Object(), "New", Place::TopRight(-22, -34, 140, 60), 0.15f));
+        screen.m_AllEnterNewCardGrpList.push_back(AddNewMark(card.Object(), "New", kSpreadNewMark, kNewMarkDelay));
     }
 }
 
@@ -136,25 +169,27 @@ void BuildGrid(OpenPackCardScreen& screen, SceneObject& group) {
     for (int index = 0; index < kGridColumns * kGridRows; ++index) {
         const Vec2 center = cellCenter(index);
         AddDealtCard(cells, index, center, kCardWidth);
-        AddNewMark(marks, fmt::format("New{}", index), Place::Center(center.x + 6, center.y + 96, 104, 44), 0.15f);
+        const Vec2 mark = center + kGridMarkOffset;
+        AddNewMark(marks, fmt::format("New{}", index), Place::Center(mark.x, mark.y, kGridMarkSize.x, kGridMarkSize.y),
+                   kNewMarkDelay);
     }
-    SceneObject& blocker = group.AddChild("GridTaps", Place::Center(0, 155, 1080, 1110));
+    SceneObject& blocker = group.AddChild("GridTaps", kGridTaps);
     MakeTappable(blocker, true).m_OnClick.Add(screen, &OpenPackCardScreen::OnPressViewCardButton);
-    AddLabel(blocker, "Hint", Place::Top(0, -130, 960, 80), Tr("Tap a card to see it up close"), kLight);
+    AddLabel(blocker, "Hint", kGridHint, Tr("Tap a card to see it up close"), kLight);
     screen.m_MultiOpenAllCardGrp = cells;
     screen.m_MultiOpenNewCardGrp = marks;
     screen.m_MultiPackViewCardBlocker = blocker;
 }
 
 void BuildFame(OpenPackCardScreen& screen, SceneObject& group) {
-    SceneObject& fame = group.AddChild("Fame", Place::Center(0, -600, 900, 320));
+    SceneObject& fame = group.AddChild("Fame", kFame);
     AddPopIn(fame);
     screen.m_WatchAdGrp = fame;
-    screen.m_FameTotalText = AddPill(fame, "Total", Place::Top(0, 0, 340, 110), "icons/fame").label;
+    screen.m_FameTotalText = AddPill(fame, "Total", kFameTotal, "icons/fame").label;
 
-    SceneObject& holder = fame.AddChild("Reward", Place::Bottom(0, 90, 0, 0));
-    holder.SetLocalScale(1.4f);
-    const Place place = Place::Size(340, 136);
+    SceneObject& holder = fame.AddChild("Reward", Place::Bottom(0, kRewardBottom, 0, 0));
+    holder.SetLocalScale(kRewardScale);
+    const Place place = Place::Size(kRewardButton.x, kRewardButton.y);
     const PriceButton twice = AddPriceButton(holder, "Collect", place, Tr("Collect x2"), "icons/fame");
     twice.button.m_OnClick.Add(screen, &OpenPackCardScreen::OnPressWatchAd);
     screen.m_FameTotalDoubleText = twice.price.label;
@@ -166,12 +201,11 @@ void BuildFame(OpenPackCardScreen& screen, SceneObject& group) {
 }
 
 void BuildCaptions(OpenPackCardScreen& screen, SceneObject& group) {
-    screen.m_CardTypeText = AddLabel(group, "Type", Place::Center(0, -620, 1000, 110), "", kTitle.Sized(66));
+    screen.m_CardTypeText = AddLabel(group, "Type", kCardType, "", kTitle.Sized(66));
     screen.m_CardTypeTextEnterAnim = AddCaptionEntry(screen.m_CardTypeText->Object());
-    screen.m_DimensionCardTextEnterAnim =
-        AddCaptionEntry(AddLabel(group, "Destiny", Place::Center(0, 660, 900, 120), Tr("Destiny Card"),
-                                 kTitle.Sized(84).In(kDestiny.Lighter(0.55f)))
-                            .Object());
+    screen.m_DimensionCardTextEnterAnim = AddCaptionEntry(
+        AddLabel(group, "Destiny", kDestinyCaption, Tr("Destiny Card"), kTitle.Sized(84).In(kDestiny.Lighter(0.55f)))
+            .Object());
 }
 
 void BuildView(OpenPackCardScreen& screen) {
@@ -179,9 +213,9 @@ void BuildView(OpenPackCardScreen& screen) {
     screen.m_ViewCardTypeText = view.typeText;
     screen.m_FoilTextAnim = AddFoilTextClips(screen.Object(), {view.typeText, screen.m_CardTypeText});
     SceneObject& arrows = *screen.m_ViewCardArrowGroup;
-    AddIconButton(arrows, "Previous", Place::Left(0, 0, 160, 130), "icons/arrow_left")
+    AddIconButton(arrows, "Previous", Place::Left(0, 0, kViewArrow.x, kViewArrow.y), "icons/arrow_left")
         .button.m_OnClick.Add(screen, &OpenPackCardScreen::OnPressViewNextCard, true);
-    AddIconButton(arrows, "Next", Place::Right(0, 0, 160, 130), "icons/arrow_right")
+    AddIconButton(arrows, "Next", Place::Right(0, 0, kViewArrow.x, kViewArrow.y), "icons/arrow_right")
         .button.m_OnClick.Add(screen, &OpenPackCardScreen::OnPressViewNextCard, false);
 }
 

@@ -22,6 +22,36 @@ Place OnCard(float x, float y, float width, float height) {
     return Place::Center(x - kCardSize.x / 2, kCardSize.y / 2 - y, width, height);
 }
 
+/// Down the card's middle.
+constexpr float kMiddleX = kCardSize.x / 2;
+/// The print, in the same units: the name at the top beside the rarity's gem, the four stats in a row under the
+/// picture, and the number, the rarity and the fame along the foot.
+const Place kNamePrint = OnCard(286, 65, 340, 76);
+const Place kGemPrint = OnCard(62, 64, 100, 100);
+constexpr float kFirstStatX = 112;
+constexpr float kStatStep = 106;
+constexpr float kStatY = 575;
+constexpr Vec2 kStatSize{62, 52};
+constexpr float kFootY = 636;
+const Place kNumberPrint = OnCard(92, kFootY, 88, 48);
+const Place kRarityPrint = OnCard(220, kFootY, 156, 48);
+const Place kFamePrint = OnCard(413, kFootY, 94, 56);
+const Place kChampionPrint = OnCard(305, kFootY, 290, 56);
+/// The framed face's picture, and the edition on its lower edge.
+const Place kFramedMonster = OnCard(kMiddleX, 294, 384, 384);
+const Place kEditionPrint = OnCard(kMiddleX, 511, 240, 48);
+/// The aura lies a little right of and below the monster's picture.
+constexpr Vec2 kAuraOffset{6, 10};
+/// The monster of a full-art face and of a ghost card, by its middle's height and its size.
+constexpr float kFullArtMonsterY = 314;
+constexpr float kFullArtMonster = 460;
+constexpr float kGhostMonsterY = 318;
+constexpr float kGhostMonster = 430;
+const Place kGhostKind = OnCard(kMiddleX, 638, 300, 50);
+/// The picture of an artifact or a special card, and the name on the plate below it.
+const Place kArtifactPicture = OnCard(kMiddleX, 310, 390, 390);
+const Place kTitlePlate = OnCard(kMiddleX, 612, 380, 76);
+
 List<Sprite> Sprites(std::string_view stem, std::initializer_list<std::string_view> names) {
     List<Sprite> sprites;
     for (const std::string_view name : names)
@@ -60,12 +90,13 @@ void AddFoilGround(CardUI& card, SceneObject& face) {
 }
 
 void AddNameAndStats(CardUI& card, SceneObject& face, const TextStyle& style) {
-    card.m_MonsterNameText = AddLabel(face, "Name", OnCard(286, 65, 340, 76), "", style.Sized(54));
-    float x = 112;
+    card.m_MonsterNameText = AddLabel(face, "Name", kNamePrint, "", style.Sized(54));
+    float x = kFirstStatX;
     int number = 0;
     for (Handle<Label>* stat : {&card.m_Stat1Text, &card.m_Stat2Text, &card.m_Stat3Text, &card.m_Stat4Text}) {
-        *stat = AddLabel(face, fmt::format("Stat{}", ++number), OnCard(x, 575, 62, 52), "", style.Sized(38));
-        x += 106;
+        *stat = AddLabel(face, fmt::format("Stat{}", ++number), OnCard(x, kStatY, kStatSize.x, kStatSize.y), "",
+                         style.Sized(38));
+        x += kStatStep;
     }
 }
 
@@ -73,28 +104,29 @@ void AddNameAndStats(CardUI& card, SceneObject& face, const TextStyle& style) {
 void AddPrint(CardUI& card, SceneObject& face, const TextStyle& style) {
     card.m_FoilGloss = AddFoilSheen(face);
     card.m_CardRaritySpriteList = Sprites("icons/rarity_", {"common", "rare", "epic", "legendary"});
-    card.m_RarityImage = AddIcon(face, "Gem", OnCard(62, 64, 100, 100), "icons/rarity_common");
+    card.m_RarityImage = AddIcon(face, "Gem", kGemPrint, "icons/rarity_common");
     AddNameAndStats(card, face, style);
-    card.m_NumberText = AddLabel(face, "Number", OnCard(92, 636, 88, 48), "", style.Sized(32).Left());
-    card.m_RarityText = AddLabel(face, "Rarity", OnCard(220, 636, 156, 48), "", style.Sized(32));
-    card.m_FameText = AddLabel(face, "Fame", OnCard(413, 636, 94, 56), "", style.Sized(44).Left());
+    card.m_NumberText = AddLabel(face, "Number", kNumberPrint, "", style.Sized(32).Left());
+    card.m_RarityText = AddLabel(face, "Rarity", kRarityPrint, "", style.Sized(32));
+    card.m_FameText = AddLabel(face, "Fame", kFamePrint, "", style.Sized(44).Left());
 
     SceneObject& laurels = AddLayer(face, "Champion", "cards/champion").Object();
     card.m_ChampionCardEnableObjectList = {laurels};
-    card.m_ChampionText = AddLabel(laurels, "Title", OnCard(305, 636, 290, 56), Tr("Champion"), kLight);
+    card.m_ChampionText = AddLabel(laurels, "Title", kChampionPrint, Tr("Champion"), kLight);
 }
 
 /// The same picture as a flat shape behind the monster, which lifts it off a busy ground.
 void AddMonsterWithAura(CardUI& card, SceneObject& face, float y, float size, Color aura) {
-    card.m_MonsterMaskImage = AddIcon(face, "Aura", OnCard(256, y + 10, size, size), "");
+    card.m_MonsterMaskImage =
+        AddIcon(face, "Aura", OnCard(kMiddleX + kAuraOffset.x, y + kAuraOffset.y, size, size), "");
     card.m_MonsterMaskImage->m_Color = aura;
-    card.m_MonsterImage = AddIcon(face, "Monster", OnCard(250, y, size, size), "");
+    card.m_MonsterImage = AddIcon(face, "Monster", OnCard(kMiddleX, y, size, size), "");
 }
 
 void BuildFullArt(CardUI& card) {
     SceneObject& face = card.Object();
     AddFoilGround(card, face);
-    AddMonsterWithAura(card, face, 314, 460, Color::Hex(0).WithAlpha(0.25f));
+    AddMonsterWithAura(card, face, kFullArtMonsterY, kFullArtMonster, Color::Hex(0).WithAlpha(0.25f));
     AddLayer(face, "Border", "cards/border_full_art");
     AddPrint(card, face, kLight);
 }
@@ -104,10 +136,10 @@ void BuildGhost(CardUI& card) {
     card.m_NormalGrp = AddLayer(face, "Pale", "cards/ghost").Object();
     card.m_FullArtGrp = AddLayer(face, "Black", "cards/ghost_black").Object();
     card.m_FullArtGrp->SetActive(false);
-    AddMonsterWithAura(card, face, 318, 430, kGem.WithAlpha(0.35f));
+    AddMonsterWithAura(card, face, kGhostMonsterY, kGhostMonster, kGem.WithAlpha(0.35f));
     AddSheen(face, "Sheen", kGhostSheen, 0.22f);
     AddNameAndStats(card, face, kLight);
-    AddLabel(face, "Kind", OnCard(250, 638, 300, 50), Tr("Ghost Card"), kLight.Sized(34));
+    AddLabel(face, "Kind", kGhostKind, Tr("Ghost Card"), kLight.Sized(34));
 }
 
 CardUI& AddNestedCard(SceneObject& object, void (*build)(CardUI&)) {
@@ -124,10 +156,10 @@ void BuildFramed(CardUI& card, SceneObject& front) {
     SceneObject& face = card.m_CardBGImage->Object();
     card.m_NormalGrp = face;
     AddFoilGround(card, face);
-    card.m_MonsterImage = AddIcon(face, "Monster", OnCard(250, 294, 384, 384), "");
+    card.m_MonsterImage = AddIcon(face, "Monster", kFramedMonster, "");
     card.m_CardBorderImage = AddLayer(face, "Border");
     AddPrint(card, face, kBody);
-    card.m_FirstEditionText = AddLabel(face, "Edition", OnCard(250, 511, 240, 48), "", kLight.Sized(34));
+    card.m_FirstEditionText = AddLabel(face, "Edition", kEditionPrint, "", kLight.Sized(34));
 }
 
 void BuildFront(CardUI& card) {
@@ -144,8 +176,8 @@ void BuildFront(CardUI& card) {
 
     SceneObject& relic = AddLayer(front, "Artifact", "cards/artifact").Object();
     card.m_AncientArtifactGrp = relic;
-    card.m_AncientArtifactImage = AddIcon(relic, "Picture", OnCard(250, 310, 390, 390), "");
-    AddLabel(relic, "Name", OnCard(250, 612, 380, 76), Tr("Ancient Artifact"), kLight.Sized(46));
+    card.m_AncientArtifactImage = AddIcon(relic, "Picture", kArtifactPicture, "");
+    AddLabel(relic, "Name", kTitlePlate, Tr("Ancient Artifact"), kLight.Sized(46));
 }
 
 } // namespace
@@ -182,7 +214,7 @@ SpecialCardUI& AddSpecialCard(SceneObject& parent, std::string name, const Place
         face.Add<Image>().m_Sprite = Sprite(fmt::format("cards/special_{}", number));
         face.Add<DrawnWhole>();
         AddFoilSheen(face);
-        AddLabel(face, "Name", OnCard(250, 612, 380, 76), Tr(title), kLight.Sized(50));
+        AddLabel(face, "Name", kTitlePlate, Tr(title), kLight.Sized(50));
     }
     special.HideAll();
     return special;

@@ -13,6 +13,13 @@ Color PastelRainbow(float turn) {
     return {channel(0), channel(2 / 3.f), channel(1 / 3.f), 1};
 }
 
+/// The card a little above the middle, in a light of the same place, its kind above it and the close button below.
+constexpr float kCardWidth = 760;
+constexpr float kRaise = 70;
+constexpr float kLightSize = 1700;
+const Place kKind = Place::Center(0, 700, 980, 100);
+const Place kClose = Place::Center(0, -620, 380, 130);
+
 } // namespace
 
 SceneObject& AddCardGlow(SceneObject& parent, std::string name, const Place& place, Color color) {
@@ -38,19 +45,20 @@ Animation& AddFoilTextClips(SceneObject& object, List<Handle<Label>> labels) {
 }
 
 CardView AddCardView(SceneObject& parent, std::string name) {
-    constexpr float kWidth = 760;
     SceneObject& group = parent.AddChild(std::move(name), Place::Fill());
     const auto hide = [&group] { group.SetActive(false); };
     MakeTappable(AddBackdrop(group, kInk).Object(), true).m_OnClick.Add(hide);
 
-    AddIcon(group, "Light", Place::Center(0, 70, 1700, 1700), "fx/glow").m_Color = kHeader.Lighter(0.2f);
-    SceneObject& destinyGlow = AddCardGlow(group, "DestinyGlow", Place::Center(0, 70, 1700, 1700), kDestiny);
+    AddIcon(group, "Light", Place::Center(0, kRaise, kLightSize, kLightSize), "fx/glow").m_Color =
+        kHeader.Lighter(0.2f);
+    SceneObject& destinyGlow =
+        AddCardGlow(group, "DestinyGlow", Place::Center(0, kRaise, kLightSize, kLightSize), kDestiny);
     destinyGlow.SetActive(false);
-    SceneObject& holder = group.AddChild("Holder", Place::Center(0, 70, kWidth, CardHeight(kWidth)));
+    SceneObject& holder = group.AddChild("Holder", Place::Center(0, kRaise, kCardWidth, CardHeight(kCardWidth)));
     CardUI& card = AddCardFace(holder, "Card", Place::Fill());
     SpecialCardUI& special = AddSpecialCard(holder, "SpecialCard", Place::Fill());
-    Label& typeText = AddLabel(group, "Type", Place::Center(0, 700, 980, 100), "", kTitle);
-    AddButton(group, "Close", Place::Center(0, -620, 380, 130), Tr("Close"), kRefuse).button.m_OnClick.Add(hide);
+    Label& typeText = AddLabel(group, "Type", kKind, "", kTitle);
+    AddButton(group, "Close", kClose, Tr("Close"), kRefuse).button.m_OnClick.Add(hide);
 
     group.SetActive(false);
     // On the parent, so that a clip may be started before the view is shown.

@@ -23,6 +23,22 @@ constexpr float kWhirlStart = Screen::kHushSeconds;
 constexpr float kRebirth = kWhirlStart + Screen::kChargeSeconds;
 constexpr float kMerge = kRebirth - 0.55f;
 
+/// The dawn: the emblem in a glow, the title above it, and the points over a caption below.
+constexpr float kDawnGlow = 1900;
+constexpr float kEmblem = 440;
+const Place kDawnTitle = Place::Center(0, 420, 980, 150);
+const Place kDawnPoints = Place::Center(0, -340, 900, 130);
+const Place kDawnCaption = Place::Center(0, -500, 900, 130);
+
+/// The artifact found: the card a little above the middle in a gathering light, the title above it and the continue
+/// button below.
+constexpr float kFoundCardWidth = 620;
+constexpr float kFoundRaise = 60;
+constexpr float kGatheringLight = 1500;
+constexpr float kFoundGlow = 1900;
+const Place kFoundTitle = Place::Center(0, 600, 980, 120);
+const Place kContinue = Place::Center(0, -640, 460, 140);
+
 void PlayWhenShown(SceneObject& object, AnimationClip clip) {
     object.Add<Animation>().AddClip(std::move(clip)).m_PlaysWhenShown = true;
 }
@@ -105,13 +121,12 @@ struct Dawn {
 /// What is seen in the white light: the points that were won.
 Dawn AddDawn(SceneObject& group) {
     SceneObject& dawn = group.AddChild("Dawn", Place::Center(0, kCircleLift, 0, 0));
-    AddCardGlow(dawn, "Glow", Place::Size(1900, 1900), kDestiny.Lighter(0.35f));
+    AddCardGlow(dawn, "Glow", Place::Size(kDawnGlow, kDawnGlow), kDestiny.Lighter(0.35f));
     AddSparks(dawn, {kDestiny, kCoin, kFame});
-    AddIcon(dawn, "Emblem", Place::Size(440, 440), "icons/destiny");
-    AddLabel(dawn, "Title", Place::Center(0, 420, 980, 150), Tr("Reborn!"), kTitle.Sized(130).In(kCoin));
-    Label& points = AddLabel(dawn, "Points", Place::Center(0, -340, 900, 130), "", kTitle.Sized(104));
-    AddLabel(dawn, "Caption", Place::Center(0, -500, 900, 130), Tr("Somewhere, a little shop opens its doors..."),
-             kParagraph.Sized(46));
+    AddIcon(dawn, "Emblem", Place::Size(kEmblem, kEmblem), "icons/destiny");
+    AddLabel(dawn, "Title", kDawnTitle, Tr("Reborn!"), kTitle.Sized(130).In(kCoin));
+    Label& points = AddLabel(dawn, "Points", kDawnPoints, "", kTitle.Sized(104));
+    AddLabel(dawn, "Caption", kDawnCaption, Tr("Somewhere, a little shop opens its doors..."), kParagraph.Sized(46));
     AddPopIn(dawn, 0.4f);
     dawn.SetActive(false);
     return {dawn, points};
@@ -135,19 +150,18 @@ void AddNightSky(SceneObject& parent) {
 }
 
 void AddArtifactReveal(Screen& screen, SceneObject& parent) {
-    constexpr float kWidth = 620;
     constexpr float kTurn = Screen::kRevealSeconds;
     SceneObject& group = parent.AddChild("Found", Place::Fill());
     AddNightSky(group);
-    SceneObject& middle = group.AddChild("Middle", Place::Center(0, 60, 0, 0));
-    Image& gathering = AddLight(middle, "Gathering", 1500, "fx/glow", kDestiny);
+    SceneObject& middle = group.AddChild("Middle", Place::Center(0, kFoundRaise, 0, 0));
+    Image& gathering = AddLight(middle, "Gathering", kGatheringLight, "fx/glow", kDestiny);
     SceneObject& fanfare = middle.AddChild("Fanfare", Place::Size(0, 0));
-    AddCardGlow(fanfare, "Glow", Place::Size(1900, 1900), kCoin);
+    AddCardGlow(fanfare, "Glow", Place::Size(kFoundGlow, kFoundGlow), kCoin);
     AddSparks(fanfare, {kCoin, kWhite});
-    AddLabel(fanfare, "Title", Place::Center(0, 600, 980, 120), Tr("An ancient artifact!"), kTitle.Sized(84).In(kCoin));
-    AddButton(fanfare, "Continue", Place::Center(0, -640, 460, 140), Tr("Continue"))
+    AddLabel(fanfare, "Title", kFoundTitle, Tr("An ancient artifact!"), kTitle.Sized(84).In(kCoin));
+    AddButton(fanfare, "Continue", kContinue, Tr("Continue"))
         .button.m_OnClick.Add(screen, &Screen::CloseUnlockedArtifactScreen);
-    CardUI& card = AddCardFace(middle, "Card", Place::Size(kWidth, CardHeight(kWidth)));
+    CardUI& card = AddCardFace(middle, "Card", Place::Size(kFoundCardWidth, CardHeight(kFoundCardWidth)));
 
     const auto pose = [&card, &gathering, &fanfare](SceneObject&, float t) {
         const float size =

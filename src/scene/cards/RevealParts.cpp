@@ -18,10 +18,28 @@ constexpr Vec2 kWrapperSize{640, 1024};
 constexpr float kStackScaleInWrapper = 0.66f;
 constexpr float kOpenSeconds = 0.95f;
 
+/// The lights behind the stage, and the glows of a foil and a destiny card.
+const Place kSkyLight = Place::Size(1700, 1700);
+const Place kFadingRays = Place::Size(2000, 2000);
+const Place kFoilGlow = Place::Size(1700, 1700);
+const Place kDestinyGlow = Place::Size(2000, 2000);
+/// The strip's hinge at the left end of the tear, from the wrapper's middle.
+constexpr Vec2 kHinge{-270, 320};
+/// The hand that says to tap below the stack, the mark that a card is new above its right, the hint at the foot, and
+/// the skip button at the upper right.
+const Place kHand = Place::Center(150, -520, 200, 200);
+constexpr float kHandBob = 22;
+const Place kNewMark = Place::Center(290, 500, 230, 100);
+constexpr float kNewMarkDelay = 0.45f;
+const Place kHint = Place::Bottom(0, 70, 800, 70);
+const Place kSkip = Place::TopRight(36, 60, 230, kTouch);
+/// Round the card view's close button.
+const Place kViewArrows = Place::Center(0, -620, 800, 130);
+
 Button& AddNightSky(SceneObject& group, Color light) {
     Image& sky = AddBackdrop(group, kHeader.Darker(0.2f));
     sky.m_BottomColor = kInk.Darker(0.25f);
-    AddIcon(group, "Light", Place::Size(1700, 1700), "fx/glow").m_Color = light.WithAlpha(0.3f);
+    AddIcon(group, "Light", kSkyLight, "fx/glow").m_Color = light.WithAlpha(0.3f);
     group.AddChild("Motes").Add<ParticleSystem>(
         ParticleSettings{.sprite = Sprite("fx/sparkle"),
                          .colors = {light.WithAlpha(0.6f), kWhite.WithAlpha(0.4f)},
@@ -39,7 +57,7 @@ Button& AddNightSky(SceneObject& group, Color light) {
 Animation& AddFadingGlow(SceneObject& group, Color light) {
     constexpr float kSeconds = 0.8f;
     SceneObject& holder = group.AddChild("Glow", Place::Fill());
-    AddCardGlow(holder, "Rays", Place::Size(2000, 2000), light.WithAlpha(0.4f));
+    AddCardGlow(holder, "Rays", kFadingRays, light.WithAlpha(0.4f));
     auto& fade = holder.Add<CanvasGroup>();
     return holder.Add<Animation>().AddClip(
         {"GlowFadeIn", kSeconds, [&fade](SceneObject&, float t) { fade.m_Alpha = t / kSeconds; }});
@@ -80,10 +98,10 @@ void AddWrapper(PackRevealScreen& screen, SceneObject& group, SceneObject& stack
     screen.m_PackImage = wrapper;
     screen.m_PackImageBtm = AddIcon(wrapper, "Bottom", Place::Fill(), "packs/ghost_bottom");
     // The strip turns about the left end of the tear, where it hangs on longest.
-    SceneObject& hinge = wrapper.AddChild("Hinge", Place::Center(-270, 320, 0, 0));
+    SceneObject& hinge = wrapper.AddChild("Hinge", Place::Center(kHinge.x, kHinge.y, 0, 0));
     SceneObject& strip = hinge.AddChild("Strip", Place::Size(0, 0));
     screen.m_PackImageTop =
-        AddIcon(strip, "Top", Place::Center(270, -320, kWrapperSize.x, kWrapperSize.y), "packs/ghost_top");
+        AddIcon(strip, "Top", Place::Center(-kHinge.x, -kHinge.y, kWrapperSize.x, kWrapperSize.y), "packs/ghost_top");
     screen.m_PackImageFull = AddIcon(wrapper, "Closed", Place::Fill(), "packs/ghost");
     screen.m_PackAnim = group.Add<Animation>()
                             .AddClip(IdleClip(wrapper, stack))
@@ -104,18 +122,18 @@ RevealStage AddRevealStage(PackRevealScreen& screen, Color light) {
     screen.m_ScreenGrp = group;
     Button& tap = AddNightSky(group, light);
     screen.m_GlowFadeIn = AddFadingGlow(group, light);
-    screen.m_FoilCardGlow = AddCardGlow(group, "FoilGlow", Place::Size(1700, 1700), kGem.Lighter(0.5f));
+    screen.m_FoilCardGlow = AddCardGlow(group, "FoilGlow", kFoilGlow, kGem.Lighter(0.5f));
     AddTwinkles(*screen.m_FoilCardGlow, "Twinkles", {kFame, kCoin, kGem, kWhite});
-    screen.m_DimensionCardGlow = AddCardGlow(group, "DestinyGlow", Place::Size(2000, 2000), kDestiny);
+    screen.m_DimensionCardGlow = AddCardGlow(group, "DestinyGlow", kDestinyGlow, kDestiny);
 
     SceneObject& stack = group.AddChild("Stack", Place::Size(kRevealedCardSize.x, kRevealedCardSize.y));
     AddWrapper(screen, group, stack);
-    screen.m_TapImage = AddIcon(group, "Hand", Place::Center(150, -520, 200, 200), "icons/hand").Object();
-    AddBob(*screen.m_TapImage, 22);
-    screen.m_NewCardGrp = AddNewMark(group, "New", Place::Center(290, 500, 230, 100), 0.45f);
+    screen.m_TapImage = AddIcon(group, "Hand", kHand, "icons/hand").Object();
+    AddBob(*screen.m_TapImage, kHandBob);
+    screen.m_NewCardGrp = AddNewMark(group, "New", kNewMark, kNewMarkDelay);
 
-    Label& hint = AddLabel(group, "Hint", Place::Bottom(0, 70, 800, 70), Tr("Tap to continue"), kLight);
-    const TextButton skip = AddButton(group, "Skip", Place::TopRight(36, 60, 230, kTouch), Tr("Skip"), kGo);
+    Label& hint = AddLabel(group, "Hint", kHint, Tr("Tap to continue"), kLight);
+    const TextButton skip = AddButton(group, "Skip", kSkip, Tr("Skip"), kGo);
     screen.m_SkipAllBtn = skip.object;
     return {group, tap, stack, hint, skip.button};
 }
@@ -127,7 +145,7 @@ CardView AddRevealCardView(PackRevealScreen& screen) {
     screen.m_SpecialCard = view.special;
     screen.m_ViewCardAnim = view.entry;
     screen.m_ViewCardDimensionGlow = view.destinyGlow;
-    screen.m_ViewCardArrowGroup = view.group.AddChild("Arrows", Place::Center(0, -620, 800, 130));
+    screen.m_ViewCardArrowGroup = view.group.AddChild("Arrows", kViewArrows);
     return view;
 }
 
