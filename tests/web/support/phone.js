@@ -141,11 +141,11 @@ export function kill(browser) {
 /// Waits until the browser's storage holds a save written at `since` (the page's clock) or later.
 export async function untilSaved(phone, since) {
   await phone.page.waitForFunction((from) => new Promise((done) => {
-    const opening = indexedDB.open("/save");
+    const opening = indexedDB.open("foil-and-fame");
     opening.onerror = () => done(false);
     opening.onsuccess = () => {
       const database = opening.result;
-      const reading = database.transaction("FILE_DATA").objectStore("FILE_DATA").getAll();
+      const reading = database.transaction("files").objectStore("files").getAll();
       reading.onsuccess = () => {
         database.close();
         done(reading.result.some((file) => file.contents && file.timestamp >= from));
