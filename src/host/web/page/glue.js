@@ -143,6 +143,21 @@ var ffPage = (() => {
     document.fonts.load("bold 64px Quicksand").finally(() => removeRunDependency("fonts"));
   });
 
+  // ---- Pictures and labels drawn by the browser reach the game as premultiplied RGBA, as the renderer blends them.
+
+  page.copyPremultiplied = (painter, width, height, pixels) => {
+    const data = painter.getImageData(0, 0, width, height).data;
+    for (let i = 0; i < data.length; i += 4) {
+      const alpha = data[i + 3];
+      if (alpha !== 255) {
+        data[i] = (data[i] * alpha + 127) / 255;
+        data[i + 1] = (data[i + 1] * alpha + 127) / 255;
+        data[i + 2] = (data[i + 2] * alpha + 127) / 255;
+      }
+    }
+    HEAPU8.set(data, pixels);
+  };
+
   // ---- The canvas: its pixels follow its size on the page and the display's density.
 
   page.fitCanvas = (sizes) => {

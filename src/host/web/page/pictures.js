@@ -1,6 +1,6 @@
 // The game's vector pictures, parsed and rasterised by the browser. A picture is decoded once, in the background;
 // after that it is drawn at any size at once.
-/* global HEAPU8 */
+/* global ffPage */
 
 var ffPictures = (() => {
   const kLoading = 0, kReady = 1, kBroken = 2;
@@ -38,16 +38,7 @@ var ffPictures = (() => {
       }
       painter.clearRect(0, 0, width, height);
       painter.drawImage(pictures.get(name).image, 0, 0, width, height);
-      const data = painter.getImageData(0, 0, width, height).data;
-      for (let i = 0; i < data.length; i += 4) {
-        const alpha = data[i + 3];
-        if (alpha !== 255) {
-          data[i] = (data[i] * alpha + 127) / 255;
-          data[i + 1] = (data[i + 1] * alpha + 127) / 255;
-          data[i + 2] = (data[i + 2] * alpha + 127) / 255;
-        }
-      }
-      HEAPU8.set(data, pixels);
+      ffPage.copyPremultiplied(painter, width, height, pixels);
     },
   };
 })();

@@ -3,7 +3,7 @@
 // character, so that a number that changes in every frame reuses its glyphs, and a piece of a script whose letters
 // change shape with their neighbours (Arabic, Hindi, Thai...) is one glyph, so that the browser joins its letters.
 // Sizes are in ems of a 64-pixel font, as in TextShaper.
-/* global HEAPF32, HEAPU8 */
+/* global HEAPF32, ffPage */
 
 var ffText = (() => {
   const kSize = 64;
@@ -254,16 +254,7 @@ var ffText = (() => {
         painter.strokeText(glyph.text, x, y);
       }
       painter.fillText(glyph.text, x, y);
-      const data = painter.getImageData(0, 0, pixelWidth, pixelHeight).data;
-      for (let i = 0; i < data.length; i += 4) {
-        const alpha = data[i + 3];
-        if (alpha !== 255) {
-          data[i] = (data[i] * alpha + 127) / 255;
-          data[i + 1] = (data[i + 1] * alpha + 127) / 255;
-          data[i + 2] = (data[i + 2] * alpha + 127) / 255;
-        }
-      }
-      HEAPU8.set(data, pixels);
+      ffPage.copyPremultiplied(painter, pixelWidth, pixelHeight, pixels);
     },
   };
 })();
