@@ -150,7 +150,7 @@ void OfflineReportScreen::OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCor
 
 void OfflineReportScreen::OfferDoubling(bool isOnOffer) {
     m_HasWatchAd = !isOnOffer;
-    m_WatchAdBtn->SetActive(isOnOffer);
+    m_WatchAdBtn->SetActive(isOnOffer && !m_CannotWatchAdBlocker->IsActive());
     m_WatchedAdTick->SetActive(!isOnOffer);
 }
 

@@ -133,8 +133,11 @@ void AddDoubling(OfflineReportScreen& screen, SceneObject& bottom) {
     doubling.button.m_OnClick.Add(screen, &OfflineReportScreen::OnPressWatchAdMultiplyEarning);
     screen.m_WatchAdBtn = doubling.object;
     screen.m_MultiplyEarningText = doubling.price.label;
-    screen.m_CannotWatchAdBlocker = doubling.muted;
-    doubling.muted.AddChild("Blocker", place).Add<Button>().m_IsInteractable = false;
+
+    // With nothing to double, the way on stands in the offer's place.
+    const TextButton onward = AddButton(bottom, "Continue", place, Tr("Continue"), kGo);
+    onward.button.m_OnClick.Add(screen, &OfflineReportScreen::CloseScreen);
+    screen.m_CannotWatchAdBlocker = onward.object;
 
     // The thumb that doubled the earning is where it takes to leave.
     const TextButton done = AddButton(bottom, "Doubled", place, Tr("Doubled!"), kGo);

@@ -12,7 +12,7 @@ protected:
     static OfflineReportScreen& Report() { return *ShopGameMode::Instance()->m_OfflineReportScreen; }
 
     void ShowReport(float thousands, int storePoints = 0) {
-        const BigNumberValue earning{ENumberNotation::K, thousands};
+        const BigNumberValue earning = thousands > 0 ? BigNumberValue{ENumberNotation::K, thousands} : BigNumberValue{};
         Report().UpdateOfflineData("2h", "14h", 0.14f, 300, earning, {{EItemType::RareCardPack, 12, 0, earning}},
                                    {{EItemType::RareCardPack, 40}}, 6, storePoints);
         Game().Wait(0.5);
@@ -103,6 +103,19 @@ TEST_F(OfflineReportTest, AnEmptyShopEarnsNothingAndTheCurrencyBarThaws) {
     EXPECT_EQ(GainFrom([&] { game.Back(); }), 0);
     EXPECT_FALSE(GameInstance::m_StopCoinGemTextLerp);
     EXPECT_TRUE(GameInstance::m_CanAutoRestock);
+}
+
+TEST_F(OfflineReportTest, WithNothingToDoubleTheReportOffersOnlyAWayOn) {
+    Playtest& game = OpenBusyShop(0);
+    ShowReport(0);
+    EXPECT_FALSE(game.IsVisible("Bottom/Double"));
+    EXPECT_FALSE(game.Shows("Double it"));
+    EXPECT_EQ(GainFrom([&] { game.Tap("Bottom/Continue"); }), 0);
+    EXPECT_FALSE(Report().m_IsScreenOpen);
+
+    ShowReport(5);
+    EXPECT_FALSE(game.IsVisible("Bottom/Continue"));
+    EXPECT_NEAR(GainFrom([&] { game.Tap("Bottom/Double"); }), 5000, 1);
 }
 
 } // namespace
