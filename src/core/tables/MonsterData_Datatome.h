@@ -27,12 +27,15 @@ struct MonsterData {
     EMonsterType MonsterType{};
     List<EMonsterRole> Roles;
     Stats BaseStats;
+    Sprite Picture;
 };
 
 struct GhostCardData {
     std::string Name;
     EMonsterType MonsterType{};
     EGhostCardEffect GhostCardEffect{};
+    /// The monster's ghost form.
+    Sprite Picture;
 };
 
 struct MonsterData_Datatome {

@@ -19,9 +19,9 @@ void ReadQuests(const JsonReader& file, StockItemData_Datatome& table);
 void ReadMonsters(const JsonReader& file, MonsterData_Datatome& table);
 /// The monsters must have been read.
 void ReadGhostCards(const JsonReader& file, MonsterData_Datatome& table);
-/// Pictures are found by the name of the type: "monsters/magmatusk" and "monsters/magmatusk_ghost".
+/// Each monster's picture with its ghost form's, as their rows name them.
 /// A monster without a ghost card has no ghost form, and keeps its own picture.
-MonsterModel_Datatome NameMonsterPictures(const MonsterData_Datatome& monsters);
+MonsterModel_Datatome PairMonsterPictures(const MonsterData_Datatome& monsters);
 
 RigModelData_Datatome ReadCustomerModels(const JsonReader& file);
 Text_Datatome ReadShopNames(const JsonReader& file);

@@ -28,6 +28,7 @@ MonsterData ReadMonster(const JsonReader& row) {
         .MonsterType = Named<EMonsterType>(row["type"]),
         .Roles = NonEmptyListOf(row["roles"], Named<EMonsterRole>),
         .BaseStats = ReadStats(row["stats"]),
+        .Picture = Picture(row["picture"]),
     };
 }
 
@@ -45,14 +46,6 @@ void ReadGhostEffects(const JsonReader& array, MonsterData_Datatome& table) {
         table.m_GhostCardDescriptionList.push_back(Word(row["description"]));
         table.m_GhostCardEffectPercentageList.push_back(IntAtLeast(row["percentPerLevel"], 0));
     }
-}
-
-std::string LowerCase(std::string_view name) {
-    std::string lower(name);
-    for (char& letter : lower)
-        if (letter >= 'A' && letter <= 'Z')
-            letter = static_cast<char>(letter - 'A' + 'a');
-    return lower;
 }
 
 } // namespace
@@ -78,7 +71,8 @@ void ReadGhostCards(const JsonReader& file, MonsterData_Datatome& table) {
         const EMonsterType monster = LegendaryMonster(row["monster"], table);
         if (table.GetGhostCardData(monster))
             row["monster"].Fail("already has a ghost card");
-        table.m_GhostCardDataList.push_back({Word(row["monster"]), monster, Named<EGhostCardEffect>(row["effect"])});
+        table.m_GhostCardDataList.push_back(
+            {Word(row["monster"]), monster, Named<EGhostCardEffect>(row["effect"]), Picture(row["picture"])});
     }
     if (table.m_GhostCardDataList.Count() > CPlayerData::kGhostCardSlots)
         file["cards"].Fail("has more cards than a save can hold");
@@ -92,12 +86,13 @@ void ReadGhostCards(const JsonReader& file, MonsterData_Datatome& table) {
     }
 }
 
-MonsterModel_Datatome NameMonsterPictures(const MonsterData_Datatome& monsters) {
+MonsterModel_Datatome PairMonsterPictures(const MonsterData_Datatome& monsters) {
     MonsterModel_Datatome models{{MonsterRigModelData()}};
     for (const EMonsterType type : monsters.m_ShownMonsterList) {
-        const std::string picture = "monsters/" + LowerCase(EnumName(type));
-        const Sprite ghost(monsters.GetGhostCardData(type) ? picture + "_ghost" : picture);
-        models.m_RigModelList.push_back({monsters.m_DataList[type].Name, type, Sprite(picture), ghost});
+        const MonsterData& monster = monsters.m_DataList[type];
+        const GhostCardData* ghost = monsters.GetGhostCardData(type);
+        models.m_RigModelList.push_back(
+            {monster.Name, type, monster.Picture, ghost ? ghost->Picture : monster.Picture});
     }
     return models;
 }

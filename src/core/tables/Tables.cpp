@@ -34,7 +34,7 @@ const MonsterData_Datatome& Tables::Monsters() {
 }
 
 const MonsterModel_Datatome& Tables::MonsterModels() {
-    static const auto kTable = NameMonsterPictures(Monsters());
+    static const auto kTable = PairMonsterPictures(Monsters());
     return kTable;
 }
 

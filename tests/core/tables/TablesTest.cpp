@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "core/tables/MonsterData_Datatome.h"
+#include "core/tables/MonsterModel_Datatome.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/TableReaders.h"
 #include "core/tables/Text_Datatome.h"
@@ -31,6 +32,8 @@ void ReadAny(const std::string& file, const JsonReader& json) {
         ReadUpgrades(json, stock);
     else if (file == "quests.json")
         ReadQuests(json, stock);
+    else if (file == "monsters.json")
+        ReadMonsters(json, monsters);
     else
         ReadGhostCards(json, monsters);
 }
@@ -53,6 +56,9 @@ TEST(Tables, AMistakeIsReportedWithItsFileAndPlace) {
         {"upgrades.json", R"(\{"type": "TapPowerLevel".*)", "", "TapPowerLevel"},
         {"quests.json", R"("goals": \[)", R"("goals": [99999, )", "quests[0].goals[1]"},
         {"ghost_cards.json", R"("lastAllowed": "\w+")", R"("lastAllowed": "Prismane")", "lastAllowed"},
+        {"ghost_cards.json", R"("picture": "[\w/]+", )", "", "cards[0].picture"},
+        {"monsters.json", R"("picture": "[\w/]+", )", "", "monsters[0].picture"},
+        {"monsters.json", R"("picture": "[\w/]+")", R"("picture": "")", "monsters[0].picture"},
     };
     for (const auto& row : cases) {
         const std::string text = std::regex_replace(ShippedText(row.file), std::regex(row.pattern), row.mistake,
@@ -62,6 +68,28 @@ TEST(Tables, AMistakeIsReportedWithItsFileAndPlace) {
                         testing::AllOf(testing::StartsWith(row.file), testing::HasSubstr(row.place))))
             << row.place;
     }
+}
+
+TEST(Tables, AMonstersPicturesAreTheOnesItsRowsName) {
+    // Swap the pictures of the first legendary monster for another's, which its type's name wouldn't give.
+    MonsterData_Datatome monsters;
+    ReadMonsters(
+        JsonReader::FromText(std::regex_replace(ShippedText("monsters.json"), std::regex(R"("monsters/magmatusk")"),
+                                                R"("monsters/galevix")"),
+                             "monsters.json"),
+        monsters);
+    ReadGhostCards(JsonReader::FromText(std::regex_replace(ShippedText("ghost_cards.json"),
+                                                           std::regex("magmatusk_ghost"), "cyclovulp_ghost"),
+                                        "ghost_cards.json"),
+                   monsters);
+    const MonsterModel_Datatome models = PairMonsterPictures(monsters);
+    const MonsterRigModelData& fire = models.GetRigModelData(EMonsterType::Magmatusk);
+    EXPECT_EQ(fire.m_MonsterIcon.Name(), "monsters/galevix");
+    EXPECT_EQ(fire.m_MonsterGhostIcon.Name(), "monsters/cyclovulp_ghost");
+    // Without a ghost card a monster keeps its own picture.
+    const MonsterRigModelData& plain = models.GetRigModelData(EMonsterType::Snortlet);
+    EXPECT_EQ(plain.m_MonsterIcon.Name(), "monsters/snortlet");
+    EXPECT_EQ(plain.m_MonsterGhostIcon.Name(), "monsters/snortlet");
 }
 
 TEST(Tables, EveryOrderCanBeUnlockedAndSellsAtAProfit) {
