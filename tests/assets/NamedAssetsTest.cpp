@@ -47,7 +47,7 @@ TEST(NamedAssets, EveryPictureAndClipThatIsNamedExists) {
         const std::size_t slash = name.find('/');
         fs::path path;
         if (name.starts_with("SFX_") || name.starts_with("BGM_"))
-            path = Assets::Path("generated/SFX/" + name + ".wav");
+            path = Assets::Path("generated/SFX/" + name + ".clip");
         else if (slash != std::string::npos && slash > 0 &&
                  fs::is_directory(Assets::Path("assets/art/" + name.substr(0, slash))))
             path = Assets::Path("assets/art/" + name + ".svg");

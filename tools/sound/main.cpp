@@ -1,7 +1,8 @@
-// make-sounds DESCRIPTIONS OUTPUT: writes every described clip as a 16-bit mono WAV file.
+// make-sounds DESCRIPTIONS OUTPUT: writes every described clip as a clip file of 16-bit mono samples (ClipFile.h).
 
 #include "Score.h"
 #include "Synthesiser.h"
+#include "platform/audio/ClipFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,35 +12,17 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace ff::sound {
 namespace {
 
-void AppendLittleEndian(std::string& bytes, std::int64_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes += static_cast<char>(value >> (8 * i));
-}
-
-void WriteWave(const std::filesystem::path& path, const Samples& samples) {
-    constexpr std::int64_t kSampleSize = 2;
-    const std::int64_t dataSize = std::ssize(samples) * kSampleSize;
-
-    std::string bytes = "RIFF";
-    AppendLittleEndian(bytes, 36 + dataSize, 4); // The rest of the header, and the samples.
-    bytes += "WAVEfmt ";
-    AppendLittleEndian(bytes, 16, 4); // Size of the format block.
-    AppendLittleEndian(bytes, 1, 2);  // Uncompressed.
-    AppendLittleEndian(bytes, 1, 2);  // One channel.
-    AppendLittleEndian(bytes, kSampleRate, 4);
-    AppendLittleEndian(bytes, kSampleRate * kSampleSize, 4);
-    AppendLittleEndian(bytes, kSampleSize, 2);
-    AppendLittleEndian(bytes, 8 * kSampleSize, 2);
-    bytes += "data";
-    AppendLittleEndian(bytes, dataSize, 4);
+void WriteClip(const std::filesystem::path& path, const Samples& samples) {
+    std::vector<std::int16_t> rounded;
+    rounded.reserve(samples.size());
     for (const double sample : samples)
-        AppendLittleEndian(bytes, std::lround(std::clamp(sample, -1.0, 1.0) * INT16_MAX), kSampleSize);
-
-    if (!(std::ofstream(path, std::ios::binary) << bytes << std::flush))
+        rounded.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0, 1.0) * INT16_MAX)));
+    if (!(std::ofstream(path, std::ios::binary) << EncodeClip(rounded, kSampleRate) << std::flush))
         throw std::runtime_error("cannot write " + path.string());
 }
 
@@ -56,7 +39,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path output = argv[2];
         std::filesystem::create_directories(output);
         for (const Clip& clip : ReadClips(argv[1]))
-            WriteWave(output / (clip.name + ".wav"), Synthesise(clip));
+            WriteClip(output / (clip.name + ".clip"), Synthesise(clip));
     } catch (const std::exception& error) {
         std::cerr << "make-sounds: " << error.what() << '\n';
         return 1;

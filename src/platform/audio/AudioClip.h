@@ -1,4 +1,4 @@
-// A recorded sound, by name: "SFX/SFX_New" is generated/SFX/SFX_New.wav, 16-bit mono.
+// A recorded sound, by name: "SFX/SFX_New" is generated/SFX/SFX_New.clip, 16-bit mono (see ClipFile.h).
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,6 @@ private:
 
     std::string m_Name;
     std::filesystem::path m_File;
-    std::int64_t m_DataOffset = 0;
     int m_SampleCount = 0;
     int m_SampleRate = 0;
 };
