@@ -4,6 +4,7 @@
 #include "core/events/AccountEvents.h"
 #include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "playtest/TempFolder.h"
 
 namespace ff {
 namespace {
@@ -154,6 +155,24 @@ TEST_F(LoginTest, AGameServicesPlayerWhoStartedOfflineGetsInLater) {
     Game().Wait(1.5);
     GameServiceManager::GameServiceCheck();
     PassGate();
+}
+
+// Tests that share a process play one game after another, each on a backend of its own.
+TEST(GamesOfOneProcess, EachLogsInToItsOwnBackendBeforeItsGateOpens) {
+    for (const std::string device : {"first", "second"}) {
+        const TempFolder folder;
+        Playtest game({.dataFolder = folder.Path(), .deviceId = device, .seed = 1, .buildScene = scene::BuildManagers});
+        List<std::string> requests;
+        game.Backend().SetInterceptor([&](const std::string& request) {
+            requests.push_back(request);
+            return host::EmbeddedBackend::Treatment{};
+        });
+        EXPECT_FALSE(PlayFabLogin::m_FinishedAllDataLoading) << device;
+        ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 40)) << device;
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(requests.front(), "Login") << device;
+        game.Quit();
+    }
 }
 
 } // namespace

@@ -67,6 +67,7 @@ public:
     void FinishGetServerTimeNow();
     /// Closes the gate and asks for everything again.
     void RestartGame();
+    void CloseGate();
 
     static constexpr int m_LoadingSuccessMaxCount = 7;
     static inline int m_LoadingSuccessCount = 0;

@@ -18,7 +18,12 @@ constexpr float kSecondsBeforeAskingAgain = 15;
 } // namespace
 
 void PlayFabLogin::OnCreated() {
-    KeepFirstInstance();
+    // A game's first instance starts signed out and with the gate shut, whatever a game before it in the same process
+    // left: that login was to another backend.
+    if (KeepFirstInstance()) {
+        ForgetLogin();
+        CloseGate();
+    }
 }
 
 void PlayFabLogin::OnActivated() {
@@ -115,7 +120,7 @@ void PlayFabLogin::FinishGetServerTimeNow() {
     PF_GetPlayerProfile(m_PlayerPlayFabID);
 }
 
-void PlayFabLogin::RestartGame() {
+void PlayFabLogin::CloseGate() {
     m_LoadingSuccessCount = 0;
     m_GateWaitTimer = 0;
     m_SuccessGetServerTime = false;
@@ -126,7 +131,10 @@ void PlayFabLogin::RestartGame() {
     m_IsLatestGameVersion = false;
     m_FinishedAllDataLoading = false;
     PlayFabSaveData::ResetLoad();
+}
 
+void PlayFabLogin::RestartGame() {
+    CloseGate();
     if (PlayerLoginIsValid()) {
         PlayFabSaveData::Init();
         PF_LoginSuccessAll();
