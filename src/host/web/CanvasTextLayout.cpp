@@ -13,6 +13,7 @@ EM_JS(void, ff_text_set_language, (const char* code), { ffText.setLanguage(UTF8T
 EM_JS(void, ff_text_set_text, (const char* text), { ffText.setText(UTF8ToString(text)); });
 EM_JS(void, ff_text_set_width, (float ems), { ffText.setWidth(ems); });
 EM_JS(void, ff_text_set_breaks_words, (int isOn), { ffText.setBreaksWords(isOn !== 0); });
+EM_JS(int, ff_text_has_missing_glyphs, (), { return ffText.hasMissingGlyphs() ? 1 : 0; });
 EM_JS(int, ff_text_line_count, (), { return ffText.lineCount(); });
 EM_JS(float, ff_text_line_width, (int line), { return ffText.lineWidth(line); });
 EM_JS(int, ff_text_glyph_count, (int line), { return ffText.glyphCount(line); });
@@ -46,8 +47,7 @@ public:
     void SetWrap(EWrap wrap) override { ff_text_set_breaks_words(wrap == EWrap::WordOrCharacter); }
     int LineCount() override { return ff_text_line_count(); }
     float LineWidth(int line) override { return ff_text_line_width(line); }
-    /// The browser falls back on the phone's fonts without saying whether one had the character.
-    bool HasMissingGlyphs() override { return false; }
+    bool HasMissingGlyphs() override { return ff_text_has_missing_glyphs() != 0; }
 
     void AddGlyphs(int line, Vec2 start, float scale, std::vector<Glyph>& glyphs) override {
         m_Floats.resize(static_cast<std::size_t>(ff_text_glyph_count(line)) * 4);

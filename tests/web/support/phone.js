@@ -54,6 +54,18 @@ export async function open(browser, url, screen = kPhone, { playtest = true } = 
   return phone;
 }
 
+/// A browser of its own, with a fresh profile, and the page open in it as `open` does; `close` ends both.
+export async function openAlone(url, screen = kPhone) {
+  const profile = await newProfile();
+  const browser = await launch(profile);
+  const phone = await open(browser, url, screen);
+  phone.close = async () => {
+    await browser.close();
+    await forget(profile);
+  };
+  return phone;
+}
+
 /// Waits until the page has shown its first whole frame, and the game answers playtest's commands.
 export async function whenRunning(phone) {
   await phone.page.waitForFunction(() => {

@@ -3,6 +3,11 @@
 // character, so that a number that changes in every frame reuses its glyphs, and a piece of a script whose letters
 // change shape with their neighbours (Arabic, Hindi, Thai...) is one glyph, so that the browser joins its letters.
 // Sizes are in ems of a 64-pixel font, as in TextShaper.
+//
+// A character that none of the page's fonts has comes out, without a word, as the first font's box for a missing
+// glyph. It is told by drawing each character alone and comparing it with a character that no font has, drawn in the
+// same fonts: the advance first and, only where that is the same, the pixels. Each character is looked at once for
+// each font list, so a number that changes in every frame costs a look-up a digit.
 /* global HEAPF32, ffPage */
 
 var ffText = (() => {
@@ -18,7 +23,14 @@ var ffText = (() => {
   // A glyph with these is laid out from the right, so that its marks fall where they do in a line of its own.
   const rightToLeft = /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]/;
 
+  // Private use, and in no font.
+  const kNoFontHas = "\u{10FFFD}";
+  const kCheckSize = 24;
+  // Blanks, controls, joiners and selectors draw nothing of their own, and are never missing.
+  const invisible = /^[\p{Cc}\p{Cf}\p{Z}\p{Default_Ignorable_Code_Point}]$/u;
+
   const measurer = new OffscreenCanvas(1, 1).getContext("2d");
+  const checker = new OffscreenCanvas(2 * kCheckSize, 2 * kCheckSize).getContext("2d", { willReadFrequently: true });
   const painter = new OffscreenCanvas(64, 64).getContext("2d", { willReadFrequently: true });
 
   const fonts = [];      // Font lists, by their number.
@@ -26,7 +38,9 @@ var ffText = (() => {
   const glyphNumbers = new Map();
   const advances = new Map();
   const layouts = new Map();
-  let language = "", font = 0, words = [], lines = [], width = -1, breaksWords = false;
+  const missingBoxes = [];    // {advance, pixels} of a missing glyph, by font number.
+  const lacking = new Map();  // Whether no font has a character, by font and character.
+  let language = "", font = 0, text = "", words = [], lines = [], width = -1, breaksWords = false;
 
   function familiesFor(code) {
     const han = { "zh-CN": "SC", "zh-TW": "TC", ko: "KR" }[code] || "JP";
@@ -62,6 +76,30 @@ var ffText = (() => {
       advances.set(key, advance);
     }
     return advance;
+  }
+
+  function pixelsAlone(character) {
+    const side = checker.canvas.width;
+    checker.clearRect(0, 0, side, side);
+    useFont(checker, font, kCheckSize);
+    checker.fillStyle = "#fff";
+    checker.fillText(character, kCheckSize / 2, 1.5 * kCheckSize);
+    return checker.getImageData(0, 0, side, side).data;
+  }
+  function isMissing(character) {
+    if (invisible.test(character))
+      return false;
+    const key = font + "\u0000" + character;
+    let missing = lacking.get(key);
+    if (missing === undefined) {
+      let box = missingBoxes[font];
+      if (!box)
+        box = missingBoxes[font] = { advance: advanceOf(kNoFontHas), pixels: pixelsAlone(kNoFontHas) };
+      missing = advanceOf(character) === box.advance &&
+                pixelsAlone(character).every((value, at) => value === box.pixels[at]);
+      lacking.set(key, missing);
+    }
+    return missing;
   }
 
   // A word: {glyphs: [{number, x}], width, space (the width of the blanks after it), endsLine}.
@@ -170,7 +208,8 @@ var ffText = (() => {
         fonts.push({ language: code, families });
       }
     },
-    setText(text) {
+    setText(shown) {
+      text = shown;
       const key = font + "\u0000" + text;
       words = layouts.get(key);
       if (!words) {
@@ -182,6 +221,20 @@ var ffText = (() => {
       width = -1;
       breaksWords = false;
       lines = null;
+    },
+    // Whether a character of the text is in none of the fonts. A character is looked at alone, and not the grapheme
+    // it is part of, since a mark missing from every font would come out as a box after its letter.
+    hasMissingGlyphs() {
+      if (words.hasMissing === undefined) {
+        words.hasMissing = false;
+        for (const character of text) {
+          if (isMissing(character)) {
+            words.hasMissing = true;
+            break;
+          }
+        }
+      }
+      return words.hasMissing;
     },
     setWidth(ems) { width = ems; lines = null; },
     setBreaksWords(isOn) { breaksWords = isOn; lines = null; },
