@@ -1,5 +1,5 @@
 // Measures the web page on this machine, by hand: what a first visit downloads, how long the page takes to show the
-// shop, a drawn frame of a busy shop beside the desktop's in the same run, and the page's memory.
+// shop, a drawn frame of the busiest shop beside the desktop's in the same run, and the page's memory.
 //
 //   node bench/web/measure.mjs [--desktop build/release/bin/playtest] [--frames 300]
 //
@@ -8,9 +8,10 @@
 import { spawn, execFileSync } from "node:child_process";
 import { readFileSync, readdirSync, statSync } from "node:fs";
 import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 import { createInterface } from "node:readline";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
-import { serve, siteFolder } from "../../tests/web/support/site.js";
+import { siteFolder } from "../../tests/web/support/site.js";
 import { ask, forget, kPhone, launch, newProfile, open, setHidden } from "../../tests/web/support/phone.js";
 
 const options = { desktop: "build/release/bin/playtest", frames: 300 };
@@ -27,7 +28,7 @@ function report(figure, value, unit = "") {
 }
 const mb = (bytes) => (bytes / 1e6).toFixed(1);
 
-// ---- What a first visit downloads: every file of the page, compressed as a server would.
+// ---- Every file of the page, plain and compressed as a server might send it.
 
 function measureDownload() {
   let plain = 0, gzip = 0, brotli = 0;
@@ -45,7 +46,32 @@ function measureDownload() {
          `${mb(plain)}, ${mb(gzip)}, ${mb(brotli)}`, "MB");
 }
 
-// ---- From page load to the shop's first frame, for a new player and for one who comes back.
+// ---- Our own server, which compresses as a web server would and logs the bytes of each answer's body.
+
+async function serveCompressed() {
+  const port = 8700 + (process.pid % 100);
+  const script = fileURLToPath(new URL("../../tools/web/serve.py", import.meta.url));
+  const server = spawn("python3", [script, siteFolder, String(port), "127.0.0.1"], { stdio: ["ignore", "ignore", "pipe"] });
+  const site = { url: `http://127.0.0.1:${port}/`, sent: 0, close: () => server.kill() };
+  createInterface({ input: server.stderr }).on("line", (line) => {
+    const sent = /^sent \S+ \d+ (\d+)$/.exec(line);
+    if (sent)
+      site.sent += Number(sent[1]);
+  });
+  for (let tries = 0; ; ++tries) {
+    try {
+      await fetch(site.url);
+      return site;
+    } catch (error) {
+      if (tries === 100)
+        throw error;
+      await new Promise((done) => setTimeout(done, 100));
+    }
+  }
+}
+
+// ---- From page load to the shop's first frame, for a new player and for one who comes back, and what each
+// downloads from the server, the service worker's copies included.
 
 async function untilShop(phone) {
   return phone.page.evaluate(() => new Promise((done) => {
@@ -68,24 +94,49 @@ async function measureLoad(site) {
   try {
     const page = (await browser.pages())[0];
     await page.setViewport(kPhone);
+    site.sent = 0;
     await page.goto(site.url + "?playtest");
     report("page load to the shop's first frame, new player", (await untilShop({ page })).toFixed(0), "ms");
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    report("  sent by our server (gzip), with the service worker's copies", mb(site.sent), "MB");
     const phone = await open(browser, site.url);
     await ask(phone, "skip-tutorial");
     await setHidden(phone, true);
     await setHidden(phone, false);
+    site.sent = 0;
     await phone.page.reload();
     report("the same, a player who comes back (files cached)", (await untilShop(phone)).toFixed(0), "ms");
+    report("  sent by our server", mb(site.sent), "MB");
   } finally {
     await browser.close();
     await forget(profile);
   }
 }
 
-// ---- A drawn frame of a busy shop, late in the game, in the page and on the desktop, with the same commands.
+// ---- A drawn frame of the busiest shop, late in the game, in the page and on the desktop, with the same commands.
 
-const kBusyShop = ["skip-tutorial", "arrange late", "wait 30"];
+/// Places of the saved upgrade levels (`EUpgradeType`) and the highest levels in data/upgrades.json.
+const kSpawnTime = { place: 27, highest: 50 };
+const kCustomerCap = { place: 40, highest: 30 };
+/// The floor holds 50 customers, and one more for each level of the cap's upgrade.
+const kMostCustomers = 50 + kCustomerCap.highest;
+/// Long enough for the crowd to fill the shop at one customer a second.
+const kSecondsToFill = 120;
 const kDrawn = `wait ${kFrames / 60} drawn`;
+
+/// Every room open and every shelf full, customers coming as fast as the upgrades allow, and as many as fit.
+async function arrangeBusiestShop(command) {
+  await command("skip-tutorial");
+  await command("arrange late");
+  const levels = (await command("state")).state.m_UpgradeList;
+  levels[kSpawnTime.place] = kSpawnTime.highest;
+  levels[kCustomerCap.place] = kCustomerCap.highest;
+  await command(`set m_UpgradeList ${JSON.stringify(levels)}`);
+  await command(`wait ${kSecondsToFill}`);
+  const { customers } = await command("stats");
+  if (customers < kMostCustomers)
+    throw new Error(`the shop has ${customers} customers, not ${kMostCustomers}`);
+}
 
 async function measureDesktop() {
   const folder = execFileSync("mktemp", ["-d", "/tmp/ff-measure-XXXX"]).toString().trim();
@@ -99,8 +150,7 @@ async function measureDesktop() {
       throw new Error(`${line}: ${answer.error}`);
     return answer;
   };
-  for (const line of kBusyShop)
-    await command(line);
+  await arrangeBusiestShop(command);
   await command("draw");
   const start = performance.now();
   await command(kDrawn);
@@ -117,8 +167,7 @@ async function measurePage(site) {
   const browser = await launch(profile);
   try {
     const phone = await open(browser, site.url, kBenchScreen);
-    for (const line of kBusyShop)
-      await ask(phone, line);
+    await arrangeBusiestShop((line) => ask(phone, line));
     await ask(phone, "draw");
     // Reading a pixel back waits for the drawing to be done, and not only asked for.
     const milliseconds = await phone.page.evaluate((line, frames) => {
@@ -182,7 +231,7 @@ async function measureMemory(browser, phone) {
   return { heap, javascript, byType };
 }
 
-const site = await serve();
+const site = await serveCompressed();
 try {
   console.log(`The page in ${siteFolder}, served at ${site.url}`);
   measureDownload();

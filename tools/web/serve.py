@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Serves a folder over http, and sends each file gzip-compressed to a browser that accepts it, as a web server would.
+A file that the browser holds already, and that has not changed since, is answered with "not modified".
+Each answer is logged as "sent PATH STATUS BYTES", BYTES being those of the body that went out.
+
+usage: serve.py FOLDER PORT [ADDRESS]   (ADDRESS "::" is every address of the machine, IPv4 and IPv6)
+"""
+import email.utils
+import gzip
+import http.server
+import os
+import socket
+import sys
+import threading
+
+# Pictures that are compressed already gain nothing.
+UNCOMPRESSED = {".png"}
+TYPES = {".wasm": "application/wasm", ".data": "application/octet-stream", ".webmanifest": "application/manifest+json"}
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+    # Compressed once for each version of a file: the packed data takes a second or two.
+    compressed = {}
+    lock = threading.Lock()
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not accepts or not os.path.isfile(path) or os.path.splitext(path)[1] in UNCOMPRESSED:
+            return super().send_head()
+        modified = int(os.stat(path).st_mtime)
+        since = self.headers.get("If-Modified-Since")
+        if since and "If-None-Match" not in self.headers:
+            try:
+                if int(email.utils.parsedate_to_datetime(since).timestamp()) >= modified:
+                    self.send_response(304)
+                    self.end_headers()
+                    return None
+            except (TypeError, ValueError):
+                pass
+        body = self.compress(path)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Last-Modified", self.date_time_string(modified))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Cache-Control", "no-cache")
+        self.end_headers()
+        return Body(body)
+
+    def send_response(self, code, message=None):
+        self.status, self.length = code, 0
+        super().send_response(code, message)
+
+    def send_header(self, keyword, value):
+        if keyword.lower() == "content-length":
+            self.length = int(value)
+        super().send_header(keyword, value)
+
+    def end_headers(self):
+        super().end_headers()
+        sent = self.length if self.command == "GET" and self.status == 200 else 0
+        sys.stderr.write(f"sent {self.path} {self.status} {sent}\n")
+        sys.stderr.flush()
+
+    def log_request(self, code="-", size="-"):
+        pass
+
+    def compress(self, path):
+        key = (path, os.stat(path).st_mtime_ns)
+        with self.lock:
+            if key not in self.compressed:
+                with open(path, "rb") as file:
+                    self.compressed[key] = gzip.compress(file.read(), compresslevel=9, mtime=0)
+            return self.compressed[key]
+
+
+class Body:
+    """What `send_head` hands to `do_GET`, which copies it out and closes it."""
+
+    def __init__(self, data):
+        self.data = data
+
+    def read(self, size=-1):
+        chunk, self.data = (self.data, b"") if size < 0 else (self.data[:size], self.data[size:])
+        return chunk
+
+    def close(self):
+        pass
+
+
+class Server(http.server.ThreadingHTTPServer):
+    def server_bind(self):
+        if self.address_family == socket.AF_INET6:
+            self.socket.setsockopt(socket.IPPROTO_IPV6, socket.IPV6_V6ONLY, 0)
+        super().server_bind()
+
+
+def main():
+    folder, port = sys.argv[1], int(sys.argv[2])
+    address = sys.argv[3] if len(sys.argv) > 3 else "::"
+    Server.address_family = socket.AF_INET6 if ":" in address else socket.AF_INET
+    handler = lambda *args, **kwargs: Handler(*args, directory=folder, **kwargs)
+    with Server((address, port), handler) as server:
+        server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
