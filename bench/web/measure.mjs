@@ -133,9 +133,12 @@ async function arrangeBusiestShop(command) {
   levels[kCustomerCap.place] = kCustomerCap.highest;
   await command(`set m_UpgradeList ${JSON.stringify(levels)}`);
   await command(`wait ${kSecondsToFill}`);
-  const { customers } = await command("stats");
-  if (customers < kMostCustomers)
-    throw new Error(`the shop has ${customers} customers, not ${kMostCustomers}`);
+  // Customers come and go, so the crowd is at the cap only now and then.
+  for (let tries = 0; (await command("stats")).customers < kMostCustomers; ++tries) {
+    if (tries === 60)
+      throw new Error(`the shop never holds ${kMostCustomers} customers`);
+    await command("wait 0.5");
+  }
 }
 
 async function measureDesktop() {
