@@ -59,44 +59,47 @@ private:
     int m_Used = 0;
 };
 
+/// Takes whole bytes in as it needs them, and keeps the bits not yet read in the low end of `m_Held`.
 class BitReader {
 public:
     explicit BitReader(std::string_view bytes) : m_Bytes(bytes) {}
 
+    /// Up to 24 bits.
     std::optional<std::uint32_t> Read(int count) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            const std::optional<bool> bit = ReadBit();
-            if (!bit)
+        while (m_HeldCount < count) {
+            if (m_At == m_Bytes.size())
                 return std::nullopt;
-            value = value << 1 | static_cast<std::uint32_t>(*bit);
+            m_Held = m_Held << 8 | static_cast<unsigned char>(m_Bytes[m_At++]);
+            m_HeldCount += 8;
         }
-        return value;
+        m_HeldCount -= count;
+        return static_cast<std::uint32_t>(m_Held >> m_HeldCount) & ((1U << count) - 1);
     }
 
-    /// The zeros before the next 1.
+    /// The zeros before the next 1, which is read too.
     std::optional<std::uint32_t> ReadZeros() {
-        for (std::uint32_t zeros = 0; zeros <= kMaxZeros; ++zeros) {
-            const std::optional<bool> bit = ReadBit();
-            if (!bit)
+        std::uint32_t zeros = 0;
+        while (zeros <= kMaxZeros) {
+            if (const std::uint64_t held = m_Held & ((std::uint64_t{1} << m_HeldCount) - 1); held != 0) {
+                const int before = std::countl_zero(held) - (64 - m_HeldCount);
+                m_HeldCount -= before + 1;
+                return zeros + static_cast<std::uint32_t>(before);
+            }
+            zeros += static_cast<std::uint32_t>(m_HeldCount);
+            m_HeldCount = 0;
+            if (m_At == m_Bytes.size())
                 return std::nullopt;
-            if (*bit)
-                return zeros;
+            m_Held = static_cast<unsigned char>(m_Bytes[m_At++]);
+            m_HeldCount = 8;
         }
         return std::nullopt;
     }
 
 private:
-    std::optional<bool> ReadBit() {
-        if (m_At >= m_Bytes.size() * 8)
-            return std::nullopt;
-        const bool bit = ((static_cast<unsigned char>(m_Bytes[m_At / 8]) >> (7 - m_At % 8)) & 1) != 0;
-        ++m_At;
-        return bit;
-    }
-
     std::string_view m_Bytes;
     std::size_t m_At = 0;
+    std::uint64_t m_Held = 0;
+    int m_HeldCount = 0;
 };
 
 void AppendLittleEndian(std::string& bytes, std::uint32_t value) {
