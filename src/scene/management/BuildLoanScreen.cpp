@@ -26,6 +26,25 @@ void WriteLines(SNPCLoanScreen& screen) {
     screen.m_PayDeclineText = {Term("Slow week? It can wait, and it won't grow. I'll ask again tomorrow.")};
 }
 
+/// An offer or a bill: the stock in a showpiece with its count at its foot, and beside it the terms: a caption over
+/// coins and what they come to.
+constexpr Vec2 kLoanPanel{900, 420};
+const Place kLoanItem = Place::TopLeft(40, 0, 370, 370);
+const Place kLoanCount = Place::BottomLeft(75, 6, 300, 84);
+const Place kTerms = Place::Right(10, 0, 420, 380);
+const Place kTermsCaption = Place::TopBand(22, 60, 20);
+const Place kTermsCoins = Place::Top(0, 90, 170, 170);
+const Place kTermsCost = Place::BottomBand(24, 90, 20);
+/// Under the bill's terms while the coins don't reach.
+const Place kNotEnough = Place::BottomBand(-56, 76);
+const Place kNotEnoughText = Place::Fill(24, 0, 24, 0);
+
+/// The side note: a heart by the word, the level at the right, and the way to the next level under them.
+const Place kTrustHeart = Place::TopLeft(26, 24, 84, 84);
+const Place kTrustCaption = Place::TopLeft(122, 30, 190, 70);
+const Place kTrustLevel = Place::TopRight(32, 30, 130, 70);
+const Place kTrustBar = Place::BottomBand(30, 58, 30);
+
 struct LoanPanel {
     SceneObject& group;
     SceneObject& terms;
@@ -35,14 +54,14 @@ struct LoanPanel {
 };
 
 LoanPanel AddLoanPanel(SceneObject& talk, std::string name, Text title, Text costCaption) {
-    const Panel panel = AddDealPanel(talk, std::move(name), std::move(title), {900, 420});
-    Image& item = AddShowpiece(panel.body, Place::TopLeft(40, 0, 370, 370), "icons/crate", kCoin);
-    Label& amount = AddCountTag(panel.body, Place::BottomLeft(75, 6, 300, 84), kGo);
+    const Panel panel = AddDealPanel(talk, std::move(name), std::move(title), kLoanPanel);
+    Image& item = AddShowpiece(panel.body, kLoanItem, "icons/crate", kCoin);
+    Label& amount = AddCountTag(panel.body, kLoanCount, kGo);
 
-    SceneObject& terms = AddWell(panel.body, "Terms", Place::Right(10, 0, 420, 380)).Object();
-    AddLabel(terms, "Caption", Place::TopBand(22, 60, 20), std::move(costCaption), kBody.In(kSoftInk));
-    AddIcon(terms, "Coins", Place::Top(0, 90, 170, 170), "icons/coins_small");
-    Label& cost = AddLabel(terms, "Cost", Place::BottomBand(24, 90, 20), "", kHeading.Sized(72));
+    SceneObject& terms = AddWell(panel.body, "Terms", kTerms).Object();
+    AddLabel(terms, "Caption", kTermsCaption, std::move(costCaption), kBody.In(kSoftInk));
+    AddIcon(terms, "Coins", kTermsCoins, "icons/coins_small");
+    Label& cost = AddLabel(terms, "Cost", kTermsCost, "", kHeading.Sized(72));
     return {panel.group, terms, item, amount, cost};
 }
 
@@ -65,8 +84,8 @@ void AddBill(SNPCLoanScreen& screen, SceneObject& talk) {
     screen.m_ItemAmountText2 = bill.amount;
     screen.m_TotalCostText2 = bill.cost;
 
-    SceneObject& warning = AddPanel(bill.terms, "NotEnough", Place::BottomBand(-56, 76), kRefuse, kRound).Object();
-    AddLabel(warning, "Label", Place::Fill(24, 0, 24, 0), Tr("Not enough coins"), kLight.Sized(38));
+    SceneObject& warning = AddPanel(bill.terms, "NotEnough", kNotEnough, kRefuse, kRound).Object();
+    AddLabel(warning, "Label", kNotEnoughText, Tr("Not enough coins"), kLight.Sized(38));
     AddPopIn(warning, 0.5f);
     screen.m_NotEnoughMoneyText = warning;
 
@@ -78,11 +97,10 @@ void AddBill(SNPCLoanScreen& screen, SceneObject& talk) {
 
 void AddTrust(SNPCLoanScreen& screen, SceneObject& talk) {
     SceneObject& note = AddSideNote(talk, "Trust");
-    AddIcon(note, "Heart", Place::TopLeft(26, 24, 84, 84), "icons/heart");
-    AddLabel(note, "Caption", Place::TopLeft(122, 30, 190, 70), Tr("Trust"), kHeading.Left());
-    screen.m_TrustLevelText =
-        AddLabel(note, "Level", Place::TopRight(32, 30, 130, 70), "", kHeading.Right().In(kHeader));
-    const Bar bar = AddBar(note, "Bar", Place::BottomBand(30, 58, 30), kFame);
+    AddIcon(note, "Heart", kTrustHeart, "icons/heart");
+    AddLabel(note, "Caption", kTrustCaption, Tr("Trust"), kHeading.Left());
+    screen.m_TrustLevelText = AddLabel(note, "Level", kTrustLevel, "", kHeading.Right().In(kHeader));
+    const Bar bar = AddBar(note, "Bar", kTrustBar, kFame);
     screen.m_TrustLevelGrp = note;
     screen.m_TrustLevelBar = bar.fill;
     screen.m_TrustAmountText = bar.label;

@@ -15,62 +15,84 @@ namespace {
 constexpr float kRowHeight = 164;
 constexpr float kTextLeft = 170;
 constexpr float kClaimWidth = 210;
+/// The buttons at a row's right are as tall as its picture's well.
+constexpr float kButtonHeight = 136;
+constexpr float kButtonsInset = 18;
 const Place kPicturePlace = Place::Left(16, 0, 132, 132);
 
+/// A quest: its picture with a small one at its corner, a title over what to do, the progress with its share beside
+/// it, and the claim for gems.
+constexpr float kQuestTextWidth = 578;
+const Place kQuestMiniIcon = Place::TopLeft(102, 8, 58, 58);
+const Place kQuestTitle = Place::TopLeft(kTextLeft, 10, kQuestTextWidth, 50);
+const Place kQuestDescription = Place::TopLeft(kTextLeft, 58, kQuestTextWidth, 40);
+const Place kQuestProgress = Place::BottomLeft(kTextLeft, 16, 476, 44);
+const Place kQuestPercent = Place::BottomLeft(kTextLeft + 484, 16, 94, 44);
+const Place kQuestClaim = Place::Right(kButtonsInset, 0, kClaimWidth, kButtonHeight);
+
+/// A target: a title over its progress, an info button beside the claim for coins, and once it is met the coins paid
+/// and a tick on the picture's corner.
+constexpr float kTargetTextWidth = 470;
+const Place kTargetTitle = Place::TopLeft(kTextLeft, 10, kTargetTextWidth, 90);
+const Place kTargetProgress = Place::BottomLeft(kTextLeft, 16, kTargetTextWidth, 44);
+const Place kTargetButtons = Place::Right(kButtonsInset, 0, kClaimWidth + 114, kButtonHeight);
+const Place kTargetInfo = Place::Left(0, 0, 104, kButtonHeight);
+const Place kTargetClaim = Place::Right(0, 0, kClaimWidth, kButtonHeight);
+const Place kClaimCaption = Place::TopBand(4, 48, 12);
+const Place kClaimCoins = Place::Bottom(0, 0, 72, 72);
+const Place kPaidCoins = Place::Size(280, 64);
+const Place kClaimedTick = Place::BottomLeft(100, 8, 60, 60);
+
+/// The heading of the quests has the way to the achievements at its right.
+const Place kAchievements = Place::Right(0, 0, 400, 104);
+const Place kAchievementsCaption = Place::Fill(18, 10, 18, 10);
+
 void AddQuestRow(SceneObject& pool, int index) {
-    constexpr float kTextWidth = 578;
     SceneObject& card = AddRow(pool, "Quest" + std::to_string(index), kRowHeight);
     auto& row = card.Add<QuestUI>();
     row.m_QuestIcon = AddIconWell(card, kPicturePlace);
-    row.m_QuestMiniIcon = AddIcon(card, "MiniIcon", Place::TopLeft(102, 8, 58, 58), "icons/coin");
-    row.m_TitleText =
-        AddLabel(card, "Title", Place::TopLeft(kTextLeft, 10, kTextWidth, 50), "", kBody.Sized(40).Left());
-    row.m_DescriptionText =
-        AddLabel(card, "Description", Place::TopLeft(kTextLeft, 58, kTextWidth, 40), "", kCaption.Sized(30).Left());
-    const Bar bar = AddBar(card, "Progress", Place::BottomLeft(kTextLeft, 16, 476, 44), kGem);
+    row.m_QuestMiniIcon = AddIcon(card, "MiniIcon", kQuestMiniIcon, "icons/coin");
+    row.m_TitleText = AddLabel(card, "Title", kQuestTitle, "", kBody.Sized(40).Left());
+    row.m_DescriptionText = AddLabel(card, "Description", kQuestDescription, "", kCaption.Sized(30).Left());
+    const Bar bar = AddBar(card, "Progress", kQuestProgress, kGem);
     row.m_ProgressBarFill = bar.fill;
     row.m_CurrentAmountText = bar.label;
-    row.m_GoalPercentText =
-        AddLabel(card, "Percent", Place::BottomLeft(kTextLeft + 484, 16, 94, 44), "", kCaption.Right());
+    row.m_GoalPercentText = AddLabel(card, "Percent", kQuestPercent, "", kCaption.Right());
 
-    const PriceButton claim =
-        AddPriceButton(card, "Claim", Place::Right(18, 0, kClaimWidth, 136), Tr("Claim"), "icons/gem");
+    const PriceButton claim = AddPriceButton(card, "Claim", kQuestClaim, Tr("Claim"), "icons/gem");
     claim.button.m_OnClick.Add(row, &QuestUI::OnPressClaim);
     row.m_GemGainText = claim.price.label;
     row.m_BtnCannotClaimImage = claim.muted;
 }
 
 void AddTargetButtons(TargetTodoUI& row, SceneObject& buttons) {
-    AddIconButton(buttons, "Info", Place::Left(0, 0, 104, 136), "icons/info")
-        .button.m_OnClick.Add(row, &TargetTodoUI::OnPressInfo);
-    const KitButton claim = AddBlankButton(buttons, "Claim", Place::Right(0, 0, kClaimWidth, 136), kBuy);
-    AddLabel(claim.face, "Caption", Place::TopBand(4, 48, 12), Tr("Claim"), kLight.Sized(34));
-    AddIcon(claim.face, "Coins", Place::Bottom(0, 0, 72, 72), "icons/coins_small");
+    AddIconButton(buttons, "Info", kTargetInfo, "icons/info").button.m_OnClick.Add(row, &TargetTodoUI::OnPressInfo);
+    const KitButton claim = AddBlankButton(buttons, "Claim", kTargetClaim, kBuy);
+    AddLabel(claim.face, "Caption", kClaimCaption, Tr("Claim"), kLight.Sized(34));
+    AddIcon(claim.face, "Coins", kClaimCoins, "icons/coins_small");
     claim.button.m_OnClick.Add(row, &TargetTodoUI::OnPressClaim);
     row.m_BtnCannotClaimImage = claim.muted;
     row.m_ButtonGrp = buttons;
 }
 
 TargetTodoUI& AddTargetRow(SceneObject& rows, int index) {
-    constexpr float kTextWidth = 470;
     SceneObject& card = AddRow(rows, "Target" + std::to_string(index), kRowHeight);
     auto& row = card.Add<TargetTodoUI>();
     row.m_Index = index;
     row.m_Icon = AddIconWell(card, kPicturePlace);
     TextStyle title = kBody.Sized(33).Left();
     title.isParagraph = true;
-    row.m_TitleText = AddLabel(card, "Title", Place::TopLeft(kTextLeft, 10, kTextWidth, 90), "", title);
-    const Bar bar = AddBar(card, "Progress", Place::BottomLeft(kTextLeft, 16, kTextWidth, 44), kCoin);
+    row.m_TitleText = AddLabel(card, "Title", kTargetTitle, "", title);
+    const Bar bar = AddBar(card, "Progress", kTargetProgress, kCoin);
     row.m_ProgressBarFill = bar.fill;
     row.m_CurrentAmountText = bar.label;
 
-    const Place right = Place::Right(18, 0, kClaimWidth + 114, 136);
-    AddTargetButtons(row, card.AddChild("Buttons", right));
-    SceneObject& paid = AddBox(card, "Paid", right, kBuy.Mixed(kWhite, 0.82f)).Object();
-    row.m_MoneyText = AddAmount(paid, "Coins", Place::Size(280, 64), "icons/coin", kHeading.In(kGain)).label;
+    AddTargetButtons(row, card.AddChild("Buttons", kTargetButtons));
+    SceneObject& paid = AddBox(card, "Paid", kTargetButtons, kBuy.Mixed(kWhite, 0.82f)).Object();
+    row.m_MoneyText = AddAmount(paid, "Coins", kPaidCoins, "icons/coin", kHeading.In(kGain)).label;
     row.m_MoneyText->m_Align = EAlign::Center;
     row.m_CompletedGrp = paid;
-    row.m_ClaimedIcon = AddTick(card, Place::BottomLeft(100, 8, 60, 60));
+    row.m_ClaimedIcon = AddTick(card, kClaimedTick);
     card.SetActive(false);
     return row;
 }
@@ -86,9 +108,8 @@ void BuildQuestScreen(Stage& stage) {
     screen.m_NotificationText = button.badgeText;
 
     screen.m_QuestHeading = AddListHeading(list.rows, "QuestHeading", "icons/gem", Tr("Earn gems"), kTouch);
-    const KitButton achievements =
-        AddBlankButton(*screen.m_QuestHeading, "Achievements", Place::Right(0, 0, 400, 104), kGo);
-    AddAmount(achievements.face, "Label", Place::Fill(18, 10, 18, 10), "icons/trophy", kLight.Sized(38))
+    const KitButton achievements = AddBlankButton(*screen.m_QuestHeading, "Achievements", kAchievements, kGo);
+    AddAmount(achievements.face, "Label", kAchievementsCaption, "icons/trophy", kLight.Sized(38))
         .label.SetText(Tr("Achievements"));
     achievements.button.m_OnClick.Add(screen, &QuestScreen::OnPressShowAchievement);
 

@@ -50,26 +50,72 @@ constexpr float kTileHeight = 450;
 constexpr float kTileGap = 14;
 constexpr float kClaimHeight = 100;
 
+/// The banner: the emblem at its left, the rule beside it, and the time left in a capsule at its foot.
+const Place kEmblem = Place::Left(8, 0, 300, kBannerHeight - 12);
+constexpr float kEmblemSide = 250;
+constexpr float kEmblemInset = 8;
+const Place kRule = Place::Fill(316, 16, 24, 100);
+const Place kTime = Place::BottomRight(50, 24, 610, 68);
+const Place kClock = Place::Left(-4, 0, 72, 72);
+const Place kTimeLine = Place::Fill(76, 0, 24, 0);
+constexpr float kBannerText = 36;
+
+/// The points: a token at the bar's left end, and the way to the shop at its right where gems count.
+constexpr float kShopWidth = 280;
+constexpr float kBarLeft = 60;
+constexpr float kBarInset = 18;
+constexpr float kBarText = 46;
+const Place kToken = Place::Left(0, 0, 116, 116);
+
+/// A day's tile: its number in a cap, the reward with its amount and the tokens it needs, and a slot at the foot for
+/// the claim, a tick or a lock.
+constexpr float kTileInset = 10;
+const Place kDayCap = Place::TopBand(kTileInset, 52, kTileInset);
+/// The cap and the tick's box are rounded alike.
+constexpr float kTileCorner = 20;
+const Place kDayText = Place::Fill(8, 0, 8, 0);
+const Place kReward = Place::Top(0, 72, 150, 160);
+const Place kRewardAmount = Place::Top(0, 234, 150, 46);
+const Place kNeeded = Place::Top(8, 284, 126, 50);
+const Place kSlot = Place::BottomBand(kTileInset, kClaimHeight, kTileInset);
+constexpr float kSlotPadding = 10;
+constexpr float kTick = 80;
+const Place kVeil = Place::Fill(8, 66, 8, kClaimHeight + kTileInset);
+constexpr float kLock = 72;
+/// The arrows point at the current tile's reward and at the tokens it needs; the claim button lies inside its slot.
+constexpr float kArrowSide = 36;
+constexpr float kRewardArrowDistance = 56;
+constexpr float kNeededArrowDistance = 94;
+constexpr float kClaimInset = 16;
+
+/// The page that ends the event: the emblem over the title, a thanks, the gems and the button, down its middle.
+const Place kEndEmblem = Place::Center(0, 330, 560, 560);
+const Place kEndTitle = Place::Center(0, -30, 900, 90);
+const Place kEndMessage = Place::Center(0, -135, 820, 110);
+const Place kEndGems = Place::Center(0, -290, 380, 124);
+constexpr float kEndGemsText = 58;
+const Place kCollect = Place::Center(0, -490, 460, 140);
+constexpr float kEndPageBleed = -12;
+
 void AddBanner(SpecialEventScreen& screen, SceneObject& body, const EventLook& look) {
     Image& ground = AddPanel(body, "Banner", Place::TopBand(0, kBannerHeight), look.color.Lighter(0.2f));
     ground.m_BottomColor = look.color.Darker(0.15f);
     SceneObject& banner = ground.Object();
-    SceneObject& emblem = banner.AddChild("Emblem", Place::Left(8, 0, 300, kBannerHeight - 12));
+    SceneObject& emblem = banner.AddChild("Emblem", kEmblem);
     emblem.Add<Clip>();
-    Image& picture = AddShowpiece(emblem, Place::Size(250, 250), look.emblem, kWhite);
-    picture.Object().SetPlace(Place::Fill(8));
+    Image& picture = AddShowpiece(emblem, Place::Size(kEmblemSide, kEmblemSide), look.emblem, kWhite);
+    picture.Object().SetPlace(Place::Fill(kEmblemInset));
 
-    TextStyle style = kLight.Sized(36);
+    TextStyle style = kLight.Sized(kBannerText);
     style.isParagraph = true;
     const Text rule = Tr(look.rule).With("XXX", Prices::Get().SpecialEvent(look.id).pointsPerCard);
-    AddLabel(banner, "Rule", Place::Fill(316, 16, 24, 100), rule, style);
+    AddLabel(banner, "Rule", kRule, rule, style);
 
-    SceneObject& time =
-        AddBox(banner, "Time", Place::BottomRight(50, 24, 610, 68), kInk.WithAlpha(0.45f), kRound).Object();
-    AddIcon(time, "Clock", Place::Left(-4, 0, 72, 72), "icons/clock");
-    const Place line = Place::Fill(76, 0, 24, 0);
-    screen.m_EventEndedText = AddLabel(time, "Ended", line, Tr("The event has ended"), kLight.Sized(36)).Object();
-    Label& left = AddLabel(time, "Left", line, "", kLight.Sized(36));
+    SceneObject& time = AddBox(banner, "Time", kTime, kInk.WithAlpha(0.45f), kRound).Object();
+    AddIcon(time, "Clock", kClock, "icons/clock");
+    screen.m_EventEndedText =
+        AddLabel(time, "Ended", kTimeLine, Tr("The event has ended"), kLight.Sized(kBannerText)).Object();
+    Label& left = AddLabel(time, "Left", kTimeLine, "", kLight.Sized(kBannerText));
     auto& countdown = left.Object().Add<TimeCountdown>();
     countdown.m_TimerText = left;
     countdown.m_Prefix = Term("Ends in");
@@ -80,12 +126,12 @@ void AddBanner(SpecialEventScreen& screen, SceneObject& body, const EventLook& l
 }
 
 void AddPoints(SpecialEventScreen& screen, SceneObject& body, const EventLook& look) {
-    constexpr float kShopWidth = 280;
     const bool countsGems = look.id != SpecialEventId::kPumpkinParade;
     SceneObject& strip = body.AddChild("Points", Place::TopBand(kPointsTop, kPointsHeight));
-    const Bar bar = AddBar(strip, "Bar", Place::Fill(60, 18, countsGems ? kShopWidth + kGap : 0, 18), kCoin);
-    bar.label.m_Size = 46;
-    AddIcon(strip, "Token", Place::Left(0, 0, 116, 116), look.token);
+    const Bar bar =
+        AddBar(strip, "Bar", Place::Fill(kBarLeft, kBarInset, countsGems ? kShopWidth + kGap : 0, kBarInset), kCoin);
+    bar.label.m_Size = kBarText;
+    AddIcon(strip, "Token", kToken, look.token);
     screen.m_FillImage = bar.fill;
     screen.m_GemCardAmountText = bar.label;
     if (countsGems)
@@ -115,26 +161,25 @@ void AddTile(SpecialEventScreen& screen, SceneObject& tile, int index, const Mil
              const EventLook& look) {
     screen.AddMilestone(milestone);
     const RewardLook reward = LookOf(milestone);
-    SceneObject& cap = AddBox(tile, "Day", Place::TopBand(10, 52, 10), look.color, 20).Object();
-    AddLabel(cap, "Label", Place::Fill(8, 0, 8, 0), Tr("Day XXX").With("XXX", index + 1), kLight.Sized(32));
-    AddIcon(tile, "Reward", Place::Top(0, 72, 150, 160), reward.picture);
+    SceneObject& cap = AddBox(tile, "Day", kDayCap, look.color, kTileCorner).Object();
+    AddLabel(cap, "Label", kDayText, Tr("Day XXX").With("XXX", index + 1), kLight.Sized(32));
+    AddIcon(tile, "Reward", kReward, reward.picture);
     MakeTappable(tile, true).m_OnClick.Add(screen, &SpecialEventScreen::OnPressClaimReward, index);
 
     const Handle<Label> amount =
-        AddLabel(tile, "Amount", Place::Top(0, 234, 150, 46), "X " + Text::Number(reward.amount), kBody.Sized(36));
-    const Amount needed = AddAmount(tile, "Needed", Place::Top(8, 284, 126, 50), look.token, kBody.Sized(34));
+        AddLabel(tile, "Amount", kRewardAmount, "X " + Text::Number(reward.amount), kBody.Sized(36));
+    const Amount needed = AddAmount(tile, "Needed", kNeeded, look.token, kBody.Sized(34));
     screen.m_RewardAmountTextList.push_back(amount);
     screen.m_RewardRequirementTextList.push_back(needed.label);
 
     // The slot reads "Claim" until a tick, a lock or the claim button covers it.
-    const Place slot = Place::BottomBand(10, kClaimHeight, 10);
-    SceneObject& well = AddWell(tile, "Slot", slot).Object();
-    AddLabel(well, "Label", Place::Fill(10), Tr("Claim"), kBody.In(kMuted));
-    SceneObject& tick = AddBox(tile, "Claimed", slot, kBuy.Mixed(kWhite, 0.75f), 20).Object();
-    AddPopIn(AddTick(tick, Place::Size(80, 80)), 0.2f);
+    SceneObject& well = AddWell(tile, "Slot", kSlot).Object();
+    AddLabel(well, "Label", Place::Fill(kSlotPadding), Tr("Claim"), kBody.In(kMuted));
+    SceneObject& tick = AddBox(tile, "Claimed", kSlot, kBuy.Mixed(kWhite, 0.75f), kTileCorner).Object();
+    AddPopIn(AddTick(tick, Place::Size(kTick, kTick)), 0.2f);
     SceneObject& lock = tile.AddChild("Locked", Place::Fill());
-    AddBox(lock, "Veil", Place::Fill(8, 66, 8, kClaimHeight + 10), kWhite.WithAlpha(0.35f), 0);
-    AddIcon(AddWell(lock, "Slot", slot).Object(), "Lock", Place::Size(72, 72), "icons/lock");
+    AddBox(lock, "Veil", kVeil, kWhite.WithAlpha(0.35f), 0);
+    AddIcon(AddWell(lock, "Slot", kSlot).Object(), "Lock", Place::Size(kLock, kLock), "icons/lock");
     screen.m_ClaimRewardBtnPosList.push_back(well);
     screen.m_TickImageList.push_back(tick);
     screen.m_LockImageList.push_back(lock);
@@ -143,7 +188,8 @@ void AddTile(SpecialEventScreen& screen, SceneObject& tile, int index, const Mil
 /// Its tip is so far left of wherever it is put.
 SceneObject& AddArrow(SceneObject& parent, std::string name, float distance) {
     SceneObject& arrow = parent.AddChild(std::move(name), Place::Size(0, 0));
-    Image& icon = AddIcon(arrow, "Icon", Place::Center(-distance - 18, 0, 36, 36), "icons/arrow_right");
+    Image& icon = AddIcon(arrow, "Icon", Place::Center(-distance - kArrowSide / 2, 0, kArrowSide, kArrowSide),
+                          "icons/arrow_right");
     icon.m_Color = kCoin;
     AddPulse(icon.Object(), 0.12f);
     return arrow;
@@ -165,10 +211,10 @@ void AddCalendar(SpecialEventScreen& screen, SceneObject& body, const EventLook&
         AddTile(screen, tile, index, milestones[index], look);
     }
 
-    screen.m_ArrowGrp1 = AddArrow(calendar, "RewardArrow", 56);
-    screen.m_ArrowGrp2 = AddArrow(calendar, "NeededArrow", 94);
+    screen.m_ArrowGrp1 = AddArrow(calendar, "RewardArrow", kRewardArrowDistance);
+    screen.m_ArrowGrp2 = AddArrow(calendar, "NeededArrow", kNeededArrowDistance);
     const TextButton claim =
-        AddButton(calendar, "Claim", Place::Size(pitch - kTileGap - 16, kClaimHeight), Tr("Claim"));
+        AddButton(calendar, "Claim", Place::Size(pitch - kTileGap - kClaimInset, kClaimHeight), Tr("Claim"));
     claim.button.m_OnClick.Add(screen, &SpecialEventScreen::OnPressClaimCurrentReward);
     AddBadge(claim.object);
     screen.m_ClaimRewardBtn = claim.object;
@@ -188,16 +234,16 @@ void AddRefusal(SpecialEventScreen& screen, SceneObject& body) {
 }
 
 void AddEndPage(SpecialEventScreen& screen, SceneObject& body, const EventLook& look) {
-    Image& ground = AddBox(body, "EndPage", Place::Fill(-12), kSheet, 0);
+    Image& ground = AddBox(body, "EndPage", Place::Fill(kEndPageBleed), kSheet, 0);
     ground.m_BlocksPointer = true;
     SceneObject& page = ground.Object();
-    AddShowpiece(page, Place::Center(0, 330, 560, 560), look.emblem, look.color);
-    AddLabel(page, "Title", Place::Center(0, -30, 900, 90), Tr("The event has ended"), kHeading.Sized(62));
-    AddLabel(page, "Message", Place::Center(0, -135, 820, 110),
-             Tr("Thanks for taking part! Your tokens turn into gems."), kParagraph.In(kSoftInk));
-    screen.m_EventEndedRewardAmountText = AddPill(page, "Gems", Place::Center(0, -290, 380, 124), "icons/gem").label;
-    screen.m_EventEndedRewardAmountText->m_Size = 58;
-    AddButton(page, "Collect", Place::Center(0, -490, 460, 140), Tr("Collect"))
+    AddShowpiece(page, kEndEmblem, look.emblem, look.color);
+    AddLabel(page, "Title", kEndTitle, Tr("The event has ended"), kHeading.Sized(62));
+    AddLabel(page, "Message", kEndMessage, Tr("Thanks for taking part! Your tokens turn into gems."),
+             kParagraph.In(kSoftInk));
+    screen.m_EventEndedRewardAmountText = AddPill(page, "Gems", kEndGems, "icons/gem").label;
+    screen.m_EventEndedRewardAmountText->m_Size = kEndGemsText;
+    AddButton(page, "Collect", kCollect, Tr("Collect"))
         .button.m_OnClick.Add(screen, &SpecialEventScreen::OnPressCloseEventEndScreen);
     page.SetActive(false);
     screen.m_EventEndScreenGroup = page;

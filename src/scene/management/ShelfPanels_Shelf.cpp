@@ -12,20 +12,55 @@ using namespace theme;
 
 namespace {
 
-constexpr float kControlsWidth = 470;
 constexpr Color kStepColor = kHeader.Lighter(0.3f);
+/// The arrows and the plus and minus around what they change.
+constexpr Vec2 kStep{84, 92};
+
+/// An item's row: the item in a well, its name over where it stands and how many, and at the right the buttons that
+/// move it or, while the manager is edited, its refill settings.
+constexpr float kItemHeight = 136;
+const Place kItemPicture = Place::Left(12, 0, 112, 112);
+constexpr float kItemTextLeft = 140;
+const Place kItemName = Place::Left(kItemTextLeft, 26, 340, 50);
+const Place kItemPlace = Place::Left(kItemTextLeft, -26, 170, 44);
+const Place kItemAmount = Place::Left(312, -25, 156, 48);
+const Place kItemControls = Place::Right(20, 0, 470, kTouch);
+/// The buttons: a step down and up at the ends, and adding or taking in the middle.
+constexpr float kMoveWidth = 270;
+constexpr float kMovePointer = -24;
+/// The refill settings: the share to fill to between its minus and plus, and the switch at the right.
+const Place kLess = Place::Left(-24, 0, kStep.x, kStep.y);
+const Place kFillCaption = Place::Left(64, 26, 138, 40);
+const Place kFillPercent = Place::Left(64, -18, 138, 52);
+const Place kMore = Place::Left(206, 0, kStep.x, kStep.y);
+const Place kAutoToggle = Place::Right(-4, 0, 170, kTouch);
+
+/// Above the list: the level in a tile, the shelves' fill over the capacity and what the upgrade adds, and the upgrade.
+constexpr float kCapacityHeight = 140;
+const Place kLevelTile = Place::Left(0, 0, 130, 136);
+const Place kLevelCaption = Place::TopBand(10, 42, 10);
+const Place kLevelNumber = Place::BottomBand(12, 72, 10);
+const Place kFillBar = Place::TopLeft(148, 4, 534, 66);
+const Place kCapacityCaption = Place::BottomLeft(158, 2, 180, 54);
+const Place kCapacityChange = Place::BottomLeft(346, 2, 336, 54);
+const Place kUpgrade = Place::Right(0, 0, 300, 140);
+
+/// Below the list: the tabs for adding and removing, and the manager's well beside them.
+constexpr float kModesWidth = 450;
+const Place kManagerWell = Place::Fill(470, -2, 0, -2);
+const Place kManagerTitle = Place::Fill(16, 8, kManagerControlsWidth, 8);
 
 Button& AddStepButton(SceneObject& parent, std::string name, const Place& place, std::string_view icon) {
     return AddIconButton(parent, std::move(name), place, icon, kStepColor).button;
 }
 
 void AddMoveButtons(ShelfItemUI& row, SceneObject& buttons) {
-    AddStepButton(buttons, "SmallerStep", Place::Left(0, 0, 84, 92), "icons/arrow_down")
+    AddStepButton(buttons, "SmallerStep", Place::Left(0, 0, kStep.x, kStep.y), "icons/arrow_down")
         .m_OnClick.Add(row, &ShelfItemUI::OnPressMinusCountLevel);
-    AddStepButton(buttons, "LargerStep", Place::Right(0, 0, 84, 92), "icons/arrow_up")
+    AddStepButton(buttons, "LargerStep", Place::Right(0, 0, kStep.x, kStep.y), "icons/arrow_up")
         .m_OnClick.Add(row, &ShelfItemUI::OnPressAddCountLevel);
 
-    const Place middle = Place::Size(270, kTouch);
+    const Place middle = Place::Size(kMoveWidth, kTouch);
     const TextButton add = AddButton(buttons, "Add", middle, "", kBuy);
     const TextButton take = AddButton(buttons, "Take", middle, "", kRefuse);
     add.button.m_OnClick.Add(row, &ShelfItemUI::OnPressAddMinusButton);
@@ -36,53 +71,52 @@ void AddMoveButtons(ShelfItemUI& row, SceneObject& buttons) {
     row.m_ReduceBtn = take.object;
     row.m_ReduceAmountText = take.label;
     row.m_CannotReduceGrp = take.muted;
-    row.m_ArrowIndicator = AddPointer(add.object, -24);
+    row.m_ArrowIndicator = AddPointer(add.object, kMovePointer);
 }
 
 void AddRefillSettings(ShelfItemUI& row, SceneObject& settings) {
-    AddStepButton(settings, "Less", Place::Left(-24, 0, 84, 92), "icons/minus")
+    AddStepButton(settings, "Less", kLess, "icons/minus")
         .m_OnClick.Add(row, &ShelfItemUI::OnPressAddAutoRestockPercent, true);
-    AddLabel(settings, "Caption", Place::Left(64, 26, 138, 40), Tr("Fill to"), kCaption.Sized(30));
-    row.m_AutoRestockPercentText = AddLabel(settings, "Percent", Place::Left(64, -18, 138, 52), "", kHeading);
-    AddStepButton(settings, "More", Place::Left(206, 0, 84, 92), "icons/plus")
+    AddLabel(settings, "Caption", kFillCaption, Tr("Fill to"), kCaption.Sized(30));
+    row.m_AutoRestockPercentText = AddLabel(settings, "Percent", kFillPercent, "", kHeading);
+    AddStepButton(settings, "More", kMore, "icons/plus")
         .m_OnClick.Add(row, &ShelfItemUI::OnPressAddAutoRestockPercent, false);
-    const Toggle toggle = AddToggle(settings, "Auto", Place::Right(-4, 0, 170, kTouch));
+    const Toggle toggle = AddToggle(settings, "Auto", kAutoToggle);
     toggle.button.m_OnClick.Add(row, &ShelfItemUI::OnPressAutoManagerToggleButton);
     row.m_AutoManagerEditTickImage = toggle.on;
 }
 
 void AddItemRow(SceneObject& rows, EItemType item) {
-    SceneObject& card = AddRow(rows, std::string(EnumName(item)), 136);
+    SceneObject& card = AddRow(rows, std::string(EnumName(item)), kItemHeight);
     auto& row = card.Add<ShelfItemUI>();
     row.m_ItemType = item;
     row.m_UnlockConditionType = SupplyOf(item);
     row.m_UnlockConditionLevel = 1;
-    row.m_Image = AddIconWell(card, Place::Left(12, 0, 112, 112));
-    row.m_NameText = AddLabel(card, "Name", Place::Left(140, 26, 340, 50), "", kBody.Left());
-    row.m_PlaceText = AddLabel(card, "Place", Place::Left(140, -26, 170, 44), "", kCaption.Sized(30).Left());
-    row.m_AmountText = AddLabel(card, "Amount", Place::Left(312, -25, 156, 48), "", kBody.In(kGain).Right());
+    row.m_Image = AddIconWell(card, kItemPicture);
+    row.m_NameText = AddLabel(card, "Name", kItemName, "", kBody.Left());
+    row.m_PlaceText = AddLabel(card, "Place", kItemPlace, "", kCaption.Sized(30).Left());
+    row.m_AmountText = AddLabel(card, "Amount", kItemAmount, "", kBody.In(kGain).Right());
 
-    const Place right = Place::Right(20, 0, kControlsWidth, kTouch);
-    row.m_AutoManagerEditModeHideItemList = {card.AddChild("Buttons", right)};
-    row.m_AutoManagerEditModeShowItemList = {card.AddChild("Settings", right)};
+    row.m_AutoManagerEditModeHideItemList = {card.AddChild("Buttons", kItemControls)};
+    row.m_AutoManagerEditModeShowItemList = {card.AddChild("Settings", kItemControls)};
     AddMoveButtons(row, *row.m_AutoManagerEditModeHideItemList.front());
     AddRefillSettings(row, *row.m_AutoManagerEditModeShowItemList.front());
 }
 
 void AddCapacity(ShelfScreen& screen, SceneObject& top) {
-    SceneObject& level = AddPanel(top, "Level", Place::Left(0, 0, 130, 136), kHeader).Object();
-    AddLabel(level, "Caption", Place::TopBand(10, 42, 10), Tr("Level"), kLight.Sized(30));
-    screen.m_LevelText = AddLabel(level, "Number", Place::BottomBand(12, 72, 10), "", kLight.Sized(60).In(kCoin));
+    SceneObject& level = AddPanel(top, "Level", kLevelTile, kHeader).Object();
+    AddLabel(level, "Caption", kLevelCaption, Tr("Level"), kLight.Sized(30));
+    screen.m_LevelText = AddLabel(level, "Number", kLevelNumber, "", kLight.Sized(60).In(kCoin));
 
-    const Bar bar = AddBar(top, "Fill", Place::TopLeft(148, 4, 534, 66), kBuy);
+    const Bar bar = AddBar(top, "Fill", kFillBar, kBuy);
     screen.m_FillBar = bar.fill;
     screen.m_CapacityText = bar.label;
-    AddLabel(top, "CapacityCaption", Place::BottomLeft(158, 2, 180, 54), Tr("Capacity"), kCaption.Left());
-    const Change capacity = AddChange(top, Place::BottomLeft(346, 2, 336, 54));
+    AddLabel(top, "CapacityCaption", kCapacityCaption, Tr("Capacity"), kCaption.Left());
+    const Change capacity = AddChange(top, kCapacityChange);
     screen.m_CurrentCapacityText = capacity.before;
     screen.m_AddCapacityText = capacity.after;
 
-    const PriceButton upgrade = AddPriceButton(top, "Upgrade", Place::Right(0, 0, 300, 140), Tr("Upgrade"));
+    const PriceButton upgrade = AddPriceButton(top, "Upgrade", kUpgrade, Tr("Upgrade"));
     screen.m_UpgradeCostText = upgrade.price.label;
     screen.m_CannotUpgradeList.push_back(upgrade.muted);
     screen.m_UpgradeHighlight = AddPointer(upgrade.object);
@@ -92,14 +126,14 @@ void AddCapacity(ShelfScreen& screen, SceneObject& top) {
 
 void AddModes(ShelfScreen& screen, SceneObject& bottom) {
     const auto tabs =
-        AddTabs(bottom, Place::Left(0, 0, 450, kTouch), {{"Adding", Tr("Add")}, {"Removing", Tr("Remove")}});
+        AddTabs(bottom, Place::Left(0, 0, kModesWidth, kTouch), {{"Adding", Tr("Add")}, {"Removing", Tr("Remove")}});
     tabs.front().button.m_OnClick.Add(screen, &ShelfScreen::OnPressAddItemBtn);
     tabs.back().button.m_OnClick.Add(screen, &ShelfScreen::OnPressRemoveItemBtn);
     screen.m_AddItemTabMark = tabs.front().selected;
     screen.m_RemoveItemTabMark = tabs.back().selected;
 
-    SceneObject& manager = AddWell(bottom, "Manager", Place::Fill(470, -2, 0, -2)).Object();
-    AddLabel(manager, "Title", Place::Fill(16, 8, kManagerControlsWidth, 8), Tr("Auto refill"), kParagraph.Sized(34));
+    SceneObject& manager = AddWell(bottom, "Manager", kManagerWell).Object();
+    AddLabel(manager, "Title", kManagerTitle, Tr("Auto refill"), kParagraph.Sized(34));
     AddManagerControls(screen, manager);
 }
 
@@ -110,7 +144,7 @@ void BuildShelfPanel(ShelfScreen& screen, const Panel& sheet) {
     const Panel unlocked{sheet.group, sheet.frame, sheet.header,
                          sheet.title, sheet.close, AddUnlockedGroup(screen, panel)};
     const ListArea list = AddList(screen, unlocked,
-                                  {.topHeight = 140,
+                                  {.topHeight = kCapacityHeight,
                                    .bottomHeight = kTouch,
                                    .emptyText = Tr("Nothing to sell yet. Unlock a supply in Upgrades.")});
     AddCapacity(screen, list.top);
