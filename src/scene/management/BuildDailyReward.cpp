@@ -7,20 +7,30 @@ namespace ff::scene {
 
 using namespace theme;
 
+namespace {
+
+/// The gift over the gems it holds, a hint, and the answer.
+constexpr float kPromptHeight = 830;
+const Place kGift = Place::Top(0, 10, 420, 420);
+const Place kGems = Place::Top(0, 430, 320, 116);
+constexpr float kGemsText = 58;
+const Place kHint = Place::BottomBand(160, 110, 20);
+
+} // namespace
+
 void BuildDailyReward(Stage& stage) {
     auto& screen = stage.AddScreen<DailyRewardScreen>(ELayer::Prompts, "DailyReward");
-    const Panel prompt = AddPrompt(screen.Object(), Tr("Daily reward"), {kPitchSize.x, 830});
+    const Panel prompt = AddPrompt(screen.Object(), Tr("Daily reward"), {kPitchSize.x, kPromptHeight});
     screen.m_ScreenGroup = prompt.group;
     prompt.close.m_OnClick.Add(screen, &DailyRewardScreen::CloseScreen);
 
     // The gift and the button pay the same.
-    SceneObject& gift = prompt.body.AddChild("Gift", Place::Top(0, 10, 420, 420));
+    SceneObject& gift = prompt.body.AddChild("Gift", kGift);
     AddBob(AddShowpiece(gift, Place::Fill(), "icons/gift", kCoin).Object());
     MakeTappable(gift).m_OnClick.Add(screen, &DailyRewardScreen::OnPressWatchAd);
-    screen.m_GemAmountText = AddPill(prompt.body, "Gems", Place::Top(0, 430, 320, 116), "icons/gem").label;
-    screen.m_GemAmountText->m_Size = 58;
-    AddLabel(prompt.body, "Hint", Place::BottomBand(160, 110, 20), Tr("Come back every day for more gems!"),
-             kParagraph.In(kSoftInk));
+    screen.m_GemAmountText = AddPill(prompt.body, "Gems", kGems, "icons/gem").label;
+    screen.m_GemAmountText->m_Size = kGemsText;
+    AddLabel(prompt.body, "Hint", kHint, Tr("Come back every day for more gems!"), kParagraph.In(kSoftInk));
     AddAnswer(prompt.body, "Claim", EAnswer::Only, Tr("Claim"))
         .m_OnClick.Add(screen, &DailyRewardScreen::OnPressClaimReward);
 

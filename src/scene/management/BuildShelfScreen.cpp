@@ -19,12 +19,25 @@ using namespace theme;
 
 namespace {
 
-// They stand on the sheet's shoulders, on either side of the piece in view.
+/// The arrows stand on the sheet's shoulders, on either side of the piece in view.
+constexpr float kArrowsAbove = -150;
+const Place kPreviousArrow = Place::TopLeft(10, kArrowsAbove, 130, 130);
+const Place kNextArrow = Place::TopRight(10, kArrowsAbove, 130, 130);
+/// The marker over the managed piece bobs a little above its point.
+const Place kMarker = Place::Center(0, 56, 84, 84);
+constexpr float kMarkerBob = 8;
+
+/// A locked piece: its picture with a lock at its corner, the pitch under it, and the unlock at the foot.
+constexpr float kLockedHeight = 620;
+const Place kLockedPicture = Place::Top(0, 10, 290, 290);
+const Place kLockedLock = Place::Top(100, 190, 100, 100);
+const Place kLockedPitch = Place::Fill(90, 320, 90, 176);
+const Place kUnlock = Place::Bottom(0, 10, 420, 150);
+
 void AddStepArrows(ShelfScreen& screen, SceneObject& frame) {
-    constexpr float kAbove = -150;
-    AddIconButton(frame, "Previous", Place::TopLeft(10, kAbove, 130, 130), "icons/arrow_left")
+    AddIconButton(frame, "Previous", kPreviousArrow, "icons/arrow_left")
         .button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoNextShelf, false);
-    AddIconButton(frame, "Next", Place::TopRight(10, kAbove, 130, 130), "icons/arrow_right")
+    AddIconButton(frame, "Next", kNextArrow, "icons/arrow_right")
         .button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoNextShelf, true);
 }
 
@@ -33,7 +46,7 @@ void AddSelectionMarker(const ShelfScreen& screen, const ShopFloor& floor, Scene
     constexpr float kHeightAboveFloor = 0.17f;
     SceneObject& anchor = group.AddChild("Selection", Place::Size(0, 0));
     anchor.SetSiblingIndex(0);
-    AddBob(AddIcon(anchor, "Marker", Place::Center(0, 56, 84, 84), "icons/pointer").Object(), 8);
+    AddBob(AddIcon(anchor, "Marker", kMarker, "icons/pointer").Object(), kMarkerBob);
     anchor.Add<Animator>([&screen, &floor](const Animator& animator, float, float) {
         const Vec3 top = floor.m_Shelves[screen.m_CurrentShelfType]->Object().Position() + kUp * kHeightAboveFloor;
         animator.Object().SetPosition({Vec2(Camera::Main()->WorldToScreen(top)), 0});
@@ -67,13 +80,14 @@ SceneObject& AddUnlockedGroup(ShelfScreen& screen, SceneObject& panel) {
 }
 
 PriceButton AddUnlockOffer(ShelfScreen& screen, SceneObject& panel, Text pitch) {
-    SceneObject& group = *screen.m_LockShowList.emplace_back(panel.AddChild("Locked", Place::Size(kRowWidth, 620)));
-    Image& picture = AddShowpiece(group, Place::Top(0, 10, 290, 290), "shelves/shelf", kCoin);
+    SceneObject& group =
+        *screen.m_LockShowList.emplace_back(panel.AddChild("Locked", Place::Size(kRowWidth, kLockedHeight)));
+    Image& picture = AddShowpiece(group, kLockedPicture, "shelves/shelf", kCoin);
     group.Add<Animator>(
         [&](const Animator&, float, float) { picture.m_Sprite = PictureOf(screen.m_CurrentShelfType); });
-    AddIcon(group, "Lock", Place::Top(100, 190, 100, 100), "icons/lock").m_Color = kCoin;
-    AddLabel(group, "Pitch", Place::Fill(90, 320, 90, 176), std::move(pitch), kParagraph.Sized(38));
-    const PriceButton unlock = AddPriceButton(group, "Unlock", Place::Bottom(0, 10, 420, 150), Tr("Unlock"));
+    AddIcon(group, "Lock", kLockedLock, "icons/lock").m_Color = kCoin;
+    AddLabel(group, "Pitch", kLockedPitch, std::move(pitch), kParagraph.Sized(38));
+    const PriceButton unlock = AddPriceButton(group, "Unlock", kUnlock, Tr("Unlock"));
     screen.m_CannotUnlockList.push_back(unlock.muted);
     return unlock;
 }

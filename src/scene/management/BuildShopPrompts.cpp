@@ -43,21 +43,34 @@ void BuildNotEnoughCurrency(Stage& stage) {
     }
 }
 
+/// A new order: the item with its count in a tag at its corner, its name, what the order costs and what it sells for
+/// side by side, and the answer.
+constexpr float kNewOrderHeight = 790;
+const Place kNewOrderItem = Place::Top(0, 14, 360, 360);
+const Place kNewOrderCount = Place::Top(150, 270, 190, 76);
+const Place kNewOrderCountText = Place::Fill(14, 0, 14, 0);
+const Place kNewOrderName = Place::TopBand(394, 76, 20);
+constexpr Vec2 kTotal{380, 140};
+constexpr float kTotalBottom = 160;
+constexpr float kTotalX = 200;
+const Place kTotalCaption = Place::TopBand(12, 46, 16);
+const Place kTotalAmount = Place::BottomBand(14, 68, 16);
+
 Label& AddTotal(SceneObject& body, std::string name, float x, Text caption, Color color) {
-    SceneObject& well = AddWell(body, std::move(name), Place::Bottom(x, 160, 380, 140)).Object();
-    AddLabel(well, "Caption", Place::TopBand(12, 46, 16), std::move(caption), kCaption);
-    return AddLabel(well, "Amount", Place::BottomBand(14, 68, 16), "", kHeading.Sized(54).In(color));
+    SceneObject& well = AddWell(body, std::move(name), Place::Bottom(x, kTotalBottom, kTotal.x, kTotal.y)).Object();
+    AddLabel(well, "Caption", kTotalCaption, std::move(caption), kCaption);
+    return AddLabel(well, "Amount", kTotalAmount, "", kHeading.Sized(54).In(color));
 }
 
 void BuildNewOrder(Stage& stage) {
     auto& screen = stage.AddScreen<UnlockedNewRestockScreen>(ELayer::Prompts, "NewOrder");
-    const Panel prompt = AddPrompt(screen, Tr("New order unlocked!"), {kPitchSize.x, 790});
-    screen.m_Image = AddShowpiece(prompt.body, Place::Top(0, 14, 360, 360), "icons/crate", kCoin);
-    SceneObject& tag = AddPanel(prompt.body, "Count", Place::Top(150, 270, 190, 76), kBuy, kRound).Object();
-    screen.m_AmountText = AddLabel(tag, "Label", Place::Fill(14, 0, 14, 0), "", kLight);
-    screen.m_TitleText = AddLabel(prompt.body, "Item", Place::TopBand(394, 76, 20), "", kHeading.Sized(56));
-    screen.m_BuyCostTotalText = AddTotal(prompt.body, "Cost", -200, Tr("Costs"), kInk);
-    screen.m_SellGainTotalText = AddTotal(prompt.body, "Gain", 200, Tr("Sells for"), kGain);
+    const Panel prompt = AddPrompt(screen, Tr("New order unlocked!"), {kPitchSize.x, kNewOrderHeight});
+    screen.m_Image = AddShowpiece(prompt.body, kNewOrderItem, "icons/crate", kCoin);
+    SceneObject& tag = AddPanel(prompt.body, "Count", kNewOrderCount, kBuy, kRound).Object();
+    screen.m_AmountText = AddLabel(tag, "Label", kNewOrderCountText, "", kLight);
+    screen.m_TitleText = AddLabel(prompt.body, "Item", kNewOrderName, "", kHeading.Sized(56));
+    screen.m_BuyCostTotalText = AddTotal(prompt.body, "Cost", -kTotalX, Tr("Costs"), kInk);
+    screen.m_SellGainTotalText = AddTotal(prompt.body, "Gain", kTotalX, Tr("Sells for"), kGain);
     AddAnswer(prompt.body, "Ok", EAnswer::Only, Tr("Great!")).m_OnClick.Add(screen, &ModalScreen::CloseScreen);
     stage.Link(screen.m_RestockScreen);
 }

@@ -11,6 +11,13 @@ namespace ff::scene {
 
 using namespace theme;
 
+namespace {
+
+/// At the header's left, opposite the close button.
+const Place kDestinyPowersButton = Place::TopLeft(24, 20, 100, 100);
+
+} // namespace
+
 void BuildUpgradeScreen(Stage& stage) {
     auto& screen = stage.AddScreen<UpgradeScreen>(ELayer::Sheets, "Upgrades");
     const ListScreen list = AddListScreen(screen, Tr("Upgrades"),
@@ -28,7 +35,7 @@ void BuildUpgradeScreen(Stage& stage) {
         screen.m_TabMarkList.push_back(tab.selected);
     }
     screen.m_DestinyPowerBtn =
-        AddIconButton(list.frame, "DestinyPowers", Place::TopLeft(24, 20, 100, 100), "icons/destiny", kCoin).object;
+        AddIconButton(list.frame, "DestinyPowers", kDestinyPowersButton, "icons/destiny", kCoin).object;
 
     const StockItemData_Datatome& table = Tables::Stock();
     AddUpgradeRows(list.pool, std::max({table.m_UpgradeDataList.Count(), table.m_UpgradeEarningDataList.Count(),

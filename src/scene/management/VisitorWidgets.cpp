@@ -7,6 +7,19 @@ namespace ff::scene {
 
 using namespace theme;
 
+namespace {
+
+/// The side note stands at the right, between the deal and the speaker.
+const Place kSideNote = Place::Bottom(250, 710, 480, 210);
+constexpr float kSideNoteCorner = 36;
+const Place kCountTagText = Place::Fill(16, 0, 16, 0);
+/// The answers side by side under the deal.
+constexpr Vec2 kAnswer{440, 140};
+constexpr float kAnswersBottom = 60;
+constexpr float kAnswerX = 240;
+
+} // namespace
+
 SceneObject& AddVisitorTalk(VisitorScreen& screen, ESpecialNPCType visitor, std::string_view portrait, Text speaker) {
     SceneObject& group = screen.Object().AddChild("Talk", Place::Fill());
     screen.m_ScreenGroup = group;
@@ -26,20 +39,20 @@ Panel AddDealPanel(SceneObject& parent, std::string name, Text title, Vec2 bodyS
 }
 
 SceneObject& AddSideNote(SceneObject& parent, std::string name) {
-    SceneObject& note = AddPanel(parent, std::move(name), Place::Bottom(250, 710, 480, 210), kSheet, 36).Object();
+    SceneObject& note = AddPanel(parent, std::move(name), kSideNote, kSheet, kSideNoteCorner).Object();
     AddPopIn(note);
     return note;
 }
 
 Label& AddCountTag(SceneObject& parent, const Place& place, Color color) {
     SceneObject& tag = AddPanel(parent, "Count", place, color, kRound).Object();
-    return AddLabel(tag, "Label", Place::Fill(16, 0, 16, 0), "", kLight.Sized(46));
+    return AddLabel(tag, "Label", kCountTagText, "", kLight.Sized(46));
 }
 
 Answers AddAnswers(SceneObject& parent, Text decline, Text accept) {
-    const auto place = [](float x) { return Place::Bottom(x, 60, 440, 140); };
-    return {AddButton(parent, "Decline", place(-240), std::move(decline), kRefuse),
-            AddButton(parent, "Accept", place(240), std::move(accept))};
+    const auto place = [](float x) { return Place::Bottom(x, kAnswersBottom, kAnswer.x, kAnswer.y); };
+    return {AddButton(parent, "Decline", place(-kAnswerX), std::move(decline), kRefuse),
+            AddButton(parent, "Accept", place(kAnswerX), std::move(accept))};
 }
 
 } // namespace ff::scene
