@@ -68,8 +68,4 @@ void InputTranslator::Translate(const SDL_Event& event, Vec2 windowSize) {
     }
 }
 
-void InputTranslator::LiftAllFingers() {
-    m_Fingers.LiftAll();
-}
-
 } // namespace ff::host

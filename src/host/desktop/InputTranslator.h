@@ -9,13 +9,13 @@ namespace ff::host {
 
 class InputTranslator {
 public:
+    explicit InputTranslator(Fingers& fingers) : m_Fingers(fingers) {}
+
     /// `windowSize` is in the units of mouse events. Events that are not input are ignored.
     void Translate(const SDL_Event& event, Vec2 windowSize);
-    /// For when the window goes away under a finger, whose release would never be reported.
-    void LiftAllFingers();
 
 private:
-    Fingers m_Fingers;
+    Fingers& m_Fingers;
 };
 
 } // namespace ff::host

@@ -27,7 +27,7 @@ void FollowWishes() {
 } // namespace
 
 WindowHost::WindowHost(const std::string& title, glm::ivec2 size) : m_Window(GlWindow::Open(title, size)) {
-    m_Window->SetIcon(m_Renderer.Rasterise(kIconPicture, kIconSide));
+    m_Window->SetIcon(m_Parts.renderer.Rasterise(kIconPicture, kIconSide));
     FitDisplay();
 }
 
@@ -70,9 +70,7 @@ void WindowHost::SetPaused(Engine& engine, bool isPaused) {
     if (std::exchange(m_IsPaused, isPaused) == isPaused)
         return;
     Log::Info("{}", isPaused ? "Paused" : "Resumed");
-    m_Input.LiftAllFingers();
-    m_Audio.SetPaused(isPaused);
-    engine.SetPaused(isPaused);
+    m_Parts.SetPaused(engine, isPaused);
     m_LastFrame = Clock::now();
 }
 
@@ -84,8 +82,9 @@ void WindowHost::RunFrame(Engine& engine) {
         Log::Info("The pointer lifted at {:.0f}, {:.0f}", Input::PointerPosition().x, Input::PointerPosition().y);
     FollowWishes();
     // The first frame is the loading screen, which should come whole.
-    std::exchange(m_HasDrawn, true) ? m_Renderer.DrawInTime() : m_Renderer.Draw();
-    m_Renderer.CopyToWindow();
+    Renderer& renderer = m_Parts.renderer;
+    std::exchange(m_HasDrawn, true) ? renderer.DrawInTime() : renderer.Draw();
+    renderer.CopyToWindow();
     m_Window->Present();
 }
 

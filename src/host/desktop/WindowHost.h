@@ -1,13 +1,10 @@
 // The desktop's stand-in for a phone: a window, its input and sound, and the loop that runs frames in real time.
 #pragma once
 
-#include "host/audio/OpenAlOutput.h"
+#include "host/HostParts.h"
 #include "host/desktop/GlWindow.h"
 #include "host/desktop/InputTranslator.h"
 #include "host/desktop/QuitSignals.h"
-#include "host/render/Renderer.h"
-#include "host/text/TextShaper.h"
-#include "platform/Service.h"
 
 #include <chrono>
 
@@ -35,12 +32,8 @@ private:
 
     std::unique_ptr<GlWindow> m_Window;
     QuitSignals m_QuitSignals;
-    TextShaper m_Shaper;
-    Renderer m_Renderer{m_Shaper};
-    OpenAlOutput m_Audio;
-    InputTranslator m_Input;
-    ProvidedService<ScreenCapture> m_ProvidedCapture{m_Renderer};
-    ProvidedService<AudioOutput> m_ProvidedAudio{m_Audio};
+    HostParts m_Parts;
+    InputTranslator m_Input{m_Parts.fingers};
     Clock::time_point m_LastFrame;
     bool m_HasDrawn = false;
     bool m_IsPaused = false;

@@ -46,11 +46,12 @@ void WebHost::RunFrame(double milliseconds) {
     m_Step(static_cast<float>(elapsed / 1000));
     page::ShowKeyboard(Keyboard::IsVisible());
     // The first frame is the loading screen, which should come whole.
-    m_HasShown ? m_Renderer.DrawInTime() : m_Renderer.Draw();
+    Renderer& renderer = m_Parts.renderer;
+    m_HasShown ? renderer.DrawInTime() : renderer.Draw();
     // A frame that lacks a picture the browser is still decoding would show what lies beneath it, so the last
     // whole one stays on the screen.
-    if (m_Renderer.IsComplete()) {
-        m_Renderer.CopyToWindow();
+    if (renderer.IsComplete()) {
+        renderer.CopyToWindow();
         if (!std::exchange(m_HasShown, true))
             page::MarkShown();
     }
@@ -66,9 +67,9 @@ void WebHost::FitDisplay() {
 void WebHost::Pointer(int kind, int id, bool isMouse, Vec2 share, float pressure) {
     const std::int64_t source = isMouse ? Fingers::kMouse : id;
     switch (kind) {
-    case Down: return m_Fingers.Press(source, share, pressure);
-    case Move: return m_Fingers.Move(source, share, pressure);
-    default: return m_Fingers.Lift(source);
+    case Down: return m_Parts.fingers.Press(source, share, pressure);
+    case Move: return m_Parts.fingers.Move(source, share, pressure);
+    default: return m_Parts.fingers.Lift(source);
     }
 }
 
@@ -90,10 +91,8 @@ void WebHost::SetHidden(bool isHidden) {
     if (!m_Engine || std::exchange(m_IsPaused, isHidden) == isHidden)
         return;
     Log::Info("{}", isHidden ? "Paused" : "Resumed");
-    m_Fingers.LiftAll();
-    m_Audio.SetPaused(isHidden);
+    m_Parts.SetPaused(*m_Engine, isHidden);
     // Pausing saves, and the page may be gone before its next frame.
-    m_Engine->SetPaused(isHidden);
     page::FlushSaves();
     m_LastFrame = -1;
 }

@@ -2,12 +2,8 @@
 // for. There is one, for the page's whole life.
 #pragma once
 
-#include "host/audio/OpenAlOutput.h"
-#include "host/input/Fingers.h"
+#include "host/HostParts.h"
 #include "host/render/DrawingContext.h"
-#include "host/render/Renderer.h"
-#include "host/text/TextShaper.h"
-#include "platform/Service.h"
 
 #include <functional>
 
@@ -43,12 +39,7 @@ private:
     void FitDisplay();
 
     std::unique_ptr<DrawingContext> m_Context;
-    TextShaper m_Shaper;
-    Renderer m_Renderer{m_Shaper};
-    OpenAlOutput m_Audio;
-    Fingers m_Fingers;
-    ProvidedService<ScreenCapture> m_ProvidedCapture{m_Renderer};
-    ProvidedService<AudioOutput> m_ProvidedAudio{m_Audio};
+    HostParts m_Parts;
     Engine* m_Engine = nullptr;
     Stepper m_Step;
     double m_LastFrame = -1;
