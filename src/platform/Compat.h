@@ -109,41 +109,47 @@ template <class Predicate, class Projection>
 auto Projected(Predicate& predicate, Projection& projection) {
     return [&](auto&& item) { return std::invoke(predicate, std::invoke(projection, item)); };
 }
+template <class Value>
+auto EqualTo(const Value& value) {
+    return [&value](const auto& item) { return item == value; };
+}
 } // namespace compat
 
-template <class Range, class Predicate, class Projection = std::identity>
-bool all_of(Range&& range, Predicate predicate, Projection projection = {}) {
-    return std::all_of(std::begin(range), std::end(range), compat::Projected(predicate, projection));
-}
-template <class Range, class Predicate, class Projection = std::identity>
-bool any_of(Range&& range, Predicate predicate, Projection projection = {}) {
-    return std::any_of(std::begin(range), std::end(range), compat::Projected(predicate, projection));
-}
-template <class Range, class Predicate, class Projection = std::identity>
-bool none_of(Range&& range, Predicate predicate, Projection projection = {}) {
-    return std::none_of(std::begin(range), std::end(range), compat::Projected(predicate, projection));
-}
+// Most shims hand the classic algorithm of their name the whole range and their function of one item, or comparison
+// of two, seen through the projection.
+#define FF_SHIM_OF_ONE_ITEM(name)                                                                                      \
+    template <class Range, class Function, class Projection = std::identity>                                           \
+    decltype(auto) name(Range&& range, Function function, Projection projection = {}) {                                \
+        return std::name(std::begin(range), std::end(range), compat::Projected(function, projection));                 \
+    }
+#define FF_SHIM_OF_TWO_ITEMS(name)                                                                                     \
+    template <class Range, class Comparison = std::less<>, class Projection = std::identity>                           \
+    decltype(auto) name(Range&& range, Comparison comparison = {}, Projection projection = {}) {                       \
+        return std::name(std::begin(range), std::end(range), compat::Compared(comparison, projection));                \
+    }
+
+FF_SHIM_OF_ONE_ITEM(all_of)
+FF_SHIM_OF_ONE_ITEM(any_of)
+FF_SHIM_OF_ONE_ITEM(none_of)
+FF_SHIM_OF_ONE_ITEM(find_if)
+FF_SHIM_OF_ONE_ITEM(count_if)
+FF_SHIM_OF_ONE_ITEM(for_each)
+FF_SHIM_OF_ONE_ITEM(stable_partition)
+FF_SHIM_OF_TWO_ITEMS(sort)
+FF_SHIM_OF_TWO_ITEMS(stable_sort)
+FF_SHIM_OF_TWO_ITEMS(is_sorted)
+FF_SHIM_OF_TWO_ITEMS(min_element)
+FF_SHIM_OF_TWO_ITEMS(max_element)
+#undef FF_SHIM_OF_ONE_ITEM
+#undef FF_SHIM_OF_TWO_ITEMS
+
 template <class Range, class Value, class Projection = std::identity>
 auto find(Range&& range, const Value& value, Projection projection = {}) {
-    return std::find_if(std::begin(range), std::end(range),
-                        [&](auto&& item) { return std::invoke(projection, item) == value; });
-}
-template <class Range, class Predicate, class Projection = std::identity>
-auto find_if(Range&& range, Predicate predicate, Projection projection = {}) {
-    return std::find_if(std::begin(range), std::end(range), compat::Projected(predicate, projection));
+    return find_if(range, compat::EqualTo(value), projection);
 }
 template <class Range, class Value, class Projection = std::identity>
 auto count(Range&& range, const Value& value, Projection projection = {}) {
-    return std::count_if(std::begin(range), std::end(range),
-                         [&](auto&& item) { return std::invoke(projection, item) == value; });
-}
-template <class Range, class Predicate, class Projection = std::identity>
-auto count_if(Range&& range, Predicate predicate, Projection projection = {}) {
-    return std::count_if(std::begin(range), std::end(range), compat::Projected(predicate, projection));
-}
-template <class Range, class Function, class Projection = std::identity>
-void for_each(Range&& range, Function function, Projection projection = {}) {
-    std::for_each(std::begin(range), std::end(range), compat::Projected(function, projection));
+    return count_if(range, compat::EqualTo(value), projection);
 }
 template <class Range, class Value>
 void fill(Range&& range, const Value& value) {
@@ -164,30 +170,6 @@ void replace_if(Range&& range, Predicate predicate, const Value& value, Projecti
 template <class Range, class Output, class Function, class Projection = std::identity>
 void transform(Range&& range, Output output, Function function, Projection projection = {}) {
     std::transform(std::begin(range), std::end(range), output, compat::Projected(function, projection));
-}
-template <class Range, class Comparison = std::less<>, class Projection = std::identity>
-void sort(Range&& range, Comparison comparison = {}, Projection projection = {}) {
-    std::sort(std::begin(range), std::end(range), compat::Compared(comparison, projection));
-}
-template <class Range, class Comparison = std::less<>, class Projection = std::identity>
-void stable_sort(Range&& range, Comparison comparison = {}, Projection projection = {}) {
-    std::stable_sort(std::begin(range), std::end(range), compat::Compared(comparison, projection));
-}
-template <class Range, class Comparison = std::less<>, class Projection = std::identity>
-bool is_sorted(Range&& range, Comparison comparison = {}, Projection projection = {}) {
-    return std::is_sorted(std::begin(range), std::end(range), compat::Compared(comparison, projection));
-}
-template <class Range, class Predicate, class Projection = std::identity>
-auto stable_partition(Range&& range, Predicate predicate, Projection projection = {}) {
-    return std::stable_partition(std::begin(range), std::end(range), compat::Projected(predicate, projection));
-}
-template <class Range, class Comparison = std::less<>, class Projection = std::identity>
-auto min_element(Range&& range, Comparison comparison = {}, Projection projection = {}) {
-    return std::min_element(std::begin(range), std::end(range), compat::Compared(comparison, projection));
-}
-template <class Range, class Comparison = std::less<>, class Projection = std::identity>
-auto max_element(Range&& range, Comparison comparison = {}, Projection projection = {}) {
-    return std::max_element(std::begin(range), std::end(range), compat::Compared(comparison, projection));
 }
 template <class Range, class Value, class Comparison = std::less<>, class Projection = std::identity>
 auto upper_bound(Range&& range, const Value& value, Comparison comparison = {}, Projection projection = {}) {
