@@ -24,6 +24,7 @@ struct Answer {
 
 std::vector<Answer> g_Answers;
 bool g_IsRunning = false;
+bool g_IsPaused = false;
 
 void DeliverAnswers() {
     if (g_Answers.empty())
@@ -39,6 +40,7 @@ void DeliverAnswers() {
 
 Engine::Engine(SceneBuilder builder) : m_Builder(std::move(builder)) {
     g_IsRunning = true;
+    g_IsPaused = false;
     try {
         LoadScene();
     } catch (...) {
@@ -101,8 +103,14 @@ void Engine::Run(float seconds) {
 }
 
 void Engine::SetPaused(bool isPaused) {
-    if (g_IsRunning)
-        Lifecycle::AnnouncePause(isPaused);
+    if (!g_IsRunning)
+        return;
+    g_IsPaused = isPaused;
+    Lifecycle::AnnouncePause(isPaused);
+}
+
+bool Engine::IsPaused() const {
+    return g_IsPaused;
 }
 
 void Engine::Quit() {

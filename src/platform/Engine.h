@@ -24,6 +24,8 @@ public:
     void Run(float seconds);
 
     void SetPaused(bool isPaused);
+    /// As the last `SetPaused` left it.
+    bool IsPaused() const;
     /// Runs every quit hook while all managers can still be reached. From then on `HasQuit` is true.
     void Quit();
 

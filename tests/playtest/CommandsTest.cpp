@@ -1,5 +1,7 @@
 #include "playtest/Commands.h"
 
+#include "core/manager/CGameManager.h"
+#include "platform/Engine.h"
 #include "platform/input/Keyboard.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -94,6 +96,18 @@ TEST_F(CommandsTest, BadCommandsAreAnsweredWithAnError) {
          {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 soon", "wait 1 drawn 2", "tap 10",
           "drag 1 2 3 4", "pinch 0", "type hello", "network maybe", "shot /no/such/folder/x.png", "tap \xFF"})
         EXPECT_THAT(Run(line), testing::StartsWith(R"({"ok":false,"error":")")) << line;
+}
+
+/// A hidden page has paused the game; the time away said meanwhile is counted when the page shows it again.
+TEST_F(PlayTest, TimeAwayWhileTheHostHasPausedCountsWhenItResumes) {
+    Playtest& game = OpenShop();
+    Engine& engine = game.App().TheEngine();
+    engine.SetPaused(true);
+    CGameManager::m_LastTimePassed = 0;
+    EXPECT_EQ(RunCommand(game, "away 3600"), kOk);
+    EXPECT_EQ(CGameManager::m_LastTimePassed, 0) << "counted while still away";
+    engine.SetPaused(false);
+    EXPECT_EQ(CGameManager::m_LastTimePassed, 3600);
 }
 
 } // namespace

@@ -108,6 +108,9 @@ bool Playtest::WaitUntil(const std::function<bool()>& condition, double seconds)
 
 void Playtest::Away(double seconds) {
     RequireRunning();
+    // The host that paused the game (a hidden page) resumes it when the player comes back.
+    if (m_Engine.IsPaused())
+        return WallClock::Skip(seconds);
     m_Engine.SetPaused(true);
     WallClock::Skip(seconds);
     m_Engine.SetPaused(false);

@@ -57,7 +57,7 @@ public:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 60);
     /// Until the loading screen has gone; after `Reload`, that of the new scene.
     void WaitForShop();
-    /// Pauses, moves the clock on, and resumes.
+    /// Pauses, moves the clock on, and resumes. While the game is paused already, only moves the clock.
     void Away(double seconds);
     /// From now on every frame is handed to `wrapper`, which must run it once.
     void WrapFrames(FrameWrapper wrapper) { m_FrameWrapper = std::move(wrapper); }
