@@ -144,6 +144,14 @@ export async function setHidden(phone, isHidden) {
   await phone.page.waitForFunction((hidden) => document.hidden === hidden, {}, isHidden);
 }
 
+/// Closes the browser as its player does: each page goes first, with its "pagehide", at which the game saves. The
+/// browser's own command to close skips that, and quits while a save made as the page is hidden is still on its way.
+export async function quit(browser) {
+  for (const page of await browser.pages())
+    await page.close();
+  await browser.close();
+}
+
 /// Kills the browser as the system kills an app, without a chance to save.
 export function kill(browser) {
   browser.process().kill("SIGKILL");
