@@ -34,6 +34,36 @@ constexpr std::array<const char*, kEmoteTypeCount> kEmotePictures{
     "emotes/sick1",     "emotes/sick2",       "emotes/sick3",        "emotes/silly",         "emotes/teary_eye",
     "emotes/silence",   "emotes/exclamation"};
 
+/// A purchase: the item bought and how many, over the coins earned or the card sold. It rises clear of the emote that
+/// follows a purchase.
+constexpr Vec2 kPurchase{240, 110};
+constexpr float kPurchaseRise = 100;
+constexpr float kPurchaseSeconds = 2.4f;
+const Place kPurchaseItem = Place::Top(-42, 0, 64, 64);
+const Place kPurchaseCount = Place::Top(58, 10, 130, 48);
+constexpr float kEarningHeight = 54;
+constexpr float kPurchaseCardWidth = 110;
+constexpr float kPurchaseCardBottom = 56;
+
+/// A customer's emote bubble is smaller than a visitor's, which has a ribbon across it.
+constexpr float kEmoteBubble = 84;
+constexpr float kVisitorBubble = 124;
+constexpr Vec2 kRibbon{210, 50};
+constexpr float kVisitorEmoteTop = 8;
+const Place kRibbonText = Place::Fill(14, 2, 14, 2);
+constexpr float kTailCorner = 3;
+
+/// The transaction line under the top bar: what sold, for how much; what arrived; or what was spent.
+constexpr float kLineHeight = 72;
+constexpr float kSoldWidth = 460;
+constexpr float kArrivedWidth = 340;
+constexpr float kSpentWidth = 300;
+const Place kLineItem = Place::Left(22, 0, 62, 62);
+const Place kSoldCount = Place::Left(92, 0, 130, 60);
+const Place kSoldEarning = Place::Right(28, 0, 206, 60);
+const Place kArrivedCount = Place::Fill(92, 6, 28, 6);
+const Place kSpentPrice = Place::Fill(28, 6, 28, 6);
+
 /// A widget is a point, which its manager keeps over the caller.
 template <class Widget>
 Widget& AddWidget(SceneObject& pool, const std::string& name) {
@@ -118,15 +148,15 @@ void HideCoveredPurchases(const SceneObject& pool, const SceneObject& visitors) 
 void AddBuyPopup(SceneObject& pool) {
     auto& popup = AddWidget<CustomerBuyPopupUI>(pool, "Purchase");
     popup.Object().Add<CanvasGroup>();
-    SceneObject& group = popup.Object().AddChild("Line", StandingOnPoint(240, 110));
+    SceneObject& group = popup.Object().AddChild("Line", StandingOnPoint(kPurchase.x, kPurchase.y));
     popup.m_PurchasedItemUIGrp = group;
-    // It rises clear of the emote that follows a purchase.
-    popup.m_PurchasedAnim = AddFloatAway(group, 100, 2.4f);
-    popup.m_PurchasedItemImage = AddIcon(group, "Item", Place::Top(-42, 0, 64, 64), "items/basic_pack");
-    popup.m_PurchasedItemAmount = AddLabel(group, "Amount", Place::Top(58, 10, 130, 48), "", kLight.Sized(34).Left());
-    popup.m_PurchasedMoneyCostAmount = AddLabel(group, "Earning", Place::BottomBand(0, 54), "", kLight.In(kCoin));
-    constexpr float kCardWidth = 110;
-    popup.m_CardUIDisplay = AddCardFace(group, "Card", Place::Bottom(0, 56, kCardWidth, CardHeight(kCardWidth)));
+    popup.m_PurchasedAnim = AddFloatAway(group, kPurchaseRise, kPurchaseSeconds);
+    popup.m_PurchasedItemImage = AddIcon(group, "Item", kPurchaseItem, "items/basic_pack");
+    popup.m_PurchasedItemAmount = AddLabel(group, "Amount", kPurchaseCount, "", kLight.Sized(34).Left());
+    popup.m_PurchasedMoneyCostAmount =
+        AddLabel(group, "Earning", Place::BottomBand(0, kEarningHeight), "", kLight.In(kCoin));
+    popup.m_CardUIDisplay = AddCardFace(
+        group, "Card", Place::Bottom(0, kPurchaseCardBottom, kPurchaseCardWidth, CardHeight(kPurchaseCardWidth)));
 }
 
 CustomerEmotePopupUI& AddBubble(SceneObject& pool, const std::string& name, float size, Color color) {
@@ -135,7 +165,7 @@ CustomerEmotePopupUI& AddBubble(SceneObject& pool, const std::string& name, floa
     const float tail = size * 0.3f;
     const auto addTail = [&](const char* tailName, float inset, Color tailColor) {
         const Place place = Place::Bottom(0, tail * 0.15f + inset, tail - 2 * inset, tail - 2 * inset);
-        AddBox(group, tailName, place, tailColor, 3).Object().SetLocalRotation(Euler(0, 0, 45));
+        AddBox(group, tailName, place, tailColor, kTailCorner).Object().SetLocalRotation(Euler(0, 0, 45));
     };
     addTail("TailEdge", 0, kInk);
     AddPanel(group, "Ball", Place::Top(0, 0, size, size), color, kRound);
@@ -147,16 +177,15 @@ CustomerEmotePopupUI& AddBubble(SceneObject& pool, const std::string& name, floa
 
 /// A visitor waits to be spoken to, and says so across its bubble.
 void AddVisitorBubble(SceneObject& pool) {
-    constexpr float kSize = 124;
-    constexpr Vec2 kRibbon{210, 50};
-    CustomerEmotePopupUI& bubble = AddBubble(pool, "Visitor", kSize, kCoin.Lighter(0.45f));
+    CustomerEmotePopupUI& bubble = AddBubble(pool, "Visitor", kVisitorBubble, kCoin.Lighter(0.45f));
     // Stays big enough for a finger.
     bubble.m_SmallestScale = 0.8f;
     SceneObject& group = *bubble.m_Group;
     group.SetPlace(StandingOnPoint(kRibbon.x, group.Size().y));
-    bubble.m_Image->Object().SetPlace(Place::Top(0, 8, kSize * 0.6f, kSize * 0.6f));
-    Image& ribbon = AddPanel(group, "Ribbon", Place::Top(0, kSize * 0.66f, kRibbon.x, kRibbon.y), kGo, kRibbon.y / 2);
-    AddLabel(ribbon.Object(), "Label", Place::Fill(14, 2, 14, 2), Tr("Tap to talk"), kLight.Sized(30));
+    bubble.m_Image->Object().SetPlace(Place::Top(0, kVisitorEmoteTop, kVisitorBubble * 0.6f, kVisitorBubble * 0.6f));
+    Image& ribbon =
+        AddPanel(group, "Ribbon", Place::Top(0, kVisitorBubble * 0.66f, kRibbon.x, kRibbon.y), kGo, kRibbon.y / 2);
+    AddLabel(ribbon.Object(), "Label", kRibbonText, Tr("Tap to talk"), kLight.Sized(30));
     bubble.m_Anim = AddPopIn(group, 0.3f);
     AddPulse(bubble.m_Image->Object(), 0.12f);
     MakeTappable(group, true).m_OnClick.Add(bubble, &CustomerEmotePopupUI::OnPressEmote);
@@ -179,7 +208,7 @@ CustomerEmotePopupUIManager& AddEmotes(Stage& stage) {
     for (const char* picture : kEmotePictures)
         manager.m_EmoteSpriteList.emplace_back(picture);
     for (int i = 0; i < kBubbles; ++i) {
-        CustomerEmotePopupUI& bubble = AddBubble(*manager.m_UIListGrp, "Emote", 84, kWhite);
+        CustomerEmotePopupUI& bubble = AddBubble(*manager.m_UIListGrp, "Emote", kEmoteBubble, kWhite);
         bubble.m_Anim = AddFloatAway(*bubble.m_Group, 0, kDisplaySeconds);
     }
     manager.m_NPCPopupUIListGrp = manager.Object().AddChild("Visitors", Place::Fill());
@@ -189,7 +218,8 @@ CustomerEmotePopupUIManager& AddEmotes(Stage& stage) {
 }
 
 SceneObject& AddLineLayout(SceneObject& line, std::string name, float width) {
-    SceneObject& strip = AddBox(line, std::move(name), Place::Size(width, 72), kInk.WithAlpha(0.9f), kRound).Object();
+    SceneObject& strip =
+        AddBox(line, std::move(name), Place::Size(width, kLineHeight), kInk.WithAlpha(0.9f), kRound).Object();
     strip.Add<HudArea>();
     // No entrance: in a busy shop the line changes several times a second.
     strip.Add<Tween>(
@@ -203,25 +233,25 @@ SceneObject& AddLineLayout(SceneObject& line, std::string name, float width) {
 
 void AddTransactionLine(Stage& stage) {
     auto& group = stage.AddScreen<TransactionDisplayPopupGroup>(ELayer::Floor, "Transactions");
-    SceneObject& object = group.Object().AddChild("Line", Place::Top(0, kTopBarHeight + kGap, 460, 72));
+    SceneObject& object = group.Object().AddChild("Line", Place::Top(0, kTopBarHeight + kGap, kSoldWidth, kLineHeight));
     auto& line = object.Add<TransactionUI>();
     group.m_TransactionUI = line;
     const TextStyle style = kBody.In(kWhite);
 
-    SceneObject& sold = AddLineLayout(object, "Sold", 460);
+    SceneObject& sold = AddLineLayout(object, "Sold", kSoldWidth);
     line.m_ItemSoldGrp = sold;
-    line.m_ItemImage = AddIcon(sold, "Item", Place::Left(22, 0, 62, 62), "items/basic_pack");
-    line.m_AmountText = AddLabel(sold, "Amount", Place::Left(92, 0, 130, 60), "", style.Left());
-    line.m_PriceText = AddLabel(sold, "Earning", Place::Right(28, 0, 206, 60), "", style.In(kCoin).Right());
+    line.m_ItemImage = AddIcon(sold, "Item", kLineItem, "items/basic_pack");
+    line.m_AmountText = AddLabel(sold, "Amount", kSoldCount, "", style.Left());
+    line.m_PriceText = AddLabel(sold, "Earning", kSoldEarning, "", style.In(kCoin).Right());
 
-    SceneObject& arrived = AddLineLayout(object, "Arrived", 340);
+    SceneObject& arrived = AddLineLayout(object, "Arrived", kArrivedWidth);
     line.m_ItemArrivedGrp = arrived;
-    line.m_ItemImage2 = AddIcon(arrived, "Item", Place::Left(22, 0, 62, 62), "items/basic_pack");
-    line.m_AmountText2 = AddLabel(arrived, "Amount", Place::Fill(92, 6, 28, 6), "", style.In(kBuy.Lighter(0.45f)));
+    line.m_ItemImage2 = AddIcon(arrived, "Item", kLineItem, "items/basic_pack");
+    line.m_AmountText2 = AddLabel(arrived, "Amount", kArrivedCount, "", style.In(kBuy.Lighter(0.45f)));
 
-    SceneObject& spent = AddLineLayout(object, "Spent", 300);
+    SceneObject& spent = AddLineLayout(object, "Spent", kSpentWidth);
     line.m_SpendMoneyGrp = spent;
-    line.m_PriceText2 = AddLabel(spent, "Price", Place::Fill(28, 6, 28, 6), "", style.In(kRefuse.Lighter(0.3f)));
+    line.m_PriceText2 = AddLabel(spent, "Price", kSpentPrice, "", style.In(kRefuse.Lighter(0.3f)));
 }
 
 } // namespace

@@ -7,6 +7,21 @@ using namespace theme;
 
 namespace {
 
+/// The button over the bottom bar: the icon at its left, the caption over the countdown, and the customers waiting in
+/// a pill at its corner.
+const Place kCallButton = Place::Bottom(0, kBottomBarHeight + 24, 460, 150);
+constexpr float kCallCorner = 44;
+const Place kCallIcon = Place::Left(10, 4, 120, 120);
+const Place kCallCaption = Place::Fill(136, 8, 18, 66);
+const Place kCountdown = Place::BottomRight(22, 14, 290, 48);
+const Place kWaiting = Place::TopRight(-6, -58, 180, 68);
+
+/// "+1" or "+2" beside a person rises over the button when customers arrive.
+const Place kArrival = Place::Top(-130, -70, 170, 64);
+const Place kArrivalIcon = Place::Right(10, 0, 64, 64);
+const Place kArrivalCount = Place::Left(0, 0, 96, 64);
+constexpr float kArrivalRise = 80;
+
 Animation& AddTapWave(SceneObject& icon) {
     constexpr float kSeconds = 0.22f;
     return icon.Add<Animation>().AddClip({"Tap", kSeconds, [](SceneObject& target, float t) {
@@ -16,18 +31,18 @@ Animation& AddTapWave(SceneObject& icon) {
 
 void AddArrivalPopup(CallCustomerButton& call) {
     static constexpr float kSeconds = 0.9f;
-    SceneObject& popup = call.object->AddChild("Arrival", Place::Top(-130, -70, 170, 64));
+    SceneObject& popup = call.object->AddChild("Arrival", kArrival);
     SceneObject& floater = popup.AddChild("Floater", Place::Fill());
     auto& fade = floater.Add<CanvasGroup>();
     fade.m_Alpha = 0;
-    AddIcon(floater, "Icon", Place::Right(10, 0, 64, 64), "icons/person");
-    call.addedOne = AddLabel(floater, "One", Place::Left(0, 0, 96, 64), "+1", kLight.Sized(54)).Object();
-    call.addedTwo = AddLabel(floater, "Two", Place::Left(0, 0, 96, 64), "+2", kLight.Sized(54).In(kCoin)).Object();
+    AddIcon(floater, "Icon", kArrivalIcon, "icons/person");
+    call.addedOne = AddLabel(floater, "One", kArrivalCount, "+1", kLight.Sized(54)).Object();
+    call.addedTwo = AddLabel(floater, "Two", kArrivalCount, "+2", kLight.Sized(54).In(kCoin)).Object();
     call.addedTwo->SetActive(false);
     call.addedPopup = popup;
     call.addedAnimation = floater.Add<Animation>().AddClip(
         {"Float", kSeconds, [&fade](SceneObject& target, float t) {
-             target.SetAnchoredPosition({0, Keyed(t, {{0, 0}, {kSeconds, 80, EEase::OutCubic}})});
+             target.SetAnchoredPosition({0, Keyed(t, {{0, 0}, {kSeconds, kArrivalRise, EEase::OutCubic}})});
              fade.m_Alpha = Keyed(t, {{0.5f, 1}, {kSeconds, 0}});
          }});
 }
@@ -35,12 +50,11 @@ void AddArrivalPopup(CallCustomerButton& call) {
 } // namespace
 
 void BuildCallCustomerButton(Hud& hud, SceneObject& layer) {
-    const KitButton blank =
-        AddBlankButton(layer, "CallCustomer", Place::Bottom(0, kBottomBarHeight + 24, 460, 150), kBuy, 44);
-    Image& icon = AddIcon(blank.face, "Icon", Place::Left(10, 4, 120, 120), "icons/call_customer");
-    AddLabel(blank.face, "Caption", Place::Fill(136, 8, 18, 66), Tr("Call a customer"), kLight.Sized(38));
-    const Bar countdown = AddBar(blank.face, "Countdown", Place::BottomRight(22, 14, 290, 48), kCoin);
-    const Amount count = AddPill(blank.object, "Customers", Place::TopRight(-6, -58, 180, 68), "icons/person");
+    const KitButton blank = AddBlankButton(layer, "CallCustomer", kCallButton, kBuy, kCallCorner);
+    Image& icon = AddIcon(blank.face, "Icon", kCallIcon, "icons/call_customer");
+    AddLabel(blank.face, "Caption", kCallCaption, Tr("Call a customer"), kLight.Sized(38));
+    const Bar countdown = AddBar(blank.face, "Countdown", kCountdown, kCoin);
+    const Amount count = AddPill(blank.object, "Customers", kWaiting, "icons/person");
 
     CallCustomerButton& call = hud.m_CallCustomer;
     call.object = blank.object;

@@ -13,6 +13,11 @@ namespace {
 
 constexpr float kEdgeWidth = 168;
 constexpr float kEdgeSpacing = 38;
+/// The floor's buttons stand over the bottom bar: the warehouse at the left, and the rush beside the call button.
+constexpr float kFloorButtonsBottom = kBottomBarHeight + 36;
+const Place kWarehouse = Place::BottomLeft(22, kFloorButtonsBottom, kEdgeButton, kEdgeButton);
+const Place kMegaBlast = Place::Bottom(330, kFloorButtonsBottom, kEdgeButton, kEdgeButton);
+constexpr float kBoostBob = 4;
 
 /// A column that hangs from the balances, on the left (0) or the right (1). Without a layout its children are placed
 /// from its top.
@@ -40,15 +45,14 @@ void AddTopShade(SceneObject& layer) {
 void BuildBoostButtons(Hud& hud, SceneObject& layer) {
     SceneObject& edge = AddEdge(layer, "Boosts", 0, false);
     const auto slot = [](int index) {
-        constexpr float kButtonSize = 124;
-        return Place::Top(0, static_cast<float>(index) * (kButtonSize + kEdgeSpacing), kButtonSize, kButtonSize);
+        return Place::Top(0, static_cast<float>(index) * (kEdgeButton + kEdgeSpacing), kEdgeButton, kEdgeButton);
     };
     hud.m_Boosts = {AddEdgeButton(edge, {"Customers", "icons/boost_customer", Term("Crowd"), kStorePoint}, slot(0)),
                     AddEdgeButton(edge, {"Restock", "icons/boost_restock", Term("Express"), kStorePoint}, slot(1)),
                     AddEdgeButton(edge, {"Coins", "icons/boost_money", Term("Coins"), kStorePoint}, slot(2)),
                     AddEdgeButton(edge, {"Gems", "icons/boost_gems", Term("Gems"), kStorePoint}, slot(2))};
     for (const HudButton& boost : hud.m_Boosts) {
-        AddBob(boost.icon->Object(), 4);
+        AddBob(boost.icon->Object(), kBoostBob);
         boost.object->SetActive(false);
     }
 }
@@ -87,11 +91,8 @@ Animation& AddEdgeFade(SceneObject& layer) {
 }
 
 void BuildFloorButtons(Hud& hud, SceneObject& layer) {
-    constexpr float kBottom = kBottomBarHeight + 36;
-    hud.m_Warehouse = AddEdgeButton(layer, {"Warehouse", "icons/crate", Term("Stock"), kFeatureColor},
-                                    Place::BottomLeft(22, kBottom, 124, 124));
-    hud.m_MegaBlast = AddEdgeButton(layer, {"MegaBlast", "icons/mega_blast", Term("Rush!"), kRefuse},
-                                    Place::Bottom(330, kBottom, 124, 124));
+    hud.m_Warehouse = AddEdgeButton(layer, {"Warehouse", "icons/crate", Term("Stock"), kFeatureColor}, kWarehouse);
+    hud.m_MegaBlast = AddEdgeButton(layer, {"MegaBlast", "icons/mega_blast", Term("Rush!"), kRefuse}, kMegaBlast);
     hud.m_MegaBlast.object->SetActive(false);
     BuildCallCustomerButton(hud, layer);
 }

@@ -7,6 +7,12 @@ using namespace theme;
 
 namespace {
 
+/// An edge button's picture stands a little high in it, for the caption across its foot reaches below it.
+constexpr float kEdgeButtonCorner = 34;
+const Place kEdgeIcon = Place::Center(0, 7, 104, 104);
+const Place kEdgeCaption = Place::Bottom(0, -18, 164, 42);
+constexpr float kEdgePopInSeconds = 0.4f;
+
 Animation& AddWave(SceneObject& object) {
     constexpr float kSeconds = 1.25f;
     const auto pose = [](SceneObject& target, float t) {
@@ -28,12 +34,11 @@ HudButton MakeHudButton(Button& button, Image& icon, Label* caption, SceneObject
 }
 
 HudButton AddEdgeButton(SceneObject& parent, const HudButtonLook& look, const Place& place) {
-    const KitButton blank = AddBlankButton(parent, look.name, place, look.color, 34);
-    Image& icon = AddIcon(blank.face, "Icon", Place::Center(0, 7, 104, 104), look.icon);
-    Label& caption =
-        AddLabel(blank.object, "Caption", Place::Bottom(0, -18, 164, 42), Tr(look.caption), kLight.Sized(30));
+    const KitButton blank = AddBlankButton(parent, look.name, place, look.color, kEdgeButtonCorner);
+    Image& icon = AddIcon(blank.face, "Icon", kEdgeIcon, look.icon);
+    Label& caption = AddLabel(blank.object, "Caption", kEdgeCaption, Tr(look.caption), kLight.Sized(30));
     caption.m_OutlineWidth = kOutline;
-    AddPopIn(blank.object, 0.4f);
+    AddPopIn(blank.object, kEdgePopInSeconds);
     return MakeHudButton(blank.button, icon, &caption, blank.object);
 }
 

@@ -8,6 +8,8 @@
 namespace ff::scene {
 
 inline constexpr Color kFeatureColor = theme::kHeader.Mixed(theme::kDestiny, 0.55f);
+/// The side of the square buttons at the screen's edges and over the floor.
+inline constexpr float kEdgeButton = 124;
 
 struct HudButtonLook {
     const char* name;
@@ -18,7 +20,8 @@ struct HudButtonLook {
 };
 
 /// A square button with its caption across its foot.
-HudButton AddEdgeButton(SceneObject& parent, const HudButtonLook& look, const Place& place = Place::Size(124, 124));
+HudButton AddEdgeButton(SceneObject& parent, const HudButtonLook& look,
+                        const Place& place = Place::Size(kEdgeButton, kEdgeButton));
 /// Gives a button its wave and its hidden badge.
 HudButton MakeHudButton(Button& button, Image& icon, Label* caption, SceneObject& badgeParent);
 /// Swells its object once, at each `Restart`.

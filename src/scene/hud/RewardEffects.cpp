@@ -12,13 +12,14 @@ using namespace theme;
 namespace {
 
 constexpr int kIconsPerBurst = 16;
+constexpr float kBurstIcon = 88;
 /// Interface units to one unit of the effects' view.
 constexpr float kViewScale = 400;
 
 CurrencyParticleSpawner& AddSpawner(SceneObject& parent, const Hud& hud, ECurrencyType currency, std::string name) {
     SceneObject& object = parent.AddChild(std::move(name));
     for (int i = 0; i < kIconsPerBurst; ++i)
-        object.AddChild("Icon" + std::to_string(i), Place::Size(88, 88)).Add<Image>();
+        object.AddChild("Icon" + std::to_string(i), Place::Size(kBurstIcon, kBurstIcon)).Add<Image>();
 
     auto& spawner = object.Add<CurrencyParticleSpawner>();
     spawner.m_CurrencyType = currency;
