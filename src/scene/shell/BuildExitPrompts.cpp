@@ -18,6 +18,15 @@ struct QuitChoices {
     SceneObject& saving;
 };
 
+/// While the game saves before it quits, a well covers the answers, reaching a little past them.
+constexpr float kCoverReach = 10;
+constexpr float kCoverInset = 20;
+
+/// The notice is a banner over the balances: a warning at its left, then the message.
+const Place kBanner = Place::Top(0, 6, 1040, kTopBarHeight - 12);
+const Place kWarning = Place::Left(kGap, 0, 110, 110);
+const Place kNoticeMessage = Place::Fill(148, 8, kMargin, 8);
+
 QuitChoices AddQuitChoices(const Panel& prompt) {
     AddPitch(prompt.body, "icons/door", kCoin, Tr("Your shop keeps earning while you are away."));
     Button& stay = AddAnswer(prompt.body, "Stay", EAnswer::Left, Tr("Stay"), kGo);
@@ -26,9 +35,10 @@ QuitChoices AddQuitChoices(const Panel& prompt) {
     SceneObject& saving = prompt.group.AddChild("Saving", Place::Fill());
     AddBackdrop(saving, kClear);
     const float bodyBottom = -(kPitchSize.y + kHeaderHeight) / 2;
-    const Place overButtons = Place::Center(0, bodyBottom + kAnswerHeight / 2, kPitchSize.x, kAnswerHeight + 10);
+    const Place overButtons =
+        Place::Center(0, bodyBottom + kAnswerHeight / 2, kPitchSize.x, kAnswerHeight + kCoverReach);
     SceneObject& cover = AddWell(saving, "Cover", overButtons).Object();
-    AddPulse(AddLabel(cover, "Label", Place::Fill(20), Tr("Saving..."), kHeading).Object(), 0.04f);
+    AddPulse(AddLabel(cover, "Label", Place::Fill(kCoverInset), Tr("Saving..."), kHeading).Object(), 0.04f);
     saving.SetActive(false);
     return {stay, quit, saving};
 }
@@ -67,11 +77,11 @@ void BuildCloseGamePrompt(Stage& stage) {
 /// the way out of a sheet.
 void BuildSaveProblemNotice(Stage& stage) {
     auto& notice = stage.AddScreen<SaveProblemNotice>(ELayer::System, "SaveProblem");
-    Image& banner = AddPanel(notice.Object(), "Banner", Place::Top(0, 6, 1040, kTopBarHeight - 12), kRefuse);
+    Image& banner = AddPanel(notice.Object(), "Banner", kBanner, kRefuse);
     banner.m_BottomColor = kRefuse.Darker(0.15f);
-    AddIcon(banner.Object(), "Icon", Place::Left(kGap, 0, 110, 110), "icons/warning");
+    AddIcon(banner.Object(), "Icon", kWarning, "icons/warning");
     constexpr TextStyle kMessage{.size = 38, .color = kWhite, .isOutlined = true, .isParagraph = true};
-    notice.m_Message = AddLabel(banner.Object(), "Message", Place::Fill(148, 8, kMargin, 8), "", kMessage.Left());
+    notice.m_Message = AddLabel(banner.Object(), "Message", kNoticeMessage, "", kMessage.Left());
     notice.m_Banner = banner.Object();
     banner.Object().SetActive(false);
 }

@@ -30,17 +30,22 @@ private:
     }
 };
 
+/// The sheet: a field for the text, over the answers.
+constexpr Vec2 kSheetSize{920, 330};
+const Place kField = Place::TopBand(10, 140);
+const Place kFieldText = Place::Fill(30, 12, 30, 12);
+
 } // namespace
 
 void BuildKeyboardSheet(Stage& stage) {
     auto& sheet = stage.AddScreen<KeyboardSheet>(ELayer::System, "Keyboard");
-    const Panel panel = AddPrompt(sheet.Object(), Tr("Type here"), {920, 330});
+    const Panel panel = AddPrompt(sheet.Object(), Tr("Type here"), kSheetSize);
     sheet.m_Group = panel.group;
     panel.group.SetActive(false);
 
-    Image& field = AddPanel(panel.body, "Field", Place::TopBand(10, 140), theme::kWhite);
+    Image& field = AddPanel(panel.body, "Field", kField, theme::kWhite);
     field.m_OutlineColor = theme::kGo;
-    sheet.m_Field = AddLabel(field.Object(), "Text", Place::Fill(30, 12, 30, 12), "", theme::kBody.Sized(56).Left());
+    sheet.m_Field = AddLabel(field.Object(), "Text", kFieldText, "", theme::kBody.Sized(56).Left());
 
     const auto cancel = [] { Keyboard::Finish(EKeyboardStatus::Cancelled); };
     panel.close.m_OnClick.Add(cancel);

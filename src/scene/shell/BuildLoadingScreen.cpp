@@ -11,6 +11,25 @@ using namespace theme;
 
 namespace {
 
+/// The cover: the logo bobbing at the top, and at the foot the caption over the progress over the player's id, all as
+/// wide as each other.
+const Place kLogo = Place::Top(0, 50, 900, 520);
+constexpr float kLogoBob = 8;
+constexpr float kFootWidth = 800;
+const Place kLoadingCaption = Place::Bottom(0, 150, kFootWidth, 64);
+const Place kProgress = Place::Bottom(0, 72, kFootWidth, 72);
+const Place kPlayerId = Place::Bottom(0, 20, kFootWidth, 44);
+
+/// The prompt for an update: the message over the two versions, each a caption with its number at the right.
+constexpr Vec2 kOldVersionPrompt{820, 520};
+const Place kOldVersionMessage = Place::TopBand(0, 150, 100);
+constexpr float kCurrentTop = 165;
+constexpr float kLatestTop = 255;
+constexpr float kVersionLineHeight = 76;
+constexpr float kVersionLineInset = 60;
+const Place kVersionCaption = Place::Fill(24, 0, 220, 0);
+const Place kVersionNumber = Place::Right(24, 0, 190, 70);
+
 /// Scales the picture to cover the interface's column, and cuts off the rest.
 void AddShopFront(SceneObject& group) {
     SceneObject& window = group.AddChild("Window", Place::Fill());
@@ -38,18 +57,18 @@ Animation& AddFades(SceneObject& group) {
 }
 
 Label& AddVersionLine(SceneObject& body, std::string name, float top, Text caption) {
-    SceneObject& line = AddWell(body, std::move(name), Place::TopBand(top, 76, 60)).Object();
-    AddLabel(line, "Caption", Place::Fill(24, 0, 220, 0), std::move(caption), kBody.Left());
-    return AddLabel(line, "Number", Place::Right(24, 0, 190, 70), "", kHeading.Right());
+    SceneObject& line =
+        AddWell(body, std::move(name), Place::TopBand(top, kVersionLineHeight, kVersionLineInset)).Object();
+    AddLabel(line, "Caption", kVersionCaption, std::move(caption), kBody.Left());
+    return AddLabel(line, "Number", kVersionNumber, "", kHeading.Right());
 }
 
 void BuildOldVersionPrompt(LoadingScreen& screen) {
-    const Panel prompt = AddPrompt(screen.Object(), Tr("Update needed"), {820, 520}, "OldVersion");
+    const Panel prompt = AddPrompt(screen.Object(), Tr("Update needed"), kOldVersionPrompt, "OldVersion");
     prompt.close.Object().SetActive(false);
-    AddLabel(prompt.body, "Message", Place::TopBand(0, 150, 100), Tr("Please get the new version to keep playing."),
-             kParagraph);
-    screen.m_CurrentVersionText = AddVersionLine(prompt.body, "Current", 165, Tr("Your version"));
-    screen.m_LatestVersionText = AddVersionLine(prompt.body, "Latest", 255, Tr("Latest version"));
+    AddLabel(prompt.body, "Message", kOldVersionMessage, Tr("Please get the new version to keep playing."), kParagraph);
+    screen.m_CurrentVersionText = AddVersionLine(prompt.body, "Current", kCurrentTop, Tr("Your version"));
+    screen.m_LatestVersionText = AddVersionLine(prompt.body, "Latest", kLatestTop, Tr("Latest version"));
     AddAnswer(prompt.body, "Chat", EAnswer::Left, Tr("Community"), kGo)
         .m_OnClick.Add(screen, &LoadingScreen::OnPressGoDiscord);
     AddAnswer(prompt.body, "Update", EAnswer::Right, Tr("Update"))
@@ -65,10 +84,10 @@ void BuildLoadingScreen(Stage& stage) {
     SceneObject& group = screen.Object().AddChild("Cover", Place::Fill());
     AddBackdrop(group, kHeader);
     AddShopFront(group);
-    AddBob(AddIcon(group, "Logo", Place::Top(0, 50, 900, 520), "scenes/logo").Object(), 8);
+    AddBob(AddIcon(group, "Logo", kLogo, "scenes/logo").Object(), kLogoBob);
 
-    AddLabel(group, "Caption", Place::Bottom(0, 150, 800, 64), Tr("Opening the shop..."), kLight.Sized(46));
-    const Bar bar = AddBar(group, "Progress", Place::Bottom(0, 72, 800, 72), kCoin);
+    AddLabel(group, "Caption", kLoadingCaption, Tr("Opening the shop..."), kLight.Sized(46));
+    const Bar bar = AddBar(group, "Progress", kProgress, kCoin);
     bar.fill.m_FillAmount = 0;
     bar.label.SetText("0%");
 
@@ -76,7 +95,7 @@ void BuildLoadingScreen(Stage& stage) {
     screen.m_ScreenAnim = AddFades(group);
     screen.m_LoadingBar = bar.fill;
     screen.m_LoadingPercentText = bar.label;
-    screen.m_PlayerIDText = AddLabel(group, "PlayerId", Place::Bottom(0, 20, 800, 44), "", kLight.Sized(30));
+    screen.m_PlayerIDText = AddLabel(group, "PlayerId", kPlayerId, "", kLight.Sized(30));
     BuildOldVersionPrompt(screen);
 }
 

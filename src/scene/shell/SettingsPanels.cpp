@@ -12,6 +12,26 @@ using namespace theme;
 
 namespace {
 
+/// The languages and the developer's buttons stand in a grid of two columns.
+constexpr Vec2 kGridPrompt{900, 1110};
+constexpr Vec2 kCell{440, 124};
+constexpr float kCellSpacing = 16;
+/// A language: its name in its own letters, ticked while it is the current one.
+const Place kLanguageCheck = Place::Left(16, 0, 56, 56);
+const Place kLanguageName = Place::Fill(76, 2, 76, 2);
+
+/// A capsule: an icon at its left end, then its line.
+const Place kCapsuleIcon = Place::Left(36, 0, 90, 90);
+const Place kCapsuleText = Place::Fill(140, 10, 60, 10);
+constexpr Vec2 kCapsule{720, 140};
+constexpr float kSavingTop = 320;
+constexpr float kWaitingPulse = 0.04f;
+
+/// The bar that asks for a save to the cloud: the button, and a close beside it.
+const Place kCloudSaveBar = Place::Top(0, 170, 700, 160);
+const Place kCloudSave = Place::Left(24, 0, 520, 116);
+const Place kCloudSaveClose = Place::Right(24, 0, 116, 116);
+
 Panel AddHiddenPrompt(SceneObject& parent, std::string name, Text title, Vec2 bodySize) {
     const Panel prompt = AddPrompt(parent, std::move(title), bodySize, std::move(name));
     prompt.group.SetActive(false);
@@ -46,25 +66,24 @@ SceneObject& AddDeletionNotice(Setting_UI& settings, SceneObject& parent, std::s
 Label& AddCapsule(SceneObject& parent, const Place& place, std::string_view icon, Text text) {
     SceneObject& capsule = AddPanel(parent, "Capsule", place, kHeader, kRound).Object();
     AddPopIn(capsule);
-    AddIcon(capsule, "Icon", Place::Left(36, 0, 90, 90), icon);
-    return AddLabel(capsule, "Text", Place::Fill(140, 10, 60, 10), std::move(text), kLight);
+    AddIcon(capsule, "Icon", kCapsuleIcon, icon);
+    return AddLabel(capsule, "Text", kCapsuleText, std::move(text), kLight);
 }
 
 } // namespace
 
 void AddLanguageList(Setting_UI& settings, SceneObject& parent) {
-    constexpr Vec2 kCell{440, 124};
-    const Panel prompt = AddHiddenPrompt(parent, "Languages", Tr("Language"), {900, 1110});
+    const Panel prompt = AddHiddenPrompt(parent, "Languages", Tr("Language"), kGridPrompt);
     prompt.close.m_OnClick.Add(settings, &Setting_UI::CloseLanguageScreen);
-    prompt.body.Add<GridLayout>(2, kCell).m_Spacing = 16;
+    prompt.body.Add<GridLayout>(2, kCell).m_Spacing = kCellSpacing;
     for (const Language& language : kLanguages) {
         const KitButton choice =
             AddBlankButton(prompt.body, std::string(language.name), Place::Size(kCell.x, kCell.y), kGo);
         choice.button.m_OnClick.Add(settings, &Setting_UI::OnPressLanguageSelect, language.name);
         SceneObject& current = AddBox(choice.face, "Current", Place::Fill(), kBuy, kCorner - kOutline).Object();
-        AddIcon(current, "Check", Place::Left(16, 0, 56, 56), "icons/check");
+        AddIcon(current, "Check", kLanguageCheck, "icons/check");
         settings.m_LanguageCheckerList.push_back(current);
-        AddLabel(choice.face, "Label", Place::Fill(76, 2, 76, 2), language.ownName, kLight).m_Language = language.code;
+        AddLabel(choice.face, "Label", kLanguageName, language.ownName, kLight).m_Language = language.code;
     }
     settings.m_LanguageScreen = prompt.group;
 }
@@ -84,7 +103,8 @@ void AddGameServicePrompts(Setting_UI& settings, SceneObject& parent) {
 
     SceneObject& waiting = parent.AddChild("Linking", Place::Fill());
     AddBackdrop(waiting);
-    AddPulse(AddCapsule(waiting, Place::Size(720, 140), "icons/link", Tr("Signing in...")).Object(), 0.04f);
+    AddPulse(AddCapsule(waiting, Place::Size(kCapsule.x, kCapsule.y), "icons/link", Tr("Signing in...")).Object(),
+             kWaitingPulse);
     waiting.SetActive(false);
     settings.m_ConnectGameServiceLoadingScreen = waiting;
 }
@@ -110,14 +130,13 @@ void AddDeletionPrompts(Setting_UI& settings, SceneObject& parent) {
 void AddSavingNotices(Setting_UI& settings, SceneObject& parent) {
     // Other screens ask for saves too, so this one takes no taps.
     SceneObject& saving = parent.AddChild("Saving", Place::Fill());
-    settings.m_SavingText = AddCapsule(saving, Place::Top(0, 320, 720, 140), "icons/cloud", "");
+    settings.m_SavingText = AddCapsule(saving, Place::Top(0, kSavingTop, kCapsule.x, kCapsule.y), "icons/cloud", "");
     saving.SetActive(false);
     settings.m_SavingScreen = saving;
 
-    SceneObject& bar = AddPanel(parent, "CloudSaveBar", Place::Top(0, 170, 700, 160), kSheet).Object();
-    AddButton(bar, "Save", Place::Left(24, 0, 520, 116), Tr("Save"))
-        .button.m_OnClick.Add(settings, &Setting_UI::OnPressSaveGame);
-    AddIconButton(bar, "Close", Place::Right(24, 0, 116, 116), "icons/close", kRefuse)
+    SceneObject& bar = AddPanel(parent, "CloudSaveBar", kCloudSaveBar, kSheet).Object();
+    AddButton(bar, "Save", kCloudSave, Tr("Save")).button.m_OnClick.Add(settings, &Setting_UI::OnPressSaveGame);
+    AddIconButton(bar, "Close", kCloudSaveClose, "icons/close", kRefuse)
         .button.m_OnClick.Add(settings, &Setting_UI::OnPressCloseCloudSavePromptBar);
     bar.SetActive(false);
     settings.m_CloudSavePromptBar = bar;
@@ -125,10 +144,9 @@ void AddSavingNotices(Setting_UI& settings, SceneObject& parent) {
 
 // Players never see it, so it is not translated.
 void AddDeveloperPanel(Setting_UI& settings, SceneObject& parent) {
-    constexpr Vec2 kCell{440, 124};
-    const Panel prompt = AddHiddenPrompt(parent, "Developer", "Developer", {900, 1110});
+    const Panel prompt = AddHiddenPrompt(parent, "Developer", "Developer", kGridPrompt);
     prompt.close.m_OnClick.Add(settings, &Setting_UI::OnPressCloseCheatScreen);
-    prompt.body.Add<GridLayout>(2, kCell).m_Spacing = 16;
+    prompt.body.Add<GridLayout>(2, kCell).m_Spacing = kCellSpacing;
     const auto add = [&](const char* name, const char* text, Color color, auto action, auto... arguments) {
         AddButton(prompt.body, name, Place::Size(kCell.x, kCell.y), text, color)
             .button.m_OnClick.Add(settings, action, arguments...);
