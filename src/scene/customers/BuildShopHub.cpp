@@ -22,7 +22,8 @@ namespace {
 
 Animation& AddTapRing(SceneObject& layer) {
     constexpr float kSeconds = 0.35f;
-    Image& ring = AddIcon(layer, "TapRing", Place::Size(150, 150), "fx/ring");
+    constexpr float kRing = 150;
+    Image& ring = AddIcon(layer, "TapRing", Place::Size(kRing, kRing), "fx/ring");
     ring.m_Color.a = 0;
     return ring.Object().Add<Animation>().AddClip(
         {"Spread", kSeconds, [image = Handle(&ring)](SceneObject& object, float time) {

@@ -24,6 +24,12 @@ constexpr float kChairDiameter = 0.22f;
 /// Reaches the table's chairs and no lane: only players stop there.
 constexpr float kTableAreaDiameter = 0.02f;
 constexpr Color kDustSheet = Color::Hex(0xDCD6EC);
+/// The signs over the furniture, in interface units: a locked piece's badge, the tag with how full a shelf is, and the
+/// store points a game pays.
+constexpr float kLockBadgeInset = 10;
+constexpr Vec2 kFillTag{86, 34};
+constexpr Vec2 kFillText{84, 44};
+constexpr Vec2 kPayPopup{200, 64};
 
 void AddBody(ShelfSelector& shelf, const FurniturePlan& plan, Vec3 size) {
     shelf.m_UnlockedMeshGrp = shelf.Object().AddChild("Unlocked");
@@ -46,7 +52,7 @@ void AddLockedLook(ShelfSelector& shelf, const FurniturePlan& plan, Vec3 size, c
     SceneObject& badge = view.AddSign(shelf.Object(), "Lock", {0, size.y * 0.5f, 0}, {62, 62}, 0.2f);
     Image& disc = AddPanel(badge, "Disc", Place::Fill(), theme::kHeader, theme::kRound);
     disc.m_OutlineColor = theme::kWhite;
-    AddIcon(badge, "Icon", Place::Fill(10), "icons/lock").m_Color = theme::kCoin;
+    AddIcon(badge, "Icon", Place::Fill(kLockBadgeInset), "icons/lock").m_Color = theme::kCoin;
     shelf.m_LockedIcon = badge;
 
     shelf.m_UnlockedMeshGrp->SetActive(false);
@@ -65,11 +71,11 @@ void AddGoods(ShelfSelector& shelf, const FurnitureModel& model, const ShopView&
     // A tag at the foot of the piece, legible through any crowd.
     // Visitors wait in front of the first counter, so its tag moves aside.
     const float aside = shelf.m_ShelfType == EShelfType::CounterFront ? -model.size.x / 2 - 0.04f : 0;
-    SceneObject& tag = view.AddSign(shelf.Object(), "Fill", {aside, 0, -model.size.z / 2 - 0.02f}, {86, 34}, 0.45f);
+    SceneObject& tag = view.AddSign(shelf.Object(), "Fill", {aside, 0, -model.size.z / 2 - 0.02f}, kFillTag, 0.45f);
     AddBox(tag, "Pill", Place::Fill(), theme::kInk.WithAlpha(0.88f), theme::kRound);
     tag.SetActive(false);
     shelf.m_CapacityPercentText = tag;
-    shelf.m_CapacityText = AddLabel(tag, "Percent", Place::Size(84, 44), {}, theme::kBody.Sized(30));
+    shelf.m_CapacityText = AddLabel(tag, "Percent", Place::Size(kFillText.x, kFillText.y), {}, theme::kBody.Sized(30));
     shelf.m_ColorLevel = {Color::Hex(0x7DF09A), Color::Hex(0xFFE96B), Color::Hex(0xFFB054), Color::Hex(0xFF8585)};
 }
 
@@ -93,8 +99,9 @@ void AddGameClock(ShelfSelector& table, const ShopView& view) {
 
 void AddPayPopup(ShelfSelector& table, const ShopView& view) {
     constexpr float kLength = 2;
-    SceneObject& sign = view.AddSign(table.Object(), "Pay", {0, 0.18f, 0}, {200, 64}, 0.4f);
-    const Amount amount = AddAmount(sign, "Popup", Place::Size(200, 64), "icons/store_point", theme::kLight);
+    SceneObject& sign = view.AddSign(table.Object(), "Pay", {0, 0.18f, 0}, kPayPopup, 0.4f);
+    const Amount amount =
+        AddAmount(sign, "Popup", Place::Size(kPayPopup.x, kPayPopup.y), "icons/store_point", theme::kLight);
     SceneObject& popup = amount.object;
     popup.Add<CanvasGroup>();
 

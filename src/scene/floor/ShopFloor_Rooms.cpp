@@ -19,6 +19,9 @@ namespace {
 
 /// Crates are lit a little more than their room, to stand out in it.
 constexpr Color kCrateTint = Color::Hex(0xB4ACCC);
+/// A closed room's card: the task over how many shelves are open.
+const Place kLockTask = Place::TopBand(14, 44, 20);
+const Place kLockCount = Place::BottomBand(10, 60, 20);
 
 List<Handle<ShelfSelector>> FurnitureOf(const ShopFloor& floor, const RoomPlan& room) {
     List<Handle<ShelfSelector>> shelves;
@@ -65,9 +68,8 @@ void AddLockSign(ShelfUnlockRoom& lock, Vec3 position, const ShopView& view) {
 
     SceneObject& card = view.AddSign(sign, "Card", {0, 0.08f, 0}, {420, 124}, 0.15f);
     AddPanel(card, "Panel", Place::Fill(), theme::kSheet);
-    AddLabel(card, "Task", Place::TopBand(14, 44, 20), Tr("Unlock all shelves"), theme::kBody.Sized(32));
-    lock.m_UnlockedShelfCountText =
-        AddLabel(card, "Count", Place::BottomBand(10, 60, 20), {}, theme::kHeading.In(theme::kHeader));
+    AddLabel(card, "Task", kLockTask, Tr("Unlock all shelves"), theme::kBody.Sized(32));
+    lock.m_UnlockedShelfCountText = AddLabel(card, "Count", kLockCount, {}, theme::kHeading.In(theme::kHeader));
 }
 
 void AddLock(ShopFloor& floor, const FloorPlan& plan, int index, SceneObject& room) {

@@ -14,6 +14,27 @@ using namespace theme;
 
 namespace {
 
+/// The spotlight's rim reaches past the opening, wide enough to hide its square corners.
+constexpr float kRimReach = -10;
+constexpr float kRimCorner = 32;
+constexpr float kRimWidth = 12;
+
+/// The hand taps from a tilt, with a ripple under its finger.
+constexpr float kRipple = 240;
+constexpr float kWristTilt = 28;
+
+/// The speaker: the guide's bust tucked in behind the bubble, and over the bubble's right end the next button or the
+/// progress with a pack at its left end.
+constexpr Vec2 kBubble{1000, 230};
+constexpr float kPortraitSize = 330;
+constexpr float kTuckedIn = 24;
+constexpr float kPortraitBob = 5;
+constexpr float kBubbleCorner = 44;
+const Place kSpeech = Place::Fill(44, 26, 44, 22);
+const Place kNext = Place::BottomRight(30, kBubble.y + 14, 320, 124);
+const Place kProgress = Place::BottomRight(30, kBubble.y + 14, 560, 76);
+const Place kProgressPack = Place::Left(-56, 10, 116, 116);
+
 /// Four boxes that cover any display but for their parent's rectangle.
 void Surround(SceneObject& opening, Color color, bool blocksPointer) {
     constexpr float kFar = 6000;
@@ -30,9 +51,9 @@ CanvasGroup& AddSpotlight(SceneObject& group) {
     SceneObject& opening = group.AddChild("Spotlight", Place::Size(0, 0));
     Surround(opening, kBackdrop.WithAlpha(0.62f), false);
     // Wide enough to hide the opening's square corners.
-    Image& rim = AddBox(opening, "Rim", Place::Fill(-10), kClear, 32);
+    Image& rim = AddBox(opening, "Rim", Place::Fill(kRimReach), kClear, kRimCorner);
     rim.m_OutlineColor = kCoin;
-    rim.m_OutlineWidth = 12;
+    rim.m_OutlineWidth = kRimWidth;
     auto& fade = opening.Add<CanvasGroup>();
     fade.m_Alpha = 0;
     return fade;
@@ -44,9 +65,9 @@ void AddMarker(TutorialGuide& guide, SceneObject& group) {
     constexpr float kHandSize = 170;
     SceneObject& marker = group.AddChild("Marker", Place::Size(0, 0));
     marker.Add<HintMarker>();
-    Image& ripple = AddIcon(marker, "Ripple", Place::Size(240, 240), "fx/ring");
+    Image& ripple = AddIcon(marker, "Ripple", Place::Size(kRipple, kRipple), "fx/ring");
     SceneObject& wrist = marker.AddChild("Wrist", Place::Size(0, 0));
-    wrist.SetLocalRotation(Euler(0, 0, 28));
+    wrist.SetLocalRotation(Euler(0, 0, kWristTilt));
     SceneObject& hand = AddIcon(wrist, "Hand", Place::Size(kHandSize, kHandSize), "icons/hand").Object();
     marker.Add<Animator>([&ripple, &hand](const Animator&, float seconds, float) {
         const float t = std::fmod(seconds, kTapSeconds) / kTapSeconds;
@@ -61,25 +82,22 @@ void AddMarker(TutorialGuide& guide, SceneObject& group) {
 }
 
 Bar AddSpeaker(TutorialGuide& guide, SceneObject& group) {
-    constexpr Vec2 kBubble{1000, 230};
-    constexpr float kPortraitSize = 330;
-    constexpr float kTuckedIn = 24;
     SceneObject& speaker = group.AddChild("Speaker", Place::Size(kBubble.x, kBubble.y + kPortraitSize - kTuckedIn));
     guide.m_Speaker = speaker;
     guide.m_SpeechAnim = AddPopIn(speaker, 0.9f);
     // The bust's cut edge stays behind the bubble as she bobs.
     AddBob(
         AddIcon(speaker, "Portrait", Place::TopLeft(10, 0, kPortraitSize, kPortraitSize), "portraits/guide").Object(),
-        5);
-    SceneObject& bubble = AddPanel(speaker, "Bubble", Place::BottomBand(0, kBubble.y), kSheet, 44).Object();
-    guide.m_Speech = AddLabel(bubble, "Text", Place::Fill(44, 26, 44, 22), "", kParagraph.Sized(46).Left());
+        kPortraitBob);
+    SceneObject& bubble = AddPanel(speaker, "Bubble", Place::BottomBand(0, kBubble.y), kSheet, kBubbleCorner).Object();
+    guide.m_Speech = AddLabel(bubble, "Text", kSpeech, "", kParagraph.Sized(46).Left());
 
-    const TextButton next = AddButton(speaker, "Next", Place::BottomRight(30, kBubble.y + 14, 320, 124), Tr("Next"));
+    const TextButton next = AddButton(speaker, "Next", kNext, Tr("Next"));
     next.button.m_OnClick.Add(guide, &TutorialGuide::OnPressNext);
     guide.m_NextButton = next.object;
 
-    const Bar bar = AddBar(speaker, "Progress", Place::BottomRight(30, kBubble.y + 14, 560, 76), kBuy);
-    AddIcon(bar.object, "Icon", Place::Left(-56, 10, 116, 116), "items/basic_pack");
+    const Bar bar = AddBar(speaker, "Progress", kProgress, kBuy);
+    AddIcon(bar.object, "Icon", kProgressPack, "items/basic_pack");
     bar.object.SetActive(false);
     speaker.SetActive(false);
     return bar;
