@@ -9,6 +9,25 @@ using namespace theme;
 
 namespace {
 
+/// A button's text or icon keeps clear of its face's edge.
+const Place kButtonText = Place::Fill(16, 2, 16, 2);
+const Place kTabText = Place::Fill(10, 2, 10, 2);
+/// A price button: the caption over the price, each on its own side of the face's middle.
+constexpr float kPriceInset = 24;
+constexpr float kPriceWidest = 230;
+constexpr float kPriceCaptionY = 30;
+constexpr float kPriceCaptionHeight = 46;
+constexpr float kPriceY = -22;
+constexpr float kPriceHeight = 54;
+/// A switch: a capsule with a knob at its left while off, and at its right with a tick while on.
+constexpr Vec2 kToggle{160, 84};
+constexpr float kToggleKnob = 84;
+const Place kToggleCheck = Place::Left(20, 0, 50, 50);
+/// A slider's track reaches a little past its knob's middle at either end.
+constexpr float kSliderKnob = 76;
+constexpr float kSliderTrackReach = 20;
+constexpr float kSliderTrackHeight = 40;
+
 /// Calls `show` with true when the finger comes down on the button, and with false when it lifts or leaves.
 Button& AddPressable(SceneObject& object, const std::function<void(bool)>& show) {
     constexpr float kClickVolume = 0.4f;
@@ -46,7 +65,7 @@ private:
 };
 
 SceneObject& AddToggleSide(SceneObject& parent, std::string name, Color color, const Place& knob) {
-    SceneObject& side = AddPanel(parent, std::move(name), Place::Size(160, 84), color, kRound).Object();
+    SceneObject& side = AddPanel(parent, std::move(name), Place::Size(kToggle.x, kToggle.y), color, kRound).Object();
     AddPanel(side, "Knob", knob, kWhite, kRound);
     return side;
 }
@@ -75,7 +94,7 @@ KitButton AddBlankButton(SceneObject& parent, std::string name, const Place& pla
 
 TextButton AddButton(SceneObject& parent, std::string name, const Place& place, Text text, Color color) {
     const KitButton blank = AddBlankButton(parent, std::move(name), place, color);
-    return {blank, AddLabel(blank.face, "Label", Place::Fill(16, 2, 16, 2), std::move(text), kLight)};
+    return {blank, AddLabel(blank.face, "Label", kButtonText, std::move(text), kLight)};
 }
 
 IconButton AddIconButton(SceneObject& parent, std::string name, const Place& place, std::string_view icon,
@@ -87,10 +106,12 @@ IconButton AddIconButton(SceneObject& parent, std::string name, const Place& pla
 PriceButton AddPriceButton(SceneObject& parent, std::string name, const Place& place, Text caption,
                            std::string_view currencyIcon, Color color) {
     const KitButton blank = AddBlankButton(parent, std::move(name), place, color);
-    const float width = std::min(blank.face.Size().x - 24, 230.0f);
-    Label& title = AddLabel(blank.face, "Caption", Place::Center(0, 30, blank.face.Size().x - 24, 46),
+    const float width = std::min(blank.face.Size().x - kPriceInset, kPriceWidest);
+    Label& title = AddLabel(blank.face, "Caption",
+                            Place::Center(0, kPriceCaptionY, blank.face.Size().x - kPriceInset, kPriceCaptionHeight),
                             std::move(caption), kLight.Sized(32));
-    const Amount price = AddAmount(blank.face, "Price", Place::Center(0, -22, width, 54), currencyIcon, kLight);
+    const Amount price =
+        AddAmount(blank.face, "Price", Place::Center(0, kPriceY, width, kPriceHeight), currencyIcon, kLight);
     price.label.m_Align = EAlign::Center;
     return {blank, title, price};
 }
@@ -118,7 +139,7 @@ std::vector<Tab> AddTabs(SceneObject& parent, const Place& place, const std::vec
         Image& selected = AddBox(blank.face, "Selected", Place::Fill(), kCoin, kCorner - kOutline);
         Gloss(selected, kCoin.Mixed(kStorePoint, 0.35f));
         selected.Object().SetActive(tabs.empty());
-        AddLabel(blank.face, "Label", Place::Fill(10, 2, 10, 2), title.text, kLight.Sized(36));
+        AddLabel(blank.face, "Label", kTabText, title.text, kLight.Sized(36));
         tabs.push_back({blank.button, selected.Object()});
     }
     return tabs;
@@ -126,19 +147,19 @@ std::vector<Tab> AddTabs(SceneObject& parent, const Place& place, const std::vec
 
 Toggle AddToggle(SceneObject& parent, std::string name, const Place& place) {
     SceneObject& object = parent.AddChild(std::move(name), place);
-    SceneObject& off = AddToggleSide(object, "Off", kMuted, Place::Left(0, 0, 84, 84));
-    SceneObject& on = AddToggleSide(object, "On", kBuy, Place::Right(0, 0, 84, 84));
-    AddIcon(on, "Check", Place::Left(20, 0, 50, 50), "icons/check");
+    SceneObject& off = AddToggleSide(object, "Off", kMuted, Place::Left(0, 0, kToggleKnob, kToggleKnob));
+    SceneObject& on = AddToggleSide(object, "On", kBuy, Place::Right(0, 0, kToggleKnob, kToggleKnob));
+    AddIcon(on, "Check", kToggleCheck, "icons/check");
     return {MakeTappable(object), on, off};
 }
 
 Slider AddSlider(SceneObject& parent, std::string name, const Place& place) {
-    constexpr float kKnob = 76;
     SceneObject& object = parent.AddChild(std::move(name), place);
-    const Bar track = AddBar(object, "Track", Place::Size(object.Size().x - kKnob + 20, 40), kGo);
-    SceneObject& start = object.AddChild("Start", Place::Left(kKnob / 2, 0, 0, 0));
-    SceneObject& end = object.AddChild("End", Place::Right(kKnob / 2, 0, 0, 0));
-    SceneObject& knob = AddPanel(object, "Knob", Place::Right(0, 0, kKnob, kKnob), kWhite, kRound).Object();
+    const Bar track = AddBar(object, "Track",
+                             Place::Size(object.Size().x - kSliderKnob + kSliderTrackReach, kSliderTrackHeight), kGo);
+    SceneObject& start = object.AddChild("Start", Place::Left(kSliderKnob / 2, 0, 0, 0));
+    SceneObject& end = object.AddChild("End", Place::Right(kSliderKnob / 2, 0, 0, 0));
+    SceneObject& knob = AddPanel(object, "Knob", Place::Right(0, 0, kSliderKnob, kSliderKnob), kWhite, kRound).Object();
     object.Add<Animator>([&fill = track.fill, &knob](const Animator&, float, float) {
         fill.m_FillAmount = Clamp01(0.5f + knob.LocalPosition().x / fill.Object().Size().x);
     });

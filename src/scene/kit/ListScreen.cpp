@@ -14,6 +14,11 @@ namespace {
 constexpr float kRowSpacing = 14;
 /// Before the first row and after the last, for badges that stick out.
 constexpr float kEndPadding = 12;
+/// The notice of an empty list: a picture, if it has one, over the text.
+constexpr float kEmptyWidth = 760;
+constexpr float kEmptyTextHeight = 180;
+constexpr float kEmptyWithPicture = 540;
+const Place kEmptyPicture = Place::Top(0, 0, 340, 340);
 
 class EmptyListNotice : public Component {
 public:
@@ -44,10 +49,11 @@ SceneObject& AddRowsGroup(SceneObject& content, const ListOptions& options) {
 
 SceneObject& AddEmptyNotice(SceneObject& area, const ListOptions& options) {
     const bool hasPicture = !options.emptyPicture.empty();
-    SceneObject& notice = area.AddChild("Empty", Place::Size(760, hasPicture ? 540 : 180));
+    SceneObject& notice =
+        area.AddChild("Empty", Place::Size(kEmptyWidth, hasPicture ? kEmptyWithPicture : kEmptyTextHeight));
     if (hasPicture)
-        AddShowpiece(notice, Place::Top(0, 0, 340, 340), options.emptyPicture, kWellEdge);
-    AddLabel(notice, "Text", Place::BottomBand(0, 180), *options.emptyText, kParagraph.In(kSoftInk));
+        AddShowpiece(notice, kEmptyPicture, options.emptyPicture, kWellEdge);
+    AddLabel(notice, "Text", Place::BottomBand(0, kEmptyTextHeight), *options.emptyText, kParagraph.In(kSoftInk));
     return notice;
 }
 

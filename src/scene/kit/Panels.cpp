@@ -13,6 +13,10 @@ namespace {
 
 constexpr float kFrameCorner = 44;
 constexpr float kFrameOutline = 6;
+/// The header: a gold trim along its foot, the title between the buttons, and the close button at its right.
+const Place kHeaderTrim = Place::BottomBand(-6, 8);
+const Place kHeaderTitle = Place::Fill(136, 8, 136, 8);
+const Place kCloseButton = Place::TopRight(24, 20, 100, 100);
 
 class FullSheet : public ListedComponent<FullSheet> {};
 
@@ -40,12 +44,12 @@ Panel AddFrame(SceneObject& group, SceneObject& parent, const Place& place, Text
         kHeader.Darker(0.1f);
     AddBox(header, "Foot", Place::BottomBand(0, header.Size().y / 2), kHeader.Lighter(0.03f), 0).m_BottomColor =
         kHeader.Darker(0.1f);
-    AddBox(header, "Trim", Place::BottomBand(-6, 8), kCoin, 0);
-    Label& label = AddLabel(header, "Title", Place::Fill(136, 8, 136, 8), std::move(title), kTitle);
+    AddBox(header, "Trim", kHeaderTrim, kCoin, 0);
+    Label& label = AddLabel(header, "Title", kHeaderTitle, std::move(title), kTitle);
 
     SceneObject& body =
         frame.AddChild("Body", Place::Fill(kMargin, kHeaderHeight + kMargin, kMargin, kMargin + hiddenFoot));
-    const IconButton close = AddIconButton(frame, "Close", Place::TopRight(24, 20, 100, 100), "icons/close", kRefuse);
+    const IconButton close = AddIconButton(frame, "Close", kCloseButton, "icons/close", kRefuse);
     return {group, frame, header, label, close.button, body};
 }
 

@@ -8,6 +8,27 @@ namespace ff::scene {
 
 using namespace theme;
 
+namespace {
+
+/// A card's white ground stands in its edge, which shows thicker at the foot.
+constexpr float kCardEdge = 3;
+constexpr float kCardFoot = 9;
+/// Between an amount's icon and its figure.
+constexpr float kAmountGap = 10;
+/// A bar's figure reaches a little above and below the track.
+const Place kBarLabel = Place::Fill(16, -6, 16, -6);
+/// A badge sits over its parent's upper right corner, and widens with its digits.
+constexpr float kBadgeOverhang = -10;
+constexpr float kBadgeSide = 56;
+constexpr float kBadgePerDigit = 21;
+const Place kBadgeLabel = Place::Fill(4, 0, 4, 0);
+/// A list's heading: its icon and title from the left, over half the row.
+constexpr float kHeadingInset = 8;
+constexpr float kHeadingReach = 60;
+constexpr float kHeadingHeight = 72;
+
+} // namespace
+
 Image& AddBox(SceneObject& parent, std::string name, const Place& place, Color color, float corner) {
     auto& image = parent.AddChild(std::move(name), place).Add<Image>();
     image.m_Color = color;
@@ -57,7 +78,7 @@ Image& AddShowpiece(SceneObject& parent, const Place& place, std::string_view sp
 
 SceneObject& AddCard(SceneObject& parent, std::string name, const Place& place) {
     SceneObject& card = AddBox(parent, std::move(name), place, kWellEdge).Object();
-    AddBox(card, "Ground", Place::Fill(3, 3, 3, 9), kRow, kCorner - 3);
+    AddBox(card, "Ground", Place::Fill(kCardEdge, kCardEdge, kCardEdge, kCardFoot), kRow, kCorner - kCardEdge);
     return card;
 }
 
@@ -70,7 +91,7 @@ Amount AddAmount(SceneObject& parent, std::string name, const Place& place, std:
     SceneObject& object = parent.AddChild(std::move(name), place);
     const float height = object.Size().y;
     return {object, AddIcon(object, "Icon", Place::Left(0, 0, height, height), icon),
-            AddLabel(object, "Amount", Place::Fill(height + 10, 0, 0, 0), "", style.Left())};
+            AddLabel(object, "Amount", Place::Fill(height + kAmountGap, 0, 0, 0), "", style.Left())};
 }
 
 Amount AddPill(SceneObject& parent, std::string name, const Place& place, std::string_view icon) {
@@ -86,19 +107,19 @@ Bar AddBar(SceneObject& parent, std::string name, const Place& place, Color colo
     Image& fill = AddBox(track, "Fill", Place::Fill(kOutline), color.Lighter(0.25f), kRound);
     fill.m_BottomColor = color;
     fill.m_Fill = EFill::FromLeft;
-    return {track, fill, AddLabel(track, "Label", Place::Fill(16, -6, 16, -6), "", kLight.Sized(32))};
+    return {track, fill, AddLabel(track, "Label", kBarLabel, "", kLight.Sized(32))};
 }
 
 Badge AddBadge(SceneObject& parent, std::string name, Text text) {
-    static constexpr float kSide = 56;
-    constexpr float kPerDigit = 21;
     SceneObject& disc =
-        AddPanel(parent, std::move(name), Place::TopRight(-10, -10, kSide, kSide), kRefuse, kRound).Object();
+        AddPanel(parent, std::move(name), Place::TopRight(kBadgeOverhang, kBadgeOverhang, kBadgeSide, kBadgeSide),
+                 kRefuse, kRound)
+            .Object();
     AddPulse(disc);
-    Label& label = AddLabel(disc, "Label", Place::Fill(4, 0, 4, 0), std::move(text), kLight.Sized(34));
+    Label& label = AddLabel(disc, "Label", kBadgeLabel, std::move(text), kLight.Sized(34));
     label.Object().Add<Animator>([&disc, &label](const Animator&, float, float) {
-        const float width = std::max(kSide, kPerDigit * static_cast<float>(label.Shown().size() + 1));
-        disc.SetPlace(Place::TopRight(-10, -10, width, kSide));
+        const float width = std::max(kBadgeSide, kBadgePerDigit * static_cast<float>(label.Shown().size() + 1));
+        disc.SetPlace(Place::TopRight(kBadgeOverhang, kBadgeOverhang, width, kBadgeSide));
     });
     return {disc, label};
 }
@@ -111,7 +132,8 @@ SceneObject& AddTick(SceneObject& parent, const Place& place, std::string name) 
 
 SceneObject& AddListHeading(SceneObject& rows, std::string name, std::string_view icon, Text title, float height) {
     SceneObject& heading = rows.AddChild(std::move(name), Place::Size(kRowWidth, height));
-    AddAmount(heading, "Title", Place::Left(8, 0, kRowWidth / 2 + 60, 72), icon, kHeading)
+    AddAmount(heading, "Title", Place::Left(kHeadingInset, 0, kRowWidth / 2 + kHeadingReach, kHeadingHeight), icon,
+              kHeading)
         .label.SetText(std::move(title));
     return heading;
 }
