@@ -19,11 +19,17 @@ web-build: web-packages
 	cmake --preset web --log-level=WARNING
 	cmake --build --preset web
 
+# The page that web-build made, played in headless Chromium: a file at a time, as each starts its own browsers, and a
+# line for each test.
 # nodejs from other sources than Debian brings its own npm, and conflicts with Debian's.
-web-test: web-build ## The page played in headless Chromium as a phone: touch, saves, installing, the tour
+define BROWSER_TESTS
 	@command -v npm >/dev/null || tools/install-packages.sh npm
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	cd tests/web && node --test
+	cd tests/web && node --test --test-concurrency=1 --test-reporter=spec
+endef
+
+web-test: web-build ## The page played in headless Chromium as a phone: touch, saves, installing, the tour
+	$(BROWSER_TESTS)
 
 test: all-packages web-build ## Run every test. PRESET=sanitize runs them under the sanitizers.
 	cmake --preset $(PRESET) --log-level=WARNING

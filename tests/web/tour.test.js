@@ -21,35 +21,46 @@ let site;
 before(async () => { site = await serve(); });
 after(() => site.close());
 
-async function isInShop(phone) {
-  return (await ask(phone, "ui")).controls.some(({ path }) => path.endsWith(kShop));
+function isInShop({ controls }) {
+  return controls.some(({ path }) => path.endsWith(kShop));
 }
 
-/// Back to the shop by the back key, or by a sheet's close button where the back key doesn't close it.
-async function backToShop(phone) {
-  for (let tries = 0; ; ++tries) {
-    const { controls } = await ask(phone, "ui");
-    if (controls.some(({ path }) => path.endsWith(kShop)))
-      return;
-    assert.ok(tries < 6, `the back key or a close button leads back to the shop from ${controls[0]?.path}`);
-    const close = controls.find(({ path }) => path.endsWith("Frame/Close"));
-    if (tries % 2 === 1 && close)
+/// What the screen shows once the game has had `seconds` to settle after a touch or a key.
+async function settled(phone, seconds) {
+  await ask(phone, `wait ${seconds}`);
+  return ask(phone, "ui");
+}
+
+function pathsOf({ controls }) {
+  return controls.map(({ path }) => path).join(" ");
+}
+
+/// Back to the shop from `ui` by the back key, or by a sheet's close button where the back key changed nothing, and
+/// what the shop shows. A key costs less than a touch, which the browser hands over only with a drawn frame.
+async function backToShop(phone, ui) {
+  for (let tries = 0, isKeyIgnored = false; !isInShop(ui); ++tries) {
+    assert.ok(tries < 6, `the back key or a close button leads back to the shop from ${ui.controls[0]?.path}`);
+    const close = ui.controls.find(({ path }) => path.endsWith("Frame/Close"));
+    const before = pathsOf(ui);
+    if (isKeyIgnored && close)
       await touch(phone, close.at);
     else
       await phone.page.keyboard.press("Escape");
-    await ask(phone, "wait 0.6");
+    ui = await settled(phone, 0.6);
+    isKeyIgnored = !isKeyIgnored && pathsOf(ui) === before;
   }
+  return ui;
 }
 
-/// Chooses the language in the settings, and returns what the list of languages showed.
-async function choose(phone, language) {
+/// Chooses the language in the settings from the shop as `shop` shows it. Returns what the list of languages showed
+/// and the shop after.
+async function choose(phone, shop, language) {
+  let ui = shop;
   for (const control of ["Top/Bar/Settings", "Buttons/Language", `Body/${language.name}`]) {
-    await touchControl(phone, control);
-    await ask(phone, "wait 0.6");
+    await touchControl(phone, control, ui);
+    ui = await settled(phone, 0.6);
   }
-  const list = await ask(phone, "ui");
-  await backToShop(phone);
-  return list;
+  return { list: ui, shop: await backToShop(phone, ui) };
 }
 
 /// The labels of the shop's bar, which every language translates.
@@ -62,36 +73,46 @@ function flawsOf({ texts }, where) {
     .map(({ path, text, overflow }) => `${where}: ${path} "${text}" ${overflow ? "overflows" : "lacks a glyph"}`);
 }
 
-describe("the tour", { timeout: 1_800_000 }, () => {
+/// Every screen of the tour in every language, by touches, on a new shop in a browser of its own.
+async function tour(screen) {
+  const profile = await newProfile();
+  const browser = await launch(profile);
+  try {
+    const phone = await open(browser, site.url, screen);
+    await ask(phone, "arrange middle");
+    const flaws = new Set();
+    const note = (ui, where) => flawsOf(ui, where).forEach((flaw) => flaws.add(flaw));
+    let shop = await ask(phone, "ui");
+    let english;
+    for (const language of kLanguages) {
+      const chosen = await choose(phone, shop, language);
+      note(chosen.list, `${language.code} languages`);
+      shop = chosen.shop;
+      const words = barWords(shop);
+      english ??= words;
+      assert.ok(language.code === "en" || words !== english, `the shop speaks ${language.code}: ${words}`);
+      note(shop, `${language.code} shop`);
+      for (const sheet of kSheets) {
+        await touchControl(phone, sheet, shop);
+        const opened = await settled(phone, 0.8);
+        assert.ok(!isInShop(opened), `${sheet} opens a sheet`);
+        note(opened, `${language.code} ${sheet}`);
+        shop = await backToShop(phone, opened);
+      }
+    }
+    assert.ok(flaws.size === 0, `${flaws.size} flaws:\n${[...flaws].join("\n")}`);
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await browser.close();
+    await forget(profile);
+  }
+}
+
+// The two screens take a browser each, at the same time.
+describe("the tour", { timeout: 1_800_000, concurrency: 2 }, () => {
   it("knows the game's languages", () => assert.equal(kLanguages.length, 15));
 
-  for (const [shape, screen] of [["phone", kPhone], ["tablet", kTablet]]) {
+  for (const [shape, screen] of [["phone", kPhone], ["tablet", kTablet]])
     it(`finds no overflowing label and no missing glyph on a ${shape}, ${screen.width} x ${screen.height}`,
-       async (test) => {
-      const profile = await newProfile();
-      const browser = await launch(profile);
-      test.after(async () => { await browser.close(); await forget(profile); });
-      const phone = await open(browser, site.url, screen);
-      await ask(phone, "arrange middle");
-      const flaws = new Set();
-      let english;
-      for (const language of kLanguages) {
-        flawsOf(await choose(phone, language), `${language.code} languages`).forEach((flaw) => flaws.add(flaw));
-        const shop = await ask(phone, "ui");
-        const words = barWords(shop);
-        english ??= words;
-        assert.ok(language.code === "en" || words !== english, `the shop speaks ${language.code}: ${words}`);
-        flawsOf(shop, `${language.code} shop`).forEach((flaw) => flaws.add(flaw));
-        for (const sheet of kSheets) {
-          await touchControl(phone, sheet);
-          await ask(phone, "wait 0.8");
-          assert.ok(!(await isInShop(phone)), `${sheet} opens a sheet`);
-          flawsOf(await ask(phone, "ui"), `${language.code} ${sheet}`).forEach((flaw) => flaws.add(flaw));
-          await backToShop(phone);
-        }
-      }
-      assert.deepEqual([...flaws], []);
-      assert.deepEqual(phone.problems, []);
-    });
-  }
+       () => tour(screen));
 });

@@ -1,5 +1,6 @@
 // A phone in headless Chromium: the browser, the page opened with "?playtest", and real fingers on it.
 import puppeteer from "puppeteer-core";
+import { after } from "node:test";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -11,16 +12,31 @@ const kUserAgent =
 /// Long enough for the first load of the game on a busy machine, whose WebGL is drawn in software.
 const kLoadSeconds = 120;
 
+// What a test leaves behind when it fails before its own cleaning: once the tests of the file that uses these have
+// ended, its browsers are closed and their profiles removed, and nothing keeps the file's process from ending. A
+// script that is not a test file cleans up after itself.
+const browsers = new Set();
+const profiles = new Set();
+if (/\.test\.js$/.test(process.argv[1] ?? "")) {
+  after(async () => {
+    await Promise.all([...browsers].map((browser) => browser.close().catch(() => kill(browser))));
+    await Promise.all([...profiles].map(forget));
+  });
+}
+
 /// A folder for a browser's profile, removed by `forget`.
 export async function newProfile() {
-  return mkdtemp(join(tmpdir(), "ff-browser-"));
+  const profile = await mkdtemp(join(tmpdir(), "ff-browser-"));
+  profiles.add(profile);
+  return profile;
 }
 export async function forget(profile) {
   await rm(profile, { recursive: true, force: true });
+  profiles.delete(profile);
 }
 
 export async function launch(profile) {
-  return puppeteer.launch({
+  const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     userDataDir: profile,
@@ -28,6 +44,9 @@ export async function launch(profile) {
     args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio"],
     protocolTimeout: kLoadSeconds * 1000,
   });
+  browsers.add(browser);
+  browser.process().once("exit", () => browsers.delete(browser));
+  return browser;
 }
 
 /// Opens the page on a phone's screen, and collects what the page reports as going wrong.
@@ -106,17 +125,20 @@ async function touches(phone, type, points) {
   });
 }
 
-/// A finger put down at a point of the page, in CSS pixels, and lifted a few frames later.
+/// A finger put down at a point of the page, in CSS pixels, and lifted three of the game's frames later. The browser
+/// hands a touch to the page only with a frame it shows, so each costs one or two drawn frames; the game's frames in
+/// between run on playtest's clock, which needs no drawing.
 export async function touch(phone, [x, y]) {
   await touches(phone, "touchStart", [[x, y]]);
-  await frames(phone, 3);
+  await ask(phone, "wait 0.05");
   await touches(phone, "touchEnd", []);
-  await frames(phone, 3);
+  await ask(phone, "wait 0.05");
 }
 
-/// Touches the control whose path ends with `ending`, where `ui` says a finger reaches it.
-export async function touchControl(phone, ending) {
-  const { controls } = await ask(phone, "ui");
+/// Touches the control whose path ends with `ending`, where `ui` says a finger reaches it: in `ui` if given, the
+/// screen as it is now.
+export async function touchControl(phone, ending, ui = undefined) {
+  const { controls } = ui ?? (await ask(phone, "ui"));
   const control = controls.find(({ path }) => path === ending || path.endsWith("/" + ending));
   if (!control)
     throw new Error(`no control ${ending} among ${controls.map(({ path }) => path).join(" ")}`);
