@@ -34,12 +34,13 @@ const kWalks = {
     ["tap Features/Packs"], ["wait 1"], ["shot", "new-packs"], ["shop"],
     ["tap Features/Reports"], ["wait 1"], ["shot", "new-report"], ["shop"],
     ["tap Hud/Warehouse"], ["wait 1"], ["shot", "new-warehouse"], ["shop"],
-    ["tap Furniture/CounterFront"], ["wait 1"], ["shot", "new-counter"],
-    ["tap BasicCardPack/Buttons/Add"], ["wait 0.6"], ["shot", "out-of-stock"], ["shop"],
     ["tap Stands/Stand0"], ["wait 1"], ["shot", "new-stand"], ["shop"],
     ["tap BottomBar/Upgrades"], ["wait 0.6"], ["tap Tabs/Prices"], ["wait 0.6"], ["shot", "new-prices"],
-    ["tap Tabs/Supplies"], ["wait 0.3"], ["tap Row0/Buy"], ["wait 0.6"], ["shot", "new-order"], ["tap Body/Ok"],
-    ["shop"], ["away 3600"], ["wait 3"], ["shot", "new-away"], ["shop"],
+    ["tap Tabs/Supplies"], ["wait 0.3"], ["tap Row0/Buy"], ["wait 0.6"], ["shot", "new-order"], ["tap Body/Ok"], ["shop"],
+    // The supply just bought is on its way: the counter offers it, and has none in stock.
+    ["tap Furniture/CounterFront"], ["wait 1"], ["shot", "new-counter"],
+    ["tap BasicCardPack/Buttons/Add"], ["wait 0.6"], ["shot", "out-of-stock"], ["shop"],
+    ["away 3600"], ["wait 3"], ["shot", "new-away"], ["shop"],
   ],
   middle: [
     ["skip-tutorial"], ["arrange middle"], ["shop"], ["wait 2"], ["shot", "shop"],
