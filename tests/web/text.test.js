@@ -26,6 +26,30 @@ const kNames = [
   ["Foile\u1AC1", true],
 ];
 
+/// A text, in a game of that language, and its words as they stand on the line from left to right: a text runs in
+/// the direction of its first letter, and within it a run of words of the other direction, or a number, reads in its
+/// own, as on the desktop.
+const kLines = [
+  ["ar", "Lucky Foil", ["Lucky", "Foil"]],
+  ["ar", "متجر البطاقات", ["البطاقات", "متجر"]],
+  ["ar", "افتح 10", ["10", "افتح"]],
+  ["ar", "متجر Lucky Foil الكبير", ["الكبير", "Lucky", "Foil", "متجر"]],
+  ["ar", "4 - 10", ["4", "-", "10"]],
+  ["en", "Lucky متجر البطاقات Foil", ["Lucky", "البطاقات", "متجر", "Foil"]],
+  ["hi", "कार्ड की दुकान", ["कार्ड", "की", "दुकान"]],
+];
+
+/// A text, the start of it that the line has room for, and the first line: Chinese and Japanese break between any two
+/// characters, as on the desktop, but not before a small kana, a long vowel mark or a closing mark.
+const kBreaks = [
+  ["ja", "目標：基本ボックス流通を解放する", "目標：基本ボック", "目標：基本ボック"],
+  ["ja", "基本パックを売る", "基本パ", "基本"],
+  ["ja", "コレクターになる", "コレクタ", "コレク"],
+  ["ja", "レベル3にする。", "レベル3にする", "レベル3にす"],
+  ["ja", "目標：基本を売る", "目標：", "目標："],
+  ["zh-CN", "解锁基本补给", "解锁基本补", "解锁基本补"],
+];
+
 let site, phone;
 before(async () => {
   site = await serve();
@@ -62,6 +86,49 @@ describe("text", { timeout: 600_000 }, () => {
       seen.push([name, label.missingGlyphs]);
     }
     assert.deepEqual(seen, kNames);
+    assert.deepEqual(phone.problems, []);
+  });
+
+  it("puts the words of a line in the order of their directions", async () => {
+    const seen = await phone.page.evaluate((lines) => {
+      const floats = Module._malloc(4 * 4 * 256);
+      /// The line's glyphs, by their numbers, from left to right.
+      const glyphsOf = (text) => {
+        ffText.setText(text);
+        const count = ffText.glyphCount(0);
+        ffText.glyphs(0, floats);
+        const placed = [];
+        for (let at = floats >> 2, glyph = 0; glyph < count; ++glyph, at += 4)
+          placed.push([HEAPF32[at], HEAPF32[at + 1]]);
+        return placed.sort((a, b) => a[1] - b[1]).map(([number]) => number);
+      };
+      const answers = lines.map(([language, text, words]) => {
+        ffText.setLanguage(language);
+        const shown = glyphsOf(text).join(" ");
+        return [language, text, shown === words.map(glyphsOf).flat().join(" ")];
+      });
+      ffText.setLanguage("en");
+      Module._free(floats);
+      return answers;
+    }, kLines);
+    assert.deepEqual(seen, kLines.map(([language, text]) => [language, text, true]));
+    assert.deepEqual(phone.problems, []);
+  });
+
+  it("breaks Chinese and Japanese lines between characters, except before those that can't start one", async () => {
+    const seen = await phone.page.evaluate((breaks) => {
+      const answers = breaks.map(([language, text, room]) => {
+        ffText.setLanguage(language);
+        ffText.setText(room);
+        const width = ffText.lineWidth(0);
+        ffText.setText(text);
+        ffText.setWidth(width + 0.001);
+        return [language, text, room, [...text].slice(0, ffText.glyphCount(0)).join("")];
+      });
+      ffText.setLanguage("en");
+      return answers;
+    }, kBreaks);
+    assert.deepEqual(seen, kBreaks);
     assert.deepEqual(phone.problems, []);
   });
 

@@ -17,9 +17,7 @@ EM_JS(int, ff_text_has_missing_glyphs, (), { return ffText.hasMissingGlyphs() ? 
 EM_JS(int, ff_text_line_count, (), { return ffText.lineCount(); });
 EM_JS(float, ff_text_line_width, (int line), { return ffText.lineWidth(line); });
 EM_JS(int, ff_text_glyph_count, (int line), { return ffText.glyphCount(line); });
-EM_JS(void, ff_text_glyphs, (int line, int isRightToLeft, float* floats), {
-    ffText.glyphs(line, isRightToLeft !== 0, floats);
-});
+EM_JS(void, ff_text_glyphs, (int line, float* floats), { ffText.glyphs(line, floats); });
 EM_JS(void, ff_text_ink, (int glyph, float* floats), { ffText.ink(glyph, floats); });
 EM_JS(void, ff_text_paint, (int glyph, float size, float outline, float phase, float left, float top, int width,
                             int height, std::uint32_t* pixels), {
@@ -51,7 +49,7 @@ public:
 
     void AddGlyphs(int line, Vec2 start, float scale, std::vector<Glyph>& glyphs) override {
         m_Floats.resize(static_cast<std::size_t>(ff_text_glyph_count(line)) * 4);
-        ff_text_glyphs(line, m_Language == "ar", m_Floats.data());
+        ff_text_glyphs(line, m_Floats.data());
         for (std::size_t at = 0; at < m_Floats.size(); at += 4) {
             const auto id = static_cast<unsigned>(m_Floats[at]);
             glyphs.push_back({.font = 1,

@@ -16,12 +16,19 @@ var ffText = (() => {
   const joined = /[\u0590-\u08FF\u0900-\u0DFF\u0E00-\u0FFF\u1000-\u109F\u1780-\u17FF\uFB1D-\uFDFF\uFE70-\uFEFF]/;
   // Scripts written without spaces, whose lines may break between any two words.
   const spaceless = /[\u0E00-\u0EFF\u1000-\u109F\u1780-\u17FF\u3000-\u9FFF\uAC00-\uD7AF\uF900-\uFAFF\uFF00-\uFFEF]/;
-  // Neither starts a line.
-  const closing = /^[\s,.!?:;)\]}%\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\u300D\u300F\uFF09\u060C\u061F]/;
+  // Han and kana, whose lines may break between any two characters, as in a word of their own.
+  const ideographic = /[\u3040-\u30FF\u3400-\u4DBF\u4E00-\u9FFF\uF900-\uFAFF]/;
+  // None of these starts a line: closing marks, and the small kana and the marks that lengthen or repeat one.
+  const closing = new RegExp("^[\\s,.!?:;)\\]}%\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\uFF1B\u300D\u300F" +
+                             "\uFF09\u060C\u061F\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E" +
+                             "\u3095\u3096\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5" +
+                             "\u30F6\u30FB\u30FC\u309D\u309E\u30FD\u30FE\u3005]");
   const emoji = /\p{Extended_Pictographic}/u;
   const latin = /^[\u0000-\u024F\u1E00-\u1EFF]/;
   // A glyph with these is laid out from the right, so that its marks fall where they do in a line of its own.
   const rightToLeft = /[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]/;
+  // A letter, which has a direction of its own.
+  const strong = /\p{L}/u;
 
   // Private use, and in no font.
   const kNoFontHas = "\u{10FFFD}";
@@ -126,7 +133,16 @@ var ffText = (() => {
         result.push(makeWord(pending));
       pending = "";
     };
+    const pieces = [];
     for (const piece of new Intl.Segmenter(language, { granularity: "word" }).segment(text)) {
+      if (piece.isWordLike && ideographic.test(piece.segment)) {
+        for (const each of new Intl.Segmenter(language, { granularity: "grapheme" }).segment(piece.segment))
+          pieces.push({ segment: each.segment, isWordLike: true });
+      } else {
+        pieces.push({ segment: piece.segment, isWordLike: piece.isWordLike });
+      }
+    }
+    for (const piece of pieces) {
       const segment = piece.segment, isWordLike = piece.isWordLike;
       if (segment === "\n" || segment === "\r\n") {
         finish();
@@ -144,7 +160,10 @@ var ffText = (() => {
         lastKind = "space";
         continue;
       }
-      const breaksBefore = pending && isWordLike && lastKind === "word" && !closing.test(segment) &&
+      // After a closing mark of the scripts without spaces, as after a word.
+      const last = pending.slice(-1);
+      const follows = lastKind === "word" || (lastKind === "mark" && closing.test(last) && spaceless.test(last));
+      const breaksBefore = pending && isWordLike && follows && !closing.test(segment) &&
                            (spaceless.test(segment) || spaceless.test(pending.slice(-2)));
       if (breaksBefore)
         finish();
@@ -155,15 +174,73 @@ var ffText = (() => {
     return result;
   }
 
+  // Where the words of a line go, from left to right, by their numbers in the text: as in the desktop's lines, a
+  // text runs in the direction of its first letter that has one, a run of words of the other direction keeps its
+  // own, and numbers read from the left. Blanks and marks between two words of one direction go with them, and
+  // elsewhere with the text.
+  function kindOf(word) {
+    if (rightToLeft.test(word.text))
+      return "R";
+    if (strong.test(word.text))
+      return "L";
+    return /\p{Nd}/u.test(word.text) ? "N" : "";
+  }
+  function visualOrder(placed, isRightToLeft) {
+    const base = isRightToLeft ? "R" : "L";
+    const kinds = placed.map(({ word }) => kindOf(word));
+    // A number after a left-to-right word is part of it.
+    for (let i = 0, last = base; i < kinds.length; ++i) {
+      if (kinds[i] === "N" && last === "L")
+        kinds[i] = "L";
+      else if (kinds[i] === "L" || kinds[i] === "R")
+        last = kinds[i];
+    }
+    const sideOf = (kind) => (kind === "N" ? "R" : kind);
+    for (let i = 0; i < kinds.length; ++i) {
+      if (kinds[i])
+        continue;
+      let before = i - 1, after = i + 1;
+      while (before >= 0 && !kinds[before])
+        --before;
+      while (after < kinds.length && !kinds[after])
+        ++after;
+      const left = before < 0 ? base : sideOf(kinds[before]);
+      const right = after >= kinds.length ? base : sideOf(kinds[after]);
+      kinds[i] = left === right ? left : base;
+    }
+    const levels = kinds.map((kind) => {
+      if (kind === "N")
+        return 2;
+      if (isRightToLeft)
+        return kind === "R" ? 1 : 2;
+      return kind === "R" ? 1 : 0;
+    });
+    const order = placed.map((_, index) => index);
+    for (let level = Math.max(0, ...levels); level > 0; --level) {
+      for (let start = 0; start < order.length;) {
+        if (levels[order[start]] < level) {
+          ++start;
+          continue;
+        }
+        let end = start;
+        while (end < order.length && levels[order[end]] >= level)
+          ++end;
+        order.splice(start, end - start, ...order.slice(start, end).reverse());
+        start = end;
+      }
+    }
+    return order;
+  }
+
   // Splits a word that is wider than the line into words of whole characters.
   function split(word, room) {
     const parts = [];
-    let part = { glyphs: [], width: 0, space: 0, endsLine: false };
+    let part = { glyphs: [], width: 0, space: 0, endsLine: false, text: word.text };
     for (const glyph of word.glyphs) {
       const advance = advanceOf(glyphs[glyph.number].text);
       if (part.glyphs.length && part.width + advance > room) {
         parts.push(part);
-        part = { glyphs: [], width: 0, space: 0, endsLine: false };
+        part = { glyphs: [], width: 0, space: 0, endsLine: false, text: word.text };
       }
       part.glyphs.push({ number: glyph.number, x: part.width });
       part.width += advance;
@@ -252,22 +329,29 @@ var ffText = (() => {
       return lines[line].words.reduce((sum, each) => sum + each.word.glyphs.length, 0);
     },
     // Four numbers a glyph: its number, its place in ems from the line's start, whether it has its own colours and
-    // how much it is thickened. Right to left, the words run from the line's end.
-    glyphs(line, isRightToLeft, floats) {
+    // how much it is thickened.
+    glyphs(line, floats) {
       this.lineCount();
-      const placed = lines[line].words, lineWidth = lines[line].width;
-      let at = floats >> 2;
-      for (const each of placed) {
-        const word = each.word, x = each.x;
-        const start = isRightToLeft ? lineWidth - x - word.width : x;
+      const placed = lines[line].words;
+      if (words.isRightToLeft === undefined) {
+        const first = text.match(strong);
+        words.isRightToLeft = first !== null && rightToLeft.test(first[0]);
+      }
+      const order = visualOrder(placed, words.isRightToLeft);
+      let at = floats >> 2, pen = 0;
+      order.forEach((index, place) => {
+        const word = placed[index].word;
         for (const glyph of word.glyphs) {
           const known = glyphs[glyph.number];
           HEAPF32[at++] = glyph.number;
-          HEAPF32[at++] = start + glyph.x;
+          HEAPF32[at++] = pen + glyph.x;
           HEAPF32[at++] = known.colored ? 1 : 0;
           HEAPF32[at++] = known.thickening;
         }
-      }
+        // The blank between two words is the one that follows the first of them in the text.
+        if (place + 1 < order.length)
+          pen += word.width + placed[Math.min(index, order[place + 1])].word.space;
+      });
     },
     fontOf(number) { return glyphs[number].font; },
     // Left, bottom, right and top of what the glyph covers, in ems from its origin.
