@@ -23,6 +23,8 @@ var ffText = (() => {
                              "\uFF09\u060C\u061F\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E" +
                              "\u3095\u3096\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5" +
                              "\u30F6\u30FB\u30FC\u309D\u309E\u30FD\u30FE\u3005]");
+  // Opening marks, which a line of those scripts may start with.
+  const opening = /^[(\[{\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\u301D\uFF08\uFF3B\uFF5B\uFF5F]/;
   const emoji = /\p{Extended_Pictographic}/u;
   const latin = /^[\u0000-\u024F\u1E00-\u1EFF]/;
   // A glyph with these is laid out from the right, so that its marks fall where they do in a line of its own.
@@ -163,7 +165,7 @@ var ffText = (() => {
       // After a closing mark of the scripts without spaces, as after a word.
       const last = pending.slice(-1);
       const follows = lastKind === "word" || (lastKind === "mark" && closing.test(last) && spaceless.test(last));
-      const breaksBefore = pending && isWordLike && follows && !closing.test(segment) &&
+      const breaksBefore = pending && (isWordLike || opening.test(segment)) && follows && !closing.test(segment) &&
                            (spaceless.test(segment) || spaceless.test(pending.slice(-2)));
       if (breaksBefore)
         finish();
