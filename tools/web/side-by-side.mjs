@@ -2,11 +2,12 @@
 // of the same screens at the same pixels, for looking at by eye.
 //
 //   node tools/web/side-by-side.mjs [--out /tmp/pictures] [--languages en,ar,hi,ja] [--walks new,middle,late,tutorial]
-//                                   [--desktop build/release/bin/playtest]
+//                                   [--desktop build/release/bin/playtest] [--sheets-only yes]
 //
 // It needs the web build (build/web/site, or FF_SITE), the desktop's playtest, the packages of tests/web (npm ci
 // there) and ImageMagick's montage. OUT/LANGUAGE/web and OUT/LANGUAGE/desktop get a picture of each screen,
-// OUT/LANGUAGE/pairs the two side by side, and OUT/sheet-LANGUAGE-N.png several pairs to a sheet.
+// OUT/LANGUAGE/pairs the two side by side, and OUT/sheet-LANGUAGE-N.png several pairs to a sheet. With --sheets-only,
+// it makes the pairs and sheets again from the pictures that are there.
 import { spawn, execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -174,19 +175,19 @@ function montage(args) {
   execFileSync("montage", args, { stdio: ["ignore", "ignore", "inherit"] });
 }
 
-/// Each pair: the browser's left, the desktop's right; then sheets of nine pairs, 2,400 pixels tall at most.
+/// Each pair: the browser's left, the desktop's right, labelled; then sheets of nine pairs, 2,400 pixels tall at most.
 function makeSheets(language, names, folder) {
   const pairs = join(folder, "pairs");
   mkdirSync(pairs, { recursive: true });
   for (const name of names)
     montage(["-label", "browser", join(folder, "web", `${name}.png`), "-label", "desktop",
-             join(folder, "desktop", `${name}.png`), "-tile", "2x1", "-geometry", "+8+0", "-pointsize", "28",
+             join(folder, "desktop", `${name}.png`), "-tile", "2x1", "-geometry", "320x711+4+0", "-pointsize", "18",
              "-title", `${language}  ${name}`, join(pairs, `${name}.png`)]);
   const sheets = [];
   for (let first = 0; first < names.length; first += 9) {
     const sheet = join(options.out, `sheet-${language}-${first / 9 + 1}.png`);
     montage([...names.slice(first, first + 9).map((name) => join(pairs, `${name}.png`)), "-tile", "3x3",
-             "-geometry", "690x775+6+6", "-background", "#ddd", sheet]);
+             "-geometry", "+6+6", "-background", "#ddd", sheet]);
     sheets.push(sheet);
   }
   return sheets;
@@ -200,7 +201,7 @@ try {
   for (const language of languages) {
     const folder = join(options.out, language);
     const names = [];
-    for (const name of walks) {
+    for (const name of options["sheets-only"] ? [] : walks) {
       const log = (host) => (line) => notes.push(`${language} ${name} ${host}: ${line}`);
       for (const host of ["desktop", "web"]) {
         mkdirSync(join(folder, host), { recursive: true });
@@ -215,11 +216,14 @@ try {
       }
       console.log(`${language} ${name}: ${names.length} screens so far`);
     }
+    if (options["sheets-only"])
+      names.push(...walks.flatMap((walk) => kWalks[walk].filter(([command]) => command === "shot").map(([, shot]) => shot)));
     for (const sheet of makeSheets(language, names, folder))
       console.log(sheet);
   }
 } finally {
   await site.close();
 }
-writeFileSync(join(options.out, "notes.txt"), notes.join("\n") + "\n");
+if (!options["sheets-only"])
+  writeFileSync(join(options.out, "notes.txt"), notes.join("\n") + "\n");
 console.log(notes.join("\n"));
