@@ -31,10 +31,13 @@ endef
 web-test: web-build ## The page played in headless Chromium as a phone: touch, saves, installing, the tour
 	$(BROWSER_TESTS)
 
-test: all-packages web-build ## Run every test. PRESET=sanitize runs them under the sanitizers.
+test: all-packages web-build ## Run every test, the release build's also in the browser. PRESET=sanitize runs them under the sanitizers.
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET) --parallel $(shell nproc) $(ARGS)
+ifeq ($(PRESET),release)
+	$(BROWSER_TESTS)
+endif
 
 bench: all-packages ## Measure speed and memory against the budgets. ARGS picks groups: make bench ARGS=frame
 	cmake --preset $(PRESET) --log-level=WARNING
