@@ -44,7 +44,9 @@ describe("touch", { timeout: 900_000 }, () => {
       assert.ok(touches < kMostTouches, "the tutorial ends");
       const { hint, keyboard } = await ask(phone, "ui");
       if (keyboard) {
-        // The phone's keyboard types into the page's hidden field.
+        // The phone's keyboard types into the page's hidden field, which the page focuses with the next frame it
+        // draws; playtest's frames may have asked for it before that.
+        await phone.page.waitForFunction(() => document.activeElement?.id === "typing", { polling: "raf" });
         await phone.page.keyboard.type(kShopName);
         await phone.page.keyboard.press("Enter");
         ++typed;
