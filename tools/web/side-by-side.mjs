@@ -1,7 +1,7 @@
 // Pictures of the game's screens taken in the browser, as a phone of 412 x 915 points shows them, beside the desktop's
 // of the same screens at the same pixels, for looking at by eye.
 //
-//   node tools/web/side-by-side.mjs [--out /tmp/pictures] [--languages en,ar,hi,ja] [--walks new,middle,late,tutorial]
+//   node tools/web/side-by-side.mjs [--out /tmp/pictures] [--languages en,ar,hi,ja] [--walks new,middle,late,tutorial,...]
 //                                   [--desktop build/release/bin/playtest] [--sheets-only yes]
 //
 // It needs the web build (build/web/site, or FF_SITE), the desktop's playtest, the packages of tests/web (npm ci
@@ -80,6 +80,39 @@ const kWalks = {
     ["tap Reward/Collect"], ["shop"],
     ["tap Features/MagicCircle"], ["wait 1"], ["shot", "magic-circle"], ["shop"],
     ["away 10800"], ["wait 3"], ["shot", "away"], ["shop"],
+  ],
+  // A price the shop can't pay yet, in each of the three currencies.
+  prompts: [
+    ["skip-tutorial"], ["arrange new"], ["shop"], ["wait 2"],
+    ["tap BottomBar/Upgrades"], ["wait 0.6"], ["tap Tabs/Storage"], ["wait 0.6"], ["tap Row0/Buy"], ["wait 0.6"],
+    ["shot", "not-enough-coins"], ["shop"],
+    ["tap BottomBar/Upgrades"], ["wait 0.6"], ["tap Tabs/Customers"], ["wait 0.6"], ["tap Row4/Buy"], ["wait 0.6"],
+    ["shot", "not-enough-fame"], ["shop"],
+    ["tap Top/Bar/Coins/Plus"], ["wait 1"], ["tap SmallCoins/Buy"], ["wait 0.6"], ["shot", "not-enough-gems"], ["shop"],
+  ],
+  // Five days on, the shop asks for a rating when the player closes the report; then signing in without a connection.
+  rating: [
+    ["skip-tutorial"], ["arrange middle"], ["shop"], ["wait 1"], ["away 432000"], ["wait 3"],
+    ["tap AwayReport/Prompt/Frame/Close"], ["wait 1"], ["shot", "rating-question"],
+    ["tap Question/Yes"], ["wait 1"], ["shot", "rating-ask"], ["tap Happy/Decline"], ["wait 1"], ["shop"],
+    ["network off"], ["tap Top/Bar/Settings"], ["wait 0.6"], ["tap Buttons/GameServices"], ["wait 0.6"],
+    ["shot", "sign-in"], ["tap Link/Frame/Body/Confirm"], ["wait 3"], ["shot", "no-connection"], ["shop"],
+  ],
+  // The lender has not called yet: he comes in within a minute of the shop opening.
+  visitors: [
+    ["skip-tutorial"], ["arrange middle"], ["set m_NPCLoanHasVisitedShop false"], ["set m_TradeNPCVisitStoreCount 0"],
+    ["reload"], ["wait 60"], ["shot", "visitor-waiting"],
+    ["tap Visitor0/Bubble"], ["wait 1"], ["shot", "visitor-greeting"], ["tap Box/Next"], ["wait 1"],
+    ["tap Box/Next"], ["wait 1"], ["tap Box/Next"], ["wait 1"], ["shot", "visitor-offer"],
+    ["tap Offer/Accept"], ["wait 1"], ["shot", "visitor-accepted"],
+  ],
+  // With the four artifacts found, the magic circle offers a new life.
+  reborn: [
+    ["skip-tutorial"], ["arrange late"], ["set m_HasAncientArtifactTopL true"], ["set m_HasAncientArtifactTopR true"],
+    ["set m_HasAncientArtifactBtmL true"], ["set m_HasAncientArtifactBtmR true"], ["reload"], ["wait 8"], ["shop"],
+    ["tap Features/MagicCircle"], ["wait 1"], ["shot", "reborn-circle"],
+    ["tap Ready/Reborn"], ["wait 1"], ["shot", "reborn-offer"],
+    ["tap Confirmation/Frame/Body/Confirm"], ["wait 1.5"], ["shot", "reborn-light"], ["wait 5"], ["shot", "reborn-powers"],
   ],
 };
 
