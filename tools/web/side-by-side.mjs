@@ -105,6 +105,16 @@ const kWalks = {
     ["tap Visitor0/Bubble"], ["wait 1"], ["shot", "visitor-greeting"], ["tap Box/Next"], ["wait 1"],
     ["tap Box/Next"], ["wait 1"], ["tap Box/Next"], ["wait 1"], ["shot", "visitor-offer"],
     ["tap Offer/Accept"], ["wait 1"], ["shot", "visitor-accepted"],
+    // His next visit, with the bill.
+    ["tap Box/Next"], ["wait 1"], ["set m_NPCLoanHasVisitedShop false"], ["reload"], ["wait 60"],
+    ["tap Visitor0/Bubble"], ["wait 1"], ["tap Box/Next"], ["wait 1"], ["shot", "visitor-bill"],
+    ["tap Bill/Accept"], ["wait 1"], ["shot", "visitor-paid"],
+  ],
+  // Once the lender has called, the trader comes in within a few minutes.
+  trader: [
+    ["skip-tutorial"], ["arrange middle"], ["set m_NPCLoanHasVisitedShop true"], ["set m_TradeNPCVisitStoreCount 0"],
+    ["reload"], ["wait 200"], ["tap Visitor0/Bubble"], ["wait 1"], ["shot", "trader-ask"],
+    ["tap Ask/Decline"], ["wait 1"], ["shot", "trader-declined"],
   ],
   // With the four artifacts found, the magic circle offers a new life.
   reborn: [
