@@ -30,6 +30,6 @@ target_compile_options(ff_sqlite PRIVATE -w)
 
 # What the host links: OpenGL ES 3 on WebGL 2, and OpenAL on Web Audio. The page keeps the data folder in IndexedDB itself.
 add_library(ff_web_libraries INTERFACE)
-target_link_libraries(ff_web_libraries INTERFACE ff_sqlite)
 target_link_options(ff_web_libraries INTERFACE -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sFULL_ES3=1 -lopenal)
 add_library(PkgConfig::HOST_LIBS ALIAS ff_web_libraries)
+add_library(PkgConfig::STORE_LIBS ALIAS ff_sqlite)

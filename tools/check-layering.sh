@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails on an include that points against scene -> game -> platform <- host.
+# Fails on an include that points against scene -> game -> platform <- host, or host -> server -> platform.
 cd "$(dirname "$0")/../src" || exit 1
 
 game='core|shopfloor|shell|management|cards|backend|services'
@@ -15,8 +15,11 @@ forbid() {
     fi
 }
 
-forbid platform "($game|scene|host|app)/|$host_libraries"
-forbid "$game" "(scene|host|app)/|$host_libraries|nlohmann|glm/"
+forbid platform "($game|scene|host|server|app)/|$host_libraries"
+forbid "$game" "(scene|host|server|app)/|$host_libraries|nlohmann|glm/"
+forbid scene "server/"
+# The server runs without a screen, a sound card or a browser.
+forbid server "($game|scene|host|app)/|SDL|GLES|EGL|AL/|pango|cairo|librsvg|emscripten"
 forbid scene "(host|app)/|$host_libraries"
 forbid host "($game|scene|app)/"
 # What the hosts share sees neither host's own folder nor a library of one platform.

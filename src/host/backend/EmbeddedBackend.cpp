@@ -1,17 +1,21 @@
 #include "host/backend/EmbeddedBackend.h"
 
-#include "host/backend/Accounts.h"
-#include "host/backend/CloudFunctions.h"
-#include "host/backend/Guilds.h"
-#include "host/backend/Leaderboard.h"
-#include "host/backend/PlayerData.h"
-#include "host/backend/Schema.h"
-#include "host/backend/Social.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "server/rules/Accounts.h"
+#include "server/rules/CloudFunctions.h"
+#include "server/rules/Guilds.h"
+#include "server/rules/Leaderboard.h"
+#include "server/rules/PlayerData.h"
+#include "server/rules/Social.h"
+#include "server/store/Schema.h"
+#include "server/store/SqliteStore.h"
 
 namespace ff::host {
+
+using namespace server;
+
 namespace {
 
 constexpr const char* kLogin = "Login";
@@ -24,10 +28,10 @@ BackendErrorPtr MakeError(EBackendError code, int status, std::string message) {
 
 EmbeddedBackend::EmbeddedBackend(std::filesystem::path storeFile) : m_StoreFile(std::move(storeFile)) {}
 
-Database& EmbeddedBackend::Store() {
+server::Store& EmbeddedBackend::Store() {
     if (!m_Store) {
-        Database store(m_StoreFile);
-        CreateSchema(store);
+        auto store = std::make_unique<SqliteStore>(m_StoreFile);
+        CreateSchema(*store);
         m_Store = std::move(store);
     }
     return *m_Store;

@@ -5,7 +5,8 @@
 // that the game can hand the goods out and save them in the same frame.
 #pragma once
 
-#include "host/backend/Request.h"
+#include "server/rules/Request.h"
+#include "server/store/Store.h"
 
 #include <filesystem>
 
@@ -35,7 +36,7 @@ public:
 
     void SetNetworkOn(bool isOn) { m_IsNetworkOn = isOn; }
     void SetInterceptor(Interceptor interceptor) { m_Interceptor = std::move(interceptor); }
-    BackendRules& Rules() { return m_Rules; }
+    server::BackendRules& Rules() { return m_Rules; }
     /// Changes a player's record as support would: "GemAmount", "CustomGemAdd", "CustomCall"... Throws StoreError.
     void SetRecordValue(const std::string& playerId, const std::string& key, const std::string& value);
 
@@ -94,16 +95,16 @@ private:
     template <class Result, class Handler>
     void Serve(const std::string& name, Reply<Result> reply, Handler handler);
     void ServeWithAnswer(const std::string& name, Reply<FunctionResult> reply,
-                         std::function<FunctionResult(const Request&)> handler);
+                         std::function<FunctionResult(const server::Request&)> handler);
     Treatment TreatmentOf(const std::string& name) const;
     /// Runs `work` in a transaction. Returns why it failed, or null.
-    BackendErrorPtr Transact(const std::string& name, const std::function<void(const Request&)>& work);
-    Database& Store();
+    BackendErrorPtr Transact(const std::string& name, const std::function<void(const server::Request&)>& work);
+    server::Store& Store();
 
     std::filesystem::path m_StoreFile;
-    std::optional<Database> m_Store;
-    BackendRules m_Rules = BackendRules::Load();
-    Session m_Session;
+    std::unique_ptr<server::Store> m_Store;
+    server::BackendRules m_Rules = server::BackendRules::Load();
+    server::Session m_Session;
     Interceptor m_Interceptor;
     bool m_IsNetworkOn = true;
 };

@@ -1,4 +1,5 @@
 #include "host/backend/EmbeddedBackend.h"
+#include "server/store/SqliteStore.h"
 
 #include "app/LaunchOptions.h"
 #include "platform/Engine.h"
@@ -260,7 +261,7 @@ TEST_F(EmbeddedBackendTest, AnEventPaysItsMilestonesAndItsEndOnce) {
 
 TEST_F(EmbeddedBackendTest, EveryChangeIsOnDiskBeforeItsAnswerAndTheLogStaysSmall) {
     Client ann = Join("phone");
-    EXPECT_EQ(Database(StoreFile()).First("PRAGMA synchronous")->Int(0), 2) << "full";
+    EXPECT_EQ(server::SqliteStore(StoreFile()).First("PRAGMA synchronous")->Int(0), 2) << "full";
     const std::string kilobyte(1024, 'x');
     for (int save = 0; save < 300; ++save) {
         KeyValues values;
@@ -381,8 +382,8 @@ TEST_F(EmbeddedBackendTest, ADamagedOrLockedStoreFailsRequestsUntilItIsMended) {
     std::filesystem::remove(StoreFile());
     EXPECT_FALSE(ann.LogIn("phone"));
     {
-        Database other(StoreFile());
-        const Transaction lock(other);
+        server::SqliteStore other(StoreFile());
+        const server::Transaction lock(other);
         EXPECT_EQ(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"), StoreFailure);
         EXPECT_THAT(log, HasSubstr("locked"));
     }

@@ -1,13 +1,13 @@
 // What the embedded backend's handlers work with while they serve one request, inside its transaction.
 #pragma once
 
-#include "host/backend/BackendRules.h"
-#include "host/backend/Database.h"
 #include "platform/backend/BackendClient.h"
+#include "server/rules/BackendRules.h"
+#include "server/store/Store.h"
 
 #include <set>
 
-namespace ff::host {
+namespace ff::server {
 
 /// Thrown to refuse a request. Whatever it had changed is undone.
 class Refusal : public std::runtime_error {
@@ -29,7 +29,7 @@ struct Session {
 };
 
 struct Request {
-    Database& db;
+    Store& db;
     const BackendRules& rules;
     Session& session;
     ServerTime now;
@@ -47,4 +47,4 @@ const T& Parameter(const Parameters& parameters, const std::string& name) {
     return *value;
 }
 
-} // namespace ff::host
+} // namespace ff::server

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ff::host {
+namespace ff::server {
 
 using ServerTime = std::chrono::sys_seconds;
 
@@ -51,4 +51,4 @@ struct BackendRules {
     std::uintmax_t keptFreeBytes = 0;
 };
 
-} // namespace ff::host
+} // namespace ff::server

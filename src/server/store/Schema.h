@@ -1,11 +1,11 @@
 // The tables of the embedded backend's store.
 #pragma once
 
-namespace ff::host {
+namespace ff::server {
 
-class Database;
+class Store;
 
 /// Creates the tables that are missing.
-void CreateSchema(Database& database);
+void CreateSchema(Store& database);
 
-} // namespace ff::host
+} // namespace ff::server

@@ -1,8 +1,8 @@
-#include "host/backend/Social.h"
+#include "server/rules/Social.h"
 
-#include "host/backend/Accounts.h"
+#include "server/rules/Accounts.h"
 
-namespace ff::host {
+namespace ff::server {
 namespace {
 
 void RequireFriend(const Request& request, const std::string& friendId) {
@@ -120,4 +120,4 @@ SharedGroupDataResult ReadGroup(const Request& request, const std::string& group
     return group;
 }
 
-} // namespace ff::host
+} // namespace ff::server

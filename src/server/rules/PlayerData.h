@@ -1,9 +1,9 @@
 // A player's key-value data in the store, and the record that the backend keeps in it.
 #pragma once
 
-#include "host/backend/Request.h"
+#include "server/rules/Request.h"
 
-namespace ff::host {
+namespace ff::server {
 
 enum class ESection {
     Save,    ///< The game reads and writes it.
@@ -13,7 +13,7 @@ enum class ESection {
 
 class PlayerData {
 public:
-    PlayerData(Database& db, std::string playerId, ESection section);
+    PlayerData(Store& db, std::string playerId, ESection section);
 
     std::optional<std::string> Find(std::string_view key) const;
     /// A key without a value reads as 0.
@@ -29,7 +29,7 @@ public:
 private:
     std::optional<Row> Select(std::string_view key) const;
 
-    Database& m_Db;
+    Store& m_Db;
     std::string m_PlayerId;
     const char* m_Section;
 };
@@ -67,4 +67,4 @@ UserDataResult ReadUserData(const Request& request, EUserData kind, const std::s
 void WriteUserData(const Request& request, const KeyValues& values);
 void EraseUserData(const Request& request, const Strings& keys);
 
-} // namespace ff::host
+} // namespace ff::server

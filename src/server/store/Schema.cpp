@@ -1,8 +1,8 @@
-#include "host/backend/Schema.h"
+#include "server/store/Schema.h"
 
-#include "host/backend/Database.h"
+#include "server/store/Store.h"
 
-namespace ff::host {
+namespace ff::server {
 namespace {
 
 // Times are seconds since 1970, UTC.
@@ -82,10 +82,10 @@ CREATE TABLE IF NOT EXISTS guild_members (
 
 } // namespace
 
-void CreateSchema(Database& database) {
+void CreateSchema(Store& database) {
     Transaction transaction(database);
     database.Script(kSchema);
     transaction.Commit();
 }
 
-} // namespace ff::host
+} // namespace ff::server

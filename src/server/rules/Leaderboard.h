@@ -1,9 +1,9 @@
 // The one leaderboard, of which each month has its own version.
 #pragma once
 
-#include "host/backend/Request.h"
+#include "server/rules/Request.h"
 
-namespace ff::host {
+namespace ff::server {
 
 /// Of equal scores, the one that was reached first ranks higher.
 LeaderboardResult ReadLeaderboard(const Request& request, const std::string& statistic, std::optional<int> version,
@@ -15,4 +15,4 @@ int AddPoints(const Request& request, int points);
 /// Moves the caller on to `newSeason` and pays for their place in the one before it, once. Returns the gems.
 int CollectSeasonReward(const Request& request, int newSeason, int destinyLevel);
 
-} // namespace ff::host
+} // namespace ff::server

@@ -1,9 +1,9 @@
 // A player's progress through the month's special event.
 #pragma once
 
-#include "host/backend/Request.h"
+#include "server/rules/Request.h"
 
-namespace ff::host {
+namespace ff::server {
 
 /// Forgets progress in an earlier event, which the game would take for its own when the same kind comes round again.
 void DropPastEventProgress(const Request& request);
@@ -11,4 +11,4 @@ void DropPastEventProgress(const Request& request);
 /// Books one step that the game reports. Returns the points so far for added points, else the gems paid.
 int UpdateSpecialEvent(const Request& request, int step, int value);
 
-} // namespace ff::host
+} // namespace ff::server

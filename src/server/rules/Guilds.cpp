@@ -1,8 +1,8 @@
-#include "host/backend/Guilds.h"
+#include "server/rules/Guilds.h"
 
-#include "host/backend/Accounts.h"
+#include "server/rules/Accounts.h"
 
-namespace ff::host {
+namespace ff::server {
 namespace {
 
 constexpr std::string_view kOutsider;
@@ -76,4 +76,4 @@ void ChangeGuildMember(const Request& request, EGuildAction action, const Entity
     SetRole(request, guild.id, member.id, *role);
 }
 
-} // namespace ff::host
+} // namespace ff::server

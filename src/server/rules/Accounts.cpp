@@ -1,12 +1,12 @@
-#include "host/backend/Accounts.h"
+#include "server/rules/Accounts.h"
 
-#include "host/backend/PlayerData.h"
+#include "server/rules/PlayerData.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
-namespace ff::host {
+namespace ff::server {
 namespace {
 
 bool IsGameService(EIdentityKind kind) {
@@ -124,4 +124,4 @@ void MarkForDeletion(const Request& request, bool marked) {
     PlayerRecord(request).shown.Set("IsDeletingAccount", marked ? 1 : 0);
 }
 
-} // namespace ff::host
+} // namespace ff::server

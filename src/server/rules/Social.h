@@ -2,9 +2,9 @@
 // they belong to.
 #pragma once
 
-#include "host/backend/Request.h"
+#include "server/rules/Request.h"
 
-namespace ff::host {
+namespace ff::server {
 
 PlayerTagsResult ReadPlayerTags(const Request& request, const std::string& playerId);
 void AddPlayerTag(const Request& request, const std::string& tag);
@@ -24,4 +24,4 @@ void WriteGroupData(const Request& request, const std::string& groupId, const Ke
 /// Anyone may read the data; only members see who the members are.
 SharedGroupDataResult ReadGroup(const Request& request, const std::string& groupId);
 
-} // namespace ff::host
+} // namespace ff::server

@@ -1,11 +1,11 @@
-#include "host/backend/CloudFunctions.h"
+#include "server/rules/CloudFunctions.h"
 
-#include "host/backend/PlayerData.h"
-#include "host/backend/Social.h"
+#include "server/rules/PlayerData.h"
+#include "server/rules/Social.h"
 
 #include <algorithm>
 
-namespace ff::host {
+namespace ff::server {
 namespace {
 
 /// One script in progress. Each is a member that returns its answer's text.
@@ -109,4 +109,4 @@ FunctionResult RunCloudScript(const Request& request, const std::string& name, c
     return {(script.*found->second)(), {name + " ran for " + request.Caller()}};
 }
 
-} // namespace ff::host
+} // namespace ff::server

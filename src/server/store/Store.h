@@ -1,10 +1,11 @@
-// A thin owner of one SQLite connection. Statements are literals and values are always bound, never spliced in.
+// Where the backend keeps its state: one connection to a store, SQLite or PostgreSQL.
+//
+// Statements are literals and values are always bound, never spliced in. They are written in the part of SQL that
+// both stores speak, with `?` for each value; a store that numbers its values rewrites them.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,11 +13,9 @@
 #include <variant>
 #include <vector>
 
-struct sqlite3;
+namespace ff::server {
 
-namespace ff::host {
-
-/// The file can't be opened, is damaged or locked, or the disk is full.
+/// The store can't be opened, is damaged, locked or unreachable, or its disk is full.
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -37,39 +36,40 @@ private:
 };
 
 /// Every operation throws StoreError on failure.
-class Database {
+class Store {
 public:
-    using Values = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
+    using Value = std::variant<std::int64_t, std::string_view>;
+    using Values = std::initializer_list<Value>;
 
-    /// Creates the file if it is missing.
-    explicit Database(const std::filesystem::path& file);
+    virtual ~Store() = default;
 
     /// Several statements that take no values.
-    void Script(const char* sql);
+    virtual void Script(const char* sql) = 0;
     /// Returns the number of rows changed.
-    int Execute(const char* sql, Values values = {});
-    std::vector<Row> Query(const char* sql, Values values = {});
+    virtual int Execute(const char* sql, Values values = {}) = 0;
+    virtual std::vector<Row> Query(const char* sql, Values values = {}) = 0;
     std::optional<Row> First(const char* sql, Values values = {});
     /// The first column of every row.
     std::vector<std::string> Column(const char* sql, Values values = {});
 
     /// Rows changed since the connection was opened.
-    std::int64_t TotalChanges() const;
-    /// Free on the disk that holds the file, for anybody who isn't root.
-    std::uintmax_t FreeBytes() const;
+    virtual std::int64_t TotalChanges() const = 0;
+    /// Free on the disk that holds the store, for anybody who isn't root. A store on another machine has no limit.
+    virtual std::uintmax_t FreeBytes() const = 0;
 
-private:
+protected:
     friend class Transaction;
-    void Check(int status) const;
-
-    std::filesystem::path m_File;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
+    /// Takes the write lock at once, so that two requests never deadlock half-way.
+    virtual void Begin() = 0;
+    virtual void Commit() = 0;
+    /// Undoes an open transaction, if any. Never throws.
+    virtual void Rollback() noexcept = 0;
 };
 
 /// Holds the write lock while it lives, and undoes everything unless committed.
 class Transaction {
 public:
-    explicit Transaction(Database& database);
+    explicit Transaction(Store& store);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -77,7 +77,8 @@ public:
     void Commit();
 
 private:
-    Database& m_Database;
+    Store& m_Store;
+    bool m_IsOpen = true;
 };
 
-} // namespace ff::host
+} // namespace ff::server

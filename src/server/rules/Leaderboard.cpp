@@ -1,12 +1,12 @@
-#include "host/backend/Leaderboard.h"
+#include "server/rules/Leaderboard.h"
 
-#include "host/backend/PlayerData.h"
 #include "platform/backend/Prices.h"
+#include "server/rules/PlayerData.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace ff::host {
+namespace ff::server {
 namespace {
 
 constexpr const char* kStatistic = "GlobalPoint";
@@ -64,4 +64,4 @@ int CollectSeasonReward(const Request& request, int newSeason, int destinyLevel)
     return record.Credit(prices.WithDestinyBonus(prices.MonthlyGems(rank), destinyLevel));
 }
 
-} // namespace ff::host
+} // namespace ff::server

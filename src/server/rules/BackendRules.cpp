@@ -1,11 +1,11 @@
-#include "host/backend/BackendRules.h"
+#include "server/rules/BackendRules.h"
 
 #include "platform/backend/Prices.h"
 #include "platform/data/JsonReader.h"
 
 #include <algorithm>
 
-namespace ff::host {
+namespace ff::server {
 
 using namespace std::chrono;
 
@@ -48,4 +48,4 @@ ScheduledEvent BackendRules::EventAt(ServerTime time) const {
     return event;
 }
 
-} // namespace ff::host
+} // namespace ff::server

@@ -2,13 +2,13 @@
 // own invitation, and leave.
 #pragma once
 
-#include "host/backend/Request.h"
+#include "server/rules/Request.h"
 
-namespace ff::host {
+namespace ff::server {
 
 GuildListResult ReadGuildsOfCaller(const Request& request);
 GuildInfo FoundGuild(const Request& request, const std::string& name);
 void DisbandGuild(const Request& request, const EntityKey& guild);
 void ChangeGuildMember(const Request& request, EGuildAction action, const EntityKey& guild, const EntityKey& member);
 
-} // namespace ff::host
+} // namespace ff::server

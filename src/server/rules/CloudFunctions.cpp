@@ -1,11 +1,11 @@
-#include "host/backend/CloudFunctions.h"
+#include "server/rules/CloudFunctions.h"
 
-#include "host/backend/Accounts.h"
-#include "host/backend/Leaderboard.h"
-#include "host/backend/PlayerData.h"
-#include "host/backend/SpecialEvents.h"
 #include "platform/Numeric.h"
 #include "platform/backend/Prices.h"
+#include "server/rules/Accounts.h"
+#include "server/rules/Leaderboard.h"
+#include "server/rules/PlayerData.h"
+#include "server/rules/SpecialEvents.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -14,7 +14,7 @@
 #include <charconv>
 #include <set>
 
-namespace ff::host {
+namespace ff::server {
 namespace {
 
 /// One call in progress. Each function is a member that returns its answer's text.
@@ -195,4 +195,4 @@ FunctionResult CallCloudFunction(const Request& request, const std::string& name
     return {(call.*function->second)()};
 }
 
-} // namespace ff::host
+} // namespace ff::server

@@ -1,9 +1,9 @@
 // The server code that the game calls by name.
 #pragma once
 
-#include "host/backend/Request.h"
+#include "server/rules/Request.h"
 
-namespace ff::host {
+namespace ff::server {
 
 FunctionResult CallCloudFunction(const Request& request, const std::string& name, const Parameters& parameters);
 /// A function that charges or pays for something that the game hands out when it hears the answer. Such a function
@@ -12,4 +12,4 @@ FunctionResult CallCloudFunction(const Request& request, const std::string& name
 bool IsServedWithItsAnswer(const std::string& name, const Parameters& parameters);
 FunctionResult RunCloudScript(const Request& request, const std::string& name, const Parameters& parameters);
 
-} // namespace ff::host
+} // namespace ff::server

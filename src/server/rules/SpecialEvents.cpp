@@ -1,12 +1,12 @@
-#include "host/backend/SpecialEvents.h"
+#include "server/rules/SpecialEvents.h"
 
-#include "host/backend/PlayerData.h"
 #include "platform/backend/Prices.h"
+#include "server/rules/PlayerData.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace ff::host {
+namespace ff::server {
 namespace {
 
 constexpr const char* kJoined = "SPEventIndex";
@@ -81,4 +81,4 @@ int UpdateSpecialEvent(const Request& request, int step, int value) {
     throw Refusal(EBackendError::InvalidRequest, "There is no such step");
 }
 
-} // namespace ff::host
+} // namespace ff::server

@@ -1,12 +1,8 @@
-#include "host/backend/Database.h"
+#include "server/store/SqliteStore.h"
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <charconv>
-#include <limits>
-
-namespace ff::host {
+namespace ff::server {
 namespace {
 
 /// Long enough for another device's request to finish, short enough that a stuck lock doesn't freeze the game.
@@ -41,19 +37,7 @@ Row ReadRow(sqlite3_stmt* statement) {
 
 } // namespace
 
-std::int64_t Row::Int64(std::size_t column) const {
-    const std::string& text = Text(column);
-    std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-int Row::Int(std::size_t column) const {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(Int64(column), Limits::min(), Limits::max()));
-}
-
-Database::Database(const std::filesystem::path& file) : m_File(file), m_Connection(nullptr, sqlite3_close) {
+SqliteStore::SqliteStore(const std::filesystem::path& file) : m_File(file), m_Connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_Connection.reset(connection);
@@ -62,16 +46,16 @@ Database::Database(const std::filesystem::path& file) : m_File(file), m_Connecti
     Script(kSettings);
 }
 
-void Database::Script(const char* sql) {
+void SqliteStore::Script(const char* sql) {
     Check(sqlite3_exec(m_Connection.get(), sql, nullptr, nullptr, nullptr));
 }
 
-int Database::Execute(const char* sql, Values values) {
+int SqliteStore::Execute(const char* sql, Values values) {
     Query(sql, values);
     return sqlite3_changes(m_Connection.get());
 }
 
-std::vector<Row> Database::Query(const char* sql, Values values) {
+std::vector<Row> SqliteStore::Query(const char* sql, Values values) {
     sqlite3_stmt* prepared = nullptr;
     Check(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &prepared, nullptr));
     const Statement statement(prepared, sqlite3_finalize);
@@ -86,46 +70,33 @@ std::vector<Row> Database::Query(const char* sql, Values values) {
     return rows;
 }
 
-std::optional<Row> Database::First(const char* sql, Values values) {
-    std::vector<Row> rows = Query(sql, values);
-    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
-}
-
-std::vector<std::string> Database::Column(const char* sql, Values values) {
-    std::vector<std::string> column;
-    for (const Row& row : Query(sql, values))
-        column.push_back(row.Text(0));
-    return column;
-}
-
-std::int64_t Database::TotalChanges() const {
+std::int64_t SqliteStore::TotalChanges() const {
     return sqlite3_total_changes64(m_Connection.get());
 }
 
-std::uintmax_t Database::FreeBytes() const {
+std::uintmax_t SqliteStore::FreeBytes() const {
     std::error_code error;
     const std::filesystem::space_info space =
         std::filesystem::space(std::filesystem::absolute(m_File).parent_path(), error);
     return error ? 0 : space.available;
 }
 
-void Database::Check(int status) const {
+void SqliteStore::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE)
         throw StoreError(sqlite3_errmsg(m_Connection.get()));
 }
 
-Transaction::Transaction(Database& database) : m_Database(database) {
-    m_Database.Script("BEGIN IMMEDIATE");
+void SqliteStore::Begin() {
+    Script("BEGIN IMMEDIATE");
 }
 
-Transaction::~Transaction() {
-    sqlite3* connection = m_Database.m_Connection.get();
-    if (sqlite3_get_autocommit(connection) == 0)
-        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+void SqliteStore::Commit() {
+    Script("COMMIT");
 }
 
-void Transaction::Commit() {
-    m_Database.Script("COMMIT");
+void SqliteStore::Rollback() noexcept {
+    if (sqlite3_get_autocommit(m_Connection.get()) == 0)
+        sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-} // namespace ff::host
+} // namespace ff::server

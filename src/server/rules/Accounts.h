@@ -1,9 +1,9 @@
 // Accounts, the identities that lead to them, and their display names.
 #pragma once
 
-#include "host/backend/Request.h"
+#include "server/rules/Request.h"
 
-namespace ff::host {
+namespace ff::server {
 
 /// The entity type of a player.
 inline constexpr const char* kPlayerEntityType = "player";
@@ -23,4 +23,4 @@ void RequireValidName(const Request& request, const std::string& name);
 /// An account that stays marked for the grace period is erased with all its data.
 void MarkForDeletion(const Request& request, bool marked);
 
-} // namespace ff::host
+} // namespace ff::server

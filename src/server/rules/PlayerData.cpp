@@ -1,12 +1,12 @@
-#include "host/backend/PlayerData.h"
+#include "server/rules/PlayerData.h"
 
-#include "host/backend/Accounts.h"
-#include "host/backend/SpecialEvents.h"
 #include "platform/Numeric.h"
+#include "server/rules/Accounts.h"
+#include "server/rules/SpecialEvents.h"
 
 #include <algorithm>
 
-namespace ff::host {
+namespace ff::server {
 namespace {
 
 const char* NameOf(ESection section) {
@@ -20,7 +20,7 @@ const char* NameOf(ESection section) {
 
 } // namespace
 
-PlayerData::PlayerData(Database& db, std::string playerId, ESection section)
+PlayerData::PlayerData(Store& db, std::string playerId, ESection section)
     : m_Db(db), m_PlayerId(std::move(playerId)), m_Section(NameOf(section)) {}
 
 std::optional<Row> PlayerData::Select(std::string_view key) const {
@@ -157,4 +157,4 @@ void EraseUserData(const Request& request, const Strings& keys) {
         save.Remove(key);
 }
 
-} // namespace ff::host
+} // namespace ff::server

@@ -1,0 +1,34 @@
+// A store in one SQLite file, which the embedded backend and a one-machine server use.
+#pragma once
+
+#include "server/store/Store.h"
+
+#include <filesystem>
+#include <memory>
+
+struct sqlite3;
+
+namespace ff::server {
+
+class SqliteStore final : public Store {
+public:
+    /// Creates the file if it is missing.
+    explicit SqliteStore(const std::filesystem::path& file);
+
+    void Script(const char* sql) override;
+    int Execute(const char* sql, Values values = {}) override;
+    std::vector<Row> Query(const char* sql, Values values = {}) override;
+    std::int64_t TotalChanges() const override;
+    std::uintmax_t FreeBytes() const override;
+
+private:
+    void Begin() override;
+    void Commit() override;
+    void Rollback() noexcept override;
+    void Check(int status) const;
+
+    std::filesystem::path m_File;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
+};
+
+} // namespace ff::server

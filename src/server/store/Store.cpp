@@ -1,0 +1,47 @@
+#include "server/store/Store.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace ff::server {
+
+std::int64_t Row::Int64(std::size_t column) const {
+    const std::string& text = Text(column);
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+int Row::Int(std::size_t column) const {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(Int64(column), Limits::min(), Limits::max()));
+}
+
+std::optional<Row> Store::First(const char* sql, Values values) {
+    std::vector<Row> rows = Query(sql, values);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+std::vector<std::string> Store::Column(const char* sql, Values values) {
+    std::vector<std::string> column;
+    for (const Row& row : Query(sql, values))
+        column.push_back(row.Text(0));
+    return column;
+}
+
+Transaction::Transaction(Store& store) : m_Store(store) {
+    m_Store.Begin();
+}
+
+Transaction::~Transaction() {
+    if (m_IsOpen)
+        m_Store.Rollback();
+}
+
+void Transaction::Commit() {
+    m_Store.Commit();
+    m_IsOpen = false;
+}
+
+} // namespace ff::server
