@@ -11,4 +11,5 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-pkg_check_modules(HOST_LIBS REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo librsvg-2.0 openal sqlite3)
+pkg_check_modules(HOST_LIBS REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo librsvg-2.0 openal sqlite3
+                  libcurl)
