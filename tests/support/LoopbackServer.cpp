@@ -51,49 +51,44 @@ struct LoopbackServer::State {
 
     asio::awaitable<void> Serve(tcp::socket socket) {
         std::string data;
-        try {
-            for (;;) {
-                const std::size_t headEnd = co_await asio::async_read_until(socket, asio::dynamic_buffer(data),
-                                                                            "\r\n\r\n", asio::use_awaitable);
-                Request request = ParseHead(data.substr(0, headEnd));
-                data.erase(0, headEnd);
-                const auto length = request.headers.contains("content-length")
-                                        ? std::stoul(request.headers["content-length"])
-                                        : std::size_t{0};
-                if (data.size() < length)
-                    co_await asio::async_read(socket, asio::dynamic_buffer(data),
-                                              asio::transfer_exactly(length - data.size()), asio::use_awaitable);
-                request.body = data.substr(0, length);
-                data.erase(0, length);
+        for (;;) {
+            const std::size_t headEnd =
+                co_await asio::async_read_until(socket, asio::dynamic_buffer(data), "\r\n\r\n", asio::use_awaitable);
+            Request request = ParseHead(data.substr(0, headEnd));
+            data.erase(0, headEnd);
+            const auto length = request.headers.contains("content-length")
+                                    ? std::stoul(request.headers["content-length"])
+                                    : std::size_t{0};
+            if (data.size() < length)
+                co_await asio::async_read(socket, asio::dynamic_buffer(data),
+                                          asio::transfer_exactly(length - data.size()), asio::use_awaitable);
+            request.body = data.substr(0, length);
+            data.erase(0, length);
 
-                Reply reply;
-                {
-                    std::lock_guard lock(mutex);
-                    seen.push_back(request);
-                    most = std::max(most, ++answering);
-                }
-                reply = handler(request);
-                if (reply.how == Reply::EHow::Silent)
-                    reply.delay = std::chrono::hours(1);
-                if (reply.delay.count() > 0) {
-                    asio::steady_timer timer(socket.get_executor(), reply.delay);
-                    co_await timer.async_wait(asio::use_awaitable);
-                }
-                {
-                    std::lock_guard lock(mutex);
-                    --answering;
-                }
-                if (reply.how == Reply::EHow::HangUp)
-                    co_return;
-                std::string answer =
-                    StatusLine(reply.status) + "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-                for (const auto& [name, value] : reply.headers)
-                    answer += name + ": " + value + "\r\n";
-                answer += "\r\n" + reply.body;
-                co_await asio::async_write(socket, asio::buffer(answer), asio::use_awaitable);
+            {
+                std::lock_guard lock(mutex);
+                seen.push_back(request);
+                most = std::max(most, ++answering);
             }
-        } catch (const std::exception&) {
-            // The client hung up, or the server is stopping.
+            Reply reply = handler(request);
+            if (reply.how == Reply::EHow::Silent)
+                reply.delay = std::chrono::hours(1);
+            if (reply.delay.count() > 0) {
+                asio::steady_timer timer(socket.get_executor(), reply.delay);
+                co_await timer.async_wait(asio::use_awaitable);
+            }
+            {
+                std::lock_guard lock(mutex);
+                --answering;
+            }
+            if (reply.how == Reply::EHow::HangUp)
+                co_return;
+            std::string answer =
+                StatusLine(reply.status) + "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+            for (const auto& [name, value] : reply.headers)
+                answer += name + ": " + value + "\r\n";
+            answer += "\r\n" + reply.body;
+            co_await asio::async_write(socket, asio::buffer(answer), asio::use_awaitable);
         }
     }
 
@@ -104,7 +99,8 @@ struct LoopbackServer::State {
                 std::lock_guard lock(mutex);
                 ++connections;
             }
-            asio::co_spawn(context, Serve(std::move(socket)), asio::detached);
+            // A session ends with an error when its client hangs up, or as the server stops.
+            asio::co_spawn(context, Serve(std::move(socket)), [](const std::exception_ptr&) {});
         }
     }
 
