@@ -1,5 +1,6 @@
 #include "server/rules/Accounts.h"
 
+#include "server/rules/NormalName.h"
 #include "server/rules/PlayerData.h"
 
 #include <fmt/format.h>
@@ -98,22 +99,25 @@ AccountInfo ReadAccount(const Request& request, const std::string& playerId) {
 }
 
 AccountInfo FindAccountByName(const Request& request, const std::string& displayName) {
-    const auto row = request.db.First("SELECT id FROM accounts WHERE display_name = ?", {displayName});
+    const std::string name = NormalName(displayName).value_or("");
+    const auto row = request.db.First("SELECT id FROM accounts WHERE display_name = ?", {name});
     Require(row.has_value(), EBackendError::NotFound, "No player has this name");
     return ReadAccount(request, row->Text(0));
 }
 
-void RequireValidName(const Request& request, const std::string& name) {
+std::string ValidName(const Request& request, const std::string& given) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; };
-    Require(name.find_first_not_of(' ') != std::string::npos, EBackendError::InvalidRequest, "The name is blank");
-    Require(std::ranges::count_if(name, startsCharacter) <= request.rules.maxNameLength, EBackendError::InvalidRequest,
+    const std::optional<std::string> name = NormalName(given);
+    Require(name.has_value(), EBackendError::InvalidRequest, "The name is not UTF-8");
+    Require(!name->empty(), EBackendError::InvalidRequest, "The name is blank");
+    Require(std::ranges::count_if(*name, startsCharacter) <= request.rules.maxNameLength, EBackendError::InvalidRequest,
             "The name is too long");
+    return *name;
 }
 
 void RenameAccount(const Request& request, const std::string& displayName) {
-    RequireValidName(request, displayName);
     const int changed = request.db.Execute("UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ?",
-                                           {displayName, request.Caller()});
+                                           {ValidName(request, displayName), request.Caller()});
     Require(changed == 1, EBackendError::AlreadyExists, "The name is taken");
 }
 

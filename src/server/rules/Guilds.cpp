@@ -54,8 +54,8 @@ GuildListResult ReadGuildsOfCaller(const Request& request) {
     return list;
 }
 
-GuildInfo FoundGuild(const Request& request, const std::string& name) {
-    RequireValidName(request, name);
+GuildInfo FoundGuild(const Request& request, const std::string& given) {
+    const std::string name = ValidName(request, given);
     const auto row = request.db.First("INSERT OR IGNORE INTO guilds (name) VALUES (?) RETURNING id", {name});
     Require(row.has_value(), EBackendError::AlreadyExists, "The name is taken");
     SetRole(request, row->Text(0), request.Caller(), kAdmin);

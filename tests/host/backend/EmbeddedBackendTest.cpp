@@ -130,6 +130,14 @@ TEST_F(EmbeddedBackendTest, NamesAreUniqueAndPrivateDataStaysPrivate) {
     EXPECT_EQ(bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::Writable, ann.id, Strings{}).error,
               NotAllowed);
 
+    for (const char* lookalike : {"Ann'); DROP\u00a0TABLE accounts; --", "\u202eAnn'); DROP TABLE accounts; --\u200b",
+                                  " Ann');  DROP TABLE accounts;\t--"})
+        EXPECT_EQ(bob.Try(&EmbeddedBackend::SetDisplayName, lookalike), AlreadyExists) << lookalike;
+    EXPECT_EQ(bob.Try(&EmbeddedBackend::SetDisplayName, "\u200b \u00a0"), InvalidRequest) << "blank once normal";
+    EXPECT_FALSE(bob.Try(&EmbeddedBackend::SetDisplayName, " Bob\u00a0\u00a0the\u2028Builder\u200d"));
+    EXPECT_EQ(bob.Ask<AccountInfo>(&EmbeddedBackend::GetAccountInfo, bob.id).result->displayName, "Bob the Builder");
+    EXPECT_EQ(ann.Ask<AccountInfo>(&EmbeddedBackend::FindAccount, "Bob\u00a0the Builder").result->playerId, bob.id);
+
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, KeyValues{{"GemAmount", "9000"}}));
     EXPECT_EQ(ann.Record("GemAmount"), "0");
     KeyValues eleven;
