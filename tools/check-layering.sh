@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails on an include that points against scene -> game -> platform <- host.
+# Fails on an include that points against scene -> game -> platform <- host, or that brings the game into the server.
 cd "$(dirname "$0")/../src" || exit 1
 
 game='core|shopfloor|shell|management|cards|backend|services'
@@ -19,6 +19,8 @@ forbid platform "($game|scene|host|app)/|$host_libraries"
 forbid "$game" "(scene|host|app)/|$host_libraries|nlohmann|glm/"
 forbid scene "(host|app)/|$host_libraries"
 forbid host "($game|scene|app)/"
+# The backend's server stands beside the game: it shares only what platform/ says of the backend.
+forbid server "($game|scene|host|app)/"
 # What the hosts share sees neither host's own folder nor a library of one platform.
 forbid "host/HostParts.h|host/audio|host/backend|host/device|host/input|host/render|host/text" "host/(desktop|web)/|SDL|pango|cairo|librsvg|emscripten"
 exit $status
