@@ -225,8 +225,7 @@ void HttpServer::Impl::Start(tcp::socket socket) {
         if (m_Shared.connections.Add(session, limit))
             asio::co_spawn(session->Executor(), HttpSession<TlsStream>::Run(session), LogFailure);
     } else {
-        auto session =
-            std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), m_Shared, peer);
+        auto session = std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), m_Shared, peer);
         if (m_Shared.connections.Add(session, limit))
             asio::co_spawn(session->Executor(), HttpSession<PlainStream>::Run(session), LogFailure);
     }

@@ -53,8 +53,8 @@ bool IsOperationName(std::string_view name) {
 }
 
 bool IsPeerGone(const beast::error_code& error) {
-    return error == http::error::end_of_stream || error == http::error::partial_message ||
-           error == asio::error::eof || error == asio::error::operation_aborted || error == beast::error::timeout ||
+    return error == http::error::end_of_stream || error == http::error::partial_message || error == asio::error::eof ||
+           error == asio::error::operation_aborted || error == beast::error::timeout ||
            error == asio::error::connection_reset || error == asio::error::broken_pipe ||
            error == asio::ssl::error::stream_truncated;
 }
@@ -195,22 +195,22 @@ asio::awaitable<bool> HttpSession<Stream>::ServeOne() {
         co_return co_await ServeHealth(&parser);
     if (m_Server.site)
         co_return co_await ServeSite(&parser);
-    co_return co_await Refuse(parser, 404, "No such path");
+    co_return co_await Refuse(&parser, 404, "No such path");
 }
 
 template <class Stream>
 asio::awaitable<bool> HttpSession<Stream>::ServeApi(Parser* parser, std::string_view operation) {
     if (parser->get().method() != http::verb::post)
-        co_return co_await Refuse(*parser, 405, "Calls are POST");
+        co_return co_await Refuse(parser, 405, "Calls are POST");
     if (!IsOperationName(operation))
-        co_return co_await Refuse(*parser, 404, "No such operation");
+        co_return co_await Refuse(parser, 404, "No such operation");
     std::string ticket = BearerTicket(parser->get()[http::field::authorization]);
     const auto now = Clock::now();
     if (const auto wait = m_Server.byAddress.Take(m_RateKey, now))
-        co_return co_await Refuse(*parser, 429, "Too many calls from this address", wait);
+        co_return co_await Refuse(parser, 429, "Too many calls from this address", wait);
     if (!ticket.empty())
         if (const auto wait = m_Server.byTicket.Take(ticket, now))
-            co_return co_await Refuse(*parser, 429, "Too many calls for this player", wait);
+            co_return co_await Refuse(parser, 429, "Too many calls for this player", wait);
 
     if (!parser->is_done()) {
         if (beast::iequals(parser->get()[http::field::expect], "100-continue")) {
@@ -251,7 +251,7 @@ template <class Stream>
 asio::awaitable<bool> HttpSession<Stream>::ServeHealth(Parser* parser) {
     const auto method = parser->get().method();
     if (method != http::verb::get && method != http::verb::head)
-        co_return co_await Refuse(*parser, 405, "Health is GET");
+        co_return co_await Refuse(parser, 405, "Health is GET");
     bool healthy = false;
     if (!m_Server.stopping) {
         try {
@@ -278,10 +278,11 @@ asio::awaitable<bool> HttpSession<Stream>::ServeSite(Parser* parser) {
     const auto& request = parser->get();
     const bool head = request.method() == http::verb::head;
     if (request.method() != http::verb::get && !head)
-        co_return co_await Refuse(*parser, 405, "The site's files are GET");
+        co_return co_await Refuse(parser, 405, "The site's files are GET");
     const SiteLookup found = m_Server.site->Find(request.target());
     if (found.status != 200)
-        co_return co_await Refuse(*parser, found.status, found.status == 404 ? "No such file" : "Not a path of the site");
+        co_return co_await Refuse(parser, found.status,
+                                  found.status == 404 ? "No such file" : "Not a path of the site");
     const SiteFile& file = found.file;
 
     // The browser checks each time (no-cache) and keeps what hasn't changed; each encoding is cached apart.
@@ -299,8 +300,8 @@ asio::awaitable<bool> HttpSession<Stream>::ServeSite(Parser* parser) {
     }
 
     if (file.compressible && AcceptsGzip(request[http::field::accept_encoding])) {
-        const auto compressed = co_await asio::co_spawn(
-            m_Server.workers, CompressOnWorker(&*m_Server.site, file), asio::use_awaitable);
+        const auto compressed =
+            co_await asio::co_spawn(m_Server.workers, CompressOnWorker(&*m_Server.site, file), asio::use_awaitable);
         if (compressed) {
             header.set(http::field::content_encoding, "gzip");
             if (head)
@@ -319,7 +320,7 @@ asio::awaitable<bool> HttpSession<Stream>::ServeSite(Parser* parser) {
     beast::error_code error;
     response.body().open(file.path.c_str(), beast::file_mode::scan, error);
     if (error)
-        co_return co_await Refuse(*parser, 404, "No such file");
+        co_return co_await Refuse(parser, 404, "No such file");
     response.prepare_payload();
     co_return co_await Send(std::move(response), 200);
 }
@@ -330,20 +331,27 @@ asio::awaitable<bool> HttpSession<Stream>::RefuseRead(beast::error_code error) {
         m_PeerGone = error != asio::error::operation_aborted && error != beast::error::timeout;
         co_return false;
     }
-    const Parser none;
+    // A fresh parser answers without keeping the connection, whose input is now out of step.
+    Parser none;
     if (error == http::error::header_limit)
-        co_return co_await Refuse(none, 431, "The headers are too long");
+        co_return co_await Refuse(&none, 431, "The headers are too long");
     if (error == http::error::body_limit)
-        co_return co_await Refuse(none, 413, "The body is too long");
-    co_return co_await Refuse(none, 400, "Not a request: " + error.message());
+        co_return co_await Refuse(&none, 413, "The body is too long");
+    co_return co_await Refuse(&none, 400, "Not a request: " + error.message());
 }
 
 template <class Stream>
-asio::awaitable<bool> HttpSession<Stream>::Refuse(const Parser& parser, int status, std::string_view message,
+asio::awaitable<bool> HttpSession<Stream>::Refuse(Parser* parser, int status, std::string_view message,
                                                   std::optional<int> retryAfter) {
-    const bool keepAlive = KeepsAlive(parser);
+    // The rest of a body that may come is read, so that the connection serves on; a client that waits to be told
+    // to go on is told no, and the connection closes.
+    if (parser->is_header_done() && !parser->is_done() &&
+        !beast::iequals(parser->get()[http::field::expect], "100-continue"))
+        if (const auto [error, bytes] = co_await http::async_read(m_Stream, m_Buffer, *parser, kAsTuple); error)
+            co_return co_await RefuseRead(error);
+    const bool keepAlive = KeepsAlive(*parser);
     m_InputLeft = !keepAlive;
-    auto response = Answer<http::string_body>(parser.get(), static_cast<http::status>(status), keepAlive);
+    auto response = Answer<http::string_body>(parser->get(), static_cast<http::status>(status), keepAlive);
     response.set(http::field::content_type, "application/json");
     response.set(http::field::cache_control, "no-store");
     if (status == 405)

@@ -54,7 +54,7 @@ private:
     boost::asio::awaitable<bool> ServeSite(Parser* parser);
     /// Answers a read that failed: too much, or not HTTP. Closes in silence a peer that left or ran out of time.
     boost::asio::awaitable<bool> RefuseRead(boost::beast::error_code error);
-    boost::asio::awaitable<bool> Refuse(const Parser& parser, int status, std::string_view message,
+    boost::asio::awaitable<bool> Refuse(Parser* parser, int status, std::string_view message,
                                         std::optional<int> retryAfter = std::nullopt);
     /// Sends an answer and logs its line. False when the connection is to close after it.
     boost::asio::awaitable<bool> Send(boost::beast::http::message_generator answer, int status);

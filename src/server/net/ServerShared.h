@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <optional>
+#include <thread>
 
 #include <boost/asio/thread_pool.hpp>
 

@@ -84,8 +84,8 @@ SiteLookup SiteFolder::Find(std::string_view target) const {
     SiteFile file;
     const std::string extension = path.extension().string();
     file.contentType = TypeOf(extension);
-    file.compressible = std::find(kCompressedAlready.begin(), kCompressedAlready.end(), extension) ==
-                        kCompressedAlready.end();
+    file.compressible =
+        std::find(kCompressedAlready.begin(), kCompressedAlready.end(), extension) == kCompressedAlready.end();
     file.size = static_cast<std::uintmax_t>(status.st_size);
     file.modified = status.st_mtim.tv_sec;
     file.version = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;

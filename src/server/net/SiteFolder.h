@@ -18,8 +18,8 @@ struct SiteFile {
     std::string_view contentType;
     bool compressible = false; ///< Pictures that are compressed already gain nothing.
     std::uintmax_t size = 0;
-    std::time_t modified = 0;    ///< Whole seconds, as Last-Modified tells them.
-    std::int64_t version = 0;    ///< The modification time in nanoseconds: a rebuilt file is a new version.
+    std::time_t modified = 0; ///< Whole seconds, as Last-Modified tells them.
+    std::int64_t version = 0; ///< The modification time in nanoseconds: a rebuilt file is a new version.
 };
 
 struct SiteLookup {
