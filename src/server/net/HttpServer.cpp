@@ -63,6 +63,21 @@ rlim_t RaiseOpenFileLimit(rlim_t wanted) {
     return limit.rlim_cur;
 }
 
+/// Opens the acceptor and listens; an IPv6 one takes IPv4 too.
+boost::system::error_code Listen(tcp::acceptor& acceptor, const tcp::endpoint& endpoint) {
+    boost::system::error_code error;
+    if (acceptor.is_open() && acceptor.close(error))
+        return error;
+    if (acceptor.open(endpoint.protocol(), error))
+        return error;
+    if (endpoint.address().is_v6() && acceptor.set_option(asio::ip::v6_only(false), error))
+        return error;
+    if (acceptor.set_option(tcp::acceptor::reuse_address(true), error) || acceptor.bind(endpoint, error) ||
+        acceptor.listen(kListenBacklog, error))
+        return error;
+    return {};
+}
+
 void LogFailure(const std::exception_ptr& failure) {
     if (!failure)
         return;
@@ -130,12 +145,11 @@ void HttpServer::Impl::Open() {
                            asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                            asio::ssl::context::no_tlsv1_1 | asio::ssl::context::single_dh_use);
         boost::system::error_code error;
-        m_Tls->use_certificate_chain_file(options.certificateFile.string(), error);
-        if (error)
+        if (m_Tls->use_certificate_chain_file(options.certificateFile.string(), error))
             throw ServerError("Can't read the certificate " + options.certificateFile.string() + ": " +
                               error.message());
-        m_Tls->use_private_key_file(options.keyFile.string(), asio::ssl::context::pem, error);
-        if (error || SSL_CTX_check_private_key(m_Tls->native_handle()) != 1)
+        if (m_Tls->use_private_key_file(options.keyFile.string(), asio::ssl::context::pem, error) ||
+            SSL_CTX_check_private_key(m_Tls->native_handle()) != 1)
             throw ServerError("Can't use the key " + options.keyFile.string() + " with the certificate");
         // An idle connection gives its buffers back, some 30 KiB.
         SSL_CTX_set_mode(m_Tls->native_handle(), SSL_MODE_RELEASE_BUFFERS);
@@ -146,20 +160,11 @@ void HttpServer::Impl::Open() {
     if (error)
         throw ServerError("Not an address to listen at: " + options.address);
     tcp::endpoint endpoint{address, options.port};
-    m_Acceptor.open(endpoint.protocol(), error);
+    error = Listen(m_Acceptor, endpoint);
     if (error == asio::error::address_family_not_supported && address.is_v6() && address.is_unspecified()) {
         // A machine without IPv6 still has IPv4.
-        endpoint = tcp::endpoint{asio::ip::address_v4::any(), options.port};
-        m_Acceptor.open(endpoint.protocol(), error);
+        error = Listen(m_Acceptor, tcp::endpoint{asio::ip::address_v4::any(), options.port});
     }
-    if (!error && endpoint.address().is_v6())
-        m_Acceptor.set_option(asio::ip::v6_only(false), error);
-    if (!error)
-        m_Acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    if (!error)
-        m_Acceptor.bind(endpoint, error);
-    if (!error)
-        m_Acceptor.listen(kListenBacklog, error);
     if (error)
         throw ServerError(fmt::format("Can't listen at [{}]:{}: {}", options.address, options.port, error.message()));
     m_Port = m_Acceptor.local_endpoint().port();
@@ -217,7 +222,9 @@ void HttpServer::Impl::Start(tcp::socket socket) {
     const auto peer = socket.remote_endpoint(error);
     if (error)
         return;
-    socket.set_option(tcp::no_delay(true), error);
+    // Answers go out whole at once; waiting for more to send only delays them.
+    if (socket.set_option(tcp::no_delay(true), error))
+        return;
     const auto limit = m_Shared.options.limits.maxConnections;
     if (m_Tls) {
         auto session = std::make_shared<HttpSession<TlsStream>>(
@@ -235,8 +242,9 @@ asio::awaitable<void> HttpServer::Impl::WatchStop() {
     char wake = 0;
     co_await m_StopReader.async_read_some(asio::buffer(&wake, 1), kAsTuple);
     Log::Info("Stopping, with {} connections open", m_Shared.connections.Count());
-    boost::system::error_code ignored;
-    m_Acceptor.close(ignored);
+    boost::system::error_code error;
+    if (m_Acceptor.close(error))
+        Log::Warning("Can't stop listening: {}", error.message());
     m_Shared.connections.Post([](Connection& connection) { connection.CloseIfIdle(); });
 
     co_await AwaitConnectionsClosed(m_Shared.options.limits.stopGrace);
@@ -247,7 +255,8 @@ asio::awaitable<void> HttpServer::Impl::WatchStop() {
         if (m_Shared.connections.Count() > 0)
             m_Io.stop();
     }
-    m_StopReader.close(ignored);
+    if (m_StopReader.close(error))
+        Log::Warning("Can't close the pipe that stops the server: {}", error.message());
 }
 
 asio::awaitable<void> HttpServer::Impl::AwaitConnectionsClosed(std::chrono::milliseconds time) {
