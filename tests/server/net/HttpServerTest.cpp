@@ -122,18 +122,25 @@ TEST_F(HttpServerTest, WhatBreaksALimitOrIsNoCallIsRefusedBeforeTheHandler) {
     EXPECT_TRUE(m_Handler.Calls().empty());
 }
 
-TEST_F(HttpServerTest, ARequestNotSentWholeInTimeIsDropped) {
-    Start();
+TEST_F(HttpServerTest, AConnectionThatSendsHalfARequestOrNoneIsDropped) {
+    ServerOptions options = TestOptions();
+    options.limits.idleTimeout = std::chrono::milliseconds(200);
+    Start(options);
     const std::string whole = PostRequest("Save", R"({"coins":10})");
     for (const std::size_t sent : {whole.size() / 3, whole.size() - 4}) { // in the headers, in the body
         SCOPED_TRACE(sent);
         RawClient client("127.0.0.1", Port());
         client.Send(std::string_view(whole).substr(0, sent));
-        const auto start = std::chrono::steady_clock::now();
+        // The client gives up after a few seconds, long after the request timeout.
         EXPECT_TRUE(client.IsClosedByServer());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     }
     EXPECT_TRUE(m_Handler.Calls().empty());
+
+    RawClient silent("127.0.0.1", Port());
+    EXPECT_TRUE(silent.IsClosedByServer());
+    RawClient done("127.0.0.1", Port());
+    EXPECT_EQ(StatusOf(done.Call(whole)), 200);
+    EXPECT_TRUE(done.IsClosedByServer());
 }
 
 TEST_F(HttpServerTest, TooManyCallsFromOneAddressOrForOneTicketWaitTheirTurn) {

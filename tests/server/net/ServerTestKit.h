@@ -78,7 +78,7 @@ inline ServerOptions TestOptions() {
     options.limits.maxBodyBytes = 4096;
     options.limits.maxHeaderBytes = 2048;
     options.limits.requestTimeout = std::chrono::milliseconds(300);
-    options.limits.idleTimeout = std::chrono::milliseconds(5000);
+    options.limits.idleTimeout = std::chrono::milliseconds(60'000);
     options.limits.perAddress = {};
     options.limits.perTicket = {};
     options.limits.maxConnections = 1000;
