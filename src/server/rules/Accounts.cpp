@@ -97,6 +97,11 @@ AccountInfo ReadAccount(const Request& request, const std::string& playerId) {
     return info;
 }
 
+PlayerProfile ReadProfile(const Request& request, const std::string& playerId) {
+    RequireAccount(request, playerId);
+    return {playerId, {request.rules.countryCode}};
+}
+
 AccountInfo FindAccountByName(const Request& request, const std::string& displayName) {
     const auto row = request.db.First("SELECT id FROM accounts WHERE display_name = ?", {displayName});
     Require(row.has_value(), EBackendError::NotFound, "No player has this name");

@@ -28,8 +28,8 @@ struct Outcome {
 
 /// One running game's connection. Each request is followed to its answer.
 struct Client {
-    template <class Result, class... Expected, class... Given>
-    Outcome<Result> Ask(void (EmbeddedBackend::*operation)(Expected...), Given... arguments) {
+    template <class Result, class Owner, class... Expected, class... Given>
+    Outcome<Result> Ask(void (Owner::*operation)(Expected...), Given... arguments) {
         Outcome<Result> outcome;
         int answers = 0;
         (backend.*operation)(arguments..., Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
@@ -41,8 +41,8 @@ struct Client {
         return outcome;
     }
 
-    template <class... Expected, class... Given>
-    std::optional<EBackendError> Try(void (EmbeddedBackend::*operation)(Expected...), Given... arguments) {
+    template <class Owner, class... Expected, class... Given>
+    std::optional<EBackendError> Try(void (Owner::*operation)(Expected...), Given... arguments) {
         return Ask<Done>(operation, arguments...).error;
     }
 
