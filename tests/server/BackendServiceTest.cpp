@@ -184,6 +184,10 @@ TEST_F(BackendServiceTest, OnlyALiveTicketActsAndOnlyForItsOwnAccount) {
     EXPECT_TRUE(group.members.empty()) << "only members see who the members are";
     EXPECT_EQ(Refused<op::RunScript>({"SetCustomGemAdd", {{"playerID", ann.id}, {"customGemAdd", "0"}}}, bob),
               NotAllowed);
+    const Identity profile{EIdentityKind::AndroidGameService, "ann's profile"};
+    EXPECT_FALSE(Refused<op::Link>({profile, false}, ann));
+    EXPECT_EQ(Refused<op::Link>({profile, true}, bob), NotAllowed) << "her next login would be his";
+    EXPECT_EQ(Refused<op::Link>({{EIdentityKind::AndroidDevice, "phone"}, false}, bob), DeviceLinkedElsewhere);
     const GuildInfo guild = std::get<GuildInfo>(Ask<op::CreateGuild>({"Traders"}, ann));
     EXPECT_EQ(Refused<op::DeleteGuild>({{guild.id, "group"}}, bob), NotAllowed);
     EXPECT_EQ(Refused<op::ChangeGuild>({EGuildAction::AddMember, {guild.id, "group"}, {bob.id, "player"}}, bob),

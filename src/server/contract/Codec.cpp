@@ -63,14 +63,17 @@ std::string WriteError(const BackendError& error) {
 BackendError ReadError(const WireAnswer& answer, std::string_view label) {
     if (answer.status == 0)
         return {EBackendError::Unreachable, BackendError::kStatusUnavailable, fmt::format("{}: no connection", label)};
-    try {
-        const Json json = detail::Parse(answer.body);
-        const Json& error = json.at("error");
-        return {static_cast<EBackendError>(error.at("code").get<int>()), error.at("status").get<int>(),
-                error.at("message").get<std::string>()};
-    } catch (const std::exception&) {
-        // Not the backend's own answer, but a proxy's or a load balancer's: the status is all there is.
+    const Json json = Json::parse(answer.body, nullptr, false);
+    const auto* error = json.is_object() && json.contains("error") ? &json["error"] : nullptr;
+    const auto has = [&](const char* name, bool (Json::*isOfType)() const noexcept) {
+        return error->is_object() && error->contains(name) && ((*error)[name].*isOfType)();
+    };
+    if (error && has("code", &Json::is_number_integer) && has("status", &Json::is_number_integer) &&
+        has("message", &Json::is_string)) {
+        return {static_cast<EBackendError>((*error)["code"].get<int>()), (*error)["status"].get<int>(),
+                (*error)["message"].get<std::string>()};
     }
+    // Not the backend's own answer, but a proxy's or a load balancer's: the status is all there is.
     const auto code = [&] {
         switch (answer.status) {
         case BackendError::kStatusNotLoggedIn: return EBackendError::NotLoggedIn;

@@ -361,7 +361,7 @@ std::int64_t ReadWholeNumber(const Json& json, std::string_view where, std::int6
 template <class T>
 Json ToJson(const T& value) {
     if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, int> ||
-                  std::is_same_v<T, std::int64_t>) {
+                  std::is_same_v<T, std::int64_t> || std::is_same_v<T, KeyValues>) {
         return Json(value);
     } else if constexpr (std::is_enum_v<T>) {
         const auto& names = EnumNames<T>::kList;
@@ -374,8 +374,6 @@ Json ToJson(const T& value) {
         for (const auto& item : value)
             array.push_back(ToJson(item));
         return array;
-    } else if constexpr (std::is_same_v<T, KeyValues>) {
-        return Json(value);
     } else if constexpr (std::is_same_v<T, Parameters>) {
         Json object = Json::object();
         for (const auto& [name, parameter] : value)

@@ -200,7 +200,14 @@ WireAnswer BackendService::Serve(const StoreSource& store, const WireCall& call)
         return Failure(EBackendError::NotFound, BackendError::kStatusNotFound,
                        fmt::format("There is no operation '{}'", call.operation.substr(0, kEchoedBytes)));
     }
-    return (this->*found->second)(store, call);
+    try {
+        return (this->*found->second)(store, call);
+    } catch (const std::exception& error) {
+        // Reading the call went wrong in a way that the contract doesn't foresee, such as running out of memory.
+        Log::Error("The backend went wrong while reading a call of {}: {}", call.operation, error.what());
+        return Failure(EBackendError::ServerFault, BackendError::kStatusFault,
+                       fmt::format("{}: the backend went wrong", call.operation));
+    }
 }
 
 template <class Op>
