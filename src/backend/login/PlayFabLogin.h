@@ -23,6 +23,9 @@ enum class ESignInMethod { GameService = 0, DeviceId = 1, CustomId = 2 };
 
 class PlayFabLogin final : public CSingleton<PlayFabLogin> {
 public:
+    /// The record's key, and the preference, of the gem balance that the backend last signed.
+    static constexpr const char* kGemVoucherKey = "GemVoucher";
+
     // Login and linking
 
     static bool PlayerLoginIsValid() { return !m_PlayerPlayFabID.empty(); }
@@ -94,6 +97,8 @@ public:
     // The record that the server holds
 
     static void GetUserReadOnlyData(const std::string& playfabID);
+    /// Asks for the voucher of the gems as they are now, and keeps it.
+    static void RenewGemVoucher();
     /// The empty text clears the command that was just applied; "NewsletterReward" asks for that reward.
     static void SetCustomCall(const std::string& customString);
     static void ResetCustomGemAdd();

@@ -8,6 +8,7 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/state/CPlayerData.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Label.h"
 
 namespace ff {
@@ -37,6 +38,7 @@ const Strings kRecordKeys = {
     "SPEventData1",
     "SPEventData2",
     "CustomGemAdd",
+    PlayFabLogin::kGemVoucherKey,
     kCommandKey,
     "CustomMessage",
 };
@@ -56,6 +58,9 @@ void ApplyValues(const Answer& record) {
     const auto read = [&](std::string_view key, int& field) { field = number(key, field); };
     const auto readFlag = [&](std::string_view key, bool& field) { field = number(key, field ? 1 : 0) == 1; };
 
+    // Kept on the device, for a new account to take up should the backend ever lose this one.
+    if (const std::string* voucher = Find(record, PlayFabLogin::kGemVoucherKey))
+        Preferences::SetString(PlayFabLogin::kGemVoucherKey, *voucher);
     read("GemAmount", CPlayerData::m_GemAmount);
     if (Find(record, "GemAmount"))
         CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
@@ -123,6 +128,14 @@ void PlayFabLogin::GetUserReadOnlyData(const std::string& playfabID) {
         OnFinishGetUserReadOnlyData();
     };
     ReadRecord(playfabID, kRecordKeys, apply, ShowErrorReport);
+}
+
+// After each save, so that the voucher that the device keeps counts the gems of this game too.
+void PlayFabLogin::RenewGemVoucher() {
+    ReadRecord(m_PlayerPlayFabID, {kGemVoucherKey}, [](const Answer& record) {
+        if (const std::string* voucher = Find(record, kGemVoucherKey))
+            Preferences::SetString(kGemVoucherKey, *voucher);
+    });
 }
 
 void PlayFabLogin::OnFinishGetUserReadOnlyData() {

@@ -1,8 +1,10 @@
 #include "host/backend/EmbeddedBackend.h"
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "server/contract/Codec.h"
 #include "server/rules/CloudFunctions.h"
+#include "server/rules/GemVoucher.h"
 #include "server/rules/PlayerData.h"
 #include "server/store/Schema.h"
 #include "server/store/SqliteStore.h"
@@ -41,8 +43,21 @@ server::Store& EmbeddedBackend::Store() {
         auto store = std::make_unique<server::SqliteStore>(m_StoreFile);
         server::CreateSchema(*store);
         m_Store = std::move(store);
+        LoadSecret();
     }
     return *m_Store;
+}
+
+// Beside the store and apart from it, so that vouchers signed before the store was lost can still be taken up.
+void EmbeddedBackend::LoadSecret() {
+    std::string& secret = m_Service.Rules().voucherSecret;
+    if (!secret.empty())
+        return;
+    try {
+        secret = server::LoadOrMakeSecret(std::filesystem::path(m_StoreFile) += kSecretSuffix);
+    } catch (const std::exception& error) {
+        Log::Warning("No gem vouchers are given: {}", error.what());
+    }
 }
 
 EmbeddedBackend::Treatment EmbeddedBackend::TreatmentOf(const std::string& name) const {

@@ -15,6 +15,9 @@ namespace ff::host {
 
 class EmbeddedBackend final : public ContractClient {
 public:
+    /// The secret that signs gem vouchers is kept in the store's file name with this added.
+    static constexpr const char* kSecretSuffix = ".key";
+
     enum class EOutcome {
         Served,
         Failed, ///< Not served, and answered with an error.
@@ -51,6 +54,7 @@ private:
     Treatment TreatmentOf(const std::string& name) const;
     int FramesToAnswer(const Treatment& treatment) const;
     server::Store& Store();
+    void LoadSecret();
 
     std::filesystem::path m_StoreFile;
     std::unique_ptr<server::Store> m_Store;

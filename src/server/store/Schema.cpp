@@ -91,6 +91,7 @@ CREATE TABLE IF NOT EXISTS guild_members (
     role TEXT NOT NULL CHECK (role IN ('admin', 'member', 'invited', 'applicant')),
     PRIMARY KEY (guild, player)
 );
+CREATE TABLE IF NOT EXISTS spent_vouchers (voucher TEXT PRIMARY KEY);
 )sql";
 
 } // namespace

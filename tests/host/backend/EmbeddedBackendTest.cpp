@@ -317,14 +317,42 @@ TEST_F(EmbeddedBackendTest, ADiskNearlyFullIsKeptForTheGamesSave) {
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
 }
 
-TEST_F(EmbeddedBackendTest, OnlyANewAccountStartsFromASavesGemsAndOnce) {
+TEST_F(EmbeddedBackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFor) {
     Client ann = Join("phone");
-    EXPECT_EQ(ann.Call("StartFromSave", {{"gems", 350}}), "350");
-    EXPECT_EQ(ann.Call("StartFromSave", {{"gems", 9000}}), "refused");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "350");
+    const std::string voucher = ann.Record("GemVoucher");
+    ASSERT_THAT(voucher, testing::StartsWith("v1." + ann.id + ".350."));
     Client bob = Join("tablet");
+    const auto others = bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::ReadOnly, ann.id,
+                                                Strings{"GemVoucher", "GemAmount"});
+    EXPECT_EQ(others.result->data, (KeyValues{{"GemAmount", "350"}})) << "only its owner reads a voucher";
     EXPECT_EQ(bob.Record("GemAmount"), "0");
-    EXPECT_EQ(bob.Call("StartFromSave", {{"gems", 350}}), "refused") << "its record has been read";
-    EXPECT_EQ(ann.Record("GemAmount"), "350");
+    EXPECT_EQ(bob.Call("StartFromSave", {{"voucher", voucher}}), "refused") << "bob's record has been read";
+
+    // The store is lost; its secret, kept apart, is not.
+    std::filesystem::remove(StoreFile());
+    WallClock::Skip(kDay); // a new account of the same second would have the same id
+    Client again = Join("phone");
+    std::string forged = voucher;
+    forged.replace(forged.find(".350."), 5, ".999.");
+    EXPECT_EQ(again.Call("StartFromSave", {{"gems", 9000}}), "refused") << "a count alone is never taken";
+    Client other = Join("phone-2");
+    EXPECT_EQ(other.Call("StartFromSave", {{"voucher", forged}}), "refused");
+    Client third = Join("phone-3");
+    EXPECT_EQ(third.Call("StartFromSave", {{"voucher", voucher}}), "350");
+    Client fourth = Join("phone-4");
+    EXPECT_EQ(fourth.Call("StartFromSave", {{"voucher", voucher}}), "0") << "once";
+    EXPECT_EQ(third.Record("GemAmount"), "350");
+}
+
+TEST_F(EmbeddedBackendTest, AVoucherOfAnAccountThatIsStillThereMovesItsGems) {
+    Client ann = Join("phone");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "350");
+    const std::string voucher = ann.Record("GemVoucher");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "100"); // spent since
+    Client device = Join("phone-with-a-new-id");
+    EXPECT_EQ(device.Call("StartFromSave", {{"voucher", voucher}}), "100") << "no more than the account still holds";
+    EXPECT_EQ(ann.Record("GemAmount"), "0") << "no gem is in two accounts";
 }
 
 TEST_F(EmbeddedBackendTest, ARequestThatGoesWrongIsStillAnswered) {
