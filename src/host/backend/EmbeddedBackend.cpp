@@ -113,21 +113,6 @@ void EmbeddedBackend::Serve(const std::string& name, Reply<Result> reply, Handle
                  FramesToAnswer(treatment));
 }
 
-void EmbeddedBackend::ServeWithAnswer(const std::string& name, Reply<FunctionResult> reply,
-                                      std::function<FunctionResult(const Request&)> handler) {
-    const Treatment treatment = TreatmentOf(name);
-    Engine::Post(
-        [this, name, reply = std::move(reply), handler = std::move(handler), treatment, sender = m_Session.playerId] {
-            // Whoever has logged in since is not the one who asked.
-            Deliver(reply, m_Session.playerId == sender
-                               ? Run<FunctionResult>(name, treatment, handler)
-                               : Answer<FunctionResult>{nullptr, MakeError(EBackendError::NotLoggedIn,
-                                                                           BackendError::kStatusRefused,
-                                                                           name + ": the player has changed")});
-        },
-        FramesToAnswer(treatment));
-}
-
 void EmbeddedBackend::SetRecordValue(const std::string& playerId, const std::string& key, const std::string& value) {
     PlayerData(Store(), playerId, ESection::Record).Set(key, value);
 }
@@ -180,11 +165,7 @@ void EmbeddedBackend::RemoveUserData(const Strings& keys, Reply<Done> reply) {
 }
 
 void EmbeddedBackend::CallFunction(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) {
-    if (IsServedWithItsAnswer(name, parameters))
-        ServeWithAnswer(name, std::move(reply),
-                        [name, parameters](const Request& r) { return CallCloudFunction(r, name, parameters); });
-    else
-        Serve(name, std::move(reply), [&](const Request& r) { return CallCloudFunction(r, name, parameters); });
+    Serve(name, std::move(reply), [&](const Request& r) { return CallCloudFunction(r, name, parameters); });
 }
 
 void EmbeddedBackend::RunScript(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) {

@@ -1,8 +1,7 @@
 // A backend that runs inside the game's process, on one SQLite file that several devices may share.
 //
 // A request is served in one transaction at the moment it is sent, so what is sent just before a quit is never lost.
-// Only the answer waits for a later frame. A function that charges or pays for goods is served as it is answered, so
-// that the game can hand the goods out and save them in the same frame.
+// Only the answer waits for a later frame, as it would on its way back over a network.
 #pragma once
 
 #include "server/rules/Request.h"
@@ -94,8 +93,6 @@ private:
     int FramesToAnswer(const Treatment& treatment) const;
     template <class Result, class Handler>
     void Serve(const std::string& name, Reply<Result> reply, Handler handler);
-    void ServeWithAnswer(const std::string& name, Reply<FunctionResult> reply,
-                         std::function<FunctionResult(const server::Request&)> handler);
     Treatment TreatmentOf(const std::string& name) const;
     /// Runs `work` in a transaction. Returns why it failed, or null.
     BackendErrorPtr Transact(const std::string& name, const std::function<void(const server::Request&)>& work);

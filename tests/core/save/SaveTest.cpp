@@ -83,7 +83,7 @@ TEST_F(SaveTest, EveryMemberHasItsOwnFieldAndSurvivesTheFormat) {
     std::set<SavedTypes::Field> fields;
     for (const SavedMember& member : SavedMembers())
         fields.insert(member.field);
-    EXPECT_EQ(fields.size(), 96u);
+    EXPECT_EQ(fields.size(), 97u);
     EXPECT_TRUE(DecodeSave(EncodeSave(ScrambledRecord())) == ScrambledRecord());
 }
 

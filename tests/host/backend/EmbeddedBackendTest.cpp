@@ -4,6 +4,7 @@
 #include "app/LaunchOptions.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/backend/Grants.h"
 #include "platform/backend/Prices.h"
 #include "playtest/TempFolder.h"
 
@@ -53,8 +54,11 @@ struct Client {
         return login.error;
     }
 
+    /// Each call is a grant of its own unless it says which.
     std::string Call(const std::string& name, Parameters parameters = {}) {
+        static int calls = 0;
         parameters.emplace("DestinyLevel", 0);
+        parameters.emplace(kGrantKeyParameter, "call-" + std::to_string(++calls));
         const auto answer = Ask<FunctionResult>(&EmbeddedBackend::CallFunction, name, parameters);
         return answer.result ? *answer.result->value : "refused";
     }
