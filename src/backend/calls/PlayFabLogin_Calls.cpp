@@ -136,10 +136,10 @@ Call<Record> Granting(Call<Record> call, std::string key, Parameters goods = {})
     return call;
 }
 
-/// The server's day, which names a daily reward.
+/// The server's day, which names a daily reward: as of the last new day, or else of the login.
 int ServerDay() {
-    return static_cast<int>(
-        std::chrono::floor<std::chrono::days>(CGameManager::m_LoginTime).time_since_epoch().count());
+    const UtcTime known = std::max(CGameManager::m_LoginTime, CPlayerData::m_LoginServerTime.value_or(UtcTime()));
+    return static_cast<int>(std::chrono::floor<std::chrono::days>(known).time_since_epoch().count());
 }
 
 /// Names one run of a special event: its kind, and the digits of its dates as the title data gives them.
