@@ -1,6 +1,7 @@
 // The record that the server holds for the player: balances, counters, event progress, a gem grant and one command.
 #include "backend/login/PlayFabLogin.h"
 
+#include "backend/calls/Grants.h"
 #include "backend/calls/Requests.h"
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
@@ -150,10 +151,15 @@ void PlayFabLogin::OnLoadCloudDataComplete() {
 }
 
 void PlayFabLogin::OnRecordAndCloudLoaded() {
-    // The command has waited until now because a restore would overwrite what it gives.
+    // The command and the grants have waited until now because a restore would overwrite what they give.
     if (const auto command = std::exchange(m_PendingCommand, std::nullopt))
         RunAndClear(*command);
+    SettleGrants();
     CheckGlobalLeaderboardVersion();
+}
+
+void PlayFabLogin::SettleGrants() {
+    Grants::Settle([] { m_FinishSettleGrants = true; });
 }
 
 void PlayFabLogin::SetCustomCall(const std::string& customString) {

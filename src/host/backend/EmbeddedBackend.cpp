@@ -22,17 +22,6 @@ bool IsCloudCall(const WireRequest& request) {
     return request.operation == contract::CallFunction::kName || request.operation == contract::RunScript::kName;
 }
 
-bool IsServedWithItsAnswer(const WireRequest& request) {
-    if (request.operation != contract::CallFunction::kName)
-        return false;
-    try {
-        const auto call = contract::Read<contract::CallFunction::Params>(request.body);
-        return server::IsServedWithItsAnswer(call.name, call.parameters);
-    } catch (const contract::ContractError&) {
-        return false; // The service refuses it, whenever it is served.
-    }
-}
-
 } // namespace
 
 EmbeddedBackend::EmbeddedBackend(std::filesystem::path storeFile)
@@ -90,25 +79,8 @@ WireAnswer EmbeddedBackend::ServeNow(const WireRequest& request, const Treatment
 
 void EmbeddedBackend::Transmit(WireRequest request, OnAnswer onAnswer) {
     const Treatment treatment = TreatmentOf(request.label);
-    const int frames = FramesToAnswer(treatment);
-    if (!IsServedWithItsAnswer(request)) {
-        Engine::Post([onAnswer = std::move(onAnswer), answer = ServeNow(request, treatment)] { onAnswer(answer); },
-                     frames);
-        return;
-    }
-    Engine::Post(
-        [this, request = std::move(request), onAnswer = std::move(onAnswer), treatment, sender = PlayerId()]() mutable {
-            // Whoever has logged in since is not the one who asked.
-            if (PlayerId() != sender) {
-                const BackendError changed{EBackendError::NotLoggedIn, BackendError::kStatusRefused,
-                                           request.label + ": the player has changed"};
-                onAnswer({changed.status, contract::WriteError(changed), std::nullopt});
-                return;
-            }
-            request.ticket = Ticket();
-            onAnswer(ServeNow(request, treatment));
-        },
-        frames);
+    Engine::Post([onAnswer = std::move(onAnswer), answer = ServeNow(request, treatment)] { onAnswer(answer); },
+                 FramesToAnswer(treatment));
 }
 
 void EmbeddedBackend::SetRecordValue(const std::string& playerId, const std::string& key, const std::string& value) {

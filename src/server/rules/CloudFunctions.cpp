@@ -1,10 +1,12 @@
 #include "server/rules/CloudFunctions.h"
 
 #include "platform/Numeric.h"
+#include "platform/backend/Grants.h"
 #include "platform/backend/Prices.h"
 #include "server/rules/Accounts.h"
 #include "server/rules/GemVoucher.h"
 #include "server/rules/Leaderboard.h"
+#include "server/rules/Ledger.h"
 #include "server/rules/PlayerData.h"
 #include "server/rules/Sessions.h"
 #include "server/rules/Sha256.h"
@@ -160,6 +162,12 @@ struct Call {
     std::string SpecialEventDataUpdate() {
         return std::to_string(UpdateSpecialEvent(request, Number("indexSent"), Number("valueSent")));
     }
+
+    std::string AcknowledgeGrants() {
+        return std::to_string(server::AcknowledgeGrants(request, Parameter<Strings>(parameters, "keys")));
+    }
+
+    std::string GetUnacknowledgedGrants() { return UnacknowledgedGrants(request); }
 };
 
 const std::map<std::string_view, std::string (Call::*)()> kFunctions = {
@@ -184,32 +192,36 @@ const std::map<std::string_view, std::string (Call::*)()> kFunctions = {
     {"MarkDeletion", &Call::MarkDeletion},
     {"StartFromSave", &Call::StartFromSave},
     {"SpecialEventDataUpdate", &Call::SpecialEventDataUpdate},
+    {std::string_view(kAcknowledgeGrants), &Call::AcknowledgeGrants},
+    {std::string_view(kGetUnacknowledgedGrants), &Call::GetUnacknowledgedGrants},
 };
 
-/// The rest are bookkeeping, which must reach the store even from a game that is quitting.
-const std::set<std::string_view> kSpendsAndRewards = {
+/// The functions that charge gems or hand out goods. Each call of one carries a key, and is served once for it.
+const std::set<std::string_view> kGrants = {
     "ValidateGemPurchase", "ValidateShopGoldPurchase", "ValidateShopPackPurchase", "FinishWatchGemAd", "RateGame",
-    "ClaimDailyReward",    "ValidateQuestCompleted2",  "ValidateMonthlyReward",
+    "ClaimDailyReward",    "ValidateQuestCompleted2",  "ValidateMonthlyReward",    "AddGlobalPoint",
 };
 
-} // namespace
-
-bool IsServedWithItsAnswer(const std::string& name, const Parameters& parameters) {
+/// Joining an event and adding points to it are bookkeeping; its claims and its end pay.
+bool IsGrant(const std::string& name, const Parameters& parameters) {
     if (name != "SpecialEventDataUpdate")
-        return kSpendsAndRewards.contains(name);
+        return kGrants.contains(name);
     const auto step = parameters.find("indexSent");
     const int* index = step == parameters.end() ? nullptr : std::get_if<int>(&step->second);
     using enum ESpecialEventStep;
-    return index && (*index == static_cast<int>(ClaimMilestone) || *index == static_cast<int>(ClaimGemMilestone) ||
-                     *index == static_cast<int>(Finish));
+    return !index || (*index != static_cast<int>(Join) && *index != static_cast<int>(AddPoints));
 }
+
+} // namespace
 
 FunctionResult CallCloudFunction(const Request& request, const std::string& name, const Parameters& parameters) {
     const auto function = kFunctions.find(name);
     Require(function != kFunctions.end(), EBackendError::NotFound, "There is no such function");
     Call call{request, parameters};
     call.record.BeginDay();
-    return {(call.*function->second)()};
+    if (!IsGrant(name, parameters))
+        return {(call.*function->second)()};
+    return ServeGrantOnce(request, name, parameters, [&] { return FunctionResult{(call.*function->second)()}; });
 }
 
 } // namespace ff::server

@@ -92,6 +92,17 @@ CREATE TABLE IF NOT EXISTS guild_members (
     PRIMARY KEY (guild, player)
 );
 CREATE TABLE IF NOT EXISTS spent_vouchers (voucher TEXT PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS grants (
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    function_name TEXT NOT NULL,
+    fingerprint TEXT NOT NULL,
+    parameters TEXT NOT NULL,
+    answer TEXT NOT NULL,
+    acknowledged INTEGER NOT NULL,
+    granted INTEGER NOT NULL,
+    PRIMARY KEY (player, key)
+);
 )sql";
 
 } // namespace
