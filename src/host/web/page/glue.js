@@ -1,7 +1,7 @@
 // The page's side of the web host: the canvas and its size, fingers and keys, the page's visibility, the data folder
 // kept in IndexedDB, and the text and pictures that the browser draws for the game. The game's side calls it through
 // the functions of src/host/web/Page.cpp, and it calls the game through the functions that the host exports.
-/* global Module, FS, addRunDependency, removeRunDependency, HEAPU8, HEAPF32, UTF8ToString */
+/* global Module, FS, GLctx, addRunDependency, removeRunDependency, HEAPU8, HEAPF32, UTF8ToString */
 
 var ffPage = (() => {
   const kDataFolder = "/save";
@@ -143,10 +143,54 @@ var ffPage = (() => {
     document.fonts.load("bold 64px Quicksand").finally(() => removeRunDependency("fonts"));
   });
 
-  // ---- Pictures and labels drawn by the browser reach the game as premultiplied RGBA, as the renderer blends them.
+  // ---- Pictures and labels drawn by the browser. Those for the atlas go from a canvas straight into its texture, and
+  // the upload premultiplies them, as the renderer blends them; only the few that the game changes itself (greyed
+  // pictures, the meshes' textures) are read back into its memory.
 
-  page.copyPremultiplied = (painter, width, height, pixels) => {
-    const data = painter.getImageData(0, 0, width, height).data;
+  const painter = new OffscreenCanvas(64, 64).getContext("2d");
+  // The painted picture with its outermost pixels repeated once all round, so that filtering never reads a neighbour.
+  const framer = new OffscreenCanvas(64, 64).getContext("2d");
+  function grow(context, width, height) {
+    const canvas = context.canvas;
+    if (canvas.width < width || canvas.height < height) {
+      canvas.width = Math.max(canvas.width, width);
+      canvas.height = Math.max(canvas.height, height);
+    }
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.clearRect(0, 0, width, height);
+    return context;
+  }
+
+  /// Cleared, for a picture of that size at its top left.
+  page.painter = (width, height) => grow(painter, width, height);
+
+  /// Puts what was painted last, `width` × `height`, into the bound texture with its border's corner at (x, y).
+  page.copyPainted = (x, y, width, height) => {
+    const from = painter.canvas, right = width - 1, bottom = height - 1;
+    grow(framer, width + 2, height + 2);
+    framer.imageSmoothingEnabled = false;
+    framer.drawImage(from, 0, 0, width, height, 1, 1, width, height);
+    framer.drawImage(from, 0, 0, 1, height, 0, 1, 1, height);
+    framer.drawImage(from, right, 0, 1, height, width + 1, 1, 1, height);
+    framer.drawImage(from, 0, 0, width, 1, 1, 0, width, 1);
+    framer.drawImage(from, 0, bottom, width, 1, 1, height + 1, width, 1);
+    framer.drawImage(from, 0, 0, 1, 1, 0, 0, 1, 1);
+    framer.drawImage(from, right, 0, 1, 1, width + 1, 0, 1, 1);
+    framer.drawImage(from, 0, bottom, 1, 1, 0, height + 1, 1, 1);
+    framer.drawImage(from, right, bottom, 1, 1, width + 1, height + 1, 1, 1);
+    const gl = GLctx;
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, x, y, width + 2, height + 2, gl.RGBA, gl.UNSIGNED_BYTE, framer.canvas);
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+  };
+
+  const reader = new OffscreenCanvas(64, 64).getContext("2d", { willReadFrequently: true });
+  /// Cleared, for a picture of that size that `readPremultiplied` then reads.
+  page.reader = (width, height) => grow(reader, width, height);
+
+  /// Premultiplied RGBA, into the game's memory at `pixels`.
+  page.readPremultiplied = (width, height, pixels) => {
+    const data = reader.getImageData(0, 0, width, height).data;
     for (let i = 0; i < data.length; i += 4) {
       const alpha = data[i + 3];
       if (alpha !== 255) {

@@ -40,7 +40,6 @@ var ffText = (() => {
 
   const measurer = new OffscreenCanvas(1, 1).getContext("2d");
   const checker = new OffscreenCanvas(2 * kCheckSize, 2 * kCheckSize).getContext("2d", { willReadFrequently: true });
-  const painter = new OffscreenCanvas(64, 64).getContext("2d", { willReadFrequently: true });
 
   const fonts = [];      // Font lists, by their number.
   const glyphs = [];     // {font, text, colored, thickening}, by their number.
@@ -370,16 +369,10 @@ var ffText = (() => {
       HEAPF32[at + 2] = metrics.actualBoundingBoxRight / kSize;
       HEAPF32[at + 3] = metrics.actualBoundingBoxAscent / kSize;
     },
-    // Premultiplied, white or in the glyph's own colours, into `pixels`.
-    paint(number, size, outline, phase, left, top, pixelWidth, pixelHeight, pixels) {
+    // White or in the glyph's own colours, onto the page's painter, for `ffPage.copyPainted`.
+    paint(number, size, outline, phase, left, top, pixelWidth, pixelHeight) {
       const glyph = glyphs[number];
-      const canvas = painter.canvas;
-      if (canvas.width < pixelWidth || canvas.height < pixelHeight) {
-        canvas.width = Math.max(canvas.width, pixelWidth);
-        canvas.height = Math.max(canvas.height, pixelHeight);
-      }
-      painter.setTransform(1, 0, 0, 1, 0, 0);
-      painter.clearRect(0, 0, pixelWidth, pixelHeight);
+      const painter = ffPage.painter(pixelWidth, pixelHeight);
       useFont(painter, glyph.font, size);
       painter.textBaseline = "alphabetic";
       painter.textAlign = "left";
@@ -393,7 +386,6 @@ var ffText = (() => {
         painter.strokeText(glyph.text, x, y);
       }
       painter.fillText(glyph.text, x, y);
-      ffPage.copyPremultiplied(painter, pixelWidth, pixelHeight, pixels);
     },
   };
 })();
