@@ -28,6 +28,7 @@ void WebHost::Run(Engine& engine, Stepper step) {
     m_Engine = &engine;
     m_Step = std::move(step);
     page::SetRunning(true);
+    page::FetchSounds();
     Log::Info("The page runs, {} x {} pixels", Display::Width(), Display::Height());
     emscripten_request_animation_frame_loop(
         [](double milliseconds, void* host) {
@@ -43,6 +44,7 @@ void WebHost::RunFrame(double milliseconds) {
     if (m_IsPaused)
         return;
     FitDisplay();
+    m_Parts.audio.StartWaiting(elapsed / 1000);
     m_Step(static_cast<float>(elapsed / 1000));
     page::ShowKeyboard(Keyboard::IsVisible());
     // The first frame is the loading screen, which should come whole.
