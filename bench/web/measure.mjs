@@ -11,8 +11,8 @@ import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { createInterface } from "node:readline";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
-import { siteFolder } from "../../tests/web/support/site.js";
-import { ask, forget, kPhone, launch, newProfile, open, setHidden } from "../../tests/web/support/phone.js";
+import { siteFolder } from "../../tools/web/site.mjs";
+import { ask, forget, kPhone, launch, newProfile, open, setHidden } from "../../tools/web/phone.mjs";
 
 const options = { desktop: "build/release/bin/playtest", frames: 300 };
 for (let i = 2; i < process.argv.length; i += 2)

@@ -28,6 +28,7 @@ EM_JS(void, ff_page_flush_saves, (), { ffPage.flush(); });
 EM_JS(void, ff_page_copy_painted, (int x, int y, int width, int height), {
     ffPage.copyPainted(x, y, width, height);
 });
+EM_JS(void, ff_page_show_cannot_draw, (), { ffPage.showCannotDraw(); });
 EM_JS(int, ff_page_open_link, (const char* url), { return ffPage.openLink(UTF8ToString(url)) ? 1 : 0; });
 // clang-format on
 
@@ -97,8 +98,10 @@ std::unique_ptr<DrawingContext> OpenDrawingContext() {
         attributes.majorVersion = 2;
         attributes.minorVersion = 0;
         context = emscripten_webgl_create_context("#canvas", &attributes);
-        if (context <= 0)
+        if (context <= 0) {
+            ff_page_show_cannot_draw();
             throw std::runtime_error("this browser can't draw with WebGL 2");
+        }
     }
     emscripten_webgl_make_context_current(context);
     return std::make_unique<CanvasContext>();

@@ -8,11 +8,11 @@
 // glyph. It is told by drawing each character alone and comparing it with a character that no font has, drawn in the
 // same fonts: the advance first and, only where that is the same, the pixels. Each character is looked at once for
 // each font list, so a number that changes in every frame costs a look-up a digit.
-/* global HEAPF32, ffPage */
+/* global HEAPF32, ffContract, ffPage */
 
 var ffText = (() => {
   const kSize = 64;
-  const kQuicksandThickening = 0.014;
+  const kQuicksandThickening = ffContract.quicksandThickening;
   const joined = /[\u0590-\u08FF\u0900-\u0DFF\u0E00-\u0FFF\u1000-\u109F\u1780-\u17FF\uFB1D-\uFDFF\uFE70-\uFEFF]/;
   // Scripts written without spaces, whose lines may break between any two words.
   const spaceless = /[\u0E00-\u0EFF\u1000-\u109F\u1780-\u17FF\u3000-\u9FFF\uAC00-\uD7AF\uF900-\uFAFF\uFF00-\uFFEF]/;
@@ -50,10 +50,10 @@ var ffText = (() => {
   const lacking = new Map();  // Whether no font has a character, by font and character.
   let language = "", font = 0, text = "", words = [], lines = [], width = -1, breaksWords = false;
 
+  // The game's fonts, then the phone's own for what they lack.
   function familiesFor(code) {
-    const han = { "zh-CN": "SC", "zh-TW": "TC", ko: "KR" }[code] || "JP";
-    return `Quicksand, "Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans Devanagari", ` +
-           `"Noto Sans CJK ${han}", system-ui, sans-serif`;
+    const families = ffContract.fonts[code] || ffContract.fonts[""];
+    return families.map((family) => `"${family}"`).join(", ") + ", system-ui, sans-serif";
   }
   function cssFont(number, size) {
     return `bold ${size}px ${fonts[number].families}`;
