@@ -112,50 +112,55 @@ describe("the page", { timeout: 600_000 }, () => {
     });
   });
 
-  it("puts a picture into the atlas premultiplied, with its edges repeated round it, and touches nothing else", async (test) => {
+  it("puts pictures and glyphs into the atlas premultiplied, with a border round them, and touches nothing else",
+     async (test) => {
     const shop = await newShop(test);
     await lastLook(shop, async () => {
       // A 3 × 2 picture: half-transparent red on the left, opaque blue on the right, put at (1, 1) of an 8 × 8
-      // texture full of grey.
-      const texels = await shop.phone.page.evaluate(() => {
-        const gl = GLctx, side = 8;
-        const bound = [gl.getParameter(gl.TEXTURE_BINDING_2D), gl.getParameter(gl.FRAMEBUFFER_BINDING)];
-        const texture = gl.createTexture();
-        gl.bindTexture(gl.TEXTURE_2D, texture);
-        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, side, side, 0, gl.RGBA, gl.UNSIGNED_BYTE,
-                      new Uint8Array(side * side * 4).fill(50));
-        const painter = ffPage.painter(3, 2);
-        painter.fillStyle = "rgba(255, 0, 0, 0.5)";
-        painter.fillRect(0, 0, 1, 2);
-        painter.fillStyle = "#00f";
-        painter.fillRect(1, 0, 2, 2);
-        ffPage.copyPainted(1, 1, 3, 2);
-        const framebuffer = gl.createFramebuffer();
-        gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
-        gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
-        const pixels = new Uint8Array(side * side * 4);
-        gl.readPixels(0, 0, side, side, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-        gl.bindFramebuffer(gl.FRAMEBUFFER, bound[1]);
-        gl.bindTexture(gl.TEXTURE_2D, bound[0]);
-        gl.deleteFramebuffer(framebuffer);
-        gl.deleteTexture(texture);
-        return Array.from({ length: side }, (_, y) => Array.from({ length: side }, (_, x) => {
-          const at = (y * side + x) * 4;
-          return Array.from(pixels.subarray(at, at + 4));
+      // texture full of grey. A picture's border repeats its edges; a glyph's margin is clear, and so its border.
+      for (const isClear of [false, true]) {
+        const texels = await shop.phone.page.evaluate((clear) => {
+          const gl = GLctx, side = 8;
+          const bound = [gl.getParameter(gl.TEXTURE_BINDING_2D), gl.getParameter(gl.FRAMEBUFFER_BINDING)];
+          const texture = gl.createTexture();
+          gl.bindTexture(gl.TEXTURE_2D, texture);
+          gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, side, side, 0, gl.RGBA, gl.UNSIGNED_BYTE,
+                        new Uint8Array(side * side * 4).fill(50));
+          const painter = ffPage.painter(3, 2, clear);
+          painter.fillStyle = "rgba(255, 0, 0, 0.5)";
+          painter.fillRect(0, 0, 1, 2);
+          painter.fillStyle = "#00f";
+          painter.fillRect(1, 0, 2, 2);
+          ffPage.copyPainted(1, 1, 3, 2, clear);
+          const framebuffer = gl.createFramebuffer();
+          gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+          gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+          const pixels = new Uint8Array(side * side * 4);
+          gl.readPixels(0, 0, side, side, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+          gl.bindFramebuffer(gl.FRAMEBUFFER, bound[1]);
+          gl.bindTexture(gl.TEXTURE_2D, bound[0]);
+          gl.deleteFramebuffer(framebuffer);
+          gl.deleteTexture(texture);
+          return Array.from({ length: side }, (_, y) => Array.from({ length: side }, (_, x) => {
+            const at = (y * side + x) * 4;
+            return Array.from(pixels.subarray(at, at + 4));
+          }));
+        }, isClear);
+        const [grey, red, blue, clear] = [[50, 50, 50, 50], [128, 0, 0, 128], [0, 0, 255, 255], [0, 0, 0, 0]];
+        // Rows 1 to 4 and columns 1 to 5 hold the bordered picture: red, red, blue, blue, blue.
+        const expected = Array.from({ length: 8 }, (_, y) => Array.from({ length: 8 }, (_, x) => {
+          if (y < 1 || y > 4 || x < 1 || x > 5)
+            return grey;
+          if (isClear && (y === 1 || y === 4 || x === 1 || x === 5))
+            return clear;
+          return x <= 2 ? red : blue;
         }));
-      });
-      const [grey, red, blue] = [[50, 50, 50, 50], [128, 0, 0, 128], [0, 0, 255, 255]];
-      // Rows 1 to 4 and columns 1 to 5 hold the bordered picture: red, red, blue, blue, blue.
-      const expected = Array.from({ length: 8 }, (_, y) => Array.from({ length: 8 }, (_, x) => {
-        if (y < 1 || y > 4 || x < 1 || x > 5)
-          return grey;
-        return x <= 2 ? red : blue;
-      }));
-      for (let y = 0; y < 8; ++y)
-        for (let x = 0; x < 8; ++x)
-          for (let channel = 0; channel < 4; ++channel)
-            assert.ok(Math.abs(texels[y][x][channel] - expected[y][x][channel]) <= 1,
-                      `texel ${x}, ${y}: ${texels[y][x]}, not ${expected[y][x]}`);
+        for (let y = 0; y < 8; ++y)
+          for (let x = 0; x < 8; ++x)
+            for (let channel = 0; channel < 4; ++channel)
+              assert.ok(Math.abs(texels[y][x][channel] - expected[y][x][channel]) <= 1,
+                        `${isClear ? "glyph" : "picture"}, texel ${x}, ${y}: ${texels[y][x]}, not ${expected[y][x]}`);
+      }
     });
   });
 

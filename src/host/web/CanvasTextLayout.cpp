@@ -67,14 +67,14 @@ public:
         return {{box[0], box[1]}, {box[2], box[3]}};
     }
 
-    /// The glyph stays on the page, which copies it into the atlas itself.
+    /// The glyph stays on the page, which copies it into the atlas itself. Its margin round the ink is clear.
     Bitmap Paint(const Glyph& glyph, GlyphStyle style, const Rect& box) override {
         const int width = static_cast<int>(box.Size().x);
         const int height = static_cast<int>(box.Size().y);
         if (width > 0 && height > 0)
             ff_text_paint(static_cast<int>(glyph.id), style.size, style.outline, style.phase, box.min.x, box.max.y,
                           width, height);
-        return page::Painted(width, height);
+        return page::Painted(width, height, true);
     }
 
 private:

@@ -25,8 +25,8 @@ EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning
 EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
 EM_JS(void, ff_page_mark_shown, (), { window.ffReady = true; });
 EM_JS(void, ff_page_flush_saves, (), { ffPage.flush(); });
-EM_JS(void, ff_page_copy_painted, (int x, int y, int width, int height), {
-    ffPage.copyPainted(x, y, width, height);
+EM_JS(void, ff_page_copy_painted, (int x, int y, int width, int height, int isClear), {
+    ffPage.copyPainted(x, y, width, height, isClear !== 0);
 });
 EM_JS(void, ff_page_show_cannot_draw, (), { ffPage.showCannotDraw(); });
 EM_JS(int, ff_page_open_link, (const char* url), { return ffPage.openLink(UTF8ToString(url)) ? 1 : 0; });
@@ -73,10 +73,12 @@ void FlushSaves() {
     ff_page_flush_saves();
 }
 
-Bitmap Painted(int width, int height) {
+Bitmap Painted(int width, int height, bool isClear) {
     Bitmap bitmap{width, height, {}, {}};
     if (width > 0 && height > 0)
-        bitmap.copyBordered = [width, height](int x, int y) { ff_page_copy_painted(x, y, width, height); };
+        bitmap.copyBordered = [width, height, isClear](int x, int y) {
+            ff_page_copy_painted(x, y, width, height, isClear);
+        };
     return bitmap;
 }
 

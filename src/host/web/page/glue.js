@@ -160,12 +160,26 @@ var ffPage = (() => {
     context.clearRect(0, 0, width, height);
     return context;
   }
+  function upload(canvas, x, y, width, height) {
+    const gl = GLctx;
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, x, y, width, height, gl.RGBA, gl.UNSIGNED_BYTE, canvas);
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+  }
 
-  /// Cleared, for a picture of that size at its top left.
-  page.painter = (width, height) => grow(painter, width, height);
+  /// Cleared, for a picture of that size drawn from its top left. With `isClear`, the picture's outermost pixels
+  /// are clear (a glyph's margin round its ink), and the painter leaves a clear border round it already.
+  page.painter = (width, height, isClear = false) => {
+    const context = grow(painter, width + (isClear ? 2 : 0), height + (isClear ? 2 : 0));
+    if (isClear)
+      context.translate(1, 1);
+    return context;
+  };
 
   /// Puts what was painted last, `width` × `height`, into the bound texture with its border's corner at (x, y).
-  page.copyPainted = (x, y, width, height) => {
+  page.copyPainted = (x, y, width, height, isClear = false) => {
+    if (isClear)
+      return upload(painter.canvas, x, y, width + 2, height + 2);
     const from = painter.canvas, right = width - 1, bottom = height - 1;
     grow(framer, width + 2, height + 2);
     framer.imageSmoothingEnabled = false;
@@ -178,10 +192,7 @@ var ffPage = (() => {
     framer.drawImage(from, right, 0, 1, 1, width + 1, 0, 1, 1);
     framer.drawImage(from, 0, bottom, 1, 1, 0, height + 1, 1, 1);
     framer.drawImage(from, right, bottom, 1, 1, width + 1, height + 1, 1, 1);
-    const gl = GLctx;
-    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
-    gl.texSubImage2D(gl.TEXTURE_2D, 0, x, y, width + 2, height + 2, gl.RGBA, gl.UNSIGNED_BYTE, framer.canvas);
-    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    upload(framer.canvas, x, y, width + 2, height + 2);
   };
 
   const reader = new OffscreenCanvas(64, 64).getContext("2d", { willReadFrequently: true });

@@ -372,7 +372,7 @@ var ffText = (() => {
     // White or in the glyph's own colours, onto the page's painter, for `ffPage.copyPainted`.
     paint(number, size, outline, phase, left, top, pixelWidth, pixelHeight) {
       const glyph = glyphs[number];
-      const painter = ffPage.painter(pixelWidth, pixelHeight);
+      const painter = ffPage.painter(pixelWidth, pixelHeight, true);
       useFont(painter, glyph.font, size);
       painter.textBaseline = "alphabetic";
       painter.textAlign = "left";
