@@ -53,9 +53,8 @@ TEST_F(ServerRecordTest, ABadCommandIsClearedAndNotApplied) {
         "AddCoin_250", "AddCoin_1_31", "AddCoin_1_-1", "addcoin_1_1", "AddCard_1_0_0_0_0", "AddCard_1_122_0_0_0",
         "AddCard_1_12_6_0_0", "AddGhostCard_1_1", "AddGhostCard_999_1", "AddGhostCard_-1_1", "AddCardPack_1_8_0", "",
         // Amounts of nothing or less.
-        "AddCoin_-5_3", "AddCoin_0_1", "AddFame_0", "AddDP_0", "AddStorePoint_0",
-        "AddCard_-3_12_1_1_0", "AddCard_0_12_1_1_0", "AddGhostCard_4_-5", "AddGhostCard_4_0", "AddCardPack_0_2_0",
-        "AddCardPack_-2_2_0"};
+        "AddCoin_-5_3", "AddCoin_0_1", "AddFame_0", "AddDP_0", "AddStorePoint_0", "AddCard_-3_12_1_1_0",
+        "AddCard_0_12_1_1_0", "AddGhostCard_4_-5", "AddGhostCard_4_0", "AddCardPack_0_2_0", "AddCardPack_-2_2_0"};
     for (const char* command : commands)
         Push(command);
     EXPECT_EQ(coins.Count() + fame.Count() + destiny.Count() + storePoints.Count() + packs.Count(), 0);

@@ -91,8 +91,8 @@ void Inspector::InspectControls(Playtest& game) {
             Report(fmt::format("{:.0f} by {:.0f} is too small for a finger: {}", size.x, size.y, control.path));
         // And on the display, in its own pixels, which a web page calls its CSS pixels.
         else if (isOnInterface && std::min(control.size.x, control.size.y) < kFingerPixels - 0.5f)
-            Report(fmt::format("{:.0f} by {:.0f} pixels is too small for a finger: {}", control.size.x,
-                               control.size.y, control.path));
+            Report(fmt::format("{:.0f} by {:.0f} pixels is too small for a finger: {}", control.size.x, control.size.y,
+                               control.path));
     }
 }
 

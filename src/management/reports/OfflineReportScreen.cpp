@@ -32,9 +32,7 @@ void OfflineReportScreen::OnActivated() {
 
 void OfflineReportScreen::SetNoSaleReason(ENoSaleReason reason) {
     switch (reason) {
-    case ENoSaleReason::NoCustomer:
-        m_NoSaleText->SetText(Tr("You were not away long enough for a sale."));
-        break;
+    case ENoSaleReason::NoCustomer: m_NoSaleText->SetText(Tr("You were not away long enough for a sale.")); break;
     case ENoSaleReason::EmptyShelves:
         m_NoSaleText->SetText(Tr("Nothing was sold. Fill your shelves before you leave!"));
         break;
