@@ -6,8 +6,6 @@
 namespace ff::host {
 namespace {
 
-constexpr int kSamples = 4; ///< Every OpenGL ES 3 driver has this many.
-
 void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -16,13 +14,17 @@ void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples, glm::i
 
 } // namespace
 
-void RenderTarget::BeginWorld(glm::ivec2 size, glm::vec3 background) {
+void RenderTarget::BeginWorld(glm::ivec2 size, Fill fill, glm::vec3 background) {
+    const glm::ivec2 worldSize = glm::max(glm::ivec2(glm::round(glm::vec2(size) * fill.scale)), 1);
     glBindFramebuffer(GL_FRAMEBUFFER, m_World);
-    if (std::exchange(m_WorldSize, size) != size) {
-        Attach(m_WorldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
-        Attach(m_WorldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, size);
+    if (std::exchange(m_WorldSize, worldSize) != worldSize || std::exchange(m_Fill, fill) != fill) {
+        // One sample is no multisampling, as OpenGL counts.
+        const int samples = fill.samples > 1 ? fill.samples : 0;
+        Attach(m_WorldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, worldSize);
+        Attach(m_WorldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, worldSize);
     }
-    glViewport(0, 0, size.x, size.y);
+    m_WorldFor = size;
+    glViewport(0, 0, worldSize.x, worldSize.y);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -31,8 +33,17 @@ void RenderTarget::BeginWorld(glm::ivec2 size, glm::vec3 background) {
 }
 
 void RenderTarget::BeginInterface() {
-    BeginInterfaceAlone(m_WorldSize);
-    CopyColor(m_World, m_Final);
+    const glm::ivec2 size = m_WorldFor;
+    BeginInterfaceAlone(size);
+    GLuint world = m_World;
+    if (m_WorldSize != size && m_Fill.samples > 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Resolved);
+        if (std::exchange(m_ResolvedSize, m_WorldSize) != m_WorldSize)
+            Attach(m_ResolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, m_WorldSize);
+        Copy(m_World, m_WorldSize, m_Resolved, m_WorldSize);
+        world = m_Resolved;
+    }
+    Copy(world, m_WorldSize, m_Final, size);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Final);
 }
 
@@ -45,13 +56,14 @@ void RenderTarget::BeginInterfaceAlone(glm::ivec2 size) {
 }
 
 void RenderTarget::CopyToWindow() const {
-    CopyColor(m_Final, 0);
+    Copy(m_Final, m_Size, 0, m_Size);
 }
 
-void RenderTarget::CopyColor(GLuint from, GLuint to) const {
+void RenderTarget::Copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
 }
 
 Bitmap RenderTarget::ReadPixels() const {
