@@ -1,6 +1,7 @@
 #include "host/render/RenderTarget.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace ff::host {
@@ -17,7 +18,8 @@ void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples, glm::i
 void RenderTarget::BeginWorld(glm::ivec2 size, Fill fill, glm::vec3 background) {
     const glm::ivec2 worldSize = glm::max(glm::ivec2(glm::round(glm::vec2(size) * fill.scale)), 1);
     glBindFramebuffer(GL_FRAMEBUFFER, m_World);
-    if (std::exchange(m_WorldSize, worldSize) != worldSize || std::exchange(m_Fill, fill) != fill) {
+    const bool isResized = std::exchange(m_WorldSize, worldSize) != worldSize;
+    if (std::exchange(m_Fill, fill) != fill || isResized) {
         // One sample is no multisampling, as OpenGL counts.
         const int samples = fill.samples > 1 ? fill.samples : 0;
         Attach(m_WorldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, worldSize);
@@ -44,6 +46,10 @@ void RenderTarget::BeginInterface() {
         world = m_Resolved;
     }
     Copy(world, m_WorldSize, m_Final, size);
+    // A tiling GPU then need not write the world's samples and depth out to memory.
+    constexpr std::array<GLenum, 2> kSpent{GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glBindFramebuffer(GL_FRAMEBUFFER, m_World);
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, kSpent.size(), kSpent.data());
     glBindFramebuffer(GL_FRAMEBUFFER, m_Final);
 }
 

@@ -36,17 +36,18 @@ int AtlasSideFor(glm::ivec2 screen) {
 }
 
 /// Four samples a pixel smooth the edges of a display that shows a point as a pixel. Where two or more pixels make a
-/// point, a stair in an edge is too small to see, and a phone's GPU is short of fill for a screen of over two million
-/// pixels: the world is drawn without multisampling, and on the densest displays a little smaller.
+/// point, a stair of one is too small to see, while a phone's GPU is short of fill and memory traffic for a screen of
+/// over two million pixels: the world is drawn with one sample. Denser still, it is drawn a little smaller, as an eye
+/// can tell nothing finer than three pixels a point, and labels in the world stay sharp up to that.
 RenderTarget::Fill FillFor(float pixelsPerPoint) {
-    constexpr float kDense = 2;
     constexpr float kFewerSamples = 1.5f;
-    constexpr float kWorldPixelsPerPoint = 2.25f;
+    constexpr float kDense = 2;
+    constexpr float kFinestWorld = 3;
     if (pixelsPerPoint < kFewerSamples)
         return {4, 1};
     if (pixelsPerPoint < kDense)
         return {2, 1};
-    return {1, std::min(1.f, kWorldPixelsPerPoint / pixelsPerPoint)};
+    return {1, std::min(1.f, kFinestWorld / pixelsPerPoint)};
 }
 
 /// The plane through `position` spanned by `right` and `up`, turned by `degrees`.
