@@ -147,7 +147,8 @@ struct MeshPass::Shape {
     std::optional<Vec3> soleColor;
 };
 
-MeshPass::Shape::Shape(const MeshData& mesh) : source(mesh.vertices), count(static_cast<GLsizei>(mesh.vertices.size())) {
+MeshPass::Shape::Shape(const MeshData& mesh)
+    : source(mesh.vertices), count(static_cast<GLsizei>(mesh.vertices.size())) {
     Vec3 low = source.front().position;
     Vec3 high = low;
     soleColor = Vec3(source.front().color.r, source.front().color.g, source.front().color.b);
@@ -218,7 +219,8 @@ const MeshPass::Shape& MeshPass::ShapeOf(const MeshData& mesh) {
         return *known;
     const std::size_t hash = HashOf(mesh.vertices);
     const auto [first, last] = m_Shapes.equal_range(hash);
-    const auto same = std::find_if(first, last, [&](const auto& entry) { return IsSame(entry.second->source, mesh.vertices); });
+    const auto same =
+        std::find_if(first, last, [&](const auto& entry) { return IsSame(entry.second->source, mesh.vertices); });
     known = same != last ? same->second.get() : m_Shapes.emplace(hash, std::make_unique<Shape>(mesh))->second.get();
     return *known;
 }
@@ -298,7 +300,9 @@ MeshPass::Batch& MeshPass::BatchFor(const Instance& instance) {
 void MeshPass::AddTo(Batch& batch, const Instance& instance) const {
     const Mat4& toWorld = *instance.toWorld;
     const MaterialData& material = *instance.material;
-    const auto row = [&](int axis) { return Vec4(toWorld[0][axis], toWorld[1][axis], toWorld[2][axis], toWorld[3][axis]); };
+    const auto row = [&](int axis) {
+        return Vec4(toWorld[0][axis], toWorld[1][axis], toWorld[2][axis], toWorld[3][axis]);
+    };
     const Vec2 offset = TextureOffset(material);
     batch.instances.push_back({{row(0), row(1), row(2)},
                                Premultiplied(material.color),

@@ -44,9 +44,9 @@ private:
     };
     /// What the vertex shader gets for each object, in the order of its instanced attributes.
     struct InstanceData {
-        Vec4 rows[3]; ///< The object's transform, without its last row.
-        Vec4 tint;    ///< Premultiplied.
-        Vec4 uvPlace; ///< Tiling, then offset.
+        Vec4 rows[3];   ///< The object's transform, without its last row.
+        Vec4 tint;      ///< Premultiplied.
+        Vec4 uvPlace;   ///< Tiling, then offset.
         float lighting; ///< 0 for unlit, else the sign of the determinant.
     };
     /// Objects drawn by one call.

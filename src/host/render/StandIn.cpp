@@ -7,7 +7,7 @@
 namespace ff::host {
 namespace {
 
-constexpr float kStandInRadius = 0.42f; ///< Of the width and the height.
+constexpr float kStandInRadius = 0.42f;              ///< Of the width and the height.
 constexpr std::uint32_t kStandInColor = 0xFFBFB8B8u; ///< 0.72, 0.72, 0.75, as the bytes of a pixel.
 
 } // namespace
