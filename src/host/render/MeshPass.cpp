@@ -20,8 +20,9 @@ constexpr Vec3 kAmbient{0.68f, 0.68f, 0.74f};
 constexpr int kTextureSide = 256;
 constexpr std::size_t kMaxTextures = 48;
 
-/// Seen from the front, a mesh's triangles turn clockwise on the screen.
+/// Seen from the front, a mesh's triangles turn clockwise on the screen, and the other way round in a mirror.
 constexpr GLenum kFrontFace = GL_CW;
+constexpr GLenum kMirroredFrontFace = GL_CCW;
 
 enum EAttribute : GLuint { Position, Normal, Color, Uv, RowX, RowY, RowZ, Tint, UvPlace, Lighting };
 
@@ -119,8 +120,10 @@ std::size_t HashOf(const std::vector<Vertex>& vertices) {
         {reinterpret_cast<const char*>(vertices.data()), vertices.size() * sizeof(Vertex)});
 }
 
-bool IsSame(const std::vector<Vertex>& some, const std::vector<Vertex>& others) {
-    return some.size() == others.size() && std::memcmp(some.data(), others.data(), some.size() * sizeof(Vertex)) == 0;
+/// Byte for byte.
+template <class Value>
+bool IsSame(const std::vector<Value>& some, const std::vector<Value>& others) {
+    return some.size() == others.size() && std::memcmp(some.data(), others.data(), some.size() * sizeof(Value)) == 0;
 }
 
 void Point(EAttribute attribute, int count, GLenum type, std::size_t stride, std::size_t offset, GLuint divisor) {
@@ -145,6 +148,8 @@ struct MeshPass::Shape {
     float radius = 0;
     /// The colour of every corner, when they share one, as shadows do. Such shapes blend alike in any order.
     std::optional<Vec3> soleColor;
+    /// What the instances' buffer holds.
+    std::vector<InstanceData> sent;
 };
 
 MeshPass::Shape::Shape(const MeshData& mesh)
@@ -213,8 +218,8 @@ void MeshPass::Draw(const View& view) {
     FlushLines(view);
 }
 
-const MeshPass::Shape& MeshPass::ShapeOf(const MeshData& mesh) {
-    const Shape*& known = m_ShapeOfMesh[&mesh];
+MeshPass::Shape& MeshPass::ShapeOf(const MeshData& mesh) {
+    Shape*& known = m_ShapeOfMesh[&mesh];
     if (known)
         return *known;
     const std::size_t hash = HashOf(mesh.vertices);
@@ -232,7 +237,7 @@ void MeshPass::CollectVisible(const View& view) {
         const MeshData& mesh = renderer->m_Mesh.Data();
         if (mesh.vertices.size() < 3)
             continue;
-        const Shape& shape = ShapeOf(mesh);
+        Shape& shape = ShapeOf(mesh);
         const Mat4& toWorld = renderer->Object().ToWorld();
         const float determinant = glm::determinant(glm::mat3(toWorld));
         if (!(std::abs(determinant) > 0))
@@ -315,6 +320,8 @@ void MeshPass::DrawBatches(const View& view) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     const GlProgram* program = nullptr;
+    GLenum frontFace = kFrontFace;
+    glFrontFace(frontFace);
     for (std::size_t i = 0; i < m_Batches.size(); ++i) {
         const Batch& batch = m_Batches[i];
         if (i == m_OpaqueBatches) {
@@ -327,12 +334,19 @@ void MeshPass::DrawBatches(const View& view) {
             wanted.Use(view.m_ToClip);
         if (batch.texture)
             BindTexture(batch.texture);
-        glFrontFace(batch.isMirrored ? (kFrontFace == GL_CW ? GL_CCW : GL_CW) : kFrontFace);
-        glBindVertexArray(batch.shape->layout);
-        glBindBuffer(GL_ARRAY_BUFFER, batch.shape->instances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(InstanceData)),
-                     batch.instances.data(), GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, batch.shape->count, static_cast<GLsizei>(batch.instances.size()));
+        if (const GLenum front = batch.isMirrored ? kMirroredFrontFace : kFrontFace;
+            std::exchange(frontFace, front) != front)
+            glFrontFace(front);
+        Shape& shape = *batch.shape;
+        glBindVertexArray(shape.layout);
+        // Most objects stand still, so most kinds have nothing new to send.
+        if (!IsSame(batch.instances, shape.sent)) {
+            glBindBuffer(GL_ARRAY_BUFFER, shape.instances);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(InstanceData)),
+                         batch.instances.data(), GL_STREAM_DRAW);
+            shape.sent = batch.instances;
+        }
+        glDrawArraysInstanced(GL_TRIANGLES, 0, shape.count, static_cast<GLsizei>(batch.instances.size()));
         ++m_DrawCalls;
     }
     glBindVertexArray(0);

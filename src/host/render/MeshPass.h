@@ -36,7 +36,7 @@ public:
 private:
     struct Shape;
     struct Instance {
-        const Shape* shape;
+        Shape* shape;
         const Mat4* toWorld;
         const MaterialData* material;
         float determinant; ///< Of the linear part: below 0, the object is mirrored and its triangles turn round.
@@ -51,16 +51,16 @@ private:
     };
     /// Objects drawn by one call.
     struct Batch {
-        const Shape* shape;
+        Shape* shape;
         Sprite texture;
         bool isMirrored;
         std::vector<InstanceData> instances;
     };
 
     /// Which batch an object joins, within a run of objects that may be drawn in any order.
-    using BatchKey = std::tuple<const Shape*, const std::string*, bool>;
+    using BatchKey = std::tuple<Shape*, const std::string*, bool>;
 
-    const Shape& ShapeOf(const MeshData& mesh);
+    Shape& ShapeOf(const MeshData& mesh);
     void CollectVisible(const View& view);
     void BatchOpaque();
     void BatchTransparent();
@@ -80,7 +80,7 @@ private:
     GlProgram m_TexturedLineProgram;
     GlStream m_Lines;
     /// Meshes with the same triangles share one shape, so that furniture that repeats is drawn as one kind.
-    std::unordered_map<const MeshData*, const Shape*> m_ShapeOfMesh;
+    std::unordered_map<const MeshData*, Shape*> m_ShapeOfMesh;
     std::unordered_multimap<std::size_t, std::unique_ptr<Shape>> m_Shapes;
     std::unordered_map<std::string, GlTexture> m_Textures;
     std::vector<Instance> m_Opaque;
