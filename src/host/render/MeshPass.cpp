@@ -139,7 +139,8 @@ void Point(EAttribute attribute, int count, GLenum type, std::size_t stride, std
 struct MeshPass::Shape {
     explicit Shape(const MeshData& mesh);
 
-    std::vector<Vertex> source; ///< To tell another mesh with the same triangles.
+    /// To tell another mesh with the same triangles. A mesh's data never changes or moves.
+    const std::vector<Vertex>* source;
     GlBuffer vertices;
     GlBuffer instances;
     GlVertexArray layout;
@@ -152,17 +153,18 @@ struct MeshPass::Shape {
     std::vector<InstanceData> sent;
 };
 
-MeshPass::Shape::Shape(const MeshData& mesh)
-    : source(mesh.vertices), count(static_cast<GLsizei>(mesh.vertices.size())) {
-    Vec3 low = source.front().position;
+MeshPass::Shape::Shape(const MeshData& mesh) : source(&mesh.vertices) {
+    const std::vector<Vertex>& triangles = mesh.vertices;
+    Vec3 low = triangles.front().position;
     Vec3 high = low;
-    soleColor = Vec3(source.front().color.r, source.front().color.g, source.front().color.b);
+    soleColor = Vec3(triangles.front().color.r, triangles.front().color.g, triangles.front().color.b);
     std::vector<MeshVertex> corners;
-    corners.reserve(source.size());
-    for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
-        const Vec3 corner = source[i].position;
-        const Vec3 normal = Normalized(glm::cross(source[i + 1].position - corner, source[i + 2].position - corner));
-        for (const Vertex& vertex : std::span(source).subspan(i, 3)) {
+    corners.reserve(triangles.size());
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec3 corner = triangles[i].position;
+        const Vec3 normal =
+            Normalized(glm::cross(triangles[i + 1].position - corner, triangles[i + 2].position - corner));
+        for (const Vertex& vertex : std::span(triangles).subspan(i, 3)) {
             low = glm::min(low, vertex.position);
             high = glm::max(high, vertex.position);
             if (soleColor != Vec3(vertex.color.r, vertex.color.g, vertex.color.b))
@@ -225,7 +227,7 @@ MeshPass::Shape& MeshPass::ShapeOf(const MeshData& mesh) {
     const std::size_t hash = HashOf(mesh.vertices);
     const auto [first, last] = m_Shapes.equal_range(hash);
     const auto same =
-        std::find_if(first, last, [&](const auto& entry) { return IsSame(entry.second->source, mesh.vertices); });
+        std::find_if(first, last, [&](const auto& entry) { return IsSame(*entry.second->source, mesh.vertices); });
     known = same != last ? same->second.get() : m_Shapes.emplace(hash, std::make_unique<Shape>(mesh))->second.get();
     return *known;
 }
