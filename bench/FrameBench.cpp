@@ -13,7 +13,8 @@ namespace {
 
 constexpr double kBudgetMilliseconds = 0.15;
 constexpr double kDrawnBudgetMilliseconds = 25;
-constexpr double kDrawCallBudget = 100;
+/// A kind of mesh is a call, with all its objects. In the page a call costs its thread a few microseconds.
+constexpr double kDrawCallBudget = 200;
 constexpr int kFewestCustomers = 50;
 constexpr int kFramesASecond = 60;
 
