@@ -128,8 +128,10 @@ const kWalks = {
 
 /// The desktop's playtest, one command at a time.
 function startDesktop(language, folder) {
+  // At the phone's density too, so that the desktop smooths the world's edges as the page does.
   const child = spawn(resolve(options.desktop), ["--data-dir", folder, "--size", kPixels.join("x"), "--language",
-                                                  language, "--seed", "1"], { stdio: ["pipe", "pipe", "ignore"] });
+                                                  language, "--seed", "1", "--pixels-per-point",
+                                                  String(kPhone.deviceScaleFactor)], { stdio: ["pipe", "pipe", "ignore"] });
   const answers = createInterface({ input: child.stdout });
   const waiting = [];
   answers.on("line", (line) => waiting.shift()?.(line));

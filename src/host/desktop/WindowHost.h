@@ -16,7 +16,7 @@ namespace ff::host {
 
 class HttpClient;
 
-class WindowHost {
+class WindowHost final : HostScreen {
 public:
     /// Opens the window and tells the `Display` its size. Throws std::runtime_error if there is no way to.
     WindowHost(const std::string& title, glm::ivec2 size);
@@ -29,18 +29,17 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Handle(const SDL_Event& event, Engine& engine);
-    void SetPaused(Engine& engine, bool isPaused);
     static void WaitWhilePaused(HttpClient& network);
     void RunFrame(Engine& engine);
-    void FitDisplay();
+    Measure MeasureDrawable() override;
+    void FollowWishes() override;
+    void Present(bool isFirst) override;
 
     std::unique_ptr<GlWindow> m_Window;
     QuitSignals m_QuitSignals;
     HostParts m_Parts;
     InputTranslator m_Input{m_Parts.fingers};
     Clock::time_point m_LastFrame;
-    bool m_HasDrawn = false;
-    bool m_IsPaused = false;
 };
 
 } // namespace ff::host

@@ -12,6 +12,11 @@
 
 namespace ff::host {
 
+/// The size, in its own units, of a picture that is missing or malformed.
+constexpr float kStandInSize = 128;
+/// What stands in for such a picture: a grey disc, stretched over so many pixels. Premultiplied.
+Bitmap PaintStandIn(int width, int height);
+
 /// A picture that is missing or malformed is logged once and stands in as a grey disc.
 class SvgLibrary {
 public:
