@@ -20,10 +20,14 @@ const char* NameOf(ESection section) {
 }
 
 std::vector<std::string_view> SplitDays(std::string_view text) {
+    // By hand: the web build's standard library has no views::split.
     std::vector<std::string_view> days;
-    for (const auto part : std::views::split(text, ','))
-        if (!part.empty())
-            days.emplace_back(part.begin(), part.end());
+    while (!text.empty()) {
+        const std::size_t comma = std::min(text.find(','), text.size());
+        if (comma > 0)
+            days.push_back(text.substr(0, comma));
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
     return days;
 }
 
@@ -113,8 +117,8 @@ bool PlayerRecord::TakeUnbegunDay(int day) {
     if (std::ranges::find(days, text) != days.end())
         return false;
     std::string kept;
-    for (std::string_view begun : days | std::views::drop(days.size() >= kDaysKept ? days.size() - kDaysKept + 1 : 0))
-        (kept += begun) += ',';
+    for (std::size_t i = days.size() >= kDaysKept ? days.size() - kDaysKept + 1 : 0; i < days.size(); ++i)
+        (kept += days[i]) += ',';
     hidden.Set("BegunDays", kept + text);
     return true;
 }
