@@ -2,6 +2,7 @@
 
 #include "host/device/SafeLinkOpener.h"
 #include "host/render/DrawingContext.h"
+#include "platform/storage/DataFolder.h"
 
 #include <cstdlib>
 #include <emscripten.h>
@@ -24,7 +25,7 @@ EM_JS(void, ff_page_fit_canvas, (float* sizes), { ffPage.fitCanvas(sizes); });
 EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning !== 0; });
 EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
 EM_JS(void, ff_page_mark_shown, (), { window.ffReady = true; });
-EM_JS(void, ff_page_flush_saves, (), { ffPage.flush(); });
+EM_JS(int, ff_page_flush_saves, (), { return ffStorage.flush(); });
 EM_JS(int, ff_page_open_link, (const char* url), { return ffPage.openLink(UTF8ToString(url)) ? 1 : 0; });
 // clang-format on
 
@@ -66,7 +67,10 @@ void MarkShown() {
 }
 
 void FlushSaves() {
-    ff_page_flush_saves();
+    const int problem = ff_page_flush_saves();
+    DataFolder::SetCopyProblem(problem >= 0 && problem <= static_cast<int>(EFileProblem::Other)
+                                   ? static_cast<EFileProblem>(problem)
+                                   : EFileProblem::Other);
 }
 
 bool OpenLink(const std::string& url) {

@@ -17,7 +17,8 @@ void SetRunning(bool isRunning);
 void ShowKeyboard(bool isShown);
 /// Sets `window.ffReady`, for scripts that wait for the game: the first whole frame is on the canvas.
 void MarkShown();
-/// Copies the data folder to IndexedDB, if anything in it has changed since the last copy.
+/// Copies the data folder to IndexedDB, if anything in it has changed since the last copy, and tells `DataFolder`
+/// how the last copy that ended fared.
 void FlushSaves();
 /// False if the browser refused.
 bool OpenLink(const std::string& url);

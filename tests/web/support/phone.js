@@ -180,17 +180,21 @@ export function kill(browser) {
   return new Promise((done) => browser.process().once("exit", done));
 }
 
-/// Waits until the browser's storage holds a save written at `since` (the page's clock) or later.
+/// Waits until the browser's storage holds a folder copied at `since` (the page's clock) or later.
 export async function untilSaved(phone, since) {
   await phone.page.waitForFunction((from) => new Promise((done) => {
     const opening = indexedDB.open("foil-and-fame");
     opening.onerror = () => done(false);
     opening.onsuccess = () => {
       const database = opening.result;
-      const reading = database.transaction("files").objectStore("files").getAll();
+      if (!database.objectStoreNames.contains("folders")) {
+        database.close();
+        return done(false);
+      }
+      const reading = database.transaction("folders").objectStore("folders").getAll();
       reading.onsuccess = () => {
         database.close();
-        done(reading.result.some((file) => file.contents && file.timestamp >= from));
+        done(reading.result.some((folder) => folder && folder.files && folder.savedAt >= from));
       };
       reading.onerror = () => done(false);
     };
