@@ -61,9 +61,7 @@ json Contract(const std::filesystem::path& translations) {
           {"move", static_cast<int>(page::EPointer::Move)},
           {"up", static_cast<int>(page::EPointer::Up)}}},
         {"saveStore",
-         {{"database", page::SaveStore::kDatabase},
-          {"files", page::SaveStore::kFiles},
-          {"version", page::SaveStore::kVersion}}},
+         {{"database", page::SaveStore::kDatabase}, {"folders", page::SaveStore::kFolders}}},
         {"fonts", families},
         {"quicksand", fonts::kQuicksand},
         // Written as the float's shortest decimal, not the double nearest it.

@@ -186,18 +186,22 @@ export function kill(browser) {
   return new Promise((done) => browser.process().once("exit", done));
 }
 
-/// Waits until the browser's storage holds a save written at `since` (the page's clock) or later.
+/// Waits until the browser's storage holds a folder copied at `since` (the page's clock) or later.
 export async function untilSaved(phone, since) {
   const { saveStore } = await pageContract();
   await phone.page.waitForFunction((from, store) => new Promise((done) => {
-    const opening = indexedDB.open(store.database, store.version);
+    const opening = indexedDB.open(store.database);
     opening.onerror = () => done(false);
     opening.onsuccess = () => {
       const database = opening.result;
-      const reading = database.transaction(store.files).objectStore(store.files).getAll();
+      if (!database.objectStoreNames.contains(store.folders)) {
+        database.close();
+        return done(false);
+      }
+      const reading = database.transaction(store.folders).objectStore(store.folders).getAll();
       reading.onsuccess = () => {
         database.close();
-        done(reading.result.some((file) => file.contents && file.timestamp >= from));
+        done(reading.result.some((folder) => folder && folder.files && folder.savedAt >= from));
       };
       reading.onerror = () => done(false);
     };

@@ -236,6 +236,9 @@ void CGameManager::SaveBeforeLeaving() {
 }
 
 void CGameManager::AdvanceSaveTimers(float seconds) {
+    // A copy that the host keeps of the folder can fail after the save it follows was written.
+    if (m_SaveProblem == EFileProblem::None && !m_IsSaveUnreadable)
+        m_SaveProblem = DataFolder::CopyProblem();
     if (m_SaveProblem != EFileProblem::None && (m_RetryTimer += seconds) >= kSecondsBetweenRetries)
         TryAgain();
     AdvanceCooldown(m_HasSavedGame, m_HasSavedGameTimer, seconds);

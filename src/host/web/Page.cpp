@@ -2,6 +2,7 @@
 
 #include "host/device/SafeLinkOpener.h"
 #include "host/render/DrawingContext.h"
+#include "platform/storage/DataFolder.h"
 
 #include <cstdlib>
 #include <emscripten.h>
@@ -24,7 +25,7 @@ EM_JS(void, ff_page_fit_canvas, (float* sizes), { ffPage.fitCanvas(sizes); });
 EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning !== 0; });
 EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
 EM_JS(void, ff_page_mark_shown, (), { window.ffReady = true; });
-EM_JS(void, ff_page_flush_saves, (), { ffPage.flush(); });
+EM_JS(int, ff_page_flush_saves, (), { return ffStorage.flush(); });
 EM_JS(void, ff_page_copy_painted, (int x, int y, int width, int height, int isClear), {
     ffPage.copyPainted(x, y, width, height, isClear !== 0);
 });
@@ -70,7 +71,10 @@ void MarkShown() {
 }
 
 void FlushSaves() {
-    ff_page_flush_saves();
+    const int problem = ff_page_flush_saves();
+    DataFolder::SetCopyProblem(problem >= 0 && problem <= static_cast<int>(EFileProblem::Other)
+                                   ? static_cast<EFileProblem>(problem)
+                                   : EFileProblem::Other);
 }
 
 Bitmap Painted(int width, int height, bool isClear) {

@@ -19,7 +19,8 @@ void SetRunning(bool isRunning);
 void ShowKeyboard(bool isShown);
 /// Sets `window.ffReady`, for scripts that wait for the game: the first whole frame is on the canvas.
 void MarkShown();
-/// Copies the data folder to IndexedDB, if anything in it has changed since the last copy.
+/// Copies the data folder to IndexedDB, if anything in it has changed since the last copy, and tells `DataFolder`
+/// how the last copy that ended fared.
 void FlushSaves();
 /// What the page's painter holds, `width` × `height` at its top left, as a bitmap that copies itself into a
 /// texture. `isClear`: its outermost pixels are clear, as a glyph's margin is, and so is its border.

@@ -22,11 +22,11 @@ constexpr std::array<std::pair<std::string_view, EKey>, 6> kKeys{{{"Escape", EKe
 
 enum class EPointer { Down, Move, Up };
 
-/// The data folder is kept in IndexedDB, a record for each file, keyed by its path.
+/// The data folder is kept in IndexedDB, in the database's store of folders: each record a whole copy of it, two
+/// taking turns (page/storage.js). The database's version is raised as its shape needs, so it is opened without one.
 struct SaveStore {
     static constexpr std::string_view kDatabase = "foil-and-fame";
-    static constexpr std::string_view kFiles = "files";
-    static constexpr int kVersion = 1;
+    static constexpr std::string_view kFolders = "folders";
 };
 
 /// What the page says where the browser can't draw the game, and what to try. The build takes each language's

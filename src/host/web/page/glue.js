@@ -1,144 +1,18 @@
-// The page's side of the web host: the canvas and its size, fingers and keys, the page's visibility, the data folder
-// kept in IndexedDB, and the text and pictures that the browser draws for the game. The game's side calls it through
+// The page's side of the web host: the canvas and its size, fingers and keys, the page's visibility, and the text and
+// pictures that the browser draws for the game (the data folder is storage.js's). The game's side calls it through
 // the functions of src/host/web/Page.cpp, and it calls the game through the functions that the host exports.
-/* global Module, FS, GLctx, ffContract, addRunDependency, removeRunDependency, HEAPU8, HEAPF32, UTF8ToString */
+/* global Module, GLctx, ffContract, addRunDependency, removeRunDependency, HEAPU8, HEAPF32, UTF8ToString */
 
 var ffPage = (() => {
-  const kDataFolder = "/save";
-  // The keys, the pointer's events and the saves' store are the game's (ffContract, which the build writes).
+  // The keys and the pointer's events are the game's (ffContract, which the build writes).
   const keys = ffContract.keys, kBackKey = ffContract.backKey, kSpaceKey = ffContract.spaceKey;
   const pointer = ffContract.pointer;
   const canvas = document.getElementById("canvas");
   const typing = document.getElementById("typing");
   const page = { isPlaytest: new URLSearchParams(location.search).has("playtest"), isRunning: false };
 
-  // ---- The data folder: the file system in memory, copied to IndexedDB after every change.
-  //
-  // The database is opened before the game starts and kept open, so that a copy begins in the very call that asks for
-  // it: a page that is being closed runs no more callbacks, but the browser still commits a transaction begun in its
-  // pagehide handler. Each copy is one transaction of whole files, so the stored folder is always one that the game
-  // wrote: a killed browser keeps the last copy, whole.
-
-  const kDatabase = ffContract.saveStore.database, kFiles = ffContract.saveStore.files;
-  let database = null, isDirty = false;
-  let stored = new Map(); // path → the bytes last put in the database
-
-  function watchWrites() {
-    for (const name of ["write", "rename", "unlink", "truncate", "ftruncate", "mkdir", "rmdir"]) {
-      const original = FS[name];
-      FS[name] = function (...args) {
-        isDirty = true;
-        return original.apply(this, args);
-      };
-    }
-  }
-
-  function readFolder(path, files) {
-    for (const name of FS.readdir(path)) {
-      if (name === "." || name === "..")
-        continue;
-      const child = path + "/" + name;
-      if (FS.isDir(FS.stat(child).mode))
-        readFolder(child, files);
-      else
-        files.set(child, FS.readFile(child));
-    }
-    return files;
-  }
-
-  function isSame(a, b) {
-    if (!a || a.length !== b.length)
-      return false;
-    for (let i = 0; i < a.length; ++i)
-      if (a[i] !== b[i])
-        return false;
-    return true;
-  }
-
-  page.flush = () => {
-    if (!isDirty || !database)
-      return;
-    isDirty = false;
-    const files = readFolder(kDataFolder, new Map());
-    try {
-      const copy = database.transaction(kFiles, "readwrite");
-      const store = copy.objectStore(kFiles);
-      const now = Date.now();
-      files.forEach((bytes, path) => {
-        if (!isSame(stored.get(path), bytes))
-          store.put({ contents: bytes, timestamp: now }, path);
-      });
-      for (const path of stored.keys())
-        if (!files.has(path))
-          store.delete(path);
-      copy.onerror = () => console.warn("The saves could not be copied to the browser's storage:", copy.error);
-      // Asked for now, the commit goes through even if the page is gone before the browser would commit by itself.
-      if (copy.commit)
-        copy.commit();
-      stored = files;
-    } catch (error) {
-      isDirty = true; // tried again after the next change
-      console.warn("The saves could not be copied to the browser's storage:", error);
-    }
-  };
-
-  function writeFile(path, bytes) {
-    const folder = path.substring(0, path.lastIndexOf("/"));
-    let made = "";
-    for (const part of folder.split("/").filter((part) => part)) {
-      made += "/" + part;
-      if (!FS.analyzePath(made).exists)
-        FS.mkdir(made);
-    }
-    FS.writeFile(path, bytes);
-  }
-
-  // Reads the stored folder into the file system; with no storage (a private window that refuses it) the game plays
-  // on with what it writes in memory.
-  function openStore(done) {
-    let request;
-    try {
-      request = indexedDB.open(kDatabase, ffContract.saveStore.version);
-    } catch (error) {
-      console.warn("The browser's storage can't be opened:", error);
-      done();
-      return;
-    }
-    request.onupgradeneeded = () => request.result.createObjectStore(kFiles);
-    request.onerror = () => {
-      console.warn("The browser's storage can't be opened:", request.error);
-      done();
-    };
-    request.onsuccess = () => {
-      const opened = request.result;
-      const reading = opened.transaction(kFiles, "readonly").objectStore(kFiles).openCursor();
-      reading.onsuccess = () => {
-        const cursor = reading.result;
-        if (cursor) {
-          const bytes = new Uint8Array(cursor.value.contents);
-          writeFile(cursor.key, bytes);
-          stored.set(cursor.key, bytes);
-          cursor.continue();
-          return;
-        }
-        database = opened;
-        done();
-      };
-      reading.onerror = () => {
-        console.warn("The saves could not be read from the browser's storage:", reading.error);
-        done();
-      };
-    };
-  }
-
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
-    FS.mkdir(kDataFolder);
-    addRunDependency("saves");
-    openStore(() => {
-      watchWrites();
-      removeRunDependency("saves");
-    });
     addRunDependency("fonts");
     document.fonts.load(`bold 64px ${ffContract.quicksand}`).finally(() => removeRunDependency("fonts"));
   });
