@@ -68,6 +68,10 @@ LoginResult LogIn(const Request& request, const Identity& identity, bool createA
 }
 
 void LinkIdentity(const Request& request, const Identity& identity, bool force) {
+    // A device's player moves it to their account on purpose. A profile taken so would lead its owner's next login
+    // into the taker's account.
+    Require(!force || identity.kind == EIdentityKind::AndroidDevice || identity.kind == EIdentityKind::IosDevice,
+            EBackendError::NotAllowed, "Only a device may be taken from another account");
     const std::optional<std::string> owner = OwnerOf(request, identity);
     if (owner && !force) {
         const bool isOwn = *owner == request.Caller();
@@ -96,6 +100,11 @@ AccountInfo ReadAccount(const Request& request, const std::string& playerId) {
         info.iosDeviceId = LatestIdentity(request, EIdentityKind::IosDevice);
     }
     return info;
+}
+
+PlayerProfile ReadProfile(const Request& request, const std::string& playerId) {
+    RequireAccount(request, playerId);
+    return {playerId, {request.rules.countryCode}};
 }
 
 AccountInfo FindAccountByName(const Request& request, const std::string& displayName) {

@@ -15,6 +15,8 @@ void LinkIdentity(const Request& request, const Identity& identity, bool force);
 /// Refuses the request unless there is such a player.
 void RequireAccount(const Request& request, const std::string& playerId);
 AccountInfo ReadAccount(const Request& request, const std::string& playerId);
+/// Anybody's, as a profile is public.
+PlayerProfile ReadProfile(const Request& request, const std::string& playerId);
 AccountInfo FindAccountByName(const Request& request, const std::string& displayName);
 void RenameAccount(const Request& request, const std::string& displayName);
 /// A player's or a guild's name in its normal form, which is how it is stored and compared. Refuses a name that is

@@ -103,6 +103,8 @@ void RemoveGroupMembers(const Request& request, const std::string& groupId, cons
 }
 
 void WriteGroupData(const Request& request, const std::string& groupId, const KeyValues& values) {
+    Require(values.size() <= BackendClient::kMaxKeysPerUpdate, EBackendError::InvalidRequest,
+            "Too many keys in one update");
     RequireMember(request, groupId);
     for (const auto& [key, value] : values)
         request.db.Execute("REPLACE INTO shared_group_data VALUES (?, ?, ?)", {groupId, key, value});

@@ -14,6 +14,19 @@ CREATE TABLE IF NOT EXISTS accounts (
     last_login INTEGER NOT NULL,
     delete_after INTEGER
 );
+CREATE TABLE IF NOT EXISTS sessions (
+    ticket_hash TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    launch TEXT NOT NULL,
+    expires INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires);
+CREATE TABLE IF NOT EXISTS told_time_away (
+    launch TEXT NOT NULL,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    expires INTEGER NOT NULL,
+    PRIMARY KEY (launch, player)
+);
 CREATE TABLE IF NOT EXISTS identities (
     kind INTEGER NOT NULL,
     identity TEXT NOT NULL,
