@@ -131,6 +131,26 @@ var ffPage = (() => {
     };
   }
 
+  // ---- The backend: the server that all players share when it is what served the page, which its health page
+  // tells; otherwise the embedded one, in the page's own storage.
+
+  const kBackendProbeMilliseconds = 3000;
+
+  async function findBackend() {
+    const giveUp = new AbortController();
+    const timer = setTimeout(() => giveUp.abort(), kBackendProbeMilliseconds);
+    try {
+      // Even a server that is unwell at the moment is the one to play on: the game waits for it as for any network.
+      const answer = await fetch("/health", { cache: "no-store", credentials: "omit", signal: giveUp.signal });
+      const health = await answer.json();
+      return typeof health.healthy === "boolean" ? location.origin : "";
+    } catch (error) {
+      return "";
+    } finally {
+      clearTimeout(timer);
+    }
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     FS.mkdir(kDataFolder);
@@ -138,6 +158,11 @@ var ffPage = (() => {
     openStore(() => {
       watchWrites();
       removeRunDependency("saves");
+    });
+    addRunDependency("backend");
+    findBackend().then((address) => {
+      page.backendAddress = address;
+      removeRunDependency("backend");
     });
     addRunDependency("fonts");
     document.fonts.load("bold 64px Quicksand").finally(() => removeRunDependency("fonts"));
