@@ -455,7 +455,8 @@ void FromJson(const Json& json, T& value, const Reading& reading, std::string_vi
                    Fields<T>::kList);
         if (reading.allowsUnknownFields)
             return;
-        for (const auto& [key, item] : json.items()) {
+        for (const auto& item : json.items()) {
+            const std::string& key = item.key();
             const bool isKnown =
                 std::apply([&](const auto&... field) { return ((field.name == key) || ...); }, Fields<T>::kList);
             if (!isKnown)
