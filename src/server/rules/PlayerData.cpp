@@ -2,10 +2,10 @@
 
 #include "platform/Numeric.h"
 #include "server/rules/Accounts.h"
+#include "server/rules/GemVoucher.h"
 #include "server/rules/SpecialEvents.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace ff::server {
 namespace {
@@ -19,11 +19,14 @@ const char* NameOf(ESection section) {
     return "private";
 }
 
-std::vector<std::string_view> SplitDays(std::string_view text) {
-    std::vector<std::string_view> days;
-    for (const auto part : std::views::split(text, ','))
-        if (!part.empty())
-            days.emplace_back(part.begin(), part.end());
+std::vector<std::string> SplitDays(std::string_view text) {
+    std::vector<std::string> days;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        if (end > start)
+            days.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
     return days;
 }
 
@@ -108,13 +111,13 @@ void PlayerRecord::BeginDay() {
 
 bool PlayerRecord::TakeUnbegunDay(int day) {
     constexpr std::size_t kDaysKept = 64;
-    std::vector<std::string_view> days = SplitDays(hidden.Find("BegunDays").value_or(""));
+    const std::vector<std::string> days = SplitDays(hidden.Find("BegunDays").value_or(""));
     const std::string text = std::to_string(day);
     if (std::ranges::find(days, text) != days.end())
         return false;
     std::string kept;
-    for (std::string_view begun : days | std::views::drop(days.size() >= kDaysKept ? days.size() - kDaysKept + 1 : 0))
-        (kept += begun) += ',';
+    for (std::size_t index = days.size() >= kDaysKept ? days.size() - kDaysKept + 1 : 0; index < days.size(); ++index)
+        (kept += days[index]) += ',';
     hidden.Set("BegunDays", kept + text);
     return true;
 }
@@ -150,6 +153,17 @@ bool PlayerRecord::Spend(int gems) {
 void PlayerRecord::ChangeGems(int change) {
     shown.Set("GemAmount", std::clamp(SaturatingAdd(Gems(), change), 0, m_Request.rules.maxGems));
     shown.Add("TotalGemAmount", change);
+    RenewVoucher();
+}
+
+// Only when the balance differs from the voucher's: a read that changes nothing writes nothing.
+void PlayerRecord::RenewVoucher() {
+    const std::string& secret = m_Request.rules.voucherSecret;
+    if (secret.empty())
+        return;
+    const std::optional<GemVoucher> kept = ReadGemVoucher(secret, shown.Find(kGemVoucherKey).value_or(""));
+    if (!kept || kept->gems != Gems() || kept->player != m_Request.Caller())
+        shown.Set(kGemVoucherKey, WriteGemVoucher(secret, {m_Request.Caller(), Gems(), SecondsOf(m_Request.now)}));
 }
 
 UserDataResult ReadUserData(const Request& request, EUserData kind, const std::string& playerId, const Strings& keys) {
@@ -160,12 +174,16 @@ UserDataResult ReadUserData(const Request& request, EUserData kind, const std::s
         PlayerRecord record(request);
         record.BeginDay();
         record.TakeStartFromSave(); // The game has its balance now, and that is what it goes on from.
+        record.RenewVoucher();
         DropPastEventProgress(request);
     }
 
     const PlayerData data(request.db, playerId, kind == EUserData::Writable ? ESection::Save : ESection::Record);
     UserDataResult result;
     for (const std::string& key : keys) {
+        // Another player's voucher would let its bearer take up the gems of an account that is gone.
+        if (key == kGemVoucherKey && !isOwn)
+            continue;
         if (auto value = data.Find(key))
             result.data[key] = std::move(*value);
     }

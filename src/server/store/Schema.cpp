@@ -91,6 +91,18 @@ CREATE TABLE IF NOT EXISTS guild_members (
     role TEXT NOT NULL CHECK (role IN ('admin', 'member', 'invited', 'applicant')),
     PRIMARY KEY (guild, player)
 );
+CREATE TABLE IF NOT EXISTS spent_vouchers (voucher TEXT PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS grants (
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    function_name TEXT NOT NULL,
+    fingerprint TEXT NOT NULL,
+    parameters TEXT NOT NULL,
+    answer TEXT NOT NULL,
+    acknowledged INTEGER NOT NULL,
+    granted INTEGER NOT NULL,
+    PRIMARY KEY (player, key)
+);
 )sql";
 
 } // namespace
