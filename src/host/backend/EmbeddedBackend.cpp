@@ -9,7 +9,8 @@
 #include "server/rules/Leaderboard.h"
 #include "server/rules/PlayerData.h"
 #include "server/rules/Social.h"
-#include "server/store/Schema.h"
+#include "server/rules/Upkeep.h"
+#include "server/store/Migrations.h"
 #include "server/store/SqliteStore.h"
 
 namespace ff::host {
@@ -31,7 +32,7 @@ EmbeddedBackend::EmbeddedBackend(std::filesystem::path storeFile) : m_StoreFile(
 server::Store& EmbeddedBackend::Store() {
     if (!m_Store) {
         auto store = std::make_unique<SqliteStore>(m_StoreFile);
-        CreateSchema(*store);
+        Migrate(*store);
         m_Store = std::move(store);
     }
     return *m_Store;
@@ -135,7 +136,11 @@ void EmbeddedBackend::SetRecordValue(const std::string& playerId, const std::str
 // A store holds one title, so the title id decides nothing here.
 void EmbeddedBackend::Login(const std::string& /*titleId*/, const Identity& identity, bool createAccount,
                             Reply<LoginResult> reply) {
-    Serve(kLogin, std::move(reply), [&](const Request& r) { return LogIn(r, identity, createAccount); });
+    // The game's own store has no other process to keep it, so each login does what is due.
+    Serve(kLogin, std::move(reply), [&](const Request& r) {
+        RunUpkeep(r.db, r.rules, r.now);
+        return LogIn(r, identity, createAccount);
+    });
 }
 
 void EmbeddedBackend::Link(const Identity& identity, bool force, Reply<Done> reply) {

@@ -17,6 +17,9 @@ void RequireAccount(const Request& request, const std::string& playerId);
 AccountInfo ReadAccount(const Request& request, const std::string& playerId);
 AccountInfo FindAccountByName(const Request& request, const std::string& displayName);
 void RenameAccount(const Request& request, const std::string& displayName);
+/// What a player's or a guild's name is unique under: its ASCII letters small, as two names that differ only there are
+/// one name.
+std::string FoldedName(std::string_view name);
 /// Refuses a player's or a guild's name that is blank or too long.
 void RequireValidName(const Request& request, const std::string& name);
 
