@@ -11,7 +11,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-pkg_check_modules(HOST_LIBS REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo librsvg-2.0 openal)
+pkg_check_modules(HOST_LIBS REQUIRED IMPORTED_TARGET sdl2 glesv2 pangocairo librsvg-2.0 openal libcurl)
 pkg_check_modules(STORE_LIBS REQUIRED IMPORTED_TARGET sqlite3)
 # Only the server and the tests link it, so the game builds without it.
 pkg_check_modules(POSTGRES_LIBS QUIET IMPORTED_TARGET libpq)

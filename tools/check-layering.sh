@@ -3,7 +3,7 @@
 cd "$(dirname "$0")/../src" || exit 1
 
 game='core|shopfloor|shell|management|cards|backend|services'
-host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3|emscripten'
+host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3|curl/|emscripten'
 status=0
 
 # forbid FOLDERS PATTERN
@@ -23,5 +23,5 @@ forbid server "($game|scene|host|app)/|SDL|GLES|EGL|AL/|pango|cairo|librsvg|emsc
 forbid scene "(host|app)/|$host_libraries"
 forbid host "($game|scene|app)/"
 # What the hosts share sees neither host's own folder nor a library of one platform.
-forbid "host/HostParts.h|host/audio|host/backend|host/device|host/input|host/render|host/text" "host/(desktop|web)/|SDL|pango|cairo|librsvg|emscripten"
+forbid "host/HostParts.h|host/audio|host/backend|host/device|host/input|host/render|host/text" "host/(desktop|web)/|SDL|pango|cairo|librsvg|curl/|emscripten"
 exit $status

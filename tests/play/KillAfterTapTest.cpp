@@ -13,12 +13,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class AKillAtAnyFrame;
+class RewoundPlayerTest;
 
 struct Deal {
     std::string name;
     /// Earlier launches, before those that are killed.
-    std::function<void(AKillAtAnyFrame&)> arrange;
+    std::function<void(RewoundPlayerTest&)> arrange;
     /// From the launch to the moment when one tap makes the deal.
     std::function<void(Playtest&)> approach;
     std::string tap;
@@ -32,7 +32,8 @@ void PrintTo(const Deal& deal, std::ostream* out) {
     *out << deal.name;
 }
 
-class AKillAtAnyFrame : public ReturningPlayerTest, public testing::WithParamInterface<Deal> {
+/// A device and its backend that a test can take back to how they were, to try one moment after another.
+class RewoundPlayerTest : public ReturningPlayerTest {
 public:
     // The protected members, for the deals.
     using PlayTest::Launch;
@@ -62,6 +63,8 @@ protected:
 
     std::optional<UtcTime> m_KeptClock;
 };
+
+class AKillAtAnyFrame : public RewoundPlayerTest, public testing::WithParamInterface<Deal> {};
 
 std::string Tell(int paid, double given) {
     return std::to_string(paid) + " " + std::to_string(given);
@@ -145,7 +148,7 @@ const List<Deal>& Deals() {
          .paid = gems,
          .given = [] { return double(CPlayerData::m_QuestLevelList[EQuestType::CommonPackRestock]); }},
         {.name = "Milestone",
-         .arrange = [](AKillAtAnyFrame& test) { test.Options().clock = ParseUtcTime("2027-04-05T09:00:00Z"); },
+         .arrange = [](RewoundPlayerTest& test) { test.Options().clock = ParseUtcTime("2027-04-05T09:00:00Z"); },
          .approach =
              [](Playtest& game) {
                  EnterShop(game);
@@ -161,7 +164,7 @@ const List<Deal>& Deals() {
          .given = [] { return double(CPlayerData::m_PackOpenCount); }},
         {.name = "MonthlyReward",
          .arrange =
-             [](AKillAtAnyFrame& test) {
+             [](RewoundPlayerTest& test) {
                  test.Launch([](Playtest& game) {
                      game.WaitForShop();
                      CPlayerData::m_GlobalPointCached = 50;
@@ -189,6 +192,41 @@ const List<Deal>& Deals() {
 
 INSTANTIATE_TEST_SUITE_P(Each, AKillAtAnyFrame, testing::ValuesIn(Deals().begin(), Deals().end()),
                          [](const auto& deal) { return deal.param.name; });
+
+using DoubledAwayEarnings = RewoundPlayerTest;
+
+TEST_F(DoubledAwayEarnings, OutliveAKillAtAnyFrameAfterTheTap) {
+    Launch([](Playtest& game) {
+        ArrangeGame(game, EGameStage::Middle);
+        FillShelves(4);
+        game.Reload();
+        EnterShop(game);
+        game.Quit();
+    });
+    Keep();
+    for (int frames : {0, 2, 5}) {
+        GoBack();
+        std::istringstream told(LaunchAndAsk([&](Playtest& game) {
+            EnterShop(game);
+            const double atStart = Coins();
+            game.Away(3600);
+            EXPECT_TRUE(game.WaitUntil([&] { return game.IsVisible("AwayReport/Prompt"); }));
+            game.Wait(1);
+            const double reported = Coins();
+            game.TapWhenReady("AwayReport/Prompt/Frame/Body/Bottom/Double");
+            game.Step(frames);
+            return std::to_string(reported) + " " + std::to_string(reported - atStart);
+        }));
+        double beforeTap = 0, earned = 0;
+        told >> beforeTap >> earned;
+        const double after = std::stod(LaunchAndAsk([](Playtest& game) {
+            game.WaitForShop();
+            return std::to_string(Coins());
+        }));
+        EXPECT_GT(earned, 0);
+        EXPECT_GE(after, beforeTap + 0.9 * earned) << "killed " << frames << " frames after the tap";
+    }
+}
 
 } // namespace
 } // namespace ff

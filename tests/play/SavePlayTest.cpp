@@ -79,6 +79,21 @@ TEST_F(PlayTest, APlayerIsToldAtOnceAndForAsLongAsTheDiskIsFull) {
     EXPECT_EQ(std::get<int>(CSaveLoad::m_SavedGame.m_Members[FindSavedMember("m_FamePoint")]), 321);
 }
 
+TEST_F(PlayTest, AFolderTakenAwayWhilePlayingIsMadeAgainByTheNextSave) {
+    Launch([&](Playtest& game) {
+        game.WaitForShop();
+        CEventManager::QueueEvent(CEventPlayer_AddFame(321));
+        game.Wait(1);
+        std::filesystem::remove_all(m_Options.dataFolder);
+        game.Quit();
+    });
+    Launch([](Playtest& again) {
+        again.WaitForShop();
+        EXPECT_EQ(CPlayerData::m_FamePoint, 321) << "not a new game";
+        again.Quit();
+    });
+}
+
 TEST_F(PlayTest, AGameKilledBeforeItsFirstSaveKeepsItsStartingCoins) {
     Launch([](Playtest& game) { game.Step(3); });
     OpenShop();

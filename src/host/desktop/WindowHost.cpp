@@ -1,5 +1,6 @@
 #include "host/desktop/WindowHost.h"
 
+#include "host/backend/HttpClient.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr const char* kIconPicture = "app_icon";
 constexpr int kIconSide = 128;
 constexpr int kHighestFrameRate = 240;
+/// How often the network is polled while the window is away and requests are in flight.
+constexpr int kPausedPollMs = 20;
 
 void FollowWishes() {
     if (Keyboard::IsVisible() != (SDL_IsTextInputActive() == SDL_TRUE))
@@ -31,14 +34,14 @@ WindowHost::WindowHost(const std::string& title, glm::ivec2 size) : m_Window(GlW
     FitDisplay();
 }
 
-void WindowHost::Run(Engine& engine) {
+void WindowHost::Run(Engine& engine, HttpClient& network) {
     m_LastFrame = Clock::now();
     RunFrame(engine);
     Log::Info("The window is open, {} x {} pixels", Display::Width(), Display::Height());
 
     while (!Application::IsQuitRequested()) {
         if (m_IsPaused)
-            SDL_WaitEvent(nullptr);
+            WaitWhilePaused(network);
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event, engine);
         if (m_IsPaused)
@@ -72,6 +75,15 @@ void WindowHost::SetPaused(Engine& engine, bool isPaused) {
     Log::Info("{}", isPaused ? "Paused" : "Resumed");
     m_Parts.SetPaused(engine, isPaused);
     m_LastFrame = Clock::now();
+}
+
+void WindowHost::WaitWhilePaused(HttpClient& network) {
+    if (network.InFlight() == 0) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    while (network.InFlight() > 0 && SDL_WaitEventTimeout(nullptr, kPausedPollMs) == 0)
+        network.Poll();
 }
 
 void WindowHost::RunFrame(Engine& engine) {

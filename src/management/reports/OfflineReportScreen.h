@@ -55,17 +55,15 @@ private:
     void ListStorePoints(int evaluateCount, int added);
     void ListSection(SceneObject& heading, const List<StockItem>& entries, bool showsEarning);
     void OfferDoubling(bool isOnOffer);
-    /// Once for each report.
-    void GrantDoubling();
-    Routine DelayUpdateCoinText(BigNumberValue addAmount);
+    /// Once for each report. Saves, unless a save is what calls it.
+    void GrantDoubling(bool savesNow);
+    Routine DelayUpdateCoinText();
     Routine DelayStartRestock();
 
     Text m_DefaultOfflineTimeString;
     Text m_DefaultMaxTimeString;
     List<Handle<StockItemSoldUI>> m_StockItemSoldUIList;
     BigNumberValue m_TotalEarning;
-    /// Granted, and not yet credited.
-    BigNumberValue m_CoinsInFlight;
     bool m_IsWatchingAd = false;
     /// The doubling of this report has been granted.
     bool m_HasWatchAd = false;

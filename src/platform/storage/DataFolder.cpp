@@ -75,6 +75,18 @@ bool Rename(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+/// Leaves errno as it was when it makes nothing.
+bool MakeFolderAgain(const fs::path& folder) {
+    const int lastError = errno;
+    std::error_code error;
+    if (fs::exists(folder, error) || !fs::create_directories(folder, error)) {
+        errno = lastError;
+        return false;
+    }
+    Log::Warning("The data folder {} had gone, and was made again", folder.string());
+    return true;
+}
+
 EFileProblem ProblemOf(int error, bool isReading) {
     switch (error) {
     case ENOSPC:
@@ -152,6 +164,10 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
     const fs::path path = PathOf(name);
     const fs::path temporary = fs::path(path) += kTemporarySuffix;
     if (WriteAndSync(temporary, bytes) && Rename(temporary, path))
+        return true;
+    // The folder was taken away under the running game: it is made again, so that what the game holds is kept.
+    if (errno == ENOENT && MakeFolderAgain(path.parent_path()) && WriteAndSync(temporary, bytes) &&
+        Rename(temporary, path))
         return true;
     LogFailure("write", path);
     ::unlink(temporary.c_str());

@@ -5,6 +5,7 @@
 #include "server/rules/SpecialEvents.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace ff::server {
 namespace {
@@ -16,6 +17,14 @@ const char* NameOf(ESection section) {
     case ESection::Private: break;
     }
     return "private";
+}
+
+std::vector<std::string_view> SplitDays(std::string_view text) {
+    std::vector<std::string_view> days;
+    for (const auto part : std::views::split(text, ','))
+        if (!part.empty())
+            days.emplace_back(part.begin(), part.end());
+    return days;
 }
 
 } // namespace
@@ -74,10 +83,17 @@ void PlayerRecord::Create() {
     TakeNewDay(); // The first day follows no other, so there is nothing to roll over.
 }
 
+// A clock that went ahead and came back (a device's clock set to a later year, say) leaves marks in the future. They
+// follow the clock back, so that the days after it begin again, while a day that has begun once never begins twice.
 void PlayerRecord::BeginDay() {
     constexpr std::int64_t kDaysPerWeek = 7;
     const int today = DayOf(m_Request.now);
-    if (today <= hidden.Int("LastDay"))
+    const int lastDay = hidden.Int("LastDay");
+    if (today < lastDay)
+        hidden.Set("LastDay", today);
+    if (const int season = m_Request.rules.SeasonAt(m_Request.now); shown.Int("LeaderboardVersion") > season)
+        shown.Set("LeaderboardVersion", season);
+    if (today <= lastDay || !TakeUnbegunDay(today))
         return;
     hidden.Set("LastDay", today);
     hidden.Set("NewDay", 1);
@@ -89,6 +105,19 @@ void PlayerRecord::BeginDay() {
     shown.Set("DailyLoginCountAverage", shown.Int("DailyLoginCount") * kDaysPerWeek / age);
     shown.Set("CanClaimDailyReward", 1);
     shown.Set("MegaBlastCount", 0);
+}
+
+bool PlayerRecord::TakeUnbegunDay(int day) {
+    constexpr std::size_t kDaysKept = 64;
+    std::vector<std::string_view> days = SplitDays(hidden.Find("BegunDays").value_or(""));
+    const std::string text = std::to_string(day);
+    if (std::ranges::find(days, text) != days.end())
+        return false;
+    std::string kept;
+    for (std::string_view begun : days | std::views::drop(days.size() >= kDaysKept ? days.size() - kDaysKept + 1 : 0))
+        (kept += begun) += ',';
+    hidden.Set("BegunDays", kept + text);
+    return true;
 }
 
 bool PlayerRecord::TakeNewDay() {

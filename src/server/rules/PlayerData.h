@@ -45,6 +45,8 @@ public:
     void BeginDay();
     /// True once after each day that began.
     bool TakeNewDay();
+    /// True if `day` has not begun before, which it now has. The latest days begun are kept.
+    bool TakeUnbegunDay(int day);
     /// True if the account is new and its record has not yet been read; then never again.
     bool TakeStartFromSave();
 

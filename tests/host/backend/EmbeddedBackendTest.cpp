@@ -181,6 +181,31 @@ TEST_F(EmbeddedBackendTest, AllowancesComeOnceADayOrOnce) {
     EXPECT_EQ(ann.Record("GemAmount"), std::to_string(4 * m_Prices.dailyGems + m_Prices.ratingGems));
 }
 
+TEST_F(EmbeddedBackendTest, MarksLeftAheadByAClockTripFollowTheClockBackAndPayNothingTwice) {
+    Client ann = Join("phone");
+    const auto claim = [&] { return ann.Call("ClaimDailyReward", {{"watchAd", false}}); };
+    const std::string daily = std::to_string(m_Prices.dailyGems);
+    const std::string season = ann.Record("LeaderboardVersion");
+    EXPECT_EQ(claim(), daily);
+
+    SetClock("2038-03-02T09:00:00Z");
+    EXPECT_EQ(claim(), daily);
+    EXPECT_NE(ann.Call("ValidateMonthlyReward", {{"LastMonthRank", 0}, {"LeaderboardVersion", 216}}), "refused");
+    EXPECT_EQ(ann.Record("LeaderboardVersion"), "216");
+
+    SetClock("2027-03-02T18:00:00Z");
+    EXPECT_EQ(claim(), "0") << "the day had been paid before the trip";
+    EXPECT_EQ(ann.Record("LeaderboardVersion"), season) << "no new season to announce at every launch";
+    for (const char* day : {"2027-03-03T09:00:00Z", "2027-03-04T09:00:00Z"}) {
+        SetClock(day);
+        EXPECT_EQ(claim(), daily) << day;
+    }
+    SetClock("2027-03-03T12:00:00Z");
+    EXPECT_EQ(claim(), "0") << "back and forth, a day begins once";
+    SetClock("2027-03-04T12:00:00Z");
+    EXPECT_EQ(claim(), "0");
+}
+
 TEST_F(EmbeddedBackendTest, TheNewsletterWaitsForAPendingCommandAndPaysOnce) {
     Client ann = Join("phone");
     const auto send = [&](const char* text) { return ann.Call("SetCustomCall", {{"customCall", std::string(text)}}); };

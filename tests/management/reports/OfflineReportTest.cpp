@@ -47,11 +47,11 @@ TEST_F(OfflineReportTest, TheEarningIsPaidOnceMoreHoweverTheReportEnds) {
 TEST_F(OfflineReportTest, LeavingTheGameNeitherLosesNorRepeatsTheDoubling) {
     Playtest& game = OpenBusyShop(0);
     const auto closeAndLeaveAtOnce = [&] {
+        const double before = Coins();
         game.Back();
         game.Step(2);
-        const double before = Coins();
+        EXPECT_NEAR(Coins() - before, 5000, 1) << "the player's at once, before the burst has shown";
         game.Away(1);
-        EXPECT_NEAR(Coins() - before, 5000, 1);
     };
     const auto pauseAndThenClose = [&] {
         game.Away(1);
