@@ -61,7 +61,7 @@ bool MeasureServerStore() {
     }
     const auto schema = [&](const std::string& sql) { PostgresStore(server).Script(sql.c_str()); };
     schema(fmt::format("DROP SCHEMA IF EXISTS {0} CASCADE; CREATE SCHEMA {0}", kSchema));
-    PostgresStore store(fmt::format("{} options='-c search_path={}'", server, kSchema));
+    PostgresStore store(fmt::format("{}?options=-csearch_path%3D{}", server, kSchema));
     Migrate(store);
     const BackendRules rules = BackendRules::Load();
     const int season = rules.SeasonAt(kMonth);

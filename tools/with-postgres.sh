@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command beside a throw-away PostgreSQL server, which is made for it and ends with it. The command finds the
 # server through PGHOST, PGPORT, PGUSER, PGPASSWORD and PGDATABASE, and FF_TEST_POSTGRES, which tells the tests and
-# the benchmarks to use it, holds the same as a connection string.
+# the benchmarks to use it, holds its URL.
 # usage: with-postgres.sh COMMAND...
 set -euo pipefail
 
@@ -15,4 +15,4 @@ for _ in $(seq 50); do
 done
 
 # -t keeps the server's files in a folder of their own even for root.
-PGPORT=$port exec pg_virtualenv -t sh -c 'FF_TEST_POSTGRES="host=$PGHOST port=$PGPORT dbname=$PGDATABASE" exec "$@"' sh "$@"
+PGPORT=$port exec pg_virtualenv -t sh -c 'FF_TEST_POSTGRES="postgresql://$PGHOST:$PGPORT/$PGDATABASE" exec "$@"' sh "$@"

@@ -6,6 +6,7 @@
 #include "server/rules/Social.h"
 #include "server/rules/Upkeep.h"
 #include "server/store/Migrations.h"
+#include "server/store/OpenStore.h"
 #include "server/store/PostgresStore.h"
 #include "server/store/SqliteStore.h"
 
@@ -35,7 +36,7 @@ using testing::HasSubstr;
 const ServerTime kMarch = sys_days{2027y / March / 2} + 9h;
 const ServerTime kApril = sys_days{2027y / April / 1} + 9h;
 
-/// A key=value connection string to the throw-away server, if there is one.
+/// The URL of the throw-away server, if there is one. Its user and password come from PGUSER and PGPASSWORD.
 const char* PostgresConnection() {
     return std::getenv("FF_TEST_POSTGRES");
 }
@@ -103,15 +104,19 @@ protected:
     StoreTest& operator=(const StoreTest&) = delete;
 
     /// A new connection.
+    std::string Where() const {
+        if (GetParam() == EDialect::Sqlite)
+            return m_Folder.Path() / "store";
+        return fmt::format("{}?options=-csearch_path%3D{}", PostgresConnection(), m_Schema);
+    }
     std::unique_ptr<Store> Open() const {
         if (GetParam() == EDialect::Sqlite)
-            return std::make_unique<SqliteStore>(m_Folder.Path() / "store");
-        return std::make_unique<PostgresStore>(
-            fmt::format("{} options='-c search_path={}'", PostgresConnection(), m_Schema));
+            return std::make_unique<SqliteStore>(Where());
+        return std::make_unique<PostgresStore>(Where());
     }
     std::unique_ptr<Store> OpenMigrated() const {
-        std::unique_ptr<Store> store = Open();
-        Migrate(*store);
+        std::unique_ptr<Store> store = OpenStore(Where());
+        EXPECT_EQ(store->Dialect(), GetParam());
         return store;
     }
 
