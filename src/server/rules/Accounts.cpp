@@ -21,10 +21,11 @@ std::optional<std::string> OwnerOf(const Request& request, const Identity& ident
 }
 
 void GiveToCaller(const Request& request, const Identity& identity) {
-    request.db.Execute("INSERT INTO identities (kind, identity, player, ordinal) VALUES (?, ?, ?, "
-                       "(SELECT COALESCE(MAX(ordinal), 0) + 1 FROM identities WHERE player = ?)) "
-                       "ON CONFLICT (kind, identity) DO UPDATE SET player = excluded.player, ordinal = excluded.ordinal",
-                       {static_cast<int>(identity.kind), identity.id, request.Caller(), request.Caller()});
+    request.db.Execute(
+        "INSERT INTO identities (kind, identity, player, ordinal) VALUES (?, ?, ?, "
+        "(SELECT COALESCE(MAX(ordinal), 0) + 1 FROM identities WHERE player = ?)) "
+        "ON CONFLICT (kind, identity) DO UPDATE SET player = excluded.player, ordinal = excluded.ordinal",
+        {static_cast<int>(identity.kind), identity.id, request.Caller(), request.Caller()});
 }
 
 bool AccountExists(const Request& request, const std::string& playerId) {

@@ -15,8 +15,8 @@ constexpr const char* kStatistic = "GlobalPoint";
 /// its board stands if it has not been yet.
 int FinalPlace(const Request& request, int season) {
     if (request.db.First("SELECT 1 FROM closed_seasons WHERE version = ?", {season})) {
-        const auto row =
-            request.db.First("SELECT rank FROM season_results WHERE version = ? AND player = ?", {season, request.Caller()});
+        const auto row = request.db.First("SELECT rank FROM season_results WHERE version = ? AND player = ?",
+                                          {season, request.Caller()});
         return row ? row->Int(0) : -1;
     }
     const auto entries = ReadLeaderboard(request, kStatistic, season, kRankedPlaces).entries;

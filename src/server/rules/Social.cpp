@@ -78,7 +78,8 @@ void TagFriend(const Request& request, const std::string& friendId, const String
     RequireFriend(request, friendId);
     request.db.Execute("DELETE FROM friend_tags WHERE player = ? AND friend = ?", {request.Caller(), friendId});
     for (const std::string& tag : tags)
-        request.db.Execute("INSERT INTO friend_tags (player, friend, tag) VALUES (?, ?, ?) ON CONFLICT DO NOTHING", {request.Caller(), friendId, tag});
+        request.db.Execute("INSERT INTO friend_tags (player, friend, tag) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+                           {request.Caller(), friendId, tag});
 }
 
 void CreateGroupOfCaller(const Request& request, const std::string& groupId) {
@@ -111,7 +112,8 @@ void WriteGroupData(const Request& request, const std::string& groupId, const Ke
     RequireMember(request, groupId);
     for (const auto& [key, value] : values)
         request.db.Execute("INSERT INTO shared_group_data (shared_group, key, value) VALUES (?, ?, ?) "
-                           "ON CONFLICT (shared_group, key) DO UPDATE SET value = excluded.value", {groupId, key, value});
+                           "ON CONFLICT (shared_group, key) DO UPDATE SET value = excluded.value",
+                           {groupId, key, value});
 }
 
 SharedGroupDataResult ReadGroup(const Request& request, const std::string& groupId) {

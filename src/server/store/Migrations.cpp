@@ -1,5 +1,6 @@
 #include "server/store/Migrations.h"
 
+#include "platform/Log.h"
 #include "server/store/Store.h"
 
 #include <fmt/format.h>
@@ -206,8 +207,9 @@ public:
         try {
             if (m_Store.Dialect() == EDialect::Postgres)
                 m_Store.Query("SELECT pg_advisory_unlock(?)", {kMigrationLock});
-        } catch (const StoreError&) {
-            // A lost connection has let go of its locks.
+        } catch (const StoreError& error) {
+            // Only a lost connection fails here, and the server lets go of a lost connection's locks itself.
+            Log::Warning("The store's lock of migrating goes with its connection: {}", error.what());
         }
     }
     MigrationLock(const MigrationLock&) = delete;

@@ -98,7 +98,8 @@ pg_conn* PostgresStore::Connection() {
         throw StoreError("Can't connect to the store: " + reason);
     }
     // Notices, such as a table that is there already, are no failures, and the server's log has them.
-    PQsetNoticeProcessor(m_Handle.get(), [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        m_Handle.get(), [](void*, const char*) {}, nullptr);
     return m_Handle.get();
 }
 

@@ -142,7 +142,9 @@ struct Caller {
 
 TEST_P(StoreTest, ProcessesThatStartTogetherMigrateOnce) {
     Open(); // The file, made before the race.
-    EXPECT_THAT(RunTogether(3, [&] { return Open(); }, [](Store& store, int) { Migrate(store); }), ElementsAre());
+    EXPECT_THAT(RunTogether(
+                    3, [&] { return Open(); }, [](Store& store, int) { Migrate(store); }),
+                ElementsAre());
     const auto store = Open();
     EXPECT_EQ(SchemaVersion(*store), LatestSchemaVersion());
     EXPECT_THAT(store->Column("SELECT version FROM schema_version"),
