@@ -14,6 +14,11 @@ int EraseMarkedAccounts(Store& db, ServerTime now) {
 
 /// Fixes the places of every season before the current one that has not been closed yet.
 int CloseSeasons(Store& db, int currentSeason, ServerTime now) {
+    // A clock that went ahead and came back, as a device's may for the game's own store, closed months that have not
+    // ended yet: they open again.
+    db.Execute("DELETE FROM season_results WHERE version >= ?", {currentSeason});
+    db.Execute("DELETE FROM closed_seasons WHERE version >= ?", {currentSeason});
+
     const auto lastClosed = db.First("SELECT MAX(version) FROM closed_seasons");
     const auto firstPlayed = db.First("SELECT MIN(version) FROM scores");
     int season = currentSeason;

@@ -292,6 +292,23 @@ TEST_P(StoreTest, ASeasonsPlacesAreFixedWhenItIsClosed) {
     EXPECT_EQ(CollectSeasonReward(ann(), season, 0), prices.MonthlyGems(2));
 }
 
+TEST_P(StoreTest, AMonthClosedByAClockThatWentAheadOpensAgain) {
+    const auto store = OpenMigrated();
+    const int april = m_Rules.SeasonAt(kApril);
+    for (const char* id : {"A", "B"})
+        store->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)", {id});
+    const auto score = [&](const char* player, int points) {
+        store->Execute("INSERT INTO scores (version, player, points, reached) VALUES (?, ?, ?, 0)",
+                       {april, player, points});
+    };
+    score("A", 10);
+    EXPECT_EQ(RunUpkeep(*store, m_Rules, kApril + days{70}).closedSeasons, 2);
+    RunUpkeep(*store, m_Rules, kApril + days{9});
+    score("B", 20);
+    EXPECT_EQ(RunUpkeep(*store, m_Rules, kApril + days{30}).closedSeasons, 1);
+    EXPECT_THAT(store->Column("SELECT player FROM season_results ORDER BY version, rank"), ElementsAre("B", "A"));
+}
+
 TEST_P(StoreTest, UpkeepIsDoneOnceWhileProcessesRace) {
     const auto store = OpenMigrated();
     const int season = m_Rules.SeasonAt(kApril);
