@@ -86,4 +86,4 @@ web-packages:
 	@tools/install-packages.sh web
 
 all-packages:
-	@tools/install-packages.sh game development web
+	@tools/install-packages.sh game development server web

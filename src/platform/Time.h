@@ -41,6 +41,8 @@ public:
 
     /// From here on the clock moves only with the frames and with `Skip`.
     static void Simulate(UtcTime start);
+    /// The system's clock, moved to read `start` now, for a program that has no frames. Before any thread reads it.
+    static void StartAt(UtcTime start);
     /// Moves a simulated clock, in either direction.
     static void Skip(double seconds);
 };

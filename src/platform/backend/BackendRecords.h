@@ -31,6 +31,12 @@ enum class EBackendError {
 struct BackendError {
     /// The web status of a request that the backend understood and refused.
     static constexpr int kStatusRefused = 400;
+    /// The request carried no ticket, or one that has expired or was never given.
+    static constexpr int kStatusNotLoggedIn = 401;
+    /// The backend has no such operation.
+    static constexpr int kStatusNotFound = 404;
+    /// The game speaks a contract that the backend no longer does.
+    static constexpr int kStatusTooOld = 426;
     static constexpr int kStatusFault = 500;
     static constexpr int kStatusUnavailable = 503;
 

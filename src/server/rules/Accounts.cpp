@@ -1,5 +1,6 @@
 #include "server/rules/Accounts.h"
 
+#include "server/rules/NormalName.h"
 #include "server/rules/PlayerData.h"
 
 #include <fmt/format.h>
@@ -69,6 +70,10 @@ LoginResult LogIn(const Request& request, const Identity& identity, bool createA
 }
 
 void LinkIdentity(const Request& request, const Identity& identity, bool force) {
+    // A device's player moves it to their account on purpose. A profile taken so would lead its owner's next login
+    // into the taker's account.
+    Require(!force || identity.kind == EIdentityKind::AndroidDevice || identity.kind == EIdentityKind::IosDevice,
+            EBackendError::NotAllowed, "Only a device may be taken from another account");
     const std::optional<std::string> owner = OwnerOf(request, identity);
     if (owner && !force) {
         const bool isOwn = *owner == request.Caller();
@@ -99,8 +104,14 @@ AccountInfo ReadAccount(const Request& request, const std::string& playerId) {
     return info;
 }
 
+PlayerProfile ReadProfile(const Request& request, const std::string& playerId) {
+    RequireAccount(request, playerId);
+    return {playerId, {request.rules.countryCode}};
+}
+
 AccountInfo FindAccountByName(const Request& request, const std::string& displayName) {
-    const auto row = request.db.First("SELECT id FROM accounts WHERE name_key = ?", {FoldedName(displayName)});
+    const std::string name = NormalName(displayName).value_or("");
+    const auto row = request.db.First("SELECT id FROM accounts WHERE name_key = ?", {FoldedName(name)});
     Require(row.has_value(), EBackendError::NotFound, "No player has this name");
     return ReadAccount(request, row->Text(0));
 }
@@ -114,20 +125,23 @@ std::string FoldedName(std::string_view name) {
     return folded;
 }
 
-void RequireValidName(const Request& request, const std::string& name) {
+std::string ValidName(const Request& request, const std::string& given) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; };
-    Require(name.find_first_not_of(' ') != std::string::npos, EBackendError::InvalidRequest, "The name is blank");
-    Require(std::ranges::count_if(name, startsCharacter) <= request.rules.maxNameLength, EBackendError::InvalidRequest,
+    const std::optional<std::string> name = NormalName(given);
+    Require(name.has_value(), EBackendError::InvalidRequest, "The name is not UTF-8");
+    Require(!name->empty(), EBackendError::InvalidRequest, "The name is blank");
+    Require(std::ranges::count_if(*name, startsCharacter) <= request.rules.maxNameLength, EBackendError::InvalidRequest,
             "The name is too long");
+    return *name;
 }
 
 void RenameAccount(const Request& request, const std::string& displayName) {
-    RequireValidName(request, displayName);
-    const std::string key = FoldedName(displayName);
+    const std::string name = ValidName(request, displayName);
+    const std::string key = FoldedName(name);
     Require(!request.db.First("SELECT 1 FROM accounts WHERE name_key = ? AND id <> ?", {key, request.Caller()}),
             EBackendError::AlreadyExists, "The name is taken");
     request.db.Execute("UPDATE accounts SET display_name = ?, name_key = ? WHERE id = ?",
-                       {displayName, key, request.Caller()});
+                       {name, key, request.Caller()});
 }
 
 void MarkForDeletion(const Request& request, bool marked) {

@@ -1,4 +1,4 @@
-// The embedded backend's settings, from data/backend.json, and the calendar that follows from them.
+// The backend's settings, from data/backend.json, and the calendar that follows from them.
 // What it charges and pays is in Prices.
 #pragma once
 
@@ -43,6 +43,7 @@ struct BackendRules {
     int maxDestinyLevel = 0;
     int maxNameLength = 0; ///< Characters.
     int deletionGraceDays = 0;
+    int ticketDays = 0; ///< How long a login ticket lasts.
     int firstSeasonYear = 0;
     int maxPointsPerSubmission = 0;
     int eventStartDay = 1; ///< Of the month.

@@ -5,6 +5,7 @@
 #include "server/rules/Accounts.h"
 #include "server/rules/Leaderboard.h"
 #include "server/rules/PlayerData.h"
+#include "server/rules/Sessions.h"
 #include "server/rules/SpecialEvents.h"
 
 #include <fmt/chrono.h>
@@ -45,7 +46,7 @@ struct Call {
 
     std::string GetGameStartTimestamp() {
         // A game that asks again has restarted its scene. It hasn't been away, and has counted the absence already.
-        if (!request.session.toldTimeAway.insert(request.Caller()).second)
+        if (!TakeFirstTimeAwayTelling(request))
             return "0";
         const std::int64_t now = SecondsOf(request.now);
         return std::to_string(now - std::min(now, std::max<std::int64_t>(0, record.hidden.Int64("StartStamp"))));

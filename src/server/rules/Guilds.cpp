@@ -68,8 +68,8 @@ GuildListResult ReadGuildsOfCaller(const Request& request) {
     return list;
 }
 
-GuildInfo FoundGuild(const Request& request, const std::string& name) {
-    RequireValidName(request, name);
+GuildInfo FoundGuild(const Request& request, const std::string& given) {
+    const std::string name = ValidName(request, given);
     const std::string key = FoldedName(name);
     Require(!request.db.First("SELECT 1 FROM guilds WHERE name_key = ?", {key}), EBackendError::AlreadyExists,
             "The name is taken");

@@ -109,6 +109,8 @@ void RemoveGroupMembers(const Request& request, const std::string& groupId, cons
 }
 
 void WriteGroupData(const Request& request, const std::string& groupId, const KeyValues& values) {
+    Require(values.size() <= BackendClient::kMaxKeysPerUpdate, EBackendError::InvalidRequest,
+            "Too many keys in one update");
     RequireMember(request, groupId);
     for (const auto& [key, value] : values)
         request.db.Execute("INSERT INTO shared_group_data (shared_group, key, value) VALUES (?, ?, ?) "

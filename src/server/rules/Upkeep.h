@@ -13,9 +13,8 @@ struct UpkeepDone {
     int closedSeasons = 0;
 };
 
-/// Inside a transaction. Safe to run at any time from any number of processes: a job that another process is at is
-/// left to it, and what is done is not done again. A marked account can still log in until upkeep has run past the
-/// end of its grace.
+/// Inside a transaction; every login runs it first. Safe to run at any time from any number of processes: a job that
+/// another process is at is left to it, without waiting, and what is done is not done again.
 UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now);
 
 } // namespace ff::server

@@ -153,6 +153,27 @@ CREATE TABLE season_results (
 CREATE INDEX season_results_of_player ON season_results (player);
 )sql";
 
+// A login's ticket, kept by its hash, and what each launch of the game has been told of the time away. Stores that a
+// build between versions made may have them already.
+constexpr const char* kSessions = R"sql(
+CREATE TABLE IF NOT EXISTS sessions (
+    ticket_hash TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    launch TEXT NOT NULL,
+    expires INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires);
+CREATE INDEX IF NOT EXISTS sessions_of_player ON sessions (player);
+CREATE TABLE IF NOT EXISTS told_time_away (
+    launch TEXT NOT NULL,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    expires INTEGER NOT NULL,
+    PRIMARY KEY (launch, player)
+);
+CREATE INDEX IF NOT EXISTS told_time_away_by_expiry ON told_time_away (expires);
+CREATE INDEX IF NOT EXISTS told_time_away_of_player ON told_time_away (player);
+)sql";
+
 void Replace(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
         text.replace(at, from.size(), to);
@@ -188,6 +209,7 @@ const Migration kMigrations[] = {
      }},
     {4, [](Store& store) { Run(store, kIndexes); }},
     {5, [](Store& store) { Run(store, kSeasonResults); }},
+    {6, [](Store& store) { Run(store, kSessions); }},
 };
 
 bool HasTable(Store& store, const char* name) {

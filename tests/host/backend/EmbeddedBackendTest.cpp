@@ -28,8 +28,8 @@ struct Outcome {
 
 /// One running game's connection. Each request is followed to its answer.
 struct Client {
-    template <class Result, class... Expected, class... Given>
-    Outcome<Result> Ask(void (EmbeddedBackend::*operation)(Expected...), Given... arguments) {
+    template <class Result, class Owner, class... Expected, class... Given>
+    Outcome<Result> Ask(void (Owner::*operation)(Expected...), Given... arguments) {
         Outcome<Result> outcome;
         int answers = 0;
         (backend.*operation)(arguments..., Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
@@ -41,8 +41,8 @@ struct Client {
         return outcome;
     }
 
-    template <class... Expected, class... Given>
-    std::optional<EBackendError> Try(void (EmbeddedBackend::*operation)(Expected...), Given... arguments) {
+    template <class Owner, class... Expected, class... Given>
+    std::optional<EBackendError> Try(void (Owner::*operation)(Expected...), Given... arguments) {
         return Ask<Done>(operation, arguments...).error;
     }
 
@@ -129,6 +129,14 @@ TEST_F(EmbeddedBackendTest, NamesAreUniqueAndPrivateDataStaysPrivate) {
     EXPECT_EQ(found->androidDeviceId, "") << "it would let him log in as her";
     EXPECT_EQ(bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::Writable, ann.id, Strings{}).error,
               NotAllowed);
+
+    for (const char* lookalike : {"Ann'); DROP\u00a0TABLE accounts; --", "\u202eAnn'); DROP TABLE accounts; --\u200b",
+                                  " Ann');  DROP TABLE accounts;\t--"})
+        EXPECT_EQ(bob.Try(&EmbeddedBackend::SetDisplayName, lookalike), AlreadyExists) << lookalike;
+    EXPECT_EQ(bob.Try(&EmbeddedBackend::SetDisplayName, "\u200b \u00a0"), InvalidRequest) << "blank once normal";
+    EXPECT_FALSE(bob.Try(&EmbeddedBackend::SetDisplayName, " Bob\u00a0\u00a0the\u2028Builder\u200d"));
+    EXPECT_EQ(bob.Ask<AccountInfo>(&EmbeddedBackend::GetAccountInfo, bob.id).result->displayName, "Bob the Builder");
+    EXPECT_EQ(ann.Ask<AccountInfo>(&EmbeddedBackend::FindAccount, "Bob\u00a0the Builder").result->playerId, bob.id);
 
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, KeyValues{{"GemAmount", "9000"}}));
     EXPECT_EQ(ann.Record("GemAmount"), "0");
@@ -337,6 +345,38 @@ TEST_F(EmbeddedBackendTest, AMarkedAccountIsErasedAfterItsGrace) {
     WallClock::Skip(kDay);
     EXPECT_EQ(ann.LogIn("phone", false), NotFound);
     EXPECT_FALSE(bob.LogIn("tablet", false));
+}
+
+TEST_F(EmbeddedBackendTest, AnExpiredLoginIsRenewedOnceForTheSamePlayerWithoutTheGameHearing) {
+    Client ann = Join("phone"), bob = Join("tablet");
+    std::vector<std::string> requests;
+    ann.backend.SetInterceptor([&](const std::string& name) {
+        requests.push_back(name);
+        return EmbeddedBackend::Treatment{};
+    });
+    WallClock::Skip(ann.backend.Rules().ticketDays * kDay);
+    int answers = 0;
+    for (int call = 0; call < 2; ++call)
+        ann.backend.CallFunction("GetServerTimeNow", {}, {[&](auto result) { answers += result ? 1 : 0; }, {}});
+    for (int frame = 0; frame < 10; ++frame)
+        m_Engine.Step(0);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(std::ranges::count(requests, "Login"), 1) << "one renewal for both";
+    EXPECT_EQ(ann.Record("GemAmount"), "0");
+
+    // The account went while the ticket lived, and the renewal makes no new one.
+    bob.backend.Rules().deletionGraceDays = 0;
+    bob.Call("MarkDeletion", {{"cancelDelete", false}});
+    EXPECT_FALSE(Connect().LogIn("watch")) << "which erases the accounts whose grace is over";
+    EXPECT_EQ(bob.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "GetServerTimeNow", Parameters{}).error,
+              NotLoggedIn);
+    EXPECT_EQ(Connect().LogIn("tablet", false), NotFound);
+
+    requests.clear();
+    ann.backend.ForgetCredentials();
+    EXPECT_EQ(ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "GetServerTimeNow", Parameters{}).error,
+              NotLoggedIn);
+    EXPECT_THAT(requests, ElementsAre("GetServerTimeNow")) << "nobody to log in again";
 }
 
 TEST_F(EmbeddedBackendTest, OnlyMembersChangeASharedGroup) {
