@@ -110,7 +110,8 @@ void PlayerRecord::BeginDay() {
 
 bool PlayerRecord::TakeUnbegunDay(int day) {
     constexpr std::size_t kDaysKept = 64;
-    std::vector<std::string_view> days = SplitDays(hidden.Find("BegunDays").value_or(""));
+    const std::string stored = hidden.Find("BegunDays").value_or(""); // The days below are views into it.
+    std::vector<std::string_view> days = SplitDays(stored);
     const std::string text = std::to_string(day);
     if (std::ranges::find(days, text) != days.end())
         return false;
