@@ -65,6 +65,7 @@ void PlayFabSaveData::SaveCloudData() {
     KeyValues counters = cloud::Collect(Counters);
     counters["GameVersion"] = Application::Version();
     SetUserData(counters);
+    PlayFabLogin::RenewGemVoucher();
 }
 
 void PlayFabSaveData::UpdateTimeStamp() {

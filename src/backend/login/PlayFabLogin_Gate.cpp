@@ -63,6 +63,7 @@ void PlayFabLogin::EvaluateGate() {
         m_SuccessGetServerTimeNow,
         m_FinishGetGameVersion,
         m_FinishGetPlayerLeaderboardStat,
+        m_FinishSettleGrants,
     };
     m_LoadingSuccessCount = static_cast<int>(std::ranges::count(conditions, true));
     if (m_LoadingSuccessCount < m_LoadingSuccessMaxCount) {
@@ -98,6 +99,8 @@ void PlayFabLogin::AskForMissingAnswers() {
         PlayFabSaveData::LoadUserCloudData();
     if (!m_FinishGetPlayerLeaderboardStat)
         GetPlayerLeaderboardStat();
+    if (m_FinishGetUserReadOnlyData && PlayFabSaveData::m_CloudLoadDataComplete && !m_FinishSettleGrants)
+        SettleGrants();
 }
 
 void PlayFabLogin::PF_LoginSuccessAll() {
@@ -127,6 +130,7 @@ void PlayFabLogin::CloseGate() {
     m_SuccessGetServerTimeNow = false;
     m_FinishGetUserReadOnlyData = false;
     m_FinishGetPlayerLeaderboardStat = false;
+    m_FinishSettleGrants = false;
     m_FinishGetGameVersion = false;
     m_IsLatestGameVersion = false;
     m_FinishedAllDataLoading = false;

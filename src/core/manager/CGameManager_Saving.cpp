@@ -28,8 +28,11 @@ constexpr float kSecondsBetweenRetries = 5;
 constexpr std::string_view kTrialFileName = "write-test";
 constexpr std::size_t kTrialBytes = 64 * 1024;
 
-bool IsReadyToSave() {
-    return CGameManager::CanChangeScene() && GameInstance::m_CanStartLoadingScreen;
+/// What can't be had twice doesn't wait for the scene to settle: once the save has been loaded, nothing is written over
+/// it.
+bool IsReadyToSave(bool isLasting = false) {
+    const bool isSettled = isLasting ? CGameManager::m_InitLoaded : CGameManager::CanChangeScene();
+    return isSettled && GameInstance::m_CanStartLoadingScreen;
 }
 
 /// A preference that disagrees with the save means that the save is not the last one played.
@@ -157,9 +160,19 @@ void CGameManager::SaveLastingChange() {
     CEventManager::WhenDelivered([] {
         m_HasSavedGame = m_HasSavedBackupGame = false;
         Instance()->m_CanSaveGame = false;
-        Instance()->SaveGameData();
-        Instance()->SaveBackupData();
+        Instance()->SaveGameData(false, true);
+        Instance()->SaveBackupData(true);
     });
+}
+
+// Without the cloud copy, so the next save that writes one is not held back by this one.
+bool CGameManager::SaveForBackend() {
+    const bool hasSaved = m_HasSavedGame;
+    const float sinceSaved = m_HasSavedGameTimer;
+    const bool isSaved = SaveGameData(true, true) == ESaveResult::Saved;
+    m_HasSavedGame = hasSaved;
+    m_HasSavedGameTimer = sinceSaved;
+    return isSaved;
 }
 
 Routine CGameManager::DelaySave(std::function<void(ESaveResult)> onFinished) {
@@ -171,10 +184,10 @@ Routine CGameManager::DelaySave(std::function<void(ESaveResult)> onFinished) {
         onFinished(result);
 }
 
-ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave) {
+ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave, bool isLasting) {
     if (m_IsSaveUnreadable)
         return ESaveResult::Failed;
-    if ((m_HasSavedGame && !ignoreCloudSave) || !IsReadyToSave())
+    if ((m_HasSavedGame && !ignoreCloudSave) || !IsReadyToSave(isLasting))
         return ESaveResult::Skipped;
     if (CPlayerData::m_SubscribedEmail && !CPlayerData::m_ClaimedNewsletterGemReward)
         PlayFabLogin::SetCustomCall("NewsletterReward");
@@ -196,10 +209,10 @@ ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave) {
     return ESaveResult::Saved;
 }
 
-ESaveResult CGameManager::SaveBackupData() {
+ESaveResult CGameManager::SaveBackupData(bool isLasting) {
     if (m_IsSaveUnreadable)
         return ESaveResult::Failed;
-    if (m_HasSavedBackupGame || !IsReadyToSave())
+    if (m_HasSavedBackupGame || !IsReadyToSave(isLasting))
         return ESaveResult::Skipped;
     const bool isWritten = CGameData::instance.SaveGameData(true);
     NoteSave(isWritten);

@@ -1,8 +1,10 @@
 #include "host/backend/EmbeddedBackend.h"
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "server/contract/Codec.h"
 #include "server/rules/CloudFunctions.h"
+#include "server/rules/GemVoucher.h"
 #include "server/rules/PlayerData.h"
 #include "server/store/Migrations.h"
 #include "server/store/SqliteStore.h"
@@ -20,17 +22,6 @@ bool IsCloudCall(const WireRequest& request) {
     return request.operation == contract::CallFunction::kName || request.operation == contract::RunScript::kName;
 }
 
-bool IsServedWithItsAnswer(const WireRequest& request) {
-    if (request.operation != contract::CallFunction::kName)
-        return false;
-    try {
-        const auto call = contract::Read<contract::CallFunction::Params>(request.body);
-        return server::IsServedWithItsAnswer(call.name, call.parameters);
-    } catch (const contract::ContractError&) {
-        return false; // The service refuses it, whenever it is served.
-    }
-}
-
 } // namespace
 
 EmbeddedBackend::EmbeddedBackend(std::filesystem::path storeFile)
@@ -41,8 +32,21 @@ server::Store& EmbeddedBackend::Store() {
         auto store = std::make_unique<server::SqliteStore>(m_StoreFile);
         server::Migrate(*store);
         m_Store = std::move(store);
+        LoadSecret();
     }
     return *m_Store;
+}
+
+// Beside the store and apart from it, so that vouchers signed before the store was lost can still be taken up.
+void EmbeddedBackend::LoadSecret() {
+    std::string& secret = m_Service.Rules().voucherSecret;
+    if (!secret.empty())
+        return;
+    try {
+        secret = server::LoadOrMakeSecret(std::filesystem::path(m_StoreFile) += kSecretSuffix);
+    } catch (const std::exception& error) {
+        Log::Warning("No gem vouchers are given: {}", error.what());
+    }
 }
 
 EmbeddedBackend::Treatment EmbeddedBackend::TreatmentOf(const std::string& name) const {
@@ -75,25 +79,8 @@ WireAnswer EmbeddedBackend::ServeNow(const WireRequest& request, const Treatment
 
 void EmbeddedBackend::Transmit(WireRequest request, OnAnswer onAnswer) {
     const Treatment treatment = TreatmentOf(request.label);
-    const int frames = FramesToAnswer(treatment);
-    if (!IsServedWithItsAnswer(request)) {
-        Engine::Post([onAnswer = std::move(onAnswer), answer = ServeNow(request, treatment)] { onAnswer(answer); },
-                     frames);
-        return;
-    }
-    Engine::Post(
-        [this, request = std::move(request), onAnswer = std::move(onAnswer), treatment, sender = PlayerId()]() mutable {
-            // Whoever has logged in since is not the one who asked.
-            if (PlayerId() != sender) {
-                const BackendError changed{EBackendError::NotLoggedIn, BackendError::kStatusRefused,
-                                           request.label + ": the player has changed"};
-                onAnswer({changed.status, contract::WriteError(changed), std::nullopt});
-                return;
-            }
-            request.ticket = Ticket();
-            onAnswer(ServeNow(request, treatment));
-        },
-        frames);
+    Engine::Post([onAnswer = std::move(onAnswer), answer = ServeNow(request, treatment)] { onAnswer(answer); },
+                 FramesToAnswer(treatment));
 }
 
 void EmbeddedBackend::SetRecordValue(const std::string& playerId, const std::string& key, const std::string& value) {

@@ -2,8 +2,7 @@
 // through the contract and the same service that the server runs, only without the network.
 //
 // A request is served in one transaction at the moment it is sent, so what is sent just before a quit is never lost.
-// Only the answer waits for a later frame. A function that charges or pays for goods is served as it is answered, so
-// that the game can hand the goods out and save them in the same frame.
+// Only the answer waits for a later frame, as it would on its way back over a network.
 #pragma once
 
 #include "host/backend/ContractClient.h"
@@ -15,6 +14,9 @@ namespace ff::host {
 
 class EmbeddedBackend final : public ContractClient {
 public:
+    /// The secret that signs gem vouchers is kept in the store's file name with this added.
+    static constexpr const char* kSecretSuffix = ".key";
+
     enum class EOutcome {
         Served,
         Failed, ///< Not served, and answered with an error.
@@ -51,6 +53,7 @@ private:
     Treatment TreatmentOf(const std::string& name) const;
     int FramesToAnswer(const Treatment& treatment) const;
     server::Store& Store();
+    void LoadSecret();
 
     std::filesystem::path m_StoreFile;
     std::unique_ptr<server::Store> m_Store;

@@ -2,6 +2,7 @@
 
 #include "platform/Numeric.h"
 #include "server/rules/Accounts.h"
+#include "server/rules/GemVoucher.h"
 #include "server/rules/SpecialEvents.h"
 
 #include <algorithm>
@@ -153,6 +154,17 @@ bool PlayerRecord::Spend(int gems) {
 void PlayerRecord::ChangeGems(int change) {
     shown.Set("GemAmount", std::clamp(SaturatingAdd(Gems(), change), 0, m_Request.rules.maxGems));
     shown.Add("TotalGemAmount", change);
+    RenewVoucher();
+}
+
+// Only when the balance differs from the voucher's: a read that changes nothing writes nothing.
+void PlayerRecord::RenewVoucher() {
+    const std::string& secret = m_Request.rules.voucherSecret;
+    if (secret.empty())
+        return;
+    const std::optional<GemVoucher> kept = ReadGemVoucher(secret, shown.Find(kGemVoucherKey).value_or(""));
+    if (!kept || kept->gems != Gems() || kept->player != m_Request.Caller())
+        shown.Set(kGemVoucherKey, WriteGemVoucher(secret, {m_Request.Caller(), Gems(), SecondsOf(m_Request.now)}));
 }
 
 UserDataResult ReadUserData(const Request& request, EUserData kind, const std::string& playerId, const Strings& keys) {
@@ -163,12 +175,16 @@ UserDataResult ReadUserData(const Request& request, EUserData kind, const std::s
         PlayerRecord record(request);
         record.BeginDay();
         record.TakeStartFromSave(); // The game has its balance now, and that is what it goes on from.
+        record.RenewVoucher();
         DropPastEventProgress(request);
     }
 
     const PlayerData data(request.db, playerId, kind == EUserData::Writable ? ESection::Save : ESection::Record);
     UserDataResult result;
     for (const std::string& key : keys) {
+        // Another player's voucher would let its bearer take up the gems of an account that is gone.
+        if (key == kGemVoucherKey && !isOwn)
+            continue;
         if (auto value = data.Find(key))
             result.data[key] = std::move(*value);
     }

@@ -174,6 +174,23 @@ CREATE INDEX IF NOT EXISTS told_time_away_by_expiry ON told_time_away (expires);
 CREATE INDEX IF NOT EXISTS told_time_away_of_player ON told_time_away (player);
 )sql";
 
+// Gem vouchers that have been paid out, and every purchase and reward served by its key, so that one sent again is
+// answered the same and never served twice.
+constexpr const char* kGrants = R"sql(
+CREATE TABLE IF NOT EXISTS spent_vouchers (voucher TEXT PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS grants (
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    function_name TEXT NOT NULL,
+    fingerprint TEXT NOT NULL,
+    parameters TEXT NOT NULL,
+    answer TEXT NOT NULL,
+    acknowledged INTEGER NOT NULL,
+    granted INTEGER NOT NULL,
+    PRIMARY KEY (player, key)
+);
+)sql";
+
 void Replace(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
         text.replace(at, from.size(), to);
@@ -210,6 +227,7 @@ const Migration kMigrations[] = {
     {4, [](Store& store) { Run(store, kIndexes); }},
     {5, [](Store& store) { Run(store, kSeasonResults); }},
     {6, [](Store& store) { Run(store, kSessions); }},
+    {7, [](Store& store) { Run(store, kGrants); }},
 };
 
 bool HasTable(Store& store, const char* name) {

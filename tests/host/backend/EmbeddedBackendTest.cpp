@@ -4,6 +4,7 @@
 #include "app/LaunchOptions.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/backend/Grants.h"
 #include "platform/backend/Prices.h"
 #include "playtest/TempFolder.h"
 
@@ -53,8 +54,11 @@ struct Client {
         return login.error;
     }
 
+    /// Each call is a grant of its own unless it says which.
     std::string Call(const std::string& name, Parameters parameters = {}) {
+        static int calls = 0;
         parameters.emplace("DestinyLevel", 0);
+        parameters.emplace(kGrantKeyParameter, "call-" + std::to_string(++calls));
         const auto answer = Ask<FunctionResult>(&EmbeddedBackend::CallFunction, name, parameters);
         return answer.result ? *answer.result->value : "refused";
     }
@@ -317,14 +321,42 @@ TEST_F(EmbeddedBackendTest, ADiskNearlyFullIsKeptForTheGamesSave) {
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
 }
 
-TEST_F(EmbeddedBackendTest, OnlyANewAccountStartsFromASavesGemsAndOnce) {
+TEST_F(EmbeddedBackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFor) {
     Client ann = Join("phone");
-    EXPECT_EQ(ann.Call("StartFromSave", {{"gems", 350}}), "350");
-    EXPECT_EQ(ann.Call("StartFromSave", {{"gems", 9000}}), "refused");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "350");
+    const std::string voucher = ann.Record("GemVoucher");
+    ASSERT_THAT(voucher, testing::StartsWith("v1." + ann.id + ".350."));
     Client bob = Join("tablet");
+    const auto others = bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::ReadOnly, ann.id,
+                                                Strings{"GemVoucher", "GemAmount"});
+    EXPECT_EQ(others.result->data, (KeyValues{{"GemAmount", "350"}})) << "only its owner reads a voucher";
     EXPECT_EQ(bob.Record("GemAmount"), "0");
-    EXPECT_EQ(bob.Call("StartFromSave", {{"gems", 350}}), "refused") << "its record has been read";
-    EXPECT_EQ(ann.Record("GemAmount"), "350");
+    EXPECT_EQ(bob.Call("StartFromSave", {{"voucher", voucher}}), "refused") << "bob's record has been read";
+
+    // The store is lost; its secret, kept apart, is not.
+    std::filesystem::remove(StoreFile());
+    WallClock::Skip(kDay); // a new account of the same second would have the same id
+    Client again = Join("phone");
+    std::string forged = voucher;
+    forged.replace(forged.find(".350."), 5, ".999.");
+    EXPECT_EQ(again.Call("StartFromSave", {{"gems", 9000}}), "refused") << "a count alone is never taken";
+    Client other = Join("phone-2");
+    EXPECT_EQ(other.Call("StartFromSave", {{"voucher", forged}}), "refused");
+    Client third = Join("phone-3");
+    EXPECT_EQ(third.Call("StartFromSave", {{"voucher", voucher}}), "350");
+    Client fourth = Join("phone-4");
+    EXPECT_EQ(fourth.Call("StartFromSave", {{"voucher", voucher}}), "0") << "once";
+    EXPECT_EQ(third.Record("GemAmount"), "350");
+}
+
+TEST_F(EmbeddedBackendTest, AVoucherOfAnAccountThatIsStillThereMovesItsGems) {
+    Client ann = Join("phone");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "350");
+    const std::string voucher = ann.Record("GemVoucher");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "100"); // spent since
+    Client device = Join("phone-with-a-new-id");
+    EXPECT_EQ(device.Call("StartFromSave", {{"voucher", voucher}}), "100") << "no more than the account still holds";
+    EXPECT_EQ(ann.Record("GemAmount"), "0") << "no gem is in two accounts";
 }
 
 TEST_F(EmbeddedBackendTest, ARequestThatGoesWrongIsStillAnswered) {
@@ -453,6 +485,108 @@ TEST_F(EmbeddedBackendTest, ADamagedOrLockedStoreFailsRequestsUntilItIsMended) {
         EXPECT_THAT(log, HasSubstr("locked"));
     }
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
+}
+
+// ---- The ledger of grants
+
+std::optional<EBackendError> Refusal(Client& client, const std::string& name, const Parameters& parameters) {
+    return client.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, name, parameters).error;
+}
+
+std::vector<GrantRecord> Unacknowledged(Client& client) {
+    return ParseGrants(client.Call(std::string(kGetUnacknowledgedGrants)));
+}
+
+std::string Acknowledge(Client& client, const Strings& keys) {
+    return client.Call(std::string(kAcknowledgeGrants), {{"keys", keys}});
+}
+
+TEST_F(EmbeddedBackendTest, ARepeatedKeyIsAnsweredAsAtFirstAndChangesNothing) {
+    struct Case {
+        const char* function;
+        Parameters parameters;
+        const char* recordKey;
+    };
+    Client ann = Join("phone");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "100");
+    const Case cases[] = {
+        {"ValidateGemPurchase", {{"cost", 30}}, "GemAmount"},
+        {"ClaimDailyReward", {{"watchAd", true}}, "GemAmount"},
+        {"ValidateQuestCompleted2", {{"questLevel", 4}}, "GemAmount"},
+        {"AddGlobalPoint", {{"addAmount", 40}}, "GemAmount"},
+        {"SpecialEventDataUpdate", {{"indexSent", 3}, {"valueSent", 0}}, "SPEventIndexLast"},
+    };
+    for (const Case& call : cases) {
+        SCOPED_TRACE(call.function);
+        Parameters parameters = call.parameters;
+        parameters.emplace(kGrantKeyParameter, std::string("grant-") + call.function);
+        const std::string first = ann.Call(call.function, parameters);
+        const std::string record = ann.Record(call.recordKey);
+        const std::string board = ann.Call("GetPlayerLeaderboardStat");
+        EXPECT_EQ(ann.Call(call.function, parameters), first);
+        EXPECT_EQ(ann.Record(call.recordKey), record);
+        EXPECT_EQ(ann.Call("GetPlayerLeaderboardStat"), board);
+
+        parameters["DestinyLevel"] = 7;
+        EXPECT_EQ(Refusal(ann, call.function, parameters), AlreadyExists) << "the same key for another call";
+        EXPECT_EQ(ann.Record(call.recordKey), record);
+    }
+    EXPECT_EQ(ann.Record("GemAmount"), std::to_string(70 + 2 * m_Prices.dailyGems + m_Prices.QuestGems(4)));
+}
+
+TEST_F(EmbeddedBackendTest, AGrantComesBackAtEachLoginUntilItIsAcknowledged) {
+    Client ann = Join("phone");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "100");
+    const Parameters bought = {{"cost", 30}, {"upgrade", 12}, {"grantKey", "buy-1"}};
+    ann.Call("ValidateGemPurchase", bought);
+    ann.Call("ClaimDailyReward", {{"watchAd", true}, {"grantKey", "daily-1"}});
+    ann.Call("GetServerTimeNow", {{"grantKey", "no-grant"}});
+
+    Parameters kept = bought;
+    kept.erase("grantKey");
+    kept.emplace("DestinyLevel", 0);
+    const std::string daily = std::to_string(2 * m_Prices.dailyGems);
+    const std::vector<GrantRecord> both = {
+        {"buy-1", "ValidateGemPurchase", kept, "True"},
+        {"daily-1", "ClaimDailyReward", {{"DestinyLevel", 0}, {"watchAd", true}}, daily}};
+    Client later = Join("phone");
+    EXPECT_EQ(Unacknowledged(later), both);
+    EXPECT_EQ(Acknowledge(later, {"buy-1", "unknown"}), "1");
+    EXPECT_EQ(Acknowledge(later, {"buy-1"}), "0") << "once is enough";
+    Client again = Join("phone");
+    EXPECT_EQ(Unacknowledged(again), std::vector(both.begin() + 1, both.end()));
+    EXPECT_EQ(later.Call("ValidateGemPurchase", bought), "True") << "acknowledged, and still answered as at first";
+    EXPECT_EQ(later.Record("GemAmount"), std::to_string(70 + 2 * m_Prices.dailyGems));
+
+    EXPECT_EQ(Refusal(later, std::string(kAcknowledgeGrants), {{"keys", Strings{"no key"}}}), InvalidRequest);
+    EXPECT_EQ(Refusal(later, std::string(kAcknowledgeGrants), {{"keys", Strings(kMaxGrantsAtOnce + 1, "k")}}),
+              InvalidRequest);
+    const auto count = [&] { return server::SqliteStore(StoreFile()).First("SELECT COUNT(*) FROM grants")->Int(0); };
+    EXPECT_EQ(count(), 2);
+    WallClock::Skip(31 * kDay);
+    Acknowledge(later, {});
+    EXPECT_EQ(count(), 1) << "long acknowledged, and forgotten; the other still waits";
+}
+
+TEST_F(EmbeddedBackendTest, GrantKeysAreEachPlayersOwnAndChecked) {
+    Client ann = Join("phone"), bob = Join("tablet");
+    const Parameters claim = {{"watchAd", true}, {"grantKey", "daily-20514"}};
+    EXPECT_EQ(ann.Call("ClaimDailyReward", claim), std::to_string(2 * m_Prices.dailyGems));
+    EXPECT_EQ(bob.Call("ClaimDailyReward", claim), std::to_string(2 * m_Prices.dailyGems)) << "his own claim";
+    EXPECT_EQ(Refusal(bob, "ClaimDailyReward", {{"watchAd", false}, {"grantKey", "daily-20514"}}), AlreadyExists);
+    EXPECT_EQ(Acknowledge(bob, {"daily-20514"}), "1");
+    EXPECT_EQ(Unacknowledged(bob), std::vector<GrantRecord>{});
+    ASSERT_EQ(Unacknowledged(ann).size(), 1u) << "his acknowledgement is not hers";
+    EXPECT_EQ(ann.Record("GemAmount"), bob.Record("GemAmount"));
+
+    for (const std::string& key :
+         {std::string(), std::string(kMaxGrantKeyLength + 1, 'k'), std::string("a key"), std::string("key';--")}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(Refusal(ann, "FinishWatchGemAd", {{"DestinyLevel", 0}, {"grantKey", key}}), InvalidRequest);
+    }
+    EXPECT_EQ(Refusal(ann, "FinishWatchGemAd", {{"DestinyLevel", 0}}), InvalidRequest) << "a grant needs a key";
+    EXPECT_EQ(ann.Call("FinishWatchGemAd", {{"grantKey", std::string(kMaxGrantKeyLength, 'k')}}),
+              std::to_string(m_Prices.boostGems));
 }
 
 } // namespace
