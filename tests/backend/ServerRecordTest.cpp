@@ -53,15 +53,38 @@ TEST_F(ServerRecordTest, ABadCommandIsClearedAndNotApplied) {
         "AddCoin_250", "AddCoin_1_31", "AddCoin_1_-1", "addcoin_1_1", "AddCard_1_0_0_0_0", "AddCard_1_122_0_0_0",
         "AddCard_1_12_6_0_0", "AddGhostCard_1_1", "AddGhostCard_999_1", "AddGhostCard_-1_1", "AddCardPack_1_8_0", "",
         // Amounts of nothing or less.
-        "AddCoin_-5_3", "AddCoin_0_1", "AddFame_-40", "AddFame_0", "AddDP_-1", "AddStorePoint_-7",
-        "AddCard_-3_12_1_1_0", "AddCard_0_12_1_1_0", "AddGhostCard_4_-5", "AddGhostCard_4_0", "AddCardPack_0_2_0",
-        "AddCardPack_-2_2_0"};
+        "AddCoin_-5_3", "AddCoin_0_1", "AddFame_0", "AddDP_0", "AddStorePoint_0", "AddCard_-3_12_1_1_0",
+        "AddCard_0_12_1_1_0", "AddGhostCard_4_-5", "AddGhostCard_4_0", "AddCardPack_0_2_0", "AddCardPack_-2_2_0"};
     for (const char* command : commands)
         Push(command);
     EXPECT_EQ(coins.Count() + fame.Count() + destiny.Count() + storePoints.Count() + packs.Count(), 0);
     EXPECT_EQ(P::m_CardCollectedList, cards);
     EXPECT_EQ(P::m_GhostCardList, ghosts);
     EXPECT_EQ(Sent("SetCustomCall"), commands.Count());
+}
+
+// Support corrects a balance by pushing a negative amount; the balance stops at nothing.
+TEST_F(ServerRecordTest, APushedDeductionTakesAwayDownToNothing) {
+    struct Case {
+        const char* command;
+        int& balance;
+        int before, after;
+    };
+    const List<Case> cases = {
+        {"AddFame_-40", P::m_FamePoint, 100, 60},
+        {"AddFame_-500", P::m_FamePoint, 100, 0},
+        {"AddDP_-3", P::m_DestinyPoint, 10, 7},
+        {"AddDP_-30", P::m_DestinyPoint, 10, 0},
+        {"AddStorePoint_-100000", P::m_StorePoint, 50, 0},
+    };
+    for (const Case& c : cases) {
+        c.balance = c.before;
+        Push(c.command);
+        EXPECT_EQ(c.balance, c.after) << c.command;
+    }
+    P::m_StorePoint = 1000;
+    Push("AddStorePoint_-7");
+    EXPECT_EQ(P::m_StorePoint, 1000 + P::GetStorePointMultipliedAmount(-7));
 }
 
 TEST_F(ServerRecordTest, AGrantAddsToTheServersBalanceOnceEvenAcrossARestart) {

@@ -86,6 +86,17 @@ TEST_F(StockScreens, EachShortageLeadsToWhereItsCurrencyComesFrom) {
     CEventManager::QueueEvent(CEventPlayer_NotEnoughCurrency(CEventPlayer_NotEnoughCurrency::kDestinyPoints));
     Tap({"Destiny/Frame/Body/Go"});
     EXPECT_TRUE(Scene::Find<MagicCircleScreen>()->m_IsScreenOpen);
+    game.Back();
+
+    // Packs of the player's own give fame for nothing, before any that the shop sells.
+    CPlayerData::m_CollectionCardPackCountList[0] = 3;
+    Tap({"BottomBar/Upgrades"});
+    CEventManager::QueueEvent(CEventPlayer_NotEnoughCurrency(CEventPlayer_NotEnoughCurrency::kFame));
+    Tap({"Fame/Frame/Body/Go"});
+    game.Wait(1.5);
+    EXPECT_TRUE(game.CanTap("Basic/Open"));
+    EXPECT_TRUE(game.IsVisible("Basic/Arrow"));
+    EXPECT_FALSE(game.IsVisible("BasicFoil/Buy"));
 }
 
 TEST_F(StockScreens, NoFurnitureCanBeTappedPastAFullSheet) {

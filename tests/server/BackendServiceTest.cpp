@@ -266,7 +266,9 @@ TEST_F(BackendServiceTest, ThreadsServeAtOnceAndEachCallIsWholeOrNotAtAll) {
         threads.emplace_back([&, thread] {
             SqliteStore own(m_Folder.Path() / "store");
             for (int call = 0; call < kCalls; ++call) {
-                const op::CallFunction::Params add{"AddGlobalPoint", {{"addAmount", thread + 1}}};
+                const op::CallFunction::Params add{
+                    "AddGlobalPoint",
+                    {{"addAmount", thread + 1}, {"grantKey", fmt::format("points-{}-{}", thread, call)}}};
                 const WireAnswer answer =
                     m_Service.Serve(own, {"CallFunction", ann.ticket, contract::Write(add), "1", "127.0.0.1"});
                 // A lock held too long by the others is a failure that the game tries again, and nothing else is.

@@ -13,8 +13,8 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
-import { serve } from "../../tests/web/support/site.js";
-import { forget, frames, kPhone, launch, newProfile, open, whenRunning } from "../../tests/web/support/phone.js";
+import { serve } from "./site.mjs";
+import { forget, frames, kPhone, launch, newProfile, open, whenRunning } from "./phone.mjs";
 
 const options = { out: "/tmp/side-by-side", languages: "en,ar,hi,ja", walks: "", desktop: "build/release/bin/playtest" };
 for (let i = 2; i < process.argv.length; i += 2)

@@ -23,15 +23,22 @@ constexpr int kPackTypeCount = 2 * kRarityCount;
 /// The name is field 0. Each command returns whether its arguments were in range.
 using Fields = List<std::string_view>;
 
-/// What a command gives. Taking away is no command's business.
+/// A count of coins, cards or packs to give: there is no taking them away by command.
 std::optional<int> AmountIn(std::string_view field) {
     const int amount = IntOrZero(field);
     return amount > 0 ? std::optional(amount) : std::nullopt;
 }
 
+/// Fame, destiny and store points: a negative amount takes some away, and the balance stops at nothing by its own
+/// rule, so support can correct a balance this way.
+std::optional<int> ChangeIn(std::string_view field) {
+    const int amount = IntOrZero(field);
+    return amount != 0 ? std::optional(amount) : std::nullopt;
+}
+
 template <class Record>
 bool AddAmount(const Fields& fields) {
-    const std::optional<int> amount = AmountIn(fields[1]);
+    const std::optional<int> amount = ChangeIn(fields[1]);
     if (amount)
         CEventManager::QueueEvent(Record(*amount, false));
     return amount.has_value();

@@ -84,4 +84,8 @@ Bitmap SvgLibrary::Rasterise(const std::string& name, int width, int height) {
     });
 }
 
+Bitmap SvgLibrary::RasteriseForTexture(const std::string& name, int width, int height) {
+    return Rasterise(name, width, height);
+}
+
 } // namespace ff::host

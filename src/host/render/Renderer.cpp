@@ -110,11 +110,14 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
         int postponed;
     };
     std::vector<Whole> wholes;
+    std::vector<const SceneObject*> leftOut;
     canvas.Walk(
         [&](SceneObject& object, const Inherited& inherited) {
             if (cover && cover != &object)
                 return;
             cover = nullptr;
+            if (std::ranges::any_of(leftOut, [&](const SceneObject* out) { return object.IsInside(*out); }))
+                return;
             if (const auto* whole = object.Get<DrawnWhole>(); whole && whole->IsEnabled())
                 wholes.push_back({&object, whole, inherited, m_Quads.Here(), Postponed()});
             PaintObject(object, surfaceFor(inherited));
@@ -124,10 +127,15 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
                 return;
             const Whole whole = wholes.back();
             wholes.pop_back();
-            if (Postponed() == whole.postponed || !m_Quads.Rewind(whole.mark))
+            if (Postponed() == whole.postponed)
                 return;
+            // What was drawn already when the atlas made room stays, and the stand-in covers it.
+            m_Quads.Rewind(whole.mark);
             if (const SceneObject* standIn = whole.whole->m_StandIn.Get())
                 PaintObject(*standIn, surfaceFor(whole.inherited));
+            for (const Handle<SceneObject>& companion : whole.whole->m_Companions)
+                if (companion)
+                    leftOut.push_back(companion.Get());
         });
 }
 

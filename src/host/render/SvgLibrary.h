@@ -25,6 +25,8 @@ public:
     bool IsReady(const std::string& name);
     /// Stretches the picture over the given number of pixels.
     Bitmap Rasterise(const std::string& name, int width, int height);
+    /// The same, for the atlas: a host that paints on its own side may keep the pixels there (`Bitmap::copyBordered`).
+    Bitmap RasteriseForTexture(const std::string& name, int width, int height);
     const std::set<std::string>& Missing() const { return m_Missing; }
 
 private:

@@ -25,6 +25,10 @@ EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning
 EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
 EM_JS(void, ff_page_mark_shown, (), { window.ffReady = true; });
 EM_JS(void, ff_page_flush_saves, (), { ffPage.flush(); });
+EM_JS(void, ff_page_copy_painted, (int x, int y, int width, int height, int isClear), {
+    ffPage.copyPainted(x, y, width, height, isClear !== 0);
+});
+EM_JS(void, ff_page_show_cannot_draw, (), { ffPage.showCannotDraw(); });
 EM_JS(int, ff_page_open_link, (const char* url), { return ffPage.openLink(UTF8ToString(url)) ? 1 : 0; });
 // clang-format on
 
@@ -69,6 +73,15 @@ void FlushSaves() {
     ff_page_flush_saves();
 }
 
+Bitmap Painted(int width, int height, bool isClear) {
+    Bitmap bitmap{width, height, {}, {}};
+    if (width > 0 && height > 0)
+        bitmap.copyBordered = [width, height, isClear](int x, int y) {
+            ff_page_copy_painted(x, y, width, height, isClear);
+        };
+    return bitmap;
+}
+
 bool OpenLink(const std::string& url) {
     return ff_page_open_link(url.c_str()) != 0;
 }
@@ -87,8 +100,10 @@ std::unique_ptr<DrawingContext> OpenDrawingContext() {
         attributes.majorVersion = 2;
         attributes.minorVersion = 0;
         context = emscripten_webgl_create_context("#canvas", &attributes);
-        if (context <= 0)
+        if (context <= 0) {
+            ff_page_show_cannot_draw();
             throw std::runtime_error("this browser can't draw with WebGL 2");
+        }
     }
     emscripten_webgl_make_context_current(context);
     return std::make_unique<CanvasContext>();

@@ -1,6 +1,8 @@
 // The calls into the page's script (page/glue.js).
 #pragma once
 
+#include "host/render/Bitmap.h"
+
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -19,6 +21,11 @@ void ShowKeyboard(bool isShown);
 void MarkShown();
 /// Copies the data folder to IndexedDB, if anything in it has changed since the last copy.
 void FlushSaves();
+/// What the page's painter holds, `width` × `height` at its top left, as a bitmap that copies itself into a
+/// texture. `isClear`: its outermost pixels are clear, as a glyph's margin is, and so is its border.
+Bitmap Painted(int width, int height, bool isClear = false);
+/// Has the browser fetch and decode every sound, the shortest first, while the game goes on.
+void FetchSounds();
 /// False if the browser refused.
 bool OpenLink(const std::string& url);
 

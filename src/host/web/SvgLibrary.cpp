@@ -3,6 +3,7 @@
 
 #include "host/render/SvgLibrary.h"
 
+#include "host/web/Page.h"
 #include "platform/Log.h"
 
 #include <cmath>
@@ -24,6 +25,9 @@ enum EState { Unknown = -1, Loading = 0, Ready = 1, Broken = 2 };
 EM_JS(int, ff_pictures_state, (const char* name), { return ffPictures.state(UTF8ToString(name)); });
 EM_JS(void, ff_pictures_load, (const char* name, const char* text), {
     ffPictures.load(UTF8ToString(name), UTF8ToString(text));
+});
+EM_JS(void, ff_pictures_draw, (const char* name, int width, int height), {
+    ffPictures.draw(UTF8ToString(name), width, height);
 });
 EM_JS(void, ff_pictures_paint, (const char* name, int width, int height, std::uint32_t* pixels), {
     ffPictures.paint(UTF8ToString(name), width, height, pixels);
@@ -126,6 +130,13 @@ Bitmap SvgLibrary::Rasterise(const std::string& name, int width, int height) {
     Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
     ff_pictures_paint(name.c_str(), width, height, bitmap.pixels.data());
     return bitmap;
+}
+
+Bitmap SvgLibrary::RasteriseForTexture(const std::string& name, int width, int height) {
+    if (!IsReady(name) || m_Missing.contains(name))
+        return PaintStandIn(width, height);
+    ff_pictures_draw(name.c_str(), width, height);
+    return page::Painted(width, height);
 }
 
 } // namespace ff::host

@@ -1,12 +1,14 @@
 #include "host/web/WebHost.h"
 
 #include "host/web/Page.h"
+#include "host/web/PageContract.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
 
+#include <algorithm>
 #include <emscripten/html5.h>
 #include <utility>
 
@@ -15,7 +17,6 @@ namespace {
 
 constexpr double kLongestFrame = 250; ///< Milliseconds. A longer gap is the browser's doing, not the game's.
 constexpr float kWheelPerNotch = 0.1f;
-enum EPointer { Down, Move, Up };
 
 } // namespace
 
@@ -28,6 +29,7 @@ void WebHost::Run(Engine& engine, Stepper step) {
     m_Engine = &engine;
     m_Step = std::move(step);
     page::SetRunning(true);
+    page::FetchSounds();
     Log::Info("The page runs, {} x {} pixels", Display::Width(), Display::Height());
     emscripten_request_animation_frame_loop(
         [](double milliseconds, void* host) {
@@ -43,6 +45,7 @@ void WebHost::RunFrame(double milliseconds) {
     if (m_IsPaused)
         return;
     FitDisplay();
+    m_Parts.audio.StartWaiting(elapsed / 1000);
     m_Step(static_cast<float>(elapsed / 1000));
     page::ShowKeyboard(Keyboard::IsVisible());
     // The first frame is the loading screen, which should come whole.
@@ -66,9 +69,9 @@ void WebHost::FitDisplay() {
 
 void WebHost::Pointer(int kind, int id, bool isMouse, Vec2 share, float pressure) {
     const std::int64_t source = isMouse ? Fingers::kMouse : id;
-    switch (kind) {
-    case Down: return m_Parts.fingers.Press(source, share, pressure);
-    case Move: return m_Parts.fingers.Move(source, share, pressure);
+    switch (static_cast<page::EPointer>(kind)) {
+    case page::EPointer::Down: return m_Parts.fingers.Press(source, share, pressure);
+    case page::EPointer::Move: return m_Parts.fingers.Move(source, share, pressure);
     default: return m_Parts.fingers.Lift(source);
     }
 }
@@ -79,7 +82,7 @@ void WebHost::Wheel(float notches) {
 }
 
 void WebHost::Key(int key, bool isDown) {
-    if (key >= 0 && key <= static_cast<int>(EKey::Space))
+    if (std::ranges::any_of(page::kKeys, [key](const auto& known) { return static_cast<int>(known.second) == key; }))
         Input::FeedKey(static_cast<EKey>(key), isDown);
 }
 

@@ -33,6 +33,18 @@ void OfflineReportScreen::OnActivated() {
     CEventManager::ListenWhileActive(this, &OfflineReportScreen::OnSettleRewards);
 }
 
+void OfflineReportScreen::SetNoSaleReason(ENoSaleReason reason) {
+    switch (reason) {
+    case ENoSaleReason::NoCustomer: m_NoSaleText->SetText(Tr("You were not away long enough for a sale.")); break;
+    case ENoSaleReason::EmptyShelves:
+        m_NoSaleText->SetText(Tr("Nothing was sold. Fill your shelves before you leave!"));
+        break;
+    case ENoSaleReason::NothingWanted:
+        m_NoSaleText->SetText(Tr("Customers came by, but nothing on your shelves was for them."));
+        break;
+    }
+}
+
 void OfflineReportScreen::UpdateOfflineData(const Text& timeString, const Text& maxTimeString, float timePercent,
                                             int totalCustomer, BigNumberValue totalEarning,
                                             const List<StockItem>& itemSoldList,

@@ -247,5 +247,24 @@ TEST_F(RendererTest, ABranchDrawnWholeShowsItsStandInWhileAPictureInItWaits) {
     EXPECT_NE(At(100, 0), kRed);
 }
 
+// A mark that a card is new lies over its face, and never over its back.
+TEST_F(RendererTest, ACompanionOfABranchIsLeftOutWhileItsStandInShows) {
+    SceneObject& face = m_Canvas->AddChild("Face", Place::Size(400, 400));
+    AddBox(face, Place::Fill(), kRed);
+    AddBox(face, Place::Center(-100, 0, 100, 100), kWhite).m_Sprite = Sprite("monsters/ashpup");
+    SceneObject& back = AddBox(*m_Canvas, Place::Size(400, 400), kGreen).Object();
+    back.SetActive(false);
+    SceneObject& mark = AddBox(*m_Canvas, Place::Center(0, 150, 60, 60), kWhite).Object();
+    auto& whole = face.Add<DrawnWhole>();
+    whole.m_StandIn = back;
+    whole.m_Companions.push_back(mark);
+
+    DrawOnASlowMachine();
+    EXPECT_EQ(At(0, 150), kGreen);
+    DrawOnASlowMachine();
+    DrawOnASlowMachine();
+    EXPECT_EQ(At(0, 150), kWhite);
+}
+
 } // namespace
 } // namespace ff
