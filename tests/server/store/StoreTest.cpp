@@ -2,7 +2,9 @@
 #include "server/rules/Accounts.h"
 #include "server/rules/Guilds.h"
 #include "server/rules/Leaderboard.h"
+#include "server/rules/Ledger.h"
 #include "server/rules/PlayerData.h"
+#include "server/rules/Sessions.h"
 #include "server/rules/Social.h"
 #include "server/rules/Upkeep.h"
 #include "server/store/Migrations.h"
@@ -266,6 +268,30 @@ TEST_P(StoreTest, TheRulesKeepNamesUniqueAndThingsInTheOrderAdded) {
     DisbandGuild(ann(), {traders, "group"});
     EXPECT_GT(std::stoi(FoundGuild(bob(), "traders").id), std::stoi(traders)) << "a number is never given twice";
     EXPECT_EQ(RefusalOf([&] { DisbandGuild(bob(), {"Traders", "group"}); }), EBackendError::NotFound);
+}
+
+TEST_P(StoreTest, TicketsAndGrantsAreKeptOnTheStore) {
+    const auto store = OpenMigrated();
+    Caller ann{*store, m_Rules};
+    ann.LogIn("phone");
+    ann.session.launch = "launch";
+    const OpenedSession opened = OpenSession(ann());
+    const auto found = FindSession(*store, opened.ticket, ann.now);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->playerId, ann.session.playerId);
+    EXPECT_TRUE(TakeFirstTimeAwayTelling(ann()));
+    EXPECT_FALSE(TakeFirstTimeAwayTelling(ann()));
+
+    int served = 0;
+    const Parameters points{{"addAmount", 5}, {"grantKey", std::string("points-1")}};
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_EQ(
+            ServeGrantOnce(ann(), "AddGlobalPoint", points, [&] { return FunctionResult{std::to_string(++served)}; })
+                .value,
+            "1");
+    }
+    EXPECT_THAT(UnacknowledgedGrants(ann()), HasSubstr("points-1"));
+    EXPECT_EQ(AcknowledgeGrants(ann(), {"points-1", "points-2"}), 1);
 }
 
 TEST_P(StoreTest, ASeasonsPlacesAreFixedWhenItIsClosed) {
