@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "server/net/HttpServer.h"
 #include "server/rules/BackendService.h"
+#include "server/rules/GemVoucher.h"
 #include "server/rules/PlayerData.h"
 #include "server/rules/Upkeep.h"
 #include "server/store/OpenStore.h"
@@ -34,6 +35,15 @@ HttpServer* g_Server = nullptr;
 /// `sqlite:PATH` or a `postgresql://` URL, as OpenStore takes it.
 std::string StoreLocation(const std::string& store) {
     return store.starts_with(kSqlitePrefix) ? store.substr(kSqlitePrefix.size()) : store;
+}
+
+/// What the log calls the store: a database's address without its password.
+std::string StoreName(const std::string& location) {
+    const std::size_t scheme = location.find("://");
+    const std::size_t at = location.rfind('@');
+    if (scheme == std::string::npos || at == std::string::npos || at < scheme)
+        return location;
+    return location.substr(0, scheme + 3) + location.substr(at + 1);
 }
 
 /// Each worker thread keeps a connection of its own, opened when it first serves.
@@ -165,6 +175,7 @@ int main(int argc, char** argv) {
     CLI::App commandLine{"The backend that every player's game shares"};
     std::string store = "sqlite:backend.sqlite";
     std::string clock;
+    std::filesystem::path secretFile;
     ServerOptions options;
     options.port = 8080;
     commandLine.add_option("--store", store, "sqlite:PATH, or a postgresql:// URL")->capture_default_str();
@@ -174,6 +185,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--certificate", options.certificateFile, "TLS: the certificate chain, PEM");
     commandLine.add_option("--key", options.keyFile, "TLS: the certificate's private key, PEM");
     commandLine.add_option("--threads", options.workerThreads, "Threads that serve calls; 0 is two per core");
+    commandLine.add_option("--secret", secretFile,
+                           "The file of the secret that signs gem vouchers, made if missing; every server of one "
+                           "store takes the same. Default: the SQLite file's name with .key, or foil-server.key");
     commandLine.add_option("--clock", clock, "Where the clock starts, as 2027-03-02T09:00:00Z; for tests");
     commandLine
         .add_option("--address-rate", options.limits.perAddress.perSecond,
@@ -209,7 +223,12 @@ int main(int argc, char** argv) {
         // Opened once here, so that a store that can't be used, or is newer than this program, stops it at once.
         OpenStore(location);
 
-        const BackendService service(BackendRules::Load(), location);
+        BackendRules rules = BackendRules::Load();
+        if (secretFile.empty())
+            secretFile = store.starts_with(kSqlitePrefix) ? std::filesystem::path(location) += ".key"
+                                                          : std::filesystem::path("foil-server.key");
+        rules.voucherSecret = LoadOrMakeSecret(secretFile);
+        const BackendService service(std::move(rules), StoreName(location));
         ConnectionPerThread connections(location);
         BackendApi api(service, connections);
         HttpServer server(options, api);
