@@ -43,7 +43,10 @@ GameApp::GameApp(LaunchOptions options) : m_Options(std::move(options)), m_Lock(
 
     if (m_Options.backendFile.empty())
         m_Options.backendFile = m_Options.dataFolder / host::BackendServices::kDefaultStoreName;
-    m_Backend = std::make_unique<host::BackendServices>(m_Options.backendFile, m_Device->m_Device.uniqueId);
+    const std::string& deviceId = m_Device->m_Device.uniqueId;
+    m_Backend = m_Options.backendAddress.empty()
+                    ? std::make_unique<host::BackendServices>(m_Options.backendFile, deviceId)
+                    : std::make_unique<host::BackendServices>(*m_Http, m_Options.backendAddress, deviceId);
 }
 
 GameApp::~GameApp() = default;

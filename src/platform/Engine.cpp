@@ -112,7 +112,7 @@ void Engine::SetPaused(bool isPaused) {
     Lifecycle::AnnouncePause(isPaused);
 }
 
-bool Engine::IsPaused() const {
+bool Engine::IsPaused() {
     return g_IsPaused;
 }
 

@@ -26,7 +26,7 @@ public:
 
     void SetPaused(bool isPaused);
     /// As the last `SetPaused` left it.
-    bool IsPaused() const;
+    static bool IsPaused();
     /// Runs every quit hook while all managers can still be reached. From then on `HasQuit` is true.
     void Quit();
 

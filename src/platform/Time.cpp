@@ -1,6 +1,9 @@
 #include "platform/Time.h"
 
+#include <array>
+#include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace ff {
 
@@ -32,6 +35,19 @@ void WallClock::Simulate(UtcTime start) {
 void WallClock::Skip(double seconds) {
     if (g_Simulated)
         *g_Simulated += ToDuration(seconds);
+}
+
+std::optional<UtcTime> ParseUtcTime(const std::string& text) {
+    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    std::array<char, 3> zone{};
+    if (std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u%2s", &year, &month, &day, &hour, &minute, &second,
+                    zone.data()) != 7)
+        return std::nullopt;
+    namespace chrono = std::chrono;
+    const auto date = chrono::year(static_cast<int>(year)) / chrono::month(month) / chrono::day(day);
+    if (std::string_view(zone.data()) != "Z" || !date.ok() || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    return chrono::sys_days(date) + chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
 }
 
 } // namespace ff

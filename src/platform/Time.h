@@ -2,6 +2,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 namespace ff {
 
@@ -35,6 +37,9 @@ inline double SecondsBetween(UtcTime earlier, UtcTime later) {
 }
 
 /// The device's clock, in UTC: the system's own, until a simulated one is set.
+/// From "2027-03-02T09:00:00Z".
+std::optional<UtcTime> ParseUtcTime(const std::string& text);
+
 class WallClock {
 public:
     static UtcTime Now();

@@ -6,7 +6,7 @@
 #include "playtest/TempFolder.h"
 #include "server/contract/Codec.h"
 #include "server/rules/Sha256.h"
-#include "server/store/Schema.h"
+#include "server/store/Migrations.h"
 #include "server/store/SqliteStore.h"
 
 #include <gmock/gmock.h>
@@ -33,7 +33,7 @@ class BackendServiceTest : public testing::Test {
 protected:
     BackendServiceTest() {
         WallClock::Simulate(ParseUtcTime("2027-03-02T09:00:00Z").value());
-        CreateSchema(m_Store);
+        Migrate(m_Store);
     }
     void TearDown() override { Log::SetSink({}); }
 

@@ -6,7 +6,7 @@
 #include "server/rules/CloudFunctions.h"
 #include "server/rules/GemVoucher.h"
 #include "server/rules/PlayerData.h"
-#include "server/store/Schema.h"
+#include "server/store/Migrations.h"
 #include "server/store/SqliteStore.h"
 
 namespace ff::host {
@@ -30,7 +30,7 @@ EmbeddedBackend::EmbeddedBackend(std::filesystem::path storeFile)
 server::Store& EmbeddedBackend::Store() {
     if (!m_Store) {
         auto store = std::make_unique<server::SqliteStore>(m_StoreFile);
-        server::CreateSchema(*store);
+        server::Migrate(*store);
         m_Store = std::move(store);
         LoadSecret();
     }

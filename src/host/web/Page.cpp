@@ -21,6 +21,13 @@ EM_JS(char*, ff_page_language, (), {
     stringToUTF8(code, bytes, length);
     return bytes;
 });
+EM_JS(char*, ff_page_backend_address, (), {
+    const address = ffPage.backendAddress || "";
+    const length = lengthBytesUTF8(address) + 1;
+    const bytes = _malloc(length);
+    stringToUTF8(address, bytes, length);
+    return bytes;
+});
 EM_JS(void, ff_page_fit_canvas, (float* sizes), { ffPage.fitCanvas(sizes); });
 EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning !== 0; });
 EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
@@ -49,6 +56,13 @@ std::string Language() {
     std::string language(code);
     std::free(code);
     return language;
+}
+
+std::string BackendAddress() {
+    char* address = ff_page_backend_address();
+    std::string text(address);
+    std::free(address);
+    return text;
 }
 
 glm::vec2 FitCanvas(float& pixelsPerPoint) {

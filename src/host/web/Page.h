@@ -12,6 +12,8 @@ namespace ff::host::page {
 bool IsPlaytest();
 /// The language that the address asks for with "lang=CODE", or none.
 std::string Language();
+/// The server that all players share, when it is what served the page; empty otherwise.
+std::string BackendAddress();
 /// Gives the canvas as many pixels as it covers on the display. Returns them, and the pixels in a CSS pixel.
 glm::vec2 FitCanvas(float& pixelsPerPoint);
 /// From now on the page hands the game its input.

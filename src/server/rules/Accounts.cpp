@@ -22,8 +22,11 @@ std::optional<std::string> OwnerOf(const Request& request, const Identity& ident
 }
 
 void GiveToCaller(const Request& request, const Identity& identity) {
-    request.db.Execute("REPLACE INTO identities VALUES (?, ?, ?)",
-                       {static_cast<int>(identity.kind), identity.id, request.Caller()});
+    request.db.Execute(
+        "INSERT INTO identities (kind, identity, player, ordinal) VALUES (?, ?, ?, "
+        "(SELECT COALESCE(MAX(ordinal), 0) + 1 FROM identities WHERE player = ?)) "
+        "ON CONFLICT (kind, identity) DO UPDATE SET player = excluded.player, ordinal = excluded.ordinal",
+        {static_cast<int>(identity.kind), identity.id, request.Caller(), request.Caller()});
 }
 
 bool AccountExists(const Request& request, const std::string& playerId) {
@@ -42,7 +45,7 @@ std::string NewPlayerId(const Request& request) {
 
 std::string LatestIdentity(const Request& request, EIdentityKind kind) {
     const auto row =
-        request.db.First("SELECT identity FROM identities WHERE player = ? AND kind = ? ORDER BY rowid DESC",
+        request.db.First("SELECT identity FROM identities WHERE player = ? AND kind = ? ORDER BY ordinal DESC",
                          {request.Caller(), static_cast<int>(kind)});
     return row ? row->Text(0) : std::string();
 }
@@ -51,7 +54,6 @@ std::string LatestIdentity(const Request& request, EIdentityKind kind) {
 
 LoginResult LogIn(const Request& request, const Identity& identity, bool createAccount) {
     const std::int64_t now = SecondsOf(request.now);
-    request.db.Execute("DELETE FROM accounts WHERE delete_after <= ?", {now});
 
     const std::optional<std::string> owner = OwnerOf(request, identity);
     Require(owner || createAccount, EBackendError::NotFound, "No account has this identity");
@@ -109,9 +111,18 @@ PlayerProfile ReadProfile(const Request& request, const std::string& playerId) {
 
 AccountInfo FindAccountByName(const Request& request, const std::string& displayName) {
     const std::string name = NormalName(displayName).value_or("");
-    const auto row = request.db.First("SELECT id FROM accounts WHERE display_name = ?", {name});
+    const auto row = request.db.First("SELECT id FROM accounts WHERE name_key = ?", {FoldedName(name)});
     Require(row.has_value(), EBackendError::NotFound, "No player has this name");
     return ReadAccount(request, row->Text(0));
+}
+
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& character : folded) {
+        if (character >= 'A' && character <= 'Z')
+            character = static_cast<char>(character - 'A' + 'a');
+    }
+    return folded;
 }
 
 std::string ValidName(const Request& request, const std::string& given) {
@@ -125,14 +136,17 @@ std::string ValidName(const Request& request, const std::string& given) {
 }
 
 void RenameAccount(const Request& request, const std::string& displayName) {
-    const int changed = request.db.Execute("UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ?",
-                                           {ValidName(request, displayName), request.Caller()});
-    Require(changed == 1, EBackendError::AlreadyExists, "The name is taken");
+    const std::string name = ValidName(request, displayName);
+    const std::string key = FoldedName(name);
+    Require(!request.db.First("SELECT 1 FROM accounts WHERE name_key = ? AND id <> ?", {key, request.Caller()}),
+            EBackendError::AlreadyExists, "The name is taken");
+    request.db.Execute("UPDATE accounts SET display_name = ?, name_key = ? WHERE id = ?",
+                       {name, key, request.Caller()});
 }
 
 void MarkForDeletion(const Request& request, bool marked) {
     const ServerTime due = request.now + std::chrono::days{request.rules.deletionGraceDays};
-    request.db.Execute("UPDATE accounts SET delete_after = CASE WHEN ? THEN ? END WHERE id = ?",
+    request.db.Execute("UPDATE accounts SET delete_after = CASE WHEN ? = 1 THEN ? END WHERE id = ?",
                        {marked ? 1 : 0, SecondsOf(due), request.Caller()});
     PlayerRecord(request).shown.Set("IsDeletingAccount", marked ? 1 : 0);
 }

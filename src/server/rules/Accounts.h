@@ -19,6 +19,9 @@ AccountInfo ReadAccount(const Request& request, const std::string& playerId);
 PlayerProfile ReadProfile(const Request& request, const std::string& playerId);
 AccountInfo FindAccountByName(const Request& request, const std::string& displayName);
 void RenameAccount(const Request& request, const std::string& displayName);
+/// What a player's or a guild's name is unique under: its ASCII letters small, as two names that differ only there are
+/// one name.
+std::string FoldedName(std::string_view name);
 /// A player's or a guild's name in its normal form, which is how it is stored and compared. Refuses a name that is
 /// blank or too long.
 std::string ValidName(const Request& request, const std::string& name);

@@ -11,6 +11,7 @@
 #include "server/rules/PlayerData.h"
 #include "server/rules/Sessions.h"
 #include "server/rules/Social.h"
+#include "server/rules/Upkeep.h"
 
 #include <charconv>
 
@@ -45,6 +46,8 @@ bool SpeaksVersion(std::string_view text) {
 
 op::TicketedLogin Handle(const Request& r, const op::Login::Params& p) {
     r.session.launch = p.launch;
+    // Whichever login comes first does what is due for everybody, so a store needs no other process to keep it.
+    RunUpkeep(r.db, r.rules, r.now);
     // A store holds one title, so the title id decides nothing here.
     const LoginResult login = LogIn(r, p.identity, p.createAccount);
     OpenedSession opened = OpenSession(r);
@@ -228,19 +231,21 @@ WireAnswer BackendService::Transact(const StoreSource& source, const std::string
     try {
         Store& store = source();
         const ServerTime now = std::chrono::floor<std::chrono::seconds>(WallClock::Now());
-        Transaction transaction(store);
-        Session session;
-        if (needsTicket) {
-            std::optional<Session> found = FindSession(store, ticket, now);
-            Require(found.has_value(), EBackendError::NotLoggedIn, "Not logged in, or the login has expired");
-            session = std::move(*found);
-        }
-        const std::int64_t changesBefore = store.TotalChanges();
-        std::string body = work({store, m_Rules, session, now});
-        // The game's save comes first: a change that would eat into the room it needs is not made.
-        if (store.TotalChanges() != changesBefore && store.FreeBytes() < m_Rules.keptFreeBytes)
-            throw StoreError("The disk is nearly full, and what is left is kept for the game's save");
-        transaction.Commit();
+        std::string body;
+        // A call that collided with another on a shared store is served again from its start.
+        RunTransaction(store, [&] {
+            Session session;
+            if (needsTicket) {
+                std::optional<Session> found = FindSession(store, ticket, now);
+                Require(found.has_value(), EBackendError::NotLoggedIn, "Not logged in, or the login has expired");
+                session = std::move(*found);
+            }
+            const std::int64_t changesBefore = store.TotalChanges();
+            body = work({store, m_Rules, session, now});
+            // The game's save comes first: a change that would eat into the room it needs is not made.
+            if (store.TotalChanges() != changesBefore && store.FreeBytes() < m_Rules.keptFreeBytes)
+                throw StoreError("The disk is nearly full, and what is left is kept for the game's save");
+        });
         return {kSuccess, std::move(body), std::nullopt};
     } catch (const Refusal& refusal) {
         const int status = refusal.code == EBackendError::NotLoggedIn ? BackendError::kStatusNotLoggedIn

@@ -98,7 +98,8 @@ std::string LoadOrMakeSecret(const std::filesystem::path& file) {
     }
     const std::string secret = SecureRandomHex(kSecretBytes);
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    const std::string line = secret + "\n";
+    std::string line = secret;
+    line.push_back('\n');
     const bool isWritten = descriptor >= 0 &&
                            ::write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size()) &&
                            ::fsync(descriptor) == 0;

@@ -56,7 +56,9 @@ std::int64_t PlayerData::Int64(std::string_view key) const {
 }
 
 void PlayerData::Set(std::string_view key, std::string_view value) {
-    m_Db.Execute("REPLACE INTO player_data VALUES (?, ?, ?, ?)", {m_PlayerId, m_Section, key, value});
+    m_Db.Execute("INSERT INTO player_data (player, section, key, value) VALUES (?, ?, ?, ?) "
+                 "ON CONFLICT (player, section, key) DO UPDATE SET value = excluded.value",
+                 {m_PlayerId, m_Section, key, value});
 }
 
 void PlayerData::Set(std::string_view key, std::int64_t value) {

@@ -43,8 +43,9 @@ std::optional<Session> FindSession(Store& db, const std::string& ticket, ServerT
 }
 
 bool TakeFirstTimeAwayTelling(const Request& request) {
-    return request.db.Execute("INSERT OR IGNORE INTO told_time_away VALUES (?, ?, ?)",
-                              {request.session.launch, request.Caller(), SecondsOf(ExpiryOfNew(request))}) == 1;
+    return request.db.Execute(
+               "INSERT INTO told_time_away (launch, player, expires) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+               {request.session.launch, request.Caller(), SecondsOf(ExpiryOfNew(request))}) == 1;
 }
 
 } // namespace ff::server

@@ -82,6 +82,8 @@ std::uintmax_t SqliteStore::FreeBytes() const {
 }
 
 void SqliteStore::Check(int status) const {
+    if (status == SQLITE_BUSY)
+        throw StoreConflict(sqlite3_errmsg(m_Connection.get())); // Another connection held the lock for too long.
     if (status != SQLITE_OK && status != SQLITE_DONE)
         throw StoreError(sqlite3_errmsg(m_Connection.get()));
 }

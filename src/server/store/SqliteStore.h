@@ -20,6 +20,9 @@ public:
     std::vector<Row> Query(const char* sql, Values values = {}) override;
     std::int64_t TotalChanges() const override;
     std::uintmax_t FreeBytes() const override;
+    EDialect Dialect() const override { return EDialect::Sqlite; }
+    /// The transaction holds the file's write lock already, so nobody else is doing anything.
+    bool TryExclusive(std::string_view /*job*/) override { return true; }
 
 private:
     void Begin() override;

@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <thread>
 
 namespace ff::server {
+namespace {
+
+/// Each pause is longer than the one before, so that the transactions which collided fall out of step.
+constexpr int kAttempts = 8;
+constexpr std::chrono::milliseconds kFirstPause{1};
+
+} // namespace
 
 std::int64_t Row::Int64(std::size_t column) const {
     const std::string& text = Text(column);
@@ -42,6 +50,21 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
     m_Store.Commit();
     m_IsOpen = false;
+}
+
+void RunTransaction(Store& store, const std::function<void()>& work) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction transaction(store);
+            work();
+            transaction.Commit();
+            return;
+        } catch (const StoreConflict&) {
+            if (attempt == kAttempts)
+                throw;
+        }
+        std::this_thread::sleep_for(kFirstPause * attempt * attempt);
+    }
 }
 
 } // namespace ff::server

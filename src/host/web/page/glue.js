@@ -11,8 +11,33 @@ var ffPage = (() => {
   const typing = document.getElementById("typing");
   const page = { isPlaytest: new URLSearchParams(location.search).has("playtest"), isRunning: false };
 
+  // ---- The backend: the server that all players share when it is what served the page, which its health page
+  // tells; otherwise the embedded one, in the page's own storage.
+
+  const kBackendProbeMilliseconds = 3000;
+
+  async function findBackend() {
+    const giveUp = new AbortController();
+    const timer = setTimeout(() => giveUp.abort(), kBackendProbeMilliseconds);
+    try {
+      // Even a server that is unwell at the moment is the one to play on: the game waits for it as for any network.
+      const answer = await fetch("/health", { cache: "no-store", credentials: "omit", signal: giveUp.signal });
+      const health = await answer.json();
+      return typeof health.healthy === "boolean" ? location.origin : "";
+    } catch (error) {
+      return "";
+    } finally {
+      clearTimeout(timer);
+    }
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
+    addRunDependency("backend");
+    findBackend().then((address) => {
+      page.backendAddress = address;
+      removeRunDependency("backend");
+    });
     addRunDependency("fonts");
     document.fonts.load(`bold 64px ${ffContract.quicksand}`).finally(() => removeRunDependency("fonts"));
   });
