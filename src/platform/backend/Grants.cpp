@@ -21,9 +21,10 @@ bool IsKeyCharacter(char character) {
 
 Json ParametersJson(const Parameters& parameters) {
     Json object = Json::object();
-    for (const auto& [name, value] : parameters)
-        if (name != kGrantKeyParameter)
-            std::visit([&](const auto& held) { object[name] = held; }, value);
+    // Not a structured binding: the web build's compiler can't capture one.
+    for (const auto& entry : parameters)
+        if (entry.first != kGrantKeyParameter)
+            std::visit([&](const auto& held) { object[entry.first] = held; }, entry.second);
     return object;
 }
 

@@ -6,7 +6,6 @@
 #include "server/rules/SpecialEvents.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace ff::server {
 namespace {
@@ -20,11 +19,14 @@ const char* NameOf(ESection section) {
     return "private";
 }
 
-std::vector<std::string_view> SplitDays(std::string_view text) {
-    std::vector<std::string_view> days;
-    for (const auto part : std::views::split(text, ','))
-        if (!part.empty())
-            days.emplace_back(part.begin(), part.end());
+std::vector<std::string> SplitDays(std::string_view text) {
+    std::vector<std::string> days;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        if (end > start)
+            days.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
     return days;
 }
 
@@ -111,14 +113,13 @@ void PlayerRecord::BeginDay() {
 
 bool PlayerRecord::TakeUnbegunDay(int day) {
     constexpr std::size_t kDaysKept = 64;
-    const std::string stored = hidden.Find("BegunDays").value_or(""); // The days below are views into it.
-    std::vector<std::string_view> days = SplitDays(stored);
+    const std::vector<std::string> days = SplitDays(hidden.Find("BegunDays").value_or(""));
     const std::string text = std::to_string(day);
     if (std::ranges::find(days, text) != days.end())
         return false;
     std::string kept;
-    for (std::string_view begun : days | std::views::drop(days.size() >= kDaysKept ? days.size() - kDaysKept + 1 : 0))
-        (kept += begun) += ',';
+    for (std::size_t index = days.size() >= kDaysKept ? days.size() - kDaysKept + 1 : 0; index < days.size(); ++index)
+        (kept += days[index]) += ',';
     hidden.Set("BegunDays", kept + text);
     return true;
 }
