@@ -21,6 +21,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The store is no database, or fails its own check: waiting won't mend it.
+class DamagedStore : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 class Row {
 public:
     explicit Row(std::vector<std::string> columns) : m_Columns(std::move(columns)) {}

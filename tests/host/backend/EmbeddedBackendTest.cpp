@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace ff::host {
@@ -467,24 +469,113 @@ TEST_F(EmbeddedBackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
     EXPECT_TRUE(bob.Ask<GuildListResult>(&EmbeddedBackend::ListGuilds).result->guilds.empty());
 }
 
-TEST_F(EmbeddedBackendTest, ADamagedOrLockedStoreFailsRequestsUntilItIsMended) {
+TEST_F(EmbeddedBackendTest, ALockedStoreFailsRequestsUntilItIsFree) {
     std::string log;
     Log::SetSink([&](ELogLevel, std::string_view line) { log += line; });
-    std::ofstream(StoreFile()) << std::string(5000, 'x');
-    Client ann = Connect();
-    EXPECT_EQ(ann.LogIn("phone"), StoreFailure);
-    EXPECT_THAT(log, HasSubstr(StoreFile().string()));
-    EXPECT_EQ(std::filesystem::file_size(StoreFile()), 5000U);
-
-    std::filesystem::remove(StoreFile());
-    EXPECT_FALSE(ann.LogIn("phone"));
+    Client ann = Join("phone");
     {
         server::SqliteStore other(StoreFile());
         const server::Transaction lock(other);
         EXPECT_EQ(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"), StoreFailure);
+        EXPECT_THAT(log, HasSubstr(StoreFile().string()));
         EXPECT_THAT(log, HasSubstr("locked"));
     }
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
+    EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Sound) << "a lock is no damage";
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Overwrite(const std::filesystem::path& file, std::size_t offset, std::string_view bytes) {
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    stream.seekp(static_cast<std::streamoff>(offset));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// The names in the store's folder that begin with the store's own.
+std::vector<std::string> Beside(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(file.filename().string()))
+            names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(EmbeddedBackendTest, ADamagedStoreIsSetAsideAndANewOneTakesItsPlace) {
+    constexpr std::size_t kPage = 4096;
+    const struct {
+        const char* damage;
+        std::function<void(const std::filesystem::path&)> harm;
+    } cases[] = {
+        {"garbage", [](const auto& file) { std::ofstream(file) << std::string(5000, 'x'); }},
+        {"half cut off",
+         [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+        {"a bit flipped in a page's header",
+         [](const auto& file) { Overwrite(file, 2 * kPage, std::string(1, Contents(file)[2 * kPage] ^ 0x40)); }},
+        {"a foreign header", [](const auto& file) { Overwrite(file, 0, "Not a store at all"); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.damage);
+        std::filesystem::remove_all(m_Folder.Path());
+        std::filesystem::create_directories(m_Folder.Path());
+        EXPECT_EQ(Join("phone").Record("GemAmount"), "0") << "so the account can't start from a save again";
+        test.harm(StoreFile());
+        const std::string damaged = Contents(StoreFile());
+
+        Client ann = Connect();
+        EXPECT_FALSE(ann.LogIn("phone"));
+        EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Replaced);
+        EXPECT_EQ(ann.Call("StartFromSave", {{"gems", 350}}), "350");
+        EXPECT_THAT(Beside(StoreFile()),
+                    testing::Contains(testing::StartsWith("store.damaged-20270302T090000Z")).Times(1));
+        EXPECT_EQ(Contents(m_Folder.Path() / "store.damaged-20270302T090000Z"), damaged);
+
+        Client again = Connect();
+        EXPECT_FALSE(again.LogIn("phone"));
+        EXPECT_EQ(again.id, ann.id);
+        EXPECT_EQ(again.Record("GemAmount"), "350");
+        EXPECT_EQ(again.backend.LocalStore(), ELocalStore::Sound);
+    }
+}
+
+TEST_F(EmbeddedBackendTest, ADamagedStoreIsNeverSetAsideOverAnother) {
+    for (int launch = 0; launch < 2; ++launch) {
+        std::ofstream(StoreFile()) << "damaged " << launch;
+        EXPECT_FALSE(Connect().LogIn("phone"));
+    }
+    EXPECT_THAT(Beside(StoreFile()),
+                ElementsAre("store", "store.damaged-20270302T090000Z", "store.damaged-20270302T090000Z-2"));
+    EXPECT_EQ(Contents(m_Folder.Path() / "store.damaged-20270302T090000Z"), "damaged 0");
+}
+
+// Whatever is there is not the backend's to move, and a rename could take a device away from the whole system.
+TEST_F(EmbeddedBackendTest, APathThatIsNoFileIsLeftAloneAndNothingIsServed) {
+    const std::filesystem::path path = m_Folder.Path() / "store";
+    const struct {
+        const char* kind;
+        std::function<void()> make;
+        std::filesystem::file_type type;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(path); }, std::filesystem::file_type::directory},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+        {"a device", [&] { std::filesystem::create_symlink("/dev/full", path); },
+         std::filesystem::file_type::character},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        std::filesystem::remove_all(path);
+        test.make();
+        Client ann = Connect();
+        EXPECT_EQ(ann.LogIn("phone"), StoreFailure);
+        EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Unusable);
+        EXPECT_EQ(std::filesystem::status(path).type(), test.type);
+        EXPECT_THAT(Beside(path), ElementsAre("store"));
+    }
 }
 
 // ---- The ledger of grants
