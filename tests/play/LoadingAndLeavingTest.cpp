@@ -9,6 +9,8 @@
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
 
+#include <fstream>
+
 namespace ff {
 namespace {
 
@@ -44,6 +46,30 @@ TEST_F(LoadingAndLeaving, AnOldVersionStopsTheLoadingForGood) {
     EXPECT_TRUE(game.IsVisible("Loading/Cover"));
     EXPECT_EQ(game.TextOf("Latest/Number"), "1.25");
     EXPECT_TRUE(game.CanTap("Body/Update"));
+}
+
+// The player is told, and has time to read it, whichever way the store on the device has gone wrong.
+TEST_F(LoadingAndLeaving, ADamagedStoreIsToldOfWhileTheShopOpens) {
+    m_Options.backendFile = m_Folder.Path() / "store";
+    std::ofstream(m_Options.backendFile) << "no store at all";
+    Playtest& game = Game();
+    ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }));
+    const double loadedAt = Time::Now();
+    EXPECT_TRUE(game.IsVisible("Loading/Cover/Notice"));
+    EXPECT_EQ(game.TextOf("Loading/Cover/Notice/Message"), LoadingScreen::NoticeOf(ELocalStore::Replaced).Str());
+    game.WaitForShop();
+    EXPECT_NEAR(Time::Now() - loadedAt, LoadingScreen::kSecondsToReadNotice + 1, 0.2);
+}
+
+TEST_F(LoadingAndLeaving, AStoreThatIsNoFileIsToldOfAndTheShopOpensOfflineWithoutWaitingForIt) {
+    m_Options.backendFile = m_Folder.Path() / "store";
+    std::filesystem::create_directory(m_Options.backendFile);
+    Playtest& game = Game();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("Loading/Cover/Notice"); }, 5));
+    EXPECT_EQ(game.TextOf("Loading/Cover/Notice/Message"), LoadingScreen::NoticeOf(ELocalStore::Unusable).Str());
+    EXPECT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 10)) << "not the five minutes";
+    EXPECT_FALSE(PlayFabLogin::PlayerLoginIsValid());
+    EXPECT_TRUE(std::filesystem::is_directory(m_Options.backendFile));
 }
 
 struct WithoutANetwork : PlayTest, testing::WithParamInterface<EDeviceKind> {};

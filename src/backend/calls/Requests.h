@@ -15,6 +15,12 @@ inline BackendClient& Backend() {
 
 void LogBackendError(const BackendErrorPtr& error);
 
+/// What became of the backend's store on this device, if it keeps one there.
+inline ELocalStore LocalBackendStore() {
+    const BackendClient* backend = Service<BackendClient>::Find();
+    return backend ? backend->LocalStore() : ELocalStore::Sound;
+}
+
 /// A reply that logs its error, and that is dropped if the player has logged out meanwhile: what it says is about
 /// another account. `onResult` gets null for an answer that carried nothing.
 template <class Result>

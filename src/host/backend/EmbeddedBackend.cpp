@@ -106,7 +106,6 @@ std::unique_ptr<server::Store> EmbeddedBackend::OpenStore() {
     }
 }
 
-
 // Beside the store and apart from it, so that vouchers signed before the store was lost can still be taken up.
 void EmbeddedBackend::LoadSecret() {
     std::string& secret = m_Service.Rules().voucherSecret;

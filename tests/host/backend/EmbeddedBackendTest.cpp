@@ -523,17 +523,25 @@ TEST_F(EmbeddedBackendTest, ADamagedStoreIsSetAsideAndANewOneTakesItsPlace) {
         SCOPED_TRACE(test.damage);
         std::filesystem::remove_all(m_Folder.Path());
         std::filesystem::create_directories(m_Folder.Path());
-        EXPECT_EQ(Join("phone").Record("GemAmount"), "0") << "so the account can't start from a save again";
+        SetClock("2027-03-02T09:00:00Z");
+        std::string voucher;
+        {
+            Client lost = Join("phone");
+            lost.backend.SetRecordValue(lost.id, "GemAmount", "350");
+            voucher = lost.Record("GemVoucher");
+        }
         test.harm(StoreFile());
         const std::string damaged = Contents(StoreFile());
+        SetClock("2027-03-03T10:00:00Z"); // a new account of the same second would have the same id
 
         Client ann = Connect();
         EXPECT_FALSE(ann.LogIn("phone"));
         EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Replaced);
-        EXPECT_EQ(ann.Call("StartFromSave", {{"gems", 350}}), "350");
+        EXPECT_EQ(ann.Call("StartFromSave", {{"voucher", voucher}}), "350") << "the secret stays where it was";
         EXPECT_THAT(Beside(StoreFile()),
-                    testing::Contains(testing::StartsWith("store.damaged-20270302T090000Z")).Times(1));
-        EXPECT_EQ(Contents(m_Folder.Path() / "store.damaged-20270302T090000Z"), damaged);
+                    testing::IsSupersetOf({"store", "store.damaged-20270303T100000Z", "store.key"}));
+        EXPECT_THAT(Beside(StoreFile()), testing::Contains(HasSubstr("damaged")).Times(1));
+        EXPECT_EQ(Contents(m_Folder.Path() / "store.damaged-20270303T100000Z"), damaged);
 
         Client again = Connect();
         EXPECT_FALSE(again.LogIn("phone"));
@@ -548,8 +556,8 @@ TEST_F(EmbeddedBackendTest, ADamagedStoreIsNeverSetAsideOverAnother) {
         std::ofstream(StoreFile()) << "damaged " << launch;
         EXPECT_FALSE(Connect().LogIn("phone"));
     }
-    EXPECT_THAT(Beside(StoreFile()),
-                ElementsAre("store", "store.damaged-20270302T090000Z", "store.damaged-20270302T090000Z-2"));
+    EXPECT_THAT(Beside(StoreFile()), ElementsAre("store", "store.damaged-20270302T090000Z",
+                                                 "store.damaged-20270302T090000Z-2", "store.key"));
     EXPECT_EQ(Contents(m_Folder.Path() / "store.damaged-20270302T090000Z"), "damaged 0");
 }
 
