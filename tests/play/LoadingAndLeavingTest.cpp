@@ -4,7 +4,9 @@
 #include "core/events/ServiceEvents.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "host/backend/EmbeddedBackend.h"
 #include "platform/Application.h"
+#include "shell/connection/SaveProblemNotice.h"
 #include "shell/loading/LoadingScreen.h"
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
@@ -70,6 +72,22 @@ TEST_F(LoadingAndLeaving, AStoreThatIsNoFileIsToldOfAndTheShopOpensOfflineWithou
     EXPECT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 10)) << "not the five minutes";
     EXPECT_FALSE(PlayFabLogin::PlayerLoginIsValid());
     EXPECT_TRUE(std::filesystem::is_directory(m_Options.backendFile));
+}
+
+TEST_F(LoadingAndLeaving, ABackendWithoutRoomToLogInIsToldOfAndTheShopOpensOfflineUntilThereIsRoom) {
+    Launch([](Playtest& game) {
+        game.WaitForShop();
+        game.Quit();
+    });
+    Playtest& game = Game();
+    game.Backend().Rules().keptFreeBytes = std::numeric_limits<std::uintmax_t>::max();
+    const std::string nearlyFull = SaveProblemNotice::BackendShortOfRoomMessage().Str();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(nearlyFull); }, 5));
+    EXPECT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 10)) << "not the five minutes";
+    EXPECT_FALSE(PlayFabLogin::PlayerLoginIsValid());
+    game.Backend().Rules().keptFreeBytes = 0;
+    EXPECT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 40));
+    EXPECT_FALSE(game.Shows(nearlyFull));
 }
 
 struct WithoutANetwork : PlayTest, testing::WithParamInterface<EDeviceKind> {};

@@ -97,6 +97,8 @@ void SqliteStore::Check(int status) const {
     const int primary = status & kPrimaryCode;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
         throw DamagedStore(sqlite3_errmsg(m_Connection.get()));
+    if (primary == SQLITE_FULL)
+        throw StoreFull(sqlite3_errmsg(m_Connection.get()));
     throw StoreError(sqlite3_errmsg(m_Connection.get()));
 }
 

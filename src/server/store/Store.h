@@ -21,6 +21,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The disk that holds the store has no room left for a change, or none that may be taken.
+class StoreFull : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 /// The store is no database, or fails its own check: waiting won't mend it.
 class DamagedStore : public StoreError {
 public:

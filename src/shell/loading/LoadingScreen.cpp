@@ -100,6 +100,9 @@ void LoadingScreen::OnFrame() {
 }
 
 void LoadingScreen::EvaluateNotice() {
+    // The banner says why, and the login is tried again while the shop is played.
+    if (IsBackendShortOfRoom() && !m_FinishLoading)
+        m_MaxWaitTime = std::min(m_MaxWaitTime, m_Timer + kSecondsToReadNotice);
     const ELocalStore store = LocalBackendStore();
     if (store == m_ShownStore)
         return;

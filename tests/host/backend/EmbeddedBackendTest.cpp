@@ -12,6 +12,9 @@
 
 #include <sys/stat.h>
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <fstream>
 
 namespace ff::host {
@@ -27,6 +30,7 @@ template <class Result>
 struct Outcome {
     std::shared_ptr<const Result> result;
     std::optional<EBackendError> error;
+    int status = 0;
 };
 
 /// One running game's connection. Each request is followed to its answer.
@@ -36,7 +40,10 @@ struct Client {
         Outcome<Result> outcome;
         int answers = 0;
         (backend.*operation)(arguments..., Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
-                                                         [&](auto error) { ++answers, outcome.error = error->code; }});
+                                                         [&](auto error) {
+                                                             ++answers, outcome.error = error->code;
+                                                             outcome.status = error->status;
+                                                         }});
         EXPECT_EQ(answers, 0) << "an answer must wait for a later frame";
         for (int frame = 0; frame < 10; ++frame)
             engine.Step(0);
@@ -321,6 +328,63 @@ TEST_F(EmbeddedBackendTest, ADiskNearlyFullIsKeptForTheGamesSave) {
     EXPECT_EQ(ann.Record("GemAmount"), "0") << "reading goes on";
     ann.backend.Rules().keptFreeBytes = 0;
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
+}
+
+/// Names the folder of a small disk to a test that runs again on one.
+constexpr const char* kSmallDiskVariable = "FF_SMALL_DISK";
+
+/// Runs the current test again in a mount namespace of its own, where a disk of 2 MB covers `folder`, and waits for it
+/// to pass. Skips it where such a namespace isn't permitted.
+void RunAgainOnASmallDisk(const std::filesystem::path& folder) {
+    const std::string mount = fmt::format("mount -t tmpfs -o size=2m tmpfs '{}'", folder.string());
+    if (std::system(fmt::format("unshare -m sh -c \"{}\" 2>/dev/null", mount).c_str()) != 0)
+        GTEST_SKIP() << "a disk of its own needs a mount namespace (unshare -m), which this user may not make";
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string again = fmt::format(
+        "unshare -m sh -c \"{} && {}='{}' exec '{}' --gtest_filter='{}.{}'\"", mount, kSmallDiskVariable,
+        folder.string(), std::filesystem::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name());
+    EXPECT_EQ(std::system(again.c_str()), 0) << "on the small disk";
+}
+
+// On a real disk, which the store and a file share until the file goes.
+TEST_F(EmbeddedBackendTest, OnANearlyFullDiskChangesWaitForRoomAndReadingGoesOn) {
+    const char* disk = std::getenv(kSmallDiskVariable);
+    if (!disk) {
+        RunAgainOnASmallDisk(m_Folder.Path());
+        return;
+    }
+    const std::filesystem::path folder(disk);
+    Client ann{m_Engine, EmbeddedBackend(folder / "store")};
+    EXPECT_FALSE(ann.LogIn("phone"));
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "100");
+    EXPECT_EQ(ann.Record("GemAmount"), "100");
+    const std::uintmax_t kept = ann.backend.Rules().keptFreeBytes;
+    ASSERT_EQ(kept, 512U * 1024) << "as the backend's settings say";
+    const std::uintmax_t free = std::filesystem::space(folder).available;
+    ASSERT_GT(free, kept);
+    std::ofstream(folder / "filler", std::ios::binary) << std::string(free - kept / 2, 'x');
+    ASSERT_LT(std::filesystem::space(folder).available, kept);
+
+    const Parameters purchase{{"cost", 10}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "purchase"}};
+    const KeyValues cloudCopy{{"Coins", "250"}};
+    for (const auto& refused :
+         {ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "ValidateGemPurchase", purchase),
+          ann.Ask<FunctionResult>(
+              &EmbeddedBackend::CallFunction, "ClaimDailyReward",
+              Parameters{{"watchAd", true}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "daily"}})}) {
+        EXPECT_EQ(refused.error, StoreFailure);
+        EXPECT_EQ(refused.status, BackendError::kStatusNoRoom);
+    }
+    const Outcome<Done> copy = ann.Ask<Done>(&EmbeddedBackend::UpdateUserData, cloudCopy);
+    EXPECT_EQ(copy.status, BackendError::kStatusNoRoom);
+    EXPECT_EQ(ann.Record("GemAmount"), "100") << "reading goes on";
+
+    std::filesystem::remove(folder / "filler");
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, cloudCopy));
+    EXPECT_EQ(*ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "ValidateGemPurchase", purchase).result->value,
+              "True")
+        << "the same purchase, once there is room";
+    EXPECT_EQ(ann.Record("GemAmount"), "90");
 }
 
 TEST_F(EmbeddedBackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFor) {
