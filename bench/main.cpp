@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         {"frame", "A frame of the busiest shop: four rooms, full shelves, widest view", MeasureFrames},
         {"away", "Fourteen hours away, up to the frame that delivers the events", Timed("Away")},
         {"album", "A nearly full album", Timed("Album")},
+        {"store", "The backend's store on a device, opened at a launch", Timed("Store")},
         {"window", "The real window, 540 x 960", MeasureWindow},
         {"screens", "First openings: the slowest drawn frame on each leg of the tour", MeasureScreens},
         {"reloads", "200 scene reloads, without drawing", MeasureReloads},

@@ -111,8 +111,10 @@ void PlayFabSaveData::SaveGhostCardData() {
 
 void PlayFabSaveData::SetUserData(const KeyValues& data) {
     if (m_CloudLoadDataComplete && PlayFabLogin::m_FinishedAllDataLoading && PlayerLoginIsValid())
-        Backend().UpdateUserData(data,
-                                 MakeReply<Done>([](const auto&) { Log::Info("Successfully updated user data"); }));
+        Backend().UpdateUserData(data, MakeReply<Done>([](const auto&) {
+                                     SetBackendShortOfRoom(false);
+                                     Log::Info("Successfully updated user data");
+                                 }));
 }
 
 void PlayFabSaveData::ClearAllCloudData() {

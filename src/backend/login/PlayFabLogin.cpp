@@ -52,6 +52,7 @@ Identity OwnIdentity() {
 void SendLogin(const Identity& identity, bool createAccount, std::function<void(const Login&)> onSuccess,
                const ErrorHandler& onError) {
     const auto onResult = [onSuccess = std::move(onSuccess), onError](const Login& login) {
+        SetBackendShortOfRoom(false);
         if (login && !login->playerId.empty())
             onSuccess(login);
         else

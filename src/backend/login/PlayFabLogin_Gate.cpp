@@ -1,6 +1,7 @@
 // The loading gate: the two waves of requests after a login, and the wait for the answers that the shop needs.
 #include "backend/login/PlayFabLogin.h"
 
+#include "backend/calls/Requests.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/social/PlayFabFriendGroup.h"
 #include "core/events/AccountEvents.h"
@@ -23,6 +24,7 @@ void PlayFabLogin::OnCreated() {
     if (KeepFirstInstance()) {
         ForgetLogin();
         CloseGate();
+        SetBackendShortOfRoom(false);
     }
 }
 

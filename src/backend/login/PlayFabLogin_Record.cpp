@@ -9,6 +9,7 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/state/CPlayerData.h"
+#include "platform/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Label.h"
 
@@ -86,8 +87,17 @@ void ApplyValues(const Answer& record) {
 
 void ApplyGemGrant(const Answer& record) {
     const std::string* text = Find(record, "CustomGemAdd");
-    const int gems = text ? IntOrZero(*text) : 0;
-    if (gems <= 0)
+    if (!text)
+        return;
+    const std::optional<int> grant = ParseInt(*text);
+    // Left there, a grant that is no count of gems would be read at every login and never cleared.
+    if (!grant || *grant < 0) {
+        Log::Warning("Cleared a gem grant that is no count of gems: \"{}\"", *text);
+        PlayFabLogin::ResetCustomGemAdd();
+        return;
+    }
+    const int gems = *grant;
+    if (gems == 0)
         return;
     CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen(gems, false));
     CEventManager::QueueEvent(CEventPlayer_AddGem(gems, false));

@@ -1,5 +1,6 @@
 // When the game loads and saves.
 
+#include "backend/calls/Requests.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AppEvents.h"
@@ -122,6 +123,9 @@ void CGameManager::TryAgain() {
     m_RetryTimer = 0;
     if (m_IsSaveUnreadable) {
         ReadAgain();
+    } else if (m_SaveProblem == EFileProblem::None) {
+        // The save is on the disk; only the backend waits for room, and the cloud copy finds out when it has it.
+        PlayFabSaveData::SaveCloudData();
     } else if (IsReadyToSave()) {
         m_HasSavedGame = m_HasSavedBackupGame = false;
         SaveGameData();
@@ -239,7 +243,8 @@ void CGameManager::AdvanceSaveTimers(float seconds) {
     // A copy that the host keeps of the folder can fail after the save it follows was written.
     if (m_SaveProblem == EFileProblem::None && !m_IsSaveUnreadable)
         m_SaveProblem = DataFolder::CopyProblem();
-    if (m_SaveProblem != EFileProblem::None && (m_RetryTimer += seconds) >= kSecondsBetweenRetries)
+    const bool isWaiting = m_SaveProblem != EFileProblem::None || IsBackendShortOfRoom();
+    if (isWaiting && (m_RetryTimer += seconds) >= kSecondsBetweenRetries)
         TryAgain();
     AdvanceCooldown(m_HasSavedGame, m_HasSavedGameTimer, seconds);
     AdvanceCooldown(m_HasSavedBackupGame, m_HasSavedBackupGameTimer, seconds);

@@ -34,7 +34,8 @@ public:
     /// with "GetUserReadOnlyData" for reading the record.
     using Interceptor = std::function<Treatment(const std::string& request)>;
 
-    /// The file is opened by the first request. While it can't be, requests fail.
+    /// The file is opened by the first request, and again after a request has failed on it. While it can't be,
+    /// requests fail. A file that is damaged is renamed `NAME.damaged-TIME` and a new one made in its place.
     explicit EmbeddedBackend(std::filesystem::path storeFile);
 
     void SetNetworkOn(bool isOn) { m_IsNetworkOn = isOn; }
@@ -44,6 +45,7 @@ public:
     void SetRecordValue(const std::string& playerId, const std::string& key, const std::string& value);
 
     void FetchDocument(const std::string& address, std::function<void(std::size_t bytes)> onDone) override;
+    ELocalStore LocalStore() const override { return m_LocalStore; }
 
 protected:
     void Transmit(contract::WireRequest request, OnAnswer onAnswer) override;
@@ -53,6 +55,7 @@ private:
     Treatment TreatmentOf(const std::string& name) const;
     int FramesToAnswer(const Treatment& treatment) const;
     server::Store& Store();
+    std::unique_ptr<server::Store> OpenStore();
     void LoadSecret();
 
     std::filesystem::path m_StoreFile;
@@ -60,6 +63,7 @@ private:
     server::BackendService m_Service;
     Interceptor m_Interceptor;
     bool m_IsNetworkOn = true;
+    ELocalStore m_LocalStore = ELocalStore::Sound;
 };
 
 } // namespace ff::host

@@ -39,6 +39,8 @@ struct BackendError {
     static constexpr int kStatusTooOld = 426;
     static constexpr int kStatusFault = 500;
     static constexpr int kStatusUnavailable = 503;
+    /// The backend's disk has too little room for the change, which waits until there is more. Reading goes on.
+    static constexpr int kStatusNoRoom = 507;
 
     EBackendError code = EBackendError::Unreachable;
     int status = kStatusUnavailable;

@@ -78,7 +78,8 @@ BackendError ReadError(const WireAnswer& answer, std::string_view label) {
         switch (answer.status) {
         case BackendError::kStatusNotLoggedIn: return EBackendError::NotLoggedIn;
         case BackendError::kStatusNotFound: return EBackendError::NotFound;
-        case BackendError::kStatusUnavailable: return EBackendError::StoreFailure;
+        case BackendError::kStatusUnavailable:
+        case BackendError::kStatusNoRoom: return EBackendError::StoreFailure;
         default:
             return answer.status >= BackendError::kStatusFault ? EBackendError::ServerFault
                                                                : EBackendError::InvalidRequest;

@@ -244,13 +244,18 @@ WireAnswer BackendService::Transact(const StoreSource& source, const std::string
             body = work({store, m_Rules, session, now});
             // The game's save comes first: a change that would eat into the room it needs is not made.
             if (store.TotalChanges() != changesBefore && store.FreeBytes() < m_Rules.keptFreeBytes)
-                throw StoreError("The disk is nearly full, and what is left is kept for the game's save");
+                throw StoreFull("The disk is nearly full, and what is left is kept for the game's save");
         });
         return {kSuccess, std::move(body), std::nullopt};
     } catch (const Refusal& refusal) {
         const int status = refusal.code == EBackendError::NotLoggedIn ? BackendError::kStatusNotLoggedIn
                                                                       : BackendError::kStatusRefused;
         return Failure(refusal.code, status, fmt::format("{}: {}", label, refusal.what()));
+    } catch (const StoreFull& error) {
+        // Not the store's fault, and not over when a request is tried again: the game tells its player.
+        Log::Warning("The backend's store {} has no room for {}: {}", m_StoreName, label, error.what());
+        return Failure(EBackendError::StoreFailure, BackendError::kStatusNoRoom,
+                       fmt::format("{}: {}", label, error.what()));
     } catch (const StoreError& error) {
         Log::Error("The backend's store {} can't be used for {}: {}", m_StoreName, label, error.what());
         return Failure(EBackendError::StoreFailure, BackendError::kStatusUnavailable,

@@ -24,7 +24,8 @@ public:
     BackendService(BackendRules rules, std::string storeName);
 
     /// A refusal is status 400 and changes nothing; a call without a valid ticket 401, an operation that doesn't
-    /// exist 404, a game that speaks an older contract 426; a store that fails 503 and any other fault 500.
+    /// exist 404, a game that speaks an older contract 426; a store without room for a change 507, a store that fails
+    /// otherwise 503, and any other fault 500.
     contract::WireAnswer Serve(const StoreSource& store, const contract::WireCall& call) const;
     contract::WireAnswer Serve(Store& store, const contract::WireCall& call) const;
 

@@ -12,8 +12,11 @@ namespace ff::server {
 
 class SqliteStore final : public Store {
 public:
-    /// Creates the file if it is missing.
+    /// Creates the file if it is missing. Throws DamagedStore for a file that is no database.
     explicit SqliteStore(const std::filesystem::path& file);
+
+    /// Reads the whole file once and throws DamagedStore unless its pages and indexes hold together.
+    void CheckIntegrity();
 
     void Script(const char* sql) override;
     int Execute(const char* sql, Values values = {}) override;

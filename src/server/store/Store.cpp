@@ -17,8 +17,9 @@ constexpr std::chrono::milliseconds kFirstPause{1};
 std::int64_t Row::Int64(std::size_t column) const {
     const std::string& text = Text(column);
     std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    // "1e308" is no 1, nor is "12 gems" 12.
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 int Row::Int(std::size_t column) const {

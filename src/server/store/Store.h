@@ -28,6 +28,18 @@ public:
     using StoreError::StoreError;
 };
 
+/// The disk that holds the store has no room left for a change, or none that may be taken.
+class StoreFull : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+/// The store is no database, or fails its own check: waiting won't mend it.
+class DamagedStore : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 /// Where the two kinds of store speak differently, which only the migrations need to know.
 enum class EDialect { Sqlite, Postgres };
 

@@ -10,6 +10,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <fstream>
 
 namespace ff::host {
@@ -25,6 +30,7 @@ template <class Result>
 struct Outcome {
     std::shared_ptr<const Result> result;
     std::optional<EBackendError> error;
+    int status = 0;
 };
 
 /// One running game's connection. Each request is followed to its answer.
@@ -34,7 +40,10 @@ struct Client {
         Outcome<Result> outcome;
         int answers = 0;
         (backend.*operation)(arguments..., Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
-                                                         [&](auto error) { ++answers, outcome.error = error->code; }});
+                                                         [&](auto error) {
+                                                             ++answers, outcome.error = error->code;
+                                                             outcome.status = error->status;
+                                                         }});
         EXPECT_EQ(answers, 0) << "an answer must wait for a later frame";
         for (int frame = 0; frame < 10; ++frame)
             engine.Step(0);
@@ -321,6 +330,63 @@ TEST_F(EmbeddedBackendTest, ADiskNearlyFullIsKeptForTheGamesSave) {
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
 }
 
+/// Names the folder of a small disk to a test that runs again on one.
+constexpr const char* kSmallDiskVariable = "FF_SMALL_DISK";
+
+/// Runs the current test again in a mount namespace of its own, where a disk of 2 MB covers `folder`, and waits for it
+/// to pass. Skips it where such a namespace isn't permitted.
+void RunAgainOnASmallDisk(const std::filesystem::path& folder) {
+    const std::string mount = fmt::format("mount -t tmpfs -o size=2m tmpfs '{}'", folder.string());
+    if (std::system(fmt::format("unshare -m sh -c \"{}\" 2>/dev/null", mount).c_str()) != 0)
+        GTEST_SKIP() << "a disk of its own needs a mount namespace (unshare -m), which this user may not make";
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string again = fmt::format(
+        "unshare -m sh -c \"{} && {}='{}' exec '{}' --gtest_filter='{}.{}'\"", mount, kSmallDiskVariable,
+        folder.string(), std::filesystem::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name());
+    EXPECT_EQ(std::system(again.c_str()), 0) << "on the small disk";
+}
+
+// On a real disk, which the store and a file share until the file goes.
+TEST_F(EmbeddedBackendTest, OnANearlyFullDiskChangesWaitForRoomAndReadingGoesOn) {
+    const char* disk = std::getenv(kSmallDiskVariable);
+    if (!disk) {
+        RunAgainOnASmallDisk(m_Folder.Path());
+        return;
+    }
+    const std::filesystem::path folder(disk);
+    Client ann{m_Engine, EmbeddedBackend(folder / "store")};
+    EXPECT_FALSE(ann.LogIn("phone"));
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "100");
+    EXPECT_EQ(ann.Record("GemAmount"), "100");
+    const std::uintmax_t kept = ann.backend.Rules().keptFreeBytes;
+    ASSERT_EQ(kept, 512U * 1024) << "as the backend's settings say";
+    const std::uintmax_t free = std::filesystem::space(folder).available;
+    ASSERT_GT(free, kept);
+    std::ofstream(folder / "filler", std::ios::binary) << std::string(free - kept / 2, 'x');
+    ASSERT_LT(std::filesystem::space(folder).available, kept);
+
+    const Parameters purchase{{"cost", 10}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "purchase"}};
+    const KeyValues cloudCopy{{"Coins", "250"}};
+    for (const auto& refused :
+         {ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "ValidateGemPurchase", purchase),
+          ann.Ask<FunctionResult>(
+              &EmbeddedBackend::CallFunction, "ClaimDailyReward",
+              Parameters{{"watchAd", true}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "daily"}})}) {
+        EXPECT_EQ(refused.error, StoreFailure);
+        EXPECT_EQ(refused.status, BackendError::kStatusNoRoom);
+    }
+    const Outcome<Done> copy = ann.Ask<Done>(&EmbeddedBackend::UpdateUserData, cloudCopy);
+    EXPECT_EQ(copy.status, BackendError::kStatusNoRoom);
+    EXPECT_EQ(ann.Record("GemAmount"), "100") << "reading goes on";
+
+    std::filesystem::remove(folder / "filler");
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, cloudCopy));
+    EXPECT_EQ(*ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "ValidateGemPurchase", purchase).result->value,
+              "True")
+        << "the same purchase, once there is room";
+    EXPECT_EQ(ann.Record("GemAmount"), "90");
+}
+
 TEST_F(EmbeddedBackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFor) {
     Client ann = Join("phone");
     ann.backend.SetRecordValue(ann.id, "GemAmount", "350");
@@ -467,24 +533,121 @@ TEST_F(EmbeddedBackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
     EXPECT_TRUE(bob.Ask<GuildListResult>(&EmbeddedBackend::ListGuilds).result->guilds.empty());
 }
 
-TEST_F(EmbeddedBackendTest, ADamagedOrLockedStoreFailsRequestsUntilItIsMended) {
+TEST_F(EmbeddedBackendTest, ALockedStoreFailsRequestsUntilItIsFree) {
     std::string log;
     Log::SetSink([&](ELogLevel, std::string_view line) { log += line; });
-    std::ofstream(StoreFile()) << std::string(5000, 'x');
-    Client ann = Connect();
-    EXPECT_EQ(ann.LogIn("phone"), StoreFailure);
-    EXPECT_THAT(log, HasSubstr(StoreFile().string()));
-    EXPECT_EQ(std::filesystem::file_size(StoreFile()), 5000U);
-
-    std::filesystem::remove(StoreFile());
-    EXPECT_FALSE(ann.LogIn("phone"));
+    Client ann = Join("phone");
     {
         server::SqliteStore other(StoreFile());
         const server::Transaction lock(other);
         EXPECT_EQ(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"), StoreFailure);
+        EXPECT_THAT(log, HasSubstr(StoreFile().string()));
         EXPECT_THAT(log, HasSubstr("locked"));
     }
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
+    EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Sound) << "a lock is no damage";
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Overwrite(const std::filesystem::path& file, std::size_t offset, std::string_view bytes) {
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    stream.seekp(static_cast<std::streamoff>(offset));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// The names in the store's folder that begin with the store's own.
+std::vector<std::string> Beside(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(file.filename().string()))
+            names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(EmbeddedBackendTest, ADamagedStoreIsSetAsideAndANewOneTakesItsPlace) {
+    constexpr std::size_t kPage = 4096;
+    const struct {
+        const char* damage;
+        std::function<void(const std::filesystem::path&)> harm;
+    } cases[] = {
+        {"garbage", [](const auto& file) { std::ofstream(file) << std::string(5000, 'x'); }},
+        {"half cut off",
+         [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+        {"a bit flipped in a page's header",
+         [](const auto& file) { Overwrite(file, 2 * kPage, std::string(1, Contents(file)[2 * kPage] ^ 0x40)); }},
+        {"a foreign header", [](const auto& file) { Overwrite(file, 0, "Not a store at all"); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.damage);
+        std::filesystem::remove_all(m_Folder.Path());
+        std::filesystem::create_directories(m_Folder.Path());
+        SetClock("2027-03-02T09:00:00Z");
+        std::string voucher;
+        {
+            Client lost = Join("phone");
+            lost.backend.SetRecordValue(lost.id, "GemAmount", "350");
+            voucher = lost.Record("GemVoucher");
+        }
+        test.harm(StoreFile());
+        const std::string damaged = Contents(StoreFile());
+        SetClock("2027-03-03T10:00:00Z"); // a new account of the same second would have the same id
+
+        Client ann = Connect();
+        EXPECT_FALSE(ann.LogIn("phone"));
+        EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Replaced);
+        EXPECT_EQ(ann.Call("StartFromSave", {{"voucher", voucher}}), "350") << "the secret stays where it was";
+        EXPECT_THAT(Beside(StoreFile()),
+                    testing::IsSupersetOf({"store", "store.damaged-20270303T100000Z", "store.key"}));
+        EXPECT_THAT(Beside(StoreFile()), testing::Contains(HasSubstr("damaged")).Times(1));
+        EXPECT_EQ(Contents(m_Folder.Path() / "store.damaged-20270303T100000Z"), damaged);
+
+        Client again = Connect();
+        EXPECT_FALSE(again.LogIn("phone"));
+        EXPECT_EQ(again.id, ann.id);
+        EXPECT_EQ(again.Record("GemAmount"), "350");
+        EXPECT_EQ(again.backend.LocalStore(), ELocalStore::Sound);
+    }
+}
+
+TEST_F(EmbeddedBackendTest, ADamagedStoreIsNeverSetAsideOverAnother) {
+    for (int launch = 0; launch < 2; ++launch) {
+        std::ofstream(StoreFile()) << "damaged " << launch;
+        EXPECT_FALSE(Connect().LogIn("phone"));
+    }
+    EXPECT_THAT(Beside(StoreFile()), ElementsAre("store", "store.damaged-20270302T090000Z",
+                                                 "store.damaged-20270302T090000Z-2", "store.key"));
+    EXPECT_EQ(Contents(m_Folder.Path() / "store.damaged-20270302T090000Z"), "damaged 0");
+}
+
+// Whatever is there is not the backend's to move, and a rename could take a device away from the whole system.
+TEST_F(EmbeddedBackendTest, APathThatIsNoFileIsLeftAloneAndNothingIsServed) {
+    const std::filesystem::path path = m_Folder.Path() / "store";
+    const struct {
+        const char* kind;
+        std::function<void()> make;
+        std::filesystem::file_type type;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(path); }, std::filesystem::file_type::directory},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+        {"a device", [&] { std::filesystem::create_symlink("/dev/full", path); },
+         std::filesystem::file_type::character},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        std::filesystem::remove_all(path);
+        test.make();
+        Client ann = Connect();
+        EXPECT_EQ(ann.LogIn("phone"), StoreFailure);
+        EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Unusable);
+        EXPECT_EQ(std::filesystem::status(path).type(), test.type);
+        EXPECT_THAT(Beside(path), ElementsAre("store"));
+    }
 }
 
 // ---- The ledger of grants
