@@ -2,7 +2,7 @@
 
 #include "Report.h"
 #include "playtest/TempFolder.h"
-#include "server/store/Schema.h"
+#include "server/store/Migrations.h"
 #include "server/store/SqliteStore.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +20,7 @@ constexpr std::size_t kBytesPerKey = 860;
 
 void FillStore(const std::filesystem::path& file, int players) {
     server::SqliteStore store(file);
-    server::CreateSchema(store);
+    server::Migrate(store);
     server::Transaction transaction(store);
     const std::string value(kBytesPerKey, 'x');
     for (int player = 0; player < players; ++player) {
