@@ -44,7 +44,8 @@ describe("installing", { timeout: 600_000 }, () => {
       await ask(phone, "boot");
       await ask(phone, "wait 2");
       assert.ok((await ask(phone, "ui")).controls.some(({ path }) => path.endsWith("BottomBar/Restock")));
-      const missing = site.served.slice(asked).filter((path) => path !== "/service-worker.js");
+      // The worker and the question whether the server is a backend go to the network, which answers nothing.
+      const missing = site.served.slice(asked).filter((path) => path !== "/service-worker.js" && path !== "/health");
       assert.deepEqual(missing, [], "every file came from the browser's cache");
       assert.equal((await ask(phone, "stats")).faults, 0);
     } finally {

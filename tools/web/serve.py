@@ -26,6 +26,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     lock = threading.Lock()
 
     def send_head(self):
+        # The page asks whether its server is also the game's backend: this one is not, and has nothing to say.
+        if self.path.split("?")[0] == "/health":
+            self.send_response(204)
+            self.end_headers()
+            return None
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")

@@ -32,6 +32,8 @@ const kTypes = {
 /// Starts a server of the folder on the first free port from `firstPort`. Each request is counted in `served`,
 /// `offline` makes every request fail as if the network were gone, and `hold(path)` keeps the answers for a path
 /// back, as a slow network would, until the function that it returns is called.
+const kHealthPath = "/health";
+
 export async function serve(folder = siteFolder, firstPort = 8100 + (process.pid % 50)) {
   if (!existsSync(join(folder, "index.html")))
     throw new Error(`no page in ${folder}: build the web preset first`);
@@ -52,6 +54,11 @@ export async function serve(folder = siteFolder, firstPort = 8100 + (process.pid
       await held.get(path);
     if (site.offline)
       return request.socket.destroy();
+    // The page asks whether its server is also the game's backend: this one is not.
+    if (path === kHealthPath) {
+      response.writeHead(204).end();
+      return;
+    }
     const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));
     if (!file.startsWith(folder + sep)) {
       response.writeHead(403).end();

@@ -15,20 +15,29 @@ var ffPage = (() => {
   // tells; otherwise the embedded one, in the page's own storage.
 
   const kBackendProbeMilliseconds = 3000;
+  const kBackendKey = "ffBackend";
 
+  // With no network the answer is the last one heard, so that a page installed from the server plays offline as a
+  // game whose server is out of reach, and catches up with it later.
   async function findBackend() {
     const giveUp = new AbortController();
     const timer = setTimeout(() => giveUp.abort(), kBackendProbeMilliseconds);
+    let answer;
     try {
-      // Even a server that is unwell at the moment is the one to play on: the game waits for it as for any network.
-      const answer = await fetch("/health", { cache: "no-store", credentials: "omit", signal: giveUp.signal });
-      const health = await answer.json();
-      return typeof health.healthy === "boolean" ? location.origin : "";
+      answer = await fetch("/health", { cache: "no-store", credentials: "omit", signal: giveUp.signal });
     } catch (error) {
-      return "";
-    } finally {
       clearTimeout(timer);
+      return localStorage.getItem(kBackendKey) || "";
     }
+    clearTimeout(timer);
+    // Even a server that is unwell at the moment is the one to play on: the game waits for it as for any network.
+    const health = await answer.json().catch(() => null);
+    const address = health && typeof health.healthy === "boolean" ? location.origin : "";
+    if (address)
+      localStorage.setItem(kBackendKey, address);
+    else
+      localStorage.removeItem(kBackendKey);
+    return address;
   }
 
   Module.preRun = Module.preRun || [];
