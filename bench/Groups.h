@@ -10,5 +10,6 @@ bool MeasureDayOfPlay();
 bool MeasureReloads();
 bool MeasureLongDrawing();
 bool MeasureWindow();
+bool MeasureServer();
 
 } // namespace ff

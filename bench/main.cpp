@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         {"reloads", "200 scene reloads, without drawing", MeasureReloads},
         {"day", "24 hours of play in the busiest shop, without drawing", MeasureDayOfPlay},
         {"drawing", "Two hours of play in the busiest shop, drawn every five seconds", MeasureLongDrawing},
+        {"server", "The server under simulated players, on SQLite and on PostgreSQL", MeasureServer},
     };
     benchmark::Initialize(&argc, argv);
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
