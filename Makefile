@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: run web web-build web-test test bench balance screenshots monkey format check-format tidy clean game-packages all-packages
+.PHONY: run web serve web-build web-test test bench balance screenshots monkey format check-format tidy clean game-packages server-packages all-packages
 
 run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
 	cmake --preset $(PRESET) --log-level=WARNING
@@ -13,6 +13,13 @@ run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
 
 web: web-build ## Play in a browser: serves the game at http://localhost:8000, PORT= picks another
 	tools/web/serve.sh build/web/site $(PORT)
+
+serve: web-build game-packages server-packages ## Serve the page and the backend that its players share: http://localhost:8000, PORT= picks another
+	cmake --preset $(PRESET) --log-level=WARNING
+	cmake --build --preset $(PRESET) --target foil-server
+	@mkdir -p build/serve
+	@tools/web/addresses.sh $(or $(PORT),8000)
+	$(BUILD)/bin/foil-server --store sqlite:build/serve/backend.sqlite --site build/web/site --port $(or $(PORT),8000)
 
 web-build: web-packages
 	tools/web/sqlite-source.sh build/sqlite
@@ -39,7 +46,7 @@ ifeq ($(PRESET),release)
 	$(BROWSER_TESTS)
 endif
 
-bench: all-packages ## Measure speed and memory against the budgets. ARGS picks groups: make bench ARGS=frame
+bench: all-packages ## Measure speed and memory against the budgets, beside a throw-away PostgreSQL. ARGS picks groups: make bench ARGS=frame
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target ff_bench foil-server
 	tools/with-postgres.sh xvfb-run --auto-servernum --server-args="-screen 0 800x1100x24" $(BUILD)/bin/ff_bench $(ARGS)
@@ -85,5 +92,8 @@ game-packages:
 web-packages:
 	@tools/install-packages.sh web
 
+server-packages:
+	@tools/install-packages.sh server
+
 all-packages:
-	@tools/install-packages.sh game development web
+	@tools/install-packages.sh game development server web

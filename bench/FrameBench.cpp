@@ -13,9 +13,17 @@ namespace {
 
 constexpr double kBudgetMilliseconds = 0.15;
 constexpr double kDrawnBudgetMilliseconds = 25;
-constexpr double kDrawCallBudget = 100;
+/// A kind of mesh is a call, with all its objects. In the page a call costs its thread a few microseconds.
+constexpr double kDrawCallBudget = 200;
 constexpr int kFewestCustomers = 50;
 constexpr int kFramesASecond = 60;
+
+/// Of the calling thread alone: a software rasteriser moves and lights the vertices there, and fills on others.
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 /// The mean over so many seconds of play. The shop is refilled after each, off the clock.
 double MillisecondsAFrame(int customers, int seconds, const std::function<void()>& runFrame) {
@@ -42,14 +50,17 @@ void MeasureDrawn() {
     Playtest& game = BusyShop();
     game.Draw();
     const std::clock_t start = std::clock();
+    const double threadStart = ThreadSeconds();
     const double milliseconds = MillisecondsAFrame(kMostCustomers, kSeconds, [&] {
         game.Step();
         game.DrawInTime();
     });
     const double processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    const double threadSeconds = ThreadSeconds() - threadStart;
     Report(fmt::format("drawn at 540 x 960, {} customers", kMostCustomers), milliseconds, "ms",
            kDrawnBudgetMilliseconds);
     Report("its processor time, all threads together", processorSeconds * 1000 / (kSeconds * kFramesASecond), "ms");
+    Report("of which the game's thread", threadSeconds * 1000 / (kSeconds * kFramesASecond), "ms");
     Report("its draw calls", game.Stats().drawCalls, "", kDrawCallBudget);
 }
 

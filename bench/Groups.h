@@ -11,5 +11,6 @@ bool MeasureReloads();
 bool MeasureLongDrawing();
 bool MeasureWindow();
 bool MeasureServer();
+bool MeasureServerStore();
 
 } // namespace ff

@@ -34,19 +34,21 @@ int main(int argc, char** argv) {
         {"frame", "A frame of the busiest shop: four rooms, full shelves, widest view", MeasureFrames},
         {"away", "Fourteen hours away, up to the frame that delivers the events", Timed("Away")},
         {"album", "A nearly full album", Timed("Album")},
+        {"store", "The backend's store on a device, opened at a launch", Timed("Store")},
         {"window", "The real window, 540 x 960", MeasureWindow},
         {"screens", "First openings: the slowest drawn frame on each leg of the tour", MeasureScreens},
         {"reloads", "200 scene reloads, without drawing", MeasureReloads},
         {"day", "24 hours of play in the busiest shop, without drawing", MeasureDayOfPlay},
         {"drawing", "Two hours of play in the busiest shop, drawn every five seconds", MeasureLongDrawing},
         {"server", "The server under simulated players, on SQLite and on PostgreSQL", MeasureServer},
+        {"server-store", "The shared server's store on PostgreSQL, a month of a million players", MeasureServerStore},
     };
     benchmark::Initialize(&argc, argv);
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
     if (!std::ranges::all_of(wanted, [&](auto name) { return std::ranges::count(groups, name, &Group::name) > 0; })) {
         fmt::print("usage: ff_bench [GROUP...]\n");
         for (const Group& group : groups)
-            fmt::print("  {:<9}{}\n", group.name, group.title);
+            fmt::print("  {:<14}{}\n", group.name, group.title);
         return 1;
     }
 

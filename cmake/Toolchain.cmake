@@ -15,7 +15,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     set_directory_properties(PROPERTIES COMPILE_OPTIONS "${options}")
 else()
     # GCC 12 raises these inside the standard library's strings and vectors when it optimises.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
+                        -Wno-array-bounds)
 endif()
 if(EMSCRIPTEN)
     # That compiler takes coroutines from std::experimental, and says so at every one.

@@ -20,8 +20,8 @@ void Play(ff::LaunchOptions options) {
     ff::GameApp game(options);
     ff::host::WindowHost window("Foil & Fame", options.screenSize);
     ff::Engine& engine = game.Start();
-    window.Run(engine);
-    engine.Quit();
+    window.Run(engine, game.Http());
+    game.Quit();
 }
 
 } // namespace

@@ -31,6 +31,7 @@ ff::LaunchOptions PageOptions() {
     options.deviceKind = ff::EDeviceKind::Android;
     options.opensLinks = true;
     options.language = ff::host::page::Language();
+    options.backendAddress = ff::host::page::BackendAddress();
     return options;
 }
 

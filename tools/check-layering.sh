@@ -3,7 +3,7 @@
 cd "$(dirname "$0")/../src" || exit 1
 
 game='core|shopfloor|shell|management|cards|backend|services'
-host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3|emscripten'
+host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3|curl/|emscripten'
 status=0
 
 # forbid FOLDERS PATTERN
@@ -22,6 +22,8 @@ forbid scene "server/"
 forbid server "($game|scene|host|app)/|SDL|GLES|EGL|AL/|pango|cairo|librsvg|emscripten"
 forbid scene "(host|app)/|$host_libraries"
 forbid host "($game|scene|app)/"
+# The game never links libpq: only the shared server and the tests open a PostgreSQL store.
+forbid "host|app|$game|scene|platform" "server/store/(PostgresStore|OpenStore)\\.h|libpq"
 # What the hosts share sees neither host's own folder nor a library of one platform.
-forbid "host/HostParts.h|host/audio|host/backend|host/device|host/input|host/render|host/text" "host/(desktop|web)/|SDL|pango|cairo|librsvg|emscripten"
+forbid "host/HostParts.h|host/HostParts.cpp|host/audio|host/backend|host/device|host/input|host/render|host/text" "host/(desktop|web)/|SDL|pango|cairo|librsvg|curl/|emscripten"
 exit $status

@@ -33,7 +33,7 @@ Call GameLogin(int player, int visit) {
                         fmt::format("launch-{}-{}", player, visit)});
 }
 
-Visit GamePlay(int player, int /*visit*/, const std::string& loginAnswer) {
+Visit GamePlay(int player, int visit, const std::string& loginAnswer) {
     const TicketedLogin login = Read<TicketedLogin>(loginAnswer, true);
     const std::string& self = login.login.playerId;
     Visit plan{login.ticket, {}};
@@ -58,9 +58,11 @@ Visit GamePlay(int player, int /*visit*/, const std::string& loginAnswer) {
                 calls.push_back(Make<UpdateUserData>({std::exchange(values, {})}));
         }
         calls.push_back(Function("SetGameStartTimestamp"));
-        calls.push_back(Function("AddGlobalPoint", {{"addAmount", 1 + player % 7}}));
+        // Each grant has a key of its own, as the game makes one for each purchase.
+        const std::string key = fmt::format("{}-{}-{}", player, visit, round);
+        calls.push_back(Function("AddGlobalPoint", {{"addAmount", 1 + player % 7}, {"grantKey", "points-" + key}}));
         calls.push_back(Make<GetLeaderboard>({"GlobalPoint", std::nullopt, 100}));
-        calls.push_back(Function("ValidateGemPurchase", {{"cost", 0}}));
+        calls.push_back(Function("ValidateGemPurchase", {{"cost", 0}, {"grantKey", "buy-" + key}}));
     }
     return plan;
 }

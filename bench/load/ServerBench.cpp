@@ -38,7 +38,7 @@ std::optional<std::string> Output(const std::string& command) {
 
 /// The server has no limit of calls for the one address that all simulated players come from.
 std::vector<std::string> ServerOptions(const std::string& store) {
-    return {"--store", store, "--no-rate-limits"};
+    return {"--store", store, "--address-rate", "0", "--ticket-rate", "0"};
 }
 
 void MeasureMix(const std::string& name, const std::string& store, double budget) {

@@ -1,7 +1,9 @@
 // Measures the web page on this machine, by hand: what a first visit downloads, how long the page takes to show the
-// shop, a drawn frame of the busiest shop beside the desktop's in the same run, and the page's memory.
+// shop, the main thread's busy time in each of the page's own frames on a phone's screen (a quiet shop and the
+// busiest, with the processor as it is and slowed four times) and what it goes on, a drawn frame of the busiest shop
+// beside the desktop's in the same run, and the page's memory.
 //
-//   node bench/web/measure.mjs [--desktop build/release/bin/playtest] [--frames 300]
+//   node bench/web/measure.mjs [--desktop build/release/bin/playtest] [--frames 300] [--seconds 10]
 //
 // It needs the web build (build/web/site) and the packages of tests/web (npm ci there). Times mean little unless the
 // machine is idle.
@@ -11,13 +13,17 @@ import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { createInterface } from "node:readline";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
-import { siteFolder } from "../../tests/web/support/site.js";
-import { ask, forget, kPhone, launch, newProfile, open, setHidden } from "../../tests/web/support/phone.js";
+import { siteFolder } from "../../tools/web/site.mjs";
+import { ask, forget, frames, kPhone, launch, newProfile, open, setHidden } from "../../tools/web/phone.mjs";
 
-const options = { desktop: "build/release/bin/playtest", frames: 300 };
+const options = { desktop: "build/release/bin/playtest", frames: 300, seconds: 10 };
 for (let i = 2; i < process.argv.length; i += 2)
   options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 const kFrames = Number(options.frames);
+/// Of the page's own frames, for each shop and processor.
+const kSeconds = Number(options.seconds);
+/// A phone's processor is about this many times slower than one of this machine's cores.
+const kSlowedProcessor = 4;
 /// The desktop's benchmarks draw at this size; the page draws the same pixels for a fair ratio.
 const kBenchScreen = { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
@@ -30,18 +36,31 @@ const mb = (bytes) => (bytes / 1e6).toFixed(1);
 
 // ---- Every file of the page, plain and compressed as a server might send it.
 
+/// The page's files, by their path in its folder: all that the page and its service worker fetch.
+function siteFiles(folder = siteFolder, under = "") {
+  return readdirSync(join(folder, under)).flatMap((name) => {
+    const path = under ? `${under}/${name}` : name;
+    if (statSync(join(folder, path)).isDirectory())
+      return siteFiles(folder, path);
+    // Written for the scripts that drive the page; the page itself has it in its script.
+    return name === "contract.mjs" ? [] : [path];
+  });
+}
+
 function measureDownload() {
-  let plain = 0, gzip = 0, brotli = 0;
-  for (const name of readdirSync(siteFolder)) {
-    const file = join(siteFolder, name);
-    if (!statSync(file).isFile())
-      continue;
-    const bytes = readFileSync(file);
+  let plain = 0, gzip = 0, brotli = 0, sounds = 0;
+  for (const name of siteFiles()) {
+    const bytes = readFileSync(join(siteFolder, name));
     plain += bytes.length;
     gzip += gzipSync(bytes, { level: 9 }).length;
     brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+    if (name.startsWith("sounds/")) {
+      sounds += bytes.length;
+      continue;
+    }
     report(`  ${name}, plain / brotli`, `${mb(bytes.length)} / ${mb(brotliCompressSync(bytes).length)}`, "MB");
   }
+  report("  the sounds, Opus", mb(sounds), "MB");
   report("first visit: plain, gzip -9, brotli 11",
          `${mb(plain)}, ${mb(gzip)}, ${mb(brotli)}`, "MB");
 }
@@ -98,6 +117,10 @@ async function measureLoad(site) {
     await page.goto(site.url + "?playtest");
     report("page load to the shop's first frame, new player", (await untilShop({ page })).toFixed(0), "ms");
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    // The sounds come after the shop's first frame.
+    const sounds = siteFiles().filter((name) => name.startsWith("sounds/")).length;
+    await page.waitForFunction((count) => performance.getEntriesByType("resource")
+      .filter(({ name, responseEnd }) => name.includes("/sounds/") && responseEnd > 0).length >= count, {}, sounds);
     report("  sent by our server (gzip), with the service worker's copies", mb(site.sent), "MB");
     const phone = await open(browser, site.url);
     await ask(phone, "skip-tutorial");
@@ -191,6 +214,81 @@ async function measurePage(site) {
   }
 }
 
+// ---- The main thread in the page's own frames, on a phone's screen: how long it is busy in each, and on what. A
+// profile of the page's thread gives each sample to a function, and the function's place tells the kind of work: the
+// game's WebAssembly, the browser's WebGL and Canvas 2D calls, and the rest (the page's script, the browser's own
+// work between frames, collecting garbage).
+
+/// The game's shop, quiet (a few customers, early on) or the busiest.
+const kShops = {
+  quiet: async (command) => {
+    await command("skip-tutorial");
+    await command("arrange middle");
+    await command("wait 5");
+  },
+  busiest: arrangeBusiestShop,
+};
+
+function splitProfile(profile, names) {
+  const kinds = new Map(); // node id -> kind
+  for (const { id, callFrame } of profile.nodes) {
+    const { functionName, url } = callFrame;
+    let kind = "rest";
+    if (functionName === "(idle)")
+      kind = "idle";
+    else if (url.startsWith("wasm://") || url.endsWith(".wasm"))
+      kind = "WebAssembly";
+    else if (!url && names.webgl.includes(functionName))
+      kind = "WebGL";
+    else if (!url && names.canvas.includes(functionName))
+      kind = "Canvas 2D";
+    kinds.set(id, kind);
+  }
+  const split = { WebAssembly: 0, WebGL: 0, "Canvas 2D": 0, rest: 0, idle: 0 };
+  profile.samples.forEach((node, at) => { split[kinds.get(node)] += profile.timeDeltas[at] / 1000; });
+  return split;
+}
+
+async function measureFrames(site, shop) {
+  const profile = await newProfile();
+  const browser = await launch(profile);
+  try {
+    const phone = await open(browser, site.url, kPhone);
+    await kShops[shop]((line) => ask(phone, line));
+    const { customers } = await ask(phone, "stats");
+    const names = await phone.page.evaluate(() => ({
+      webgl: Object.getOwnPropertyNames(WebGL2RenderingContext.prototype),
+      canvas: [...Object.getOwnPropertyNames(CanvasRenderingContext2D.prototype),
+               ...Object.getOwnPropertyNames(OffscreenCanvasRenderingContext2D.prototype)],
+    }));
+    await phone.cdp.send("Profiler.enable");
+    await phone.cdp.send("Profiler.setSamplingInterval", { interval: 100 });
+    for (const rate of [1, kSlowedProcessor]) {
+      await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate });
+      await frames(phone, 30);
+      await phone.cdp.send("Profiler.start");
+      const count = await phone.page.evaluate((seconds) => new Promise((done) => {
+        let shown = 0;
+        const end = performance.now() + seconds * 1000;
+        const next = () => (++shown, performance.now() < end ? requestAnimationFrame(next) : done(shown));
+        requestAnimationFrame(next);
+      }), kSeconds);
+      const split = splitProfile((await phone.cdp.send("Profiler.stop")).profile, names);
+      const busy = split.WebAssembly + split.WebGL + split["Canvas 2D"] + split.rest;
+      const processor = rate === 1 ? "this machine's core" : `slowed ${rate} times`;
+      report(`${shop} shop (${customers} customers), 412 x 915 at 2.625, ${processor}: frames a second`,
+             (count / kSeconds).toFixed(1));
+      report("  main thread busy, a frame", (busy / count).toFixed(2), "ms");
+      const shares = ["WebAssembly", "WebGL", "Canvas 2D", "rest"].map((kind) => `${(split[kind] / count).toFixed(2)}`);
+      report("  of which WebAssembly, WebGL, Canvas 2D, the rest", shares.join(", "), "ms");
+    }
+    await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  } finally {
+    await browser.close();
+    await forget(profile);
+  }
+}
+
 // ---- The page's memory: the game's own heap, the page's JavaScript, and the browser's processes that serve it.
 
 function residentOf(pid) {
@@ -239,6 +337,8 @@ try {
   console.log(`The page in ${siteFolder}, served at ${site.url}`);
   measureDownload();
   await measureLoad(site);
+  for (const shop of Object.keys(kShops))
+    await measureFrames(site, shop);
   const desktop = await measureDesktop();
   const page = await measurePage(site);
   report(`desktop, drawn at 540 x 960, ${desktop.customers} customers, ${desktop.drawCalls} draw calls`,

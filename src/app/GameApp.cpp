@@ -3,6 +3,7 @@
 #include "core/manager/CGameManager.h"
 #include "core/tables/Tables.h"
 #include "host/backend/BackendServices.h"
+#include "host/backend/Retrying.h"
 #include "host/device/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -11,6 +12,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/text/Localisation.h"
 #include "scene/GameScene.h"
+
+#include <random>
 
 namespace ff {
 namespace {
@@ -32,19 +35,33 @@ GameApp::GameApp(LaunchOptions options) : m_Options(std::move(options)), m_Lock(
         WallClock::Simulate(*m_Options.clock);
     m_Device = std::make_unique<host::DeviceServices>(
         host::DeviceOptions{m_Options.dataFolder, m_Options.deviceId, m_Options.opensLinks, m_Options.documentsFolder});
+    // Each device draws its own waits, so that games that lost the server together don't come back together.
+    m_Http = std::make_unique<host::RetryingHttpClient>(host::MakeHttpClient(), host::RetryPolicy{},
+                                                        std::chrono::steady_clock::now, std::random_device()());
     if (!m_Options.language.empty())
         Localisation::SetLanguage(m_Options.language);
 
     if (m_Options.backendFile.empty())
         m_Options.backendFile = m_Options.dataFolder / host::BackendServices::kDefaultStoreName;
-    m_Backend = std::make_unique<host::BackendServices>(m_Options.backendFile, m_Device->m_Device.uniqueId);
+    const std::string& deviceId = m_Device->m_Device.uniqueId;
+    m_Backend = m_Options.backendAddress.empty()
+                    ? std::make_unique<host::BackendServices>(m_Options.backendFile, deviceId)
+                    : std::make_unique<host::BackendServices>(*m_Http, m_Options.backendAddress, deviceId);
 }
 
 GameApp::~GameApp() = default;
 
 Engine& GameApp::Start() {
     m_Engine = std::make_unique<Engine>([this] { BuildScene(); });
+    m_Engine->AddPoll([this] { m_Http->Poll(); });
     return *m_Engine;
+}
+
+void GameApp::Quit() {
+    if (!m_Engine)
+        return;
+    m_Engine->Quit();
+    m_Http->Finish(kQuitAllowance);
 }
 
 void GameApp::BuildScene() const {

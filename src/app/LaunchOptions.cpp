@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include "host/backend/RemoteBackend.h"
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +38,17 @@ void AddParsed(CLI::App& commandLine, const std::string& name, const std::string
 void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.set_version_flag("--version", commandLine.get_name() + " " + Application::Version());
     commandLine.add_option("--data-dir", options.dataFolder, "The folder for saves and preferences")->type_name("DIR");
-    commandLine.add_option("--backend", options.backendFile, "The backend's store, which several devices may share")
-        ->type_name("FILE");
+    commandLine
+        .add_option_function<std::string>(
+            "--backend",
+            [&options](const std::string& backend) {
+                if (host::IsServerAddress(backend))
+                    options.backendAddress = backend;
+                else
+                    options.backendFile = backend;
+            },
+            "The server that all players share, or a store file of the game's own that several devices may share")
+        ->type_name("URL|FILE");
     commandLine.add_option("--device-id", options.deviceId, "This device's id, in place of the one in the data folder");
     commandLine.add_option("--seed", options.seed, "Seeds the game's random numbers");
     AddParsed(commandLine, "--clock", "2027-03-02T09:00:00Z", options.clock, ParseUtcTime, "Where the clock starts");
@@ -46,19 +57,6 @@ void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
               "The kind of device reported to the game");
     commandLine.add_option("--language", options.language, "The display language: en, de, zh-CN...")->type_name("CODE");
     commandLine.add_flag("--developer", options.isDeveloper, "Developer mode, with the developer panel");
-}
-
-std::optional<UtcTime> ParseUtcTime(const std::string& text) {
-    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    std::array<char, 3> zone{};
-    if (std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u%2s", &year, &month, &day, &hour, &minute, &second,
-                    zone.data()) != 7)
-        return std::nullopt;
-    namespace chrono = std::chrono;
-    const auto date = chrono::year(static_cast<int>(year)) / chrono::month(month) / chrono::day(day);
-    if (std::string_view(zone.data()) != "Z" || !date.ok() || hour > 23 || minute > 59 || second > 59)
-        return std::nullopt;
-    return chrono::sys_days(date) + chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
 }
 
 std::optional<EDeviceKind> ParseDeviceKind(const std::string& text) {

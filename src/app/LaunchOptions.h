@@ -21,6 +21,8 @@ struct LaunchOptions {
     std::filesystem::path dataFolder;
     /// The backend's store, which several devices may share. Empty: inside the data folder.
     std::filesystem::path backendFile;
+    /// The server that all players share, as "https://…". Empty: the embedded backend on `backendFile`.
+    std::string backendAddress;
     /// Empty: the one kept in the data folder.
     std::string deviceId;
     /// None: different at every launch.
@@ -44,8 +46,6 @@ struct LaunchOptions {
 /// The options that the window and playtest share.
 void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options);
 
-/// From "2027-03-02T09:00:00Z".
-std::optional<UtcTime> ParseUtcTime(const std::string& text);
 /// From "android", "ios" or "desktop".
 std::optional<EDeviceKind> ParseDeviceKind(const std::string& text);
 /// The game's folder among the user's data. Throws std::runtime_error if the user has no home.

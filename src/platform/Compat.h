@@ -177,6 +177,12 @@ auto upper_bound(Range&& range, const Value& value, Comparison comparison = {}, 
         return std::invoke(comparison, a, std::invoke(projection, b));
     });
 }
+template <class Range, class Value, class Comparison = std::less<>, class Projection = std::identity>
+auto lower_bound(Range&& range, const Value& value, Comparison comparison = {}, Projection projection = {}) {
+    return std::lower_bound(std::begin(range), std::end(range), value, [&](const auto& a, const Value& b) {
+        return std::invoke(comparison, std::invoke(projection, a), b);
+    });
+}
 template <class Range, class Comparison = std::less<>, class Projection = std::identity>
 auto max(Range&& range, Comparison comparison = {}, Projection projection = {}) {
     return *std::max_element(std::begin(range), std::end(range), compat::Compared(comparison, projection));

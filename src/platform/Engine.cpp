@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/Fault.h"
@@ -80,6 +81,8 @@ void Engine::Step(float seconds) {
         Faults::Contain([this] { LoadScene(); });
     Input::BeginFrame();
     Pointer::Dispatch();
+    for (const auto& poll : m_Polls)
+        Faults::Contain(poll);
     DeliverAnswers();
     Lifecycle::RunFirstFrames();
     RunFixedSteps();
@@ -109,7 +112,7 @@ void Engine::SetPaused(bool isPaused) {
     Lifecycle::AnnouncePause(isPaused);
 }
 
-bool Engine::IsPaused() const {
+bool Engine::IsPaused() {
     return g_IsPaused;
 }
 
@@ -125,6 +128,10 @@ void Engine::PrepareDrawing() {
 
 bool Engine::HasQuit() {
     return !g_IsRunning;
+}
+
+void Engine::AddPoll(std::function<void()> poll) {
+    m_Polls.push_back(std::move(poll));
 }
 
 void Engine::Post(std::function<void()> answer, int frames) {

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace ff {
 
-/// There is one at a time. A frame is: a scene reload if one was asked for, input and service answers,
+/// There is one at a time. A frame is: a scene reload if one was asked for, input, polls and service answers,
 /// first-frame hooks, fixed steps, frame hooks, due routines, animation, layout, destruction.
 class Engine {
 public:
@@ -25,7 +26,7 @@ public:
 
     void SetPaused(bool isPaused);
     /// As the last `SetPaused` left it.
-    bool IsPaused() const;
+    static bool IsPaused();
     /// Runs every quit hook while all managers can still be reached. From then on `HasQuit` is true.
     void Quit();
 
@@ -33,6 +34,10 @@ public:
     static void PrepareDrawing();
     /// True before an engine exists, too.
     static bool HasQuit();
+
+    /// Calls `poll` in every frame from now on, just before the answers: where a service that talks to the world
+    /// outside hands in what has come meanwhile.
+    void AddPoll(std::function<void()> poll);
 
     /// Calls `answer` once, at the start of a later frame. Answers that are due together keep their order.
     static void Post(std::function<void()> answer, int frames = 1);
@@ -43,6 +48,7 @@ private:
     static void TearDown();
 
     SceneBuilder m_Builder;
+    std::vector<std::function<void()>> m_Polls;
     float m_FixedTimeOwed = 0;
 };
 

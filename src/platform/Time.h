@@ -2,6 +2,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 namespace ff {
 
@@ -35,12 +37,17 @@ inline double SecondsBetween(UtcTime earlier, UtcTime later) {
 }
 
 /// The device's clock, in UTC: the system's own, until a simulated one is set.
+/// From "2027-03-02T09:00:00Z".
+std::optional<UtcTime> ParseUtcTime(const std::string& text);
+
 class WallClock {
 public:
     static UtcTime Now();
 
     /// From here on the clock moves only with the frames and with `Skip`.
     static void Simulate(UtcTime start);
+    /// The system's clock, moved to read `start` now, for a program that has no frames. Before any thread reads it.
+    static void StartAt(UtcTime start);
     /// Moves a simulated clock, in either direction.
     static void Skip(double seconds);
 };

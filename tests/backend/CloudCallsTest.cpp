@@ -28,12 +28,15 @@ struct Buyer : Tracked {
 TEST_F(CloudCallsTest, AHandlerGetsTheAnswerToItsOwnRequestOnly) {
     Game();
     Buyer row, boost;
-    EXPECT_FALSE(AwaitAnswer(PlayFabLogin::Server_ValidateGemPurchase(1), &row, &Buyer::OnAnswer)) << "no login yet";
+    EXPECT_FALSE(
+        AwaitAnswer(PlayFabLogin::Server_ValidateGemPurchase(1, EUpgradeType::None, 0, 0), &row, &Buyer::OnAnswer))
+        << "no login yet";
     EXPECT_FALSE(UpdatingServerScreen::m_IsActive);
 
     PassGate();
     m_Treatments["ValidateGemPurchase"].extraFrames = 30;
-    EXPECT_TRUE(AwaitAnswer(PlayFabLogin::Server_ValidateGemPurchase(40), &row, &Buyer::OnAnswer));
+    EXPECT_TRUE(
+        AwaitAnswer(PlayFabLogin::Server_ValidateGemPurchase(40, EUpgradeType::None, 0, 0), &row, &Buyer::OnAnswer));
     AwaitAnswer(PlayFabLogin::Server_FinishWatchGemAd(), &boost, &Buyer::OnAnswer);
     AwaitAnswer(PlayFabLogin::Server_FinishWatchGemAd(), &boost, &Buyer::OnAnswer);
     {
@@ -65,7 +68,7 @@ TEST_F(CloudCallsTest, APurchaseNeedsBothPartsOfItsAnswer) {
                                  {"", 0, -1}}) {
         SCOPED_TRACE(expected.text);
         m_Treatments["ValidateShopGoldPurchase"].text = m_Treatments["ValidateShopPackPurchase"].text = expected.text;
-        PlayFabLogin::Server_ValidateShopGoldPurchase(EShopItem::Gold1);
+        PlayFabLogin::Server_ValidateShopGoldPurchase(EShopItem::Gold1, {});
         PlayFabLogin::Server_ValidateShopPackPurchase(EShopItem::FoilRarePack);
         Game().Wait(0.2);
         EXPECT_TRUE(gold.Last().m_IsSuccess && pack.Last().m_IsSuccess);
@@ -85,7 +88,7 @@ TEST_F(CloudCallsTest, TheBackendHoldsEveryGemThatItTellsTheGameToAdd) {
     const EventSpy<CFabEvent_ServerRateGameCallback> rating;
     const EventSpy<CFabEvent_ValidateShopPackPurchaseCallback> pack;
     PlayFabLogin::Server_ClaimDailyReward(true);
-    PlayFabLogin::Server_ValidateQuestCompleted(30);
+    PlayFabLogin::Server_ValidateQuestCompleted(30, EQuestType::MAX);
     PlayFabLogin::Server_RateGame(true);
     PlayFabLogin::Server_ValidateShopPackPurchase(EShopItem::FoilBasicPack);
     AskAgain();
@@ -105,7 +108,7 @@ TEST_F(CloudCallsTest, NothingIsSpentOrGrantedWhileTheGameCannotSaveIt) {
     const auto buy = [&] {
         m_Requests.clear();
         PlayFabLogin::Server_ValidateShopPackPurchase(EShopItem::FoilBasicPack);
-        PlayFabLogin::Server_ValidateQuestCompleted(1);
+        PlayFabLogin::Server_ValidateQuestCompleted(1, EQuestType::MAX);
         Game().Wait(0.5);
         return pack.Last().m_PurchaseSuccess && quest.Last().m_IsSuccess;
     };
@@ -129,7 +132,7 @@ TEST_F(CloudCallsTest, AFailedOrEmptyAnswerGrantsNothingAndClosesOnlyItsOwnOverl
     for (const EOutcome outcome : {EOutcome::Failed, EOutcome::Empty}) {
         m_Treatments["ClaimDailyReward"].outcome = m_Treatments["ValidateQuestCompleted2"].outcome = outcome;
         PlayFabLogin::Server_ClaimDailyReward(true);
-        PlayFabLogin::Server_ValidateQuestCompleted(1);
+        PlayFabLogin::Server_ValidateQuestCompleted(1, EQuestType::MAX);
         Game().Wait(0.2);
         EXPECT_FALSE(daily.Last().m_IsSuccess || quest.Last().m_IsSuccess || UpdatingServerScreen::m_IsActive);
     }
@@ -169,7 +172,7 @@ TEST_F(CloudCallsTest, PointsCountOnceAndTheNextMonthTellsThePlace) {
     ASSERT_EQ(season.Count(), 1);
     EXPECT_EQ(season.Last().m_Rank, 0);
     EXPECT_EQ(season.Last().m_Point, 250);
-    PlayFabLogin::Server_ValidateMonthlyReward(0, season.Last().m_Version + 1);
+    PlayFabLogin::Server_ValidateMonthlyReward(0, season.Last().m_Version + 1, EMonsterType::None);
     AskAgain();
     EXPECT_EQ(season.Count(), 1);
     EXPECT_EQ(CPlayerData::m_GemAmount, Prices::Get().MonthlyGems(0));

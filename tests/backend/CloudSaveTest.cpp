@@ -176,15 +176,15 @@ TEST_F(CloudSaveTest, ARestoreDoesNotOverwriteAPushedGift) {
 TEST_F(CloudSaveTest, ADamagedStoreLeavesTheLocalSaveAlone) {
     Launch([&](Playtest& game) {
         PassGate();
+        SetRecord("GemAmount", "12");
+        AskAgain();
         P::m_FamePoint = 900;
-        P::m_GemAmount = 12;
         game.Quit();
     });
-    m_Options.backendFile = m_Folder.Path() / "damaged";
     std::ofstream(m_Options.backendFile) << std::string(5000, 'x');
     Launch([&](Playtest& game) {
-        game.Wait(10);
-        EXPECT_FALSE(PlayFabLogin::PlayerLoginIsValid());
+        PassGate();
+        EXPECT_EQ(game.Backend().LocalStore(), ELocalStore::Replaced) << "and its new account has no cloud copy";
         game.Quit();
     });
     Game().Wait(1);

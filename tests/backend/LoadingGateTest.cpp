@@ -24,6 +24,7 @@ constexpr WaveRequest kWaves[] = {
     {"GetPlayerLeaderboardStat", true}, {"GetUserData", true},           {"GetUserReadOnlyData", true},
     {"GetPlayerTags", false},           {"GetAccountInfo", false},       {"GetGameVersion", true},
     {"GetGameTitleData", false},        {"GetTitleNews", false},         {"GetProfile", false},
+    {"GetUnacknowledgedGrants", true},
 };
 
 using LoadingGateTest = BackendLinkTest;

@@ -44,11 +44,13 @@ TEST_F(LoginTest, EveryKindOfDeviceKeepsAnAccountOfItsOwn) {
     }
 }
 
-struct LostAccount : LoginTest, testing::WithParamInterface<bool> {};
+enum class ELoss { Store, DeviceId, StoreToDamage };
+
+struct LostAccount : LoginTest, testing::WithParamInterface<ELoss> {};
 
 // The save is the device's own. A new account made for it goes on from the save's gems, once.
 TEST_P(LostAccount, ANewOneForADeviceWithASaveStartsFromItsGems) {
-    const bool losesStore = GetParam();
+    const ELoss loss = GetParam();
     Launch([&](Playtest& game) {
         PassGate();
         SetRecord("GemAmount", "350");
@@ -56,10 +58,11 @@ TEST_P(LostAccount, ANewOneForADeviceWithASaveStartsFromItsGems) {
         game.Quit();
     });
     const std::string first = LaunchForPlayerId();
-    if (losesStore)
-        std::filesystem::remove(m_Options.backendFile);
-    else
-        m_Options.deviceId += "-again";
+    switch (loss) {
+    case ELoss::Store: std::filesystem::remove(m_Options.backendFile); break;
+    case ELoss::DeviceId: m_Options.deviceId += "-again"; break;
+    case ELoss::StoreToDamage: std::filesystem::resize_file(m_Options.backendFile, 1000); break;
+    }
     Launch([&](Playtest& game) {
         PassGate();
         EXPECT_NE(PlayFabLogin::m_PlayerPlayFabID, first);
@@ -71,8 +74,10 @@ TEST_P(LostAccount, ANewOneForADeviceWithASaveStartsFromItsGems) {
     EXPECT_EQ(Sent("StartFromSave"), 0) << "the account isn't new any more";
 }
 
-INSTANTIATE_TEST_SUITE_P(Losing, LostAccount, testing::Bool(),
-                         [](const auto& test) { return test.param ? "TheStore" : "TheDeviceId"; });
+INSTANTIATE_TEST_SUITE_P(Losing, LostAccount, testing::Values(ELoss::Store, ELoss::DeviceId, ELoss::StoreToDamage),
+                         [](const auto& test) {
+                             return (std::array{"TheStore", "TheDeviceId", "TheStoreToDamage"}[test.index]);
+                         });
 
 TEST_F(LoginTest, RetriesSlowDownUntilTheNetworkIsBack) {
     Server().SetNetworkOn(false);

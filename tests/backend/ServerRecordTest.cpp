@@ -5,6 +5,7 @@
 #include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/backend/Prices.h"
+#include "server/store/SqliteStore.h"
 
 namespace ff {
 namespace {
@@ -22,6 +23,39 @@ protected:
         AskAgain();
     }
 };
+
+TEST_F(ServerRecordTest, APushedCommandAtItsCeilingRuns) {
+    const EventSpy<CEventPlayer_CustomCallAddCardPack> packs;
+    const EventSpy<CEventPlayer_AddCoin> coins;
+    for (const char* command : {"AddCardPack_75_2_0", "AddCard_9999_12_1_1_0", "AddGhostCard_4_233", "AddCoin_999999_1",
+                                "AddFame_999999999", "AddDP_-999999"})
+        Push(command);
+    ASSERT_EQ(packs.Count(), 1);
+    EXPECT_EQ(packs.Last().m_OpenAmount, 75);
+    EXPECT_EQ(P::GetCardAmount(EMonsterType{12}, ECardBorderType::FirstEdition, true, false), 9999);
+    EXPECT_EQ(P::GetGhostCardCount(EMonsterType{4}, false), 233);
+    EXPECT_EQ(coins.Count(), 1);
+    EXPECT_EQ(P::m_FamePoint, 999'999'999);
+    EXPECT_EQ(Sent("SetCustomCall"), 6);
+}
+
+// Left in the record, a grant that is no count would be read at every login and never cleared.
+TEST_F(ServerRecordTest, AGemGrantThatIsNoCountIsClearedWithoutPaying) {
+    SetRecord("GemAmount", "20");
+    for (const char* grant : {"NaN", "abc", "1e308", "2^63", "-5", "9223372036854775808", "12 gems"}) {
+        SCOPED_TRACE(grant);
+        SetRecord("CustomGemAdd", grant);
+        AskAgain();
+        AskAgain();
+        EXPECT_EQ(P::m_GemAmount, 20);
+        EXPECT_EQ(server::SqliteStore(m_Options.backendFile)
+                      .First("SELECT value FROM player_data WHERE player = ? AND section = 'record' AND key = ?",
+                             {PlayFabLogin::m_PlayerPlayFabID, "CustomGemAdd"})
+                      ->Text(0),
+                  "0");
+    }
+    EXPECT_EQ(Sent("SetCustomGemAdd"), 7) << "once each";
+}
 
 TEST_F(ServerRecordTest, APushedCommandRunsOnce) {
     const EventSpy<CEventPlayer_AddCoin> coins;
@@ -53,15 +87,43 @@ TEST_F(ServerRecordTest, ABadCommandIsClearedAndNotApplied) {
         "AddCoin_250", "AddCoin_1_31", "AddCoin_1_-1", "addcoin_1_1", "AddCard_1_0_0_0_0", "AddCard_1_122_0_0_0",
         "AddCard_1_12_6_0_0", "AddGhostCard_1_1", "AddGhostCard_999_1", "AddGhostCard_-1_1", "AddCardPack_1_8_0", "",
         // Amounts of nothing or less.
-        "AddCoin_-5_3", "AddCoin_0_1", "AddFame_-40", "AddFame_0", "AddDP_-1", "AddStorePoint_-7",
-        "AddCard_-3_12_1_1_0", "AddCard_0_12_1_1_0", "AddGhostCard_4_-5", "AddGhostCard_4_0", "AddCardPack_0_2_0",
-        "AddCardPack_-2_2_0"};
+        "AddCoin_-5_3", "AddCoin_0_1", "AddFame_0", "AddDP_0", "AddStorePoint_0", "AddCard_-3_12_1_1_0",
+        "AddCard_0_12_1_1_0", "AddGhostCard_4_-5", "AddGhostCard_4_0", "AddCardPack_0_2_0", "AddCardPack_-2_2_0",
+        // Beyond what the game can hold or open, either way.
+        "AddCardPack_2147483647_2_1", "AddCardPack_76_2_1", "AddCard_2147483647_12_1_1_0", "AddCard_10000_12_1_1_0",
+        "AddGhostCard_4_2147483647", "AddGhostCard_4_234", "AddCoin_2147483647_1", "AddCoin_1000000_1",
+        "AddFame_1000000000", "AddFame_-1000000000", "AddDP_1000000", "AddDP_-2147483647", "AddStorePoint_100000000",
+        "AddStorePoint_-100000000", "AddFame_99999999999"};
     for (const char* command : commands)
         Push(command);
     EXPECT_EQ(coins.Count() + fame.Count() + destiny.Count() + storePoints.Count() + packs.Count(), 0);
     EXPECT_EQ(P::m_CardCollectedList, cards);
     EXPECT_EQ(P::m_GhostCardList, ghosts);
     EXPECT_EQ(Sent("SetCustomCall"), commands.Count());
+}
+
+// Support corrects a balance by pushing a negative amount; the balance stops at nothing.
+TEST_F(ServerRecordTest, APushedDeductionTakesAwayDownToNothing) {
+    struct Case {
+        const char* command;
+        int& balance;
+        int before, after;
+    };
+    const List<Case> cases = {
+        {"AddFame_-40", P::m_FamePoint, 100, 60},
+        {"AddFame_-500", P::m_FamePoint, 100, 0},
+        {"AddDP_-3", P::m_DestinyPoint, 10, 7},
+        {"AddDP_-30", P::m_DestinyPoint, 10, 0},
+        {"AddStorePoint_-100000", P::m_StorePoint, 50, 0},
+    };
+    for (const Case& c : cases) {
+        c.balance = c.before;
+        Push(c.command);
+        EXPECT_EQ(c.balance, c.after) << c.command;
+    }
+    P::m_StorePoint = 1000;
+    Push("AddStorePoint_-7");
+    EXPECT_EQ(P::m_StorePoint, 1000 + P::GetStorePointMultipliedAmount(-7));
 }
 
 TEST_F(ServerRecordTest, AGrantAddsToTheServersBalanceOnceEvenAcrossARestart) {

@@ -86,6 +86,17 @@ TEST_F(StockScreens, EachShortageLeadsToWhereItsCurrencyComesFrom) {
     CEventManager::QueueEvent(CEventPlayer_NotEnoughCurrency(CEventPlayer_NotEnoughCurrency::kDestinyPoints));
     Tap({"Destiny/Frame/Body/Go"});
     EXPECT_TRUE(Scene::Find<MagicCircleScreen>()->m_IsScreenOpen);
+    game.Back();
+
+    // Packs of the player's own give fame for nothing, before any that the shop sells.
+    CPlayerData::m_CollectionCardPackCountList[0] = 3;
+    Tap({"BottomBar/Upgrades"});
+    CEventManager::QueueEvent(CEventPlayer_NotEnoughCurrency(CEventPlayer_NotEnoughCurrency::kFame));
+    Tap({"Fame/Frame/Body/Go"});
+    game.Wait(1.5);
+    EXPECT_TRUE(game.CanTap("Basic/Open"));
+    EXPECT_TRUE(game.IsVisible("Basic/Arrow"));
+    EXPECT_FALSE(game.IsVisible("BasicFoil/Buy"));
 }
 
 TEST_F(StockScreens, NoFurnitureCanBeTappedPastAFullSheet) {
@@ -182,12 +193,12 @@ TEST_F(StockScreens, GemsBuyALevelOnlyOnTheServersOwnAnswer) {
     Tap({"Row1/Buy"});
     ServeAsUsual(game);
     const EventSpy<CFabEvent_ValidateGemPurchaseCallback> answers;
-    PlayFabLogin::Server_ValidateGemPurchase(1);
+    PlayFabLogin::Server_ValidateGemPurchase(1, EUpgradeType::None, 0, 0);
     ASSERT_TRUE(game.WaitUntil([&] { return answers.Count() == 1; }));
     EXPECT_EQ(Level(kStorage), 0) << "that was someone else's answer";
     Scene::Find<UpgradeScreen>()->OnPressSwitchUpgradeIndex(2);
     game.Wait(2);
-    EXPECT_EQ(CPlayerData::m_GemAmount, 80);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 79) << "the row's price, and that of the other call";
     EXPECT_EQ(std::exchange(CPlayerData::m_UpgradeList[kStorage], 0), 1);
     EXPECT_EQ(CPlayerData::m_UpgradeList, levels) << "the row showed another upgrade by then";
 }

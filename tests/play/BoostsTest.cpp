@@ -94,16 +94,16 @@ TEST_F(Boosts, TheGemBoostPaysOnlyWhatTheBackendGrantsIt) {
     TreatCalls(game, "FinishWatchGemAd", {.outcome = EOutcome::Empty});
     TapBoost("Boosts/Gems");
     game.Wait(1);
-    // Its answer is of the same kind as the one that never came.
-    PlayFabLogin::Server_ValidateGemPurchase(20);
+    // Its answer is of the same kind as the one that never came. It spends its own price, and pays no boost.
+    PlayFabLogin::Server_ValidateGemPurchase(20, EUpgradeType::None, 0, 0);
     game.Wait(1);
-    EXPECT_EQ(CPlayerData::m_GemAmount, 50);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 30);
 
     ServeAsUsual(game);
     WaitForCurrencyBoost("Boosts/Gems", "Boosts/Coins");
     TapBoost("Boosts/Gems");
     EXPECT_NEAR(SecondsUntilBack({"Boosts/Coins", "Boosts/Gems"}), 80, 0.5);
-    EXPECT_EQ(CPlayerData::m_GemAmount, 50 + Prices::Get().boostGems);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 30 + Prices::Get().boostGems);
     EXPECT_THAT(Reported("FinishWatchAdGemBoost"), SizeIs(1));
 }
 

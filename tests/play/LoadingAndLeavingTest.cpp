@@ -4,10 +4,14 @@
 #include "core/events/ServiceEvents.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "host/backend/EmbeddedBackend.h"
 #include "platform/Application.h"
+#include "shell/connection/SaveProblemNotice.h"
 #include "shell/loading/LoadingScreen.h"
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
+
+#include <fstream>
 
 namespace ff {
 namespace {
@@ -44,6 +48,46 @@ TEST_F(LoadingAndLeaving, AnOldVersionStopsTheLoadingForGood) {
     EXPECT_TRUE(game.IsVisible("Loading/Cover"));
     EXPECT_EQ(game.TextOf("Latest/Number"), "1.25");
     EXPECT_TRUE(game.CanTap("Body/Update"));
+}
+
+// The player is told, and has time to read it, whichever way the store on the device has gone wrong.
+TEST_F(LoadingAndLeaving, ADamagedStoreIsToldOfWhileTheShopOpens) {
+    m_Options.backendFile = m_Folder.Path() / "store";
+    std::ofstream(m_Options.backendFile) << "no store at all";
+    Playtest& game = Game();
+    ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }));
+    const double loadedAt = Time::Now();
+    EXPECT_TRUE(game.IsVisible("Loading/Cover/Notice"));
+    EXPECT_EQ(game.TextOf("Loading/Cover/Notice/Message"), LoadingScreen::NoticeOf(ELocalStore::Replaced).Str());
+    game.WaitForShop();
+    EXPECT_NEAR(Time::Now() - loadedAt, LoadingScreen::kSecondsToReadNotice + 1, 0.2);
+}
+
+TEST_F(LoadingAndLeaving, AStoreThatIsNoFileIsToldOfAndTheShopOpensOfflineWithoutWaitingForIt) {
+    m_Options.backendFile = m_Folder.Path() / "store";
+    std::filesystem::create_directory(m_Options.backendFile);
+    Playtest& game = Game();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("Loading/Cover/Notice"); }, 5));
+    EXPECT_EQ(game.TextOf("Loading/Cover/Notice/Message"), LoadingScreen::NoticeOf(ELocalStore::Unusable).Str());
+    EXPECT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 10)) << "not the five minutes";
+    EXPECT_FALSE(PlayFabLogin::PlayerLoginIsValid());
+    EXPECT_TRUE(std::filesystem::is_directory(m_Options.backendFile));
+}
+
+TEST_F(LoadingAndLeaving, ABackendWithoutRoomToLogInIsToldOfAndTheShopOpensOfflineUntilThereIsRoom) {
+    Launch([](Playtest& game) {
+        game.WaitForShop();
+        game.Quit();
+    });
+    Playtest& game = Game();
+    game.Backend().Rules().keptFreeBytes = std::numeric_limits<std::uintmax_t>::max();
+    const std::string nearlyFull = SaveProblemNotice::BackendShortOfRoomMessage().Str();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(nearlyFull); }, 5));
+    EXPECT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 10)) << "not the five minutes";
+    EXPECT_FALSE(PlayFabLogin::PlayerLoginIsValid());
+    game.Backend().Rules().keptFreeBytes = 0;
+    EXPECT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 40));
+    EXPECT_FALSE(game.Shows(nearlyFull));
 }
 
 struct WithoutANetwork : PlayTest, testing::WithParamInterface<EDeviceKind> {};

@@ -115,6 +115,32 @@ TEST_F(QuestsPlayTest, AWholeListIsWorkedOffClaimedOnceAndReplaced) {
         EXPECT_EQ(target.currentCount + target.hasClaimedReward, 0);
 }
 
+// Targets pay coins, quests gems: the badge counts both, and goes only once neither is left to claim.
+TEST_F(QuestsPlayTest, TheBadgeCountsTheTargetsThatWaitToBeClaimed) {
+    Playtest& game = EnterShop(Game());
+    ASSERT_FALSE(game.IsVisible("Picture/Badge"));
+    Fulfil(Targets()[0]);
+    Fulfil(Targets()[2]);
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("Picture/Badge"), "2");
+
+    CPlayerData::m_UpgradeList[EUpgradeType::BasicCardPackSupply] = 1;
+    Press(game, "BottomBar/Upgrades");
+    Press(game, "BottomBar/Upgrades");
+    EXPECT_EQ(game.TextOf("Picture/Badge"), "3");
+    Press(game, "BottomBar/Quests");
+    Press(game, "Quest0/Claim");
+    Press(game, "Quest0/Claim");
+    Press(game, Button(0, "Claim"));
+    CloseScreens(game);
+    EXPECT_EQ(game.TextOf("Picture/Badge"), "1");
+
+    Press(game, "BottomBar/Quests");
+    Press(game, Button(2, "Claim"));
+    CloseScreens(game);
+    EXPECT_FALSE(game.IsVisible("Picture/Badge"));
+}
+
 TEST_F(QuestsPlayTest, WhatThePlayerDoesInTheShopCountsForTheTargets) {
     Playtest& game = EnterShop(Game());
     CEventManager::QueueEvent(CEventPlayer_SetCoin({ENumberNotation::M, 1}));

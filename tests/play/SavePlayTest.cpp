@@ -4,12 +4,15 @@
 #include "core/save/CGameData.h"
 #include "core/save/CSaveLoad.h"
 #include "core/state/CPlayerData.h"
+#include "host/backend/BackendServices.h"
 #include "host/device/DeviceServices.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/Commands.h"
+#include "server/store/SqliteStore.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/consent/GDPR_Screen.h"
+#include "shell/connection/SaveProblemNotice.h"
 #include "shopfloor/hub/ShopGameMode.h"
 #include "shopfloor/inventory/InventoryBase.h"
 #include "support/PlayTest.h"
@@ -77,6 +80,47 @@ TEST_F(PlayTest, APlayerIsToldAtOnceAndForAsLongAsTheDiskIsFull) {
     EXPECT_FALSE(game.Shows("could not be saved"));
     EXPECT_TRUE(CSaveLoad::Load());
     EXPECT_EQ(std::get<int>(CSaveLoad::m_SavedGame.m_Members[FindSavedMember("m_FamePoint")]), 321);
+}
+
+// The game's own save still fits; only the backend keeps its room for it.
+TEST_F(PlayTest, APlayerIsToldForAsLongAsTheBackendHasNoRoomAndTheCloudCopyCatchesUpAfter) {
+    Playtest& game = OpenShop();
+    const std::string nearlyFull = SaveProblemNotice::BackendShortOfRoomMessage().Str();
+    const auto cloudFame = [&] {
+        const std::optional<server::Row> row =
+            server::SqliteStore(m_Options.dataFolder / host::BackendServices::kDefaultStoreName)
+                .First("SELECT value FROM player_data WHERE section = 'save' AND key = 'm_FamePoint'");
+        return row ? row->Text(0) : "none";
+    };
+    game.Backend().Rules().keptFreeBytes = std::numeric_limits<std::uintmax_t>::max();
+    CEventManager::QueueEvent(CEventPlayer_AddFame(321));
+    game.Away(1); // which saves, and sends the cloud copy
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows(nearlyFull));
+    EXPECT_EQ(cloudFame(), "none");
+    game.Wait(20);
+    EXPECT_TRUE(game.Shows(nearlyFull));
+    EXPECT_TRUE(CSaveLoad::Load()) << "the game's save goes on";
+
+    game.Backend().Rules().keptFreeBytes = 0;
+    game.Wait(6);
+    EXPECT_FALSE(game.Shows(nearlyFull));
+    EXPECT_EQ(cloudFame(), "321");
+}
+
+TEST_F(PlayTest, AFolderTakenAwayWhilePlayingIsMadeAgainByTheNextSave) {
+    Launch([&](Playtest& game) {
+        game.WaitForShop();
+        CEventManager::QueueEvent(CEventPlayer_AddFame(321));
+        game.Wait(1);
+        std::filesystem::remove_all(m_Options.dataFolder);
+        game.Quit();
+    });
+    Launch([](Playtest& again) {
+        again.WaitForShop();
+        EXPECT_EQ(CPlayerData::m_FamePoint, 321) << "not a new game";
+        again.Quit();
+    });
 }
 
 TEST_F(PlayTest, AGameKilledBeforeItsFirstSaveKeepsItsStartingCoins) {

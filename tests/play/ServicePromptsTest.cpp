@@ -105,6 +105,23 @@ TEST_F(ServicePrompts, AnErrorReportCarriesItsText) {
     EXPECT_THAT(Links(), ElementsAre(EndsWith("&body=My%20Body%0D%0A"), EndsWith("&body=My%20Body%0D%0Aa%26b")));
 }
 
+// The newsletter's guide is read in the browser, and the shop has sold meanwhile.
+TEST_F(ServicePrompts, APromptThatOpensOverAnotherIsDrawnOnTopAndGoesFirst) {
+    Playtest& game = OpenEmptyShop();
+    Tap({"BottomBar/Shop", "Newsletter/Open", "Form/Guide"});
+    ReturnToAwayReport();
+    EXPECT_TRUE(game.CanTap("AwayReport/Prompt/Frame/Close"));
+    EXPECT_FALSE(game.CanTap("Form/Confirm"));
+
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("AwayReport/Prompt"));
+    EXPECT_TRUE(game.CanTap("Form/Confirm"));
+    game.Back();
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("Form/Confirm"));
+}
+
 TEST_F(ServicePrompts, TheNewsletterTakesAnAddressIntactAndPaysAtTheNextLaunch) {
     Launch([&](Playtest& game) {
         OpenEmptyShop();

@@ -141,9 +141,12 @@ TEST_F(Shopkeeping, ANewOrderTellsWhatItCostsAndBringsToTheHundred) {
     Tap({"BottomBar/Upgrades", "Row0/Buy"});
     ASSERT_TRUE(game.IsVisible("Body/Ok"));
     EXPECT_EQ(game.TextOf("NewOrder/Prompt/Frame/Body/Count/Label"), "X2500");
-    // 2,500 packs at $2 each, sold at $5 each.
-    EXPECT_EQ(game.TextOf("Cost/Amount"), "$5K");
-    EXPECT_EQ(game.TextOf("Gain/Amount"), "$12.5K");
+    // 2,500 packs at $2 each, less the order's discount of $2 a hundred, and sold at $5 each times the shop's
+    // bonus of 4.4: what the restock list charges and the warehouse says a pack sells for.
+    EXPECT_EQ(game.TextOf("Cost/Amount"), "$4.8K");
+    EXPECT_EQ(game.TextOf("Gain/Amount"), "$55K");
+    Tap({"Body/Ok", "Frame/Close", "BottomBar/Restock"});
+    EXPECT_TRUE(game.TextOf("Order1").ends_with("$4.8K")) << game.TextOf("Order1");
 }
 
 } // namespace

@@ -50,7 +50,8 @@ TEST_F(CommandsTest, UiListsWhatCanBeSeenAndReachedFromTheTopLeft) {
     Game().Find("First/Buy").Add<HintMarker>();
     const std::string ui = Run("ui");
     EXPECT_THAT(ui, HasSubstr(R"({"path":"Ui/First/Buy","text":"First","rect":[50,50,200,100],"overflow":false)"));
-    EXPECT_THAT(ui, HasSubstr(R"("controls":[{"path":"Ui/First/Buy","label":"First","at":[150,100]}])"));
+    EXPECT_THAT(ui,
+                HasSubstr(R"("controls":[{"path":"Ui/First/Buy","label":"First","at":[150,100],"size":[200,100]}])"));
     EXPECT_THAT(ui, HasSubstr(R"("hint":[150,100],"keyboard":false)"));
 }
 

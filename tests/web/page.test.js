@@ -1,8 +1,8 @@
 // The page on a phone: it opens cleanly and sharp, and the shop outlives a hidden page, a reload and the browser.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serve } from "./support/site.js";
-import { ask, forget, frames, kill, launch, newProfile, open, quit, reload, setHidden, untilSaved } from "./support/phone.js";
+import { pageContract, serve } from "../../tools/web/site.mjs";
+import { ask, forget, frames, kill, launch, newProfile, open, quit, reload, setHidden, untilSaved } from "../../tools/web/phone.mjs";
 
 let site;
 before(async () => { site = await serve(); });
@@ -40,7 +40,130 @@ const kPacks = 4321;
 /// Each with a change of its own, so that a change lost once can't be made up by the one before.
 const kRounds = 3;
 
+/// The languages a browser asks for, and the game's language that the page then speaks.
+const kLanguages = [
+  [["de-AT", "en"], "de"],
+  [["pt-BR"], "pt"],
+  [["zh-HK"], "zh-TW"],
+  [["zh"], "zh-CN"],
+  [["ar-EG"], "ar"],
+  [["sw", "ja-JP"], "ja"],
+  [["sw"], "en"],
+];
+
 describe("the page", { timeout: 600_000 }, () => {
+  it("says what is missing and what to try, in the player's language, in a browser that can't draw", async (test) => {
+    const profile = await newProfile();
+    test.after(() => forget(profile));
+    const browser = await launch(profile, ["--disable-webgl", "--disable-3d-apis"]);
+    const { cannotDraw } = await pageContract();
+    try {
+      for (const [asked, code] of kLanguages) {
+        const page = await browser.newPage();
+        const errors = [];
+        page.on("pageerror", (error) => errors.push(error.message));
+        await page.evaluateOnNewDocument((languages) => {
+          Object.defineProperty(navigator, "languages", { get: () => languages });
+          Object.defineProperty(navigator, "language", { get: () => languages[0] });
+        }, asked);
+        await page.goto(site.url, { waitUntil: "load" });
+        await page.waitForFunction(() => getComputedStyle(document.getElementById("problem")).display === "flex",
+                                   { timeout: 60_000 });
+        const shown = await page.evaluate(() => {
+          const problem = document.getElementById("problem");
+          return { lines: [...problem.children].map((line) => line.textContent), lang: problem.lang, dir: problem.dir,
+                   canvas: getComputedStyle(document.getElementById("canvas")).display };
+        });
+        assert.deepEqual(shown, { lines: cannotDraw[code], lang: code, dir: code === "ar" ? "rtl" : "ltr",
+                                  canvas: "none" }, asked.join(", "));
+        assert.deepEqual(errors, []);
+        await page.close();
+      }
+      assert.notDeepEqual(cannotDraw.de, cannotDraw.en, "the catalogues' words, not English's");
+      assert.ok(cannotDraw.en[0].includes("WebGL 2"));
+    } finally {
+      await browser.close();
+    }
+  });
+
+  it("shows the shop before the music has come, and plays the sounds once the browser has decoded them", async (test) => {
+    const release = site.hold("/sounds/SFX/BGM_Shop.opus");
+    test.after(release);
+    const shop = await newShop(test);
+    await lastLook(shop, async () => {
+      const sounds = () => shop.phone.page.evaluate(() => ({
+        // What OpenAL plays, in seconds of sound, and the longest sound that the browser has decoded so far.
+        playing: Object.values(AL.currentCtx.sources).filter((source) => source && source.state === 0x1012)
+          .flatMap((source) => source.bufQueue.map((buffer) => buffer.audioBuf?.duration ?? 0)),
+        longest: Math.max(...Object.values(AL.buffers).map((buffer) => buffer?.audioBuf?.duration ?? 0)),
+      }));
+      await ask(shop.phone, "wait 1");
+      await frames(shop.phone, 5);
+      const before = await sounds();
+      assert.ok(before.longest < 10, `the music was there before it came: ${JSON.stringify(before)}`);
+      release();
+      await shop.phone.page.waitForFunction(() => Object.values(AL.currentCtx.sources)
+        .some((source) => source && source.state === 0x1012 &&
+                          source.bufQueue.some((buffer) => buffer.audioBuf?.duration > 60)), { timeout: 30_000 });
+      assert.ok(!shop.phone.problems.length, shop.phone.problems.join("\n"));
+      // The packed data holds the clips' headers only.
+      const { size } = await shop.phone.page.evaluate(() => FS.stat("/share/foil-and-fame/generated/SFX/BGM_Shop.clip"));
+      assert.equal(size, 12);
+    });
+  });
+
+  it("puts pictures and glyphs into the atlas premultiplied, with a border round them, and touches nothing else",
+     async (test) => {
+    const shop = await newShop(test);
+    await lastLook(shop, async () => {
+      // A 3 × 2 picture: half-transparent red on the left, opaque blue on the right, put at (1, 1) of an 8 × 8
+      // texture full of grey. A picture's border repeats its edges; a glyph's margin is clear, and so its border.
+      for (const isClear of [false, true]) {
+        const texels = await shop.phone.page.evaluate((clear) => {
+          const gl = GLctx, side = 8;
+          const bound = [gl.getParameter(gl.TEXTURE_BINDING_2D), gl.getParameter(gl.FRAMEBUFFER_BINDING)];
+          const texture = gl.createTexture();
+          gl.bindTexture(gl.TEXTURE_2D, texture);
+          gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, side, side, 0, gl.RGBA, gl.UNSIGNED_BYTE,
+                        new Uint8Array(side * side * 4).fill(50));
+          const painter = ffPage.painter(3, 2, clear);
+          painter.fillStyle = "rgba(255, 0, 0, 0.5)";
+          painter.fillRect(0, 0, 1, 2);
+          painter.fillStyle = "#00f";
+          painter.fillRect(1, 0, 2, 2);
+          ffPage.copyPainted(1, 1, 3, 2, clear);
+          const framebuffer = gl.createFramebuffer();
+          gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+          gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+          const pixels = new Uint8Array(side * side * 4);
+          gl.readPixels(0, 0, side, side, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+          gl.bindFramebuffer(gl.FRAMEBUFFER, bound[1]);
+          gl.bindTexture(gl.TEXTURE_2D, bound[0]);
+          gl.deleteFramebuffer(framebuffer);
+          gl.deleteTexture(texture);
+          return Array.from({ length: side }, (_, y) => Array.from({ length: side }, (_, x) => {
+            const at = (y * side + x) * 4;
+            return Array.from(pixels.subarray(at, at + 4));
+          }));
+        }, isClear);
+        const [grey, red, blue, clear] = [[50, 50, 50, 50], [128, 0, 0, 128], [0, 0, 255, 255], [0, 0, 0, 0]];
+        // Rows 1 to 4 and columns 1 to 5 hold the bordered picture: red, red, blue, blue, blue.
+        const expected = Array.from({ length: 8 }, (_, y) => Array.from({ length: 8 }, (_, x) => {
+          if (y < 1 || y > 4 || x < 1 || x > 5)
+            return grey;
+          if (isClear && (y === 1 || y === 4 || x === 1 || x === 5))
+            return clear;
+          return x <= 2 ? red : blue;
+        }));
+        for (let y = 0; y < 8; ++y)
+          for (let x = 0; x < 8; ++x)
+            for (let channel = 0; channel < 4; ++channel)
+              assert.ok(Math.abs(texels[y][x][channel] - expected[y][x][channel]) <= 1,
+                        `${isClear ? "glyph" : "picture"}, texel ${x}, ${y}: ${texels[y][x]}, not ${expected[y][x]}`);
+      }
+    });
+  });
+
   it("opens on the shop with no error, full screen and sharp at the phone's pixel ratio", async (test) => {
     const shop = await newShop(test);
     await lastLook(shop, async () => {

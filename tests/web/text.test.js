@@ -2,8 +2,8 @@
 // glyph, and names in every script the game speaks, and the game's own names of its languages, are not.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serve } from "./support/site.js";
-import { ask, openAlone, touchControl } from "./support/phone.js";
+import { serve } from "../../tools/web/site.mjs";
+import { ask, openAlone, touchControl } from "../../tools/web/phone.mjs";
 
 /// Names a player might type, and whether a character of each is in none of the fonts.
 const kNames = [

@@ -1,8 +1,8 @@
 // Fingers on the glass: the tutorial followed by touches at its marker, and two fingers zooming the shop.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serve } from "./support/site.js";
-import { ask, forget, launch, newProfile, open, pinch, touch } from "./support/phone.js";
+import { serve } from "../../tools/web/site.mjs";
+import { ask, forget, launch, newProfile, open, pinch, touch } from "../../tools/web/phone.mjs";
 
 const kMostTouches = 1200;
 const kShopName = "Lucky Foil";

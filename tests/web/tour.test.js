@@ -1,10 +1,10 @@
 // The screens of a shop well under way, in every language, on a phone and on a tablet: with the browser shaping the
-// text, every label fits its box and every glyph is in the fonts.
+// text, every label fits its box and every glyph is in the fonts, and every control takes a fingertip.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { serve } from "./support/site.js";
-import { ask, forget, kPhone, kTablet, launch, newProfile, open, touch, touchControl } from "./support/phone.js";
+import { serve } from "../../tools/web/site.mjs";
+import { ask, forget, kPhone, kTablet, launch, newProfile, open, touch, touchControl } from "../../tools/web/phone.mjs";
 
 /// The names of the settings' language buttons, from the game's own list.
 const kLanguages = [...readFileSync(new URL("../../src/shell/settings/Languages.h", import.meta.url), "utf8")
@@ -68,9 +68,15 @@ function barWords({ texts }) {
   return texts.filter(({ path }) => path.includes("BottomBar/")).map(({ text }) => text).join(" ");
 }
 
-function flawsOf({ texts }, where) {
+/// The least that a fingertip needs, in CSS pixels. What stands in the shop is sized by the camera's zoom.
+const kFinger = 44;
+
+function flawsOf({ texts, controls }, where) {
+  const small = controls.filter(({ path, size: [width, height] }) =>
+    !path.startsWith("Shop/") && width * height > 0 && Math.min(width, height) < kFinger);
   return texts.filter(({ overflow, missingGlyphs }) => overflow || missingGlyphs)
-    .map(({ path, text, overflow }) => `${where}: ${path} "${text}" ${overflow ? "overflows" : "lacks a glyph"}`);
+    .map(({ path, text, overflow }) => `${where}: ${path} "${text}" ${overflow ? "overflows" : "lacks a glyph"}`)
+    .concat(small.map(({ path, size }) => `${where}: ${path} is ${size.join(" x ")}, too small for a finger`));
 }
 
 /// Every screen of the tour in every language, by touches, on a new shop in a browser of its own.
@@ -113,6 +119,6 @@ describe("the tour", { timeout: 1_800_000, concurrency: 2 }, () => {
   it("knows the game's languages", () => assert.equal(kLanguages.length, 15));
 
   for (const [shape, screen] of [["phone", kPhone], ["tablet", kTablet]])
-    it(`finds no overflowing label and no missing glyph on a ${shape}, ${screen.width} x ${screen.height}`,
+    it(`finds no overflowing label, missing glyph or small control on a ${shape}, ${screen.width} x ${screen.height}`,
        () => tour(screen));
 });

@@ -78,8 +78,8 @@ void Describe(const UiSnapshot& ui, Json& answer) {
                                    {"overflow", overflows},
                                    {"missingGlyphs", hasMissingGlyphs}});
     }
-    for (const auto& [path, label, at] : ui.controls)
-        answer["controls"].push_back({{"path", path}, {"label", label}, {"at", ToJson(at)}});
+    for (const auto& [path, label, at, size] : ui.controls)
+        answer["controls"].push_back({{"path", path}, {"label", label}, {"at", ToJson(at)}, {"size", ToJson(size)}});
     answer["hint"] = ui.hint ? ToJson(*ui.hint) : Json();
     answer["keyboard"] = ui.isKeyboardOpen;
 }

@@ -127,7 +127,7 @@ void Playtest::SkipTutorial() {
 
 void Playtest::Quit() {
     if (!std::exchange(m_HasQuit, true))
-        m_Engine.Quit();
+        m_App.Quit();
 }
 
 void Playtest::Stroke(const std::vector<std::pair<Vec2, Vec2>>& strokes, int frames, int restFrames) {

@@ -32,11 +32,14 @@ void Playtest::Reload() {
 }
 
 void Playtest::SetNetwork(bool isOn) {
-    Backend().SetNetworkOn(isOn);
+    m_App.Backend().SetNetworkOn(isOn);
 }
 
 host::EmbeddedBackend& Playtest::Backend() {
-    return m_App.Backend().m_Backend;
+    host::EmbeddedBackend* embedded = m_App.Backend().Embedded();
+    if (!embedded)
+        throw std::logic_error("Only the embedded backend can be steered; this game talks to a server");
+    return *embedded;
 }
 
 void Playtest::SpoilAnswers(int failingPercent, int latePercent) {

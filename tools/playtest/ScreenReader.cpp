@@ -54,7 +54,8 @@ UiSnapshot ScreenReader::Read() {
     }
     for (const Button* button : Button::AllAwake())
         if (const auto point = PointThatHits(*button))
-            ui.controls.push_back({button->Object().Path(), TextBelow(button->Object()), Flipped(*point)});
+            ui.controls.push_back({button->Object().Path(), TextBelow(button->Object()), Flipped(*point),
+                                   Pointer::ScreenBounds(button->Object()).Size()});
     std::ranges::sort(ui.controls, {}, &UiSnapshot::Control::path);
     return ui;
 }

@@ -32,6 +32,8 @@ struct UiSnapshot {
         std::string path;
         std::string label;
         Vec2 at{};
+        /// What a finger may press, whether or not all of it is in view. None for what stands in the shop.
+        Vec2 size{};
     };
 
     std::vector<ShownText> texts;

@@ -1,5 +1,6 @@
 // Plays the game by commands on standard input. See docs/playtest.md.
 
+#include "host/render/Renderer.h"
 #include "platform/Fault.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
@@ -14,11 +15,16 @@ int main(int argc, char** argv) {
     ff::LaunchOptions options;
     ff::AddLaunchOptions(commandLine, options);
     commandLine.get_option("--data-dir")->required();
+    float pixelsPerPoint = 1;
+    commandLine.add_option("--pixels-per-point", pixelsPerPoint, "Draws as for a display this dense, as a phone's is")
+        ->check(CLI::Range(0.5f, 8.f));
     CLI11_PARSE(commandLine, argc, argv);
     std::signal(SIGPIPE, SIG_IGN); // A reader that leaves early must not cost the save.
 
     try {
         ff::Playtest game(options);
+        if (pixelsPerPoint != 1)
+            game.TheRenderer().SetPixelsPerPoint(pixelsPerPoint);
         for (std::string line; !game.HasQuit() && std::getline(std::cin, line);)
             if (line.find_first_not_of(" \t\r") != std::string::npos)
                 std::cout << ff::RunCommand(game, line) << std::endl;

@@ -74,6 +74,9 @@ void Inspector::InspectLabel(const Label& label) {
         report("stays in English");
 }
 
+/// The least that a fingertip needs, on any display.
+constexpr float kFingerPixels = 44;
+
 void Inspector::InspectControls(Playtest& game) {
     std::set<std::string> paths;
     for (const UiSnapshot::Control& control : game.Ui().controls) {
@@ -81,10 +84,15 @@ void Inspector::InspectControls(Playtest& game) {
             Report("two controls have the path " + control.path);
             continue;
         }
-        // What stands in the shop has no rectangle.
+        // What stands in the shop has no rectangle, or one that the camera's zoom sizes on the display.
         const Vec2 size = game.Find(control.path).Size();
+        const bool isOnInterface = !control.path.starts_with("Shop/") && control.size != Vec2(0);
         if (size != Vec2(0) && std::min(size.x, size.y) < scene::theme::kTouch - 0.5f)
             Report(fmt::format("{:.0f} by {:.0f} is too small for a finger: {}", size.x, size.y, control.path));
+        // And on the display, in its own pixels, which a web page calls its CSS pixels.
+        else if (isOnInterface && std::min(control.size.x, control.size.y) < kFingerPixels - 0.5f)
+            Report(fmt::format("{:.0f} by {:.0f} pixels is too small for a finger: {}", control.size.x, control.size.y,
+                               control.path));
     }
 }
 

@@ -13,9 +13,10 @@ import socket
 import sys
 import threading
 
-# Pictures that are compressed already gain nothing.
-UNCOMPRESSED = {".png"}
-TYPES = {".wasm": "application/wasm", ".data": "application/octet-stream", ".webmanifest": "application/manifest+json"}
+# Pictures and sounds that are compressed already gain nothing.
+UNCOMPRESSED = {".png", ".opus"}
+TYPES = {".wasm": "application/wasm", ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
+         ".opus": "audio/ogg"}
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):

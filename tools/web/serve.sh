@@ -5,10 +5,5 @@
 set -euo pipefail
 folder=$1
 port=${2:-8000}
-echo "Play at http://localhost:$port"
-for address in $(hostname -I 2>/dev/null); do
-    [[ $address == *:* ]] && address="[$address]"
-    echo "  or, from a phone on the same network, http://$address:$port"
-done
-echo "A plain-http address on the network plays, but can't be installed or opened offline. Ctrl+C stops."
+"$(dirname "$0")/addresses.sh" "$port"
 exec python3 "$(dirname "$0")/serve.py" "$folder" "$port"

@@ -13,8 +13,8 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
-import { serve } from "../../tests/web/support/site.js";
-import { forget, frames, kPhone, launch, newProfile, open, whenRunning } from "../../tests/web/support/phone.js";
+import { serve } from "./site.mjs";
+import { forget, frames, kPhone, launch, newProfile, open, whenRunning } from "./phone.mjs";
 
 const options = { out: "/tmp/side-by-side", languages: "en,ar,hi,ja", walks: "", desktop: "build/release/bin/playtest" };
 for (let i = 2; i < process.argv.length; i += 2)
@@ -128,8 +128,10 @@ const kWalks = {
 
 /// The desktop's playtest, one command at a time.
 function startDesktop(language, folder) {
+  // At the phone's density too, so that the desktop smooths the world's edges as the page does.
   const child = spawn(resolve(options.desktop), ["--data-dir", folder, "--size", kPixels.join("x"), "--language",
-                                                  language, "--seed", "1"], { stdio: ["pipe", "pipe", "ignore"] });
+                                                  language, "--seed", "1", "--pixels-per-point",
+                                                  String(kPhone.deviceScaleFactor)], { stdio: ["pipe", "pipe", "ignore"] });
   const answers = createInterface({ input: child.stdout });
   const waiting = [];
   answers.on("line", (line) => waiting.shift()?.(line));

@@ -1,6 +1,8 @@
 // The cloud calls that validate spending and grant rewards.
 #include "backend/login/PlayFabLogin.h"
 
+#include "backend/calls/GrantGoods.h"
+#include "backend/calls/Grants.h"
 #include "backend/calls/Requests.h"
 #include "backend/calls/ServerText.h"
 #include "backend/calls/UpdatingServerScreen.h"
@@ -11,6 +13,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/backend/Prices.h"
+
+#include <fmt/format.h>
 
 namespace ff {
 namespace {
@@ -26,8 +30,9 @@ struct Call {
     std::optional<Record> onEmpty;
     bool showsOverlay = true;
     bool isScript = false;
-    /// It charges or grants what the local save must keep, so it waits while the game can't save.
-    bool keepsGoods = true;
+    /// For a call that charges or pays: the key that it is kept under in the save (Grants.h). It is not sent while the
+    /// game can't save.
+    std::string grantKey;
 };
 
 RequestId NextRequestId() {
@@ -35,8 +40,10 @@ RequestId NextRequestId() {
     return ++last;
 }
 
+// The caller's record is queued before a grant's goods are handed out, so that it hears of them before the balances
+// change.
 template <class Record>
-RequestId Send(const Call<Record>& call) {
+RequestId Send(Call<Record> call) {
     if (!PlayFabLogin::PlayerLoginIsValid())
         return kNoRequest;
     const RequestId id = NextRequestId();
@@ -46,7 +53,8 @@ RequestId Send(const Call<Record>& call) {
         record->m_RequestId = id;
         CEventManager::QueueEvent(std::move(*record));
     };
-    if (call.keepsGoods && !CGameManager::CanSave()) {
+    const std::string key = call.grantKey;
+    if (!key.empty() && !Grants::Keep(key, call.name, call.parameters)) {
         // Nothing is paid or ticked off that would be lost. The caller listens once this returns.
         Log::Warning("{} is not sent: the game can't save what it brings", call.name);
         Engine::Post([raise, record = call.onError] { raise(record); });
@@ -57,9 +65,25 @@ RequestId Send(const Call<Record>& call) {
     Log::Info("{}: {:.2f}", call.name, Time::SinceSceneLoad());
 
     Reply<FunctionResult> reply = MakeTextReply({
-        .onText = [raise, read = call.read](const std::string& text) { raise(read(text)); },
-        .onEmpty = [raise, record = call.onEmpty] { raise(record); },
-        .onError = [raise, record = call.onError] { raise(record); },
+        .onText =
+            [raise, read = call.read, key](const std::string& text) {
+                raise(read(text));
+                if (!key.empty())
+                    Grants::OnAnswer(key, text);
+            },
+        // A function that was served always answers, so this one is left to the next login too.
+        .onEmpty =
+            [raise, record = call.onEmpty, key] {
+                raise(record);
+                if (!key.empty())
+                    Grants::OnFailure(key);
+            },
+        .onError =
+            [raise, record = call.onError, key] {
+                raise(record);
+                if (!key.empty())
+                    Grants::OnFailure(key);
+            },
         .onEnd = call.showsOverlay ? &UpdatingServerScreen::CloseScreen : nullptr,
     });
     if (call.isScript)
@@ -104,63 +128,99 @@ Parameters WithDestinyLevel(Parameters parameters) {
     return parameters;
 }
 
-} // namespace
-
-RequestId PlayFabLogin::Server_ValidateGemPurchase(int gemCost) {
-    TestConnectionValid();
-    return Send(SpendCall<CFabEvent_ValidateGemPurchaseCallback>("ValidateGemPurchase", gemCost));
+/// A call with the parameters that name its goods, under `key`.
+template <class Record>
+Call<Record> Granting(Call<Record> call, std::string key, Parameters goods = {}) {
+    call.parameters.merge(goods);
+    call.grantKey = std::move(key);
+    return call;
 }
 
-RequestId PlayFabLogin::Server_ValidateShopGoldPurchase(EShopItem item) {
+/// The server's day, which names a daily reward: as of the last new day, or else of the login.
+int ServerDay() {
+    const UtcTime known = std::max(CGameManager::m_LoginTime, CPlayerData::m_LoginServerTime.value_or(UtcTime()));
+    return static_cast<int>(std::chrono::floor<std::chrono::days>(known).time_since_epoch().count());
+}
+
+/// Names one run of a special event: its kind, and the digits of its dates as the title data gives them.
+std::string EventName() {
+    constexpr std::size_t kLongest = 32;
+    std::string digits;
+    for (const char character : PlayFabLogin::m_SpecialEventDataString)
+        if (character >= '0' && character <= '9' && digits.size() < kLongest)
+            digits += character;
+    return fmt::format("event{}-{}", CPlayerData::m_CurrentSpecialEventIndex, digits);
+}
+
+} // namespace
+
+RequestId PlayFabLogin::Server_ValidateGemPurchase(int gemCost, EUpgradeType upgrade, int upgradeIndex, int fameCost) {
     TestConnectionValid();
-    return Send(PurchaseCall<CFabEvent_ValidateShopGoldPurchaseCallback>("ValidateShopGoldPurchase", item, 1));
+    return Send(Granting(SpendCall<CFabEvent_ValidateGemPurchaseCallback>("ValidateGemPurchase", gemCost),
+                         Grants::NewKey("upgrade"), GrantGoods::Upgrade(upgrade, upgradeIndex, fameCost)));
+}
+
+RequestId PlayFabLogin::Server_ValidateShopGoldPurchase(EShopItem item, const BigNumberValue& coins) {
+    TestConnectionValid();
+    return Send(Granting(PurchaseCall<CFabEvent_ValidateShopGoldPurchaseCallback>("ValidateShopGoldPurchase", item, 1),
+                         Grants::NewKey("gold"), GrantGoods::Coins(coins)));
 }
 
 RequestId PlayFabLogin::Server_ValidateShopPackPurchase(EShopItem item) {
     TestConnectionValid();
-    return Send(PurchaseCall<CFabEvent_ValidateShopPackPurchaseCallback>("ValidateShopPackPurchase", item, 0));
+    return Send(Granting(PurchaseCall<CFabEvent_ValidateShopPackPurchaseCallback>("ValidateShopPackPurchase", item, 0),
+                         Grants::NewKey("pack")));
 }
 
 RequestId PlayFabLogin::Server_FinishWatchGemAd() {
     using Record = CFabEvent_ValidateGemPurchaseCallback;
     TestConnectionValid();
-    return Send<Record>({"FinishWatchGemAd", WithDestinyLevel({}),
-                         [](const std::string& text) { return Record(true, true, IntOrZero(text)); },
-                         Record(false, false, 0)});
+    return Send(Granting<Record>({"FinishWatchGemAd", WithDestinyLevel({}),
+                                  [](const std::string& text) { return Record(true, true, IntOrZero(text)); },
+                                  Record(false, false, 0)},
+                                 Grants::NewKey("boost")));
 }
 
 RequestId PlayFabLogin::Server_RateGame(bool isRateGame) {
-    return Send(NumberCall<CFabEvent_ServerRateGameCallback>("RateGame", WithDestinyLevel({{"addGem", isRateGame}})));
+    return Send(
+        Granting(NumberCall<CFabEvent_ServerRateGameCallback>("RateGame", WithDestinyLevel({{"addGem", isRateGame}})),
+                 Grants::NewKey("rate")));
 }
 
 RequestId PlayFabLogin::Server_ClaimDailyReward(bool isWatchAd) {
     auto call = NumberCall<CFabEvent_ServerClaimDailyRewardCallback>("ClaimDailyReward",
                                                                      WithDestinyLevel({{"watchAd", isWatchAd}}));
     call.onEmpty = call.onError;
-    return Send(call);
+    return Send(Granting(call, fmt::format("daily-{}", ServerDay())));
 }
 
-RequestId PlayFabLogin::Server_ValidateQuestCompleted(int questLevel) {
-    return Send(NumberCall<CFabEvent_ServerQuestCompleteCallback>("ValidateQuestCompleted2",
-                                                                  WithDestinyLevel({{"questLevel", questLevel}})));
+RequestId PlayFabLogin::Server_ValidateQuestCompleted(int questLevel, EQuestType quest) {
+    return Send(Granting(NumberCall<CFabEvent_ServerQuestCompleteCallback>(
+                             "ValidateQuestCompleted2", WithDestinyLevel({{"questLevel", questLevel}})),
+                         fmt::format("quest-{}-{}", static_cast<int>(quest), questLevel), GrantGoods::Quest(quest)));
 }
 
-RequestId PlayFabLogin::Server_ValidateMonthlyReward(int ranking, int version) {
+RequestId PlayFabLogin::Server_ValidateMonthlyReward(int ranking, int version, EMonsterType champion) {
     TestConnectionValid();
     auto call = NumberCall<CFabEvent_ValidateMonthlyRewardCallback>(
         "ValidateMonthlyReward", WithDestinyLevel({{"LastMonthRank", ranking}, {"LeaderboardVersion", version}}));
     call.onEmpty = call.onError;
     call.showsOverlay = false;
-    return Send(call);
+    return Send(Granting(call, fmt::format("month-{}", version), GrantGoods::Champion(champion)));
 }
 
+// Joining and points are bookkeeping. A claim is named by the milestone that it claims, which is the next.
 RequestId PlayFabLogin::Server_SpecialEventDataUpdate(int value, int index, bool showUpdatingScreen) {
     auto call = NumberCall<CFabEvent_SpecialEventUpdateCallback>("SpecialEventDataUpdate",
                                                                  {{"valueSent", value}, {"indexSent", index}});
     call.showsOverlay = showUpdatingScreen;
     const auto step = static_cast<ESpecialEventStep>(index);
-    call.keepsGoods = step != ESpecialEventStep::Join && step != ESpecialEventStep::AddPoints;
-    return Send(call);
+    if (step == ESpecialEventStep::Join || step == ESpecialEventStep::AddPoints)
+        return Send(call);
+    const int milestone = CPlayerData::m_EventPoint2;
+    const std::string key =
+        step == ESpecialEventStep::Finish ? EventName() + "-end" : fmt::format("{}-{}", EventName(), milestone);
+    return Send(Granting(call, key, GrantGoods::EventStep(CPlayerData::m_CurrentSpecialEventIndex, milestone)));
 }
 
 RequestId PlayFabLogin::Server_MarkDeletion(bool bCancelDelete) {
@@ -191,8 +251,7 @@ RequestId PlayFabLogin::Server_DiscordJoin() {
     return Send<Record>({.name = "DiscordJoin",
                          .read = [](const std::string& text) { return Record(IntOrZero(text) == 1); },
                          .onError = Record(false),
-                         .isScript = true,
-                         .keepsGoods = false});
+                         .isScript = true});
 }
 
 void PlayFabLogin::Server_AddMegablastCount() {

@@ -1,6 +1,7 @@
 // The requests behind the monthly leaderboard: the player's points, the top of the board and the change of season.
 #include "backend/login/PlayFabLogin.h"
 
+#include "backend/calls/Grants.h"
 #include "backend/calls/Requests.h"
 #include "backend/calls/ServerText.h"
 #include "backend/leaderboard/LeaderboardRules.h"
@@ -62,19 +63,21 @@ void PlayFabLogin::GetPlayerLeaderboardStat() {
     CallFunction("GetPlayerLeaderboardStat", {}, {.onText = apply});
 }
 
+// The points leave the cache with the answer, as a grant's goods (GrantGoods.cpp), so that a submission is counted once
+// however its answer fares.
 void PlayFabLogin::Server_AddGlobalPoint(int amount) {
-    // The points leave the cache only with the answer, so a second submission would count them again.
     if (!PlayerLoginIsValid() || m_IsSubmittingPoints)
         return;
+    const std::string key = Grants::NewKey("points");
+    Parameters parameters{{"addAmount", amount}};
+    if (!Grants::Keep(key, "AddGlobalPoint", parameters))
+        return;
     m_IsSubmittingPoints = true;
-    const auto apply = [](const std::string& text) {
-        const int accepted = IntOrZero(text);
-        CPlayerData::m_GlobalPoint = SaturatingAdd(CPlayerData::m_GlobalPoint, accepted);
-        CPlayerData::m_GlobalPointCached = SaturatingSubtract(CPlayerData::m_GlobalPointCached, accepted);
-        m_CanGetGlobalLeaderboard = true;
-    };
-    CallFunction("AddGlobalPoint", {{"addAmount", amount}},
-                 {.onText = apply, .onEnd = [] { m_IsSubmittingPoints = false; }});
+    CallFunction("AddGlobalPoint", parameters,
+                 {.onText = [key](const std::string& text) { Grants::OnAnswer(key, text); },
+                  .onEmpty = [key] { Grants::OnFailure(key); },
+                  .onError = [key] { Grants::OnFailure(key); },
+                  .onEnd = [] { m_IsSubmittingPoints = false; }});
 }
 
 void PlayFabLogin::PF_GetGlobalLeaderboard() {

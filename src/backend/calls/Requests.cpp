@@ -10,14 +10,26 @@ void RunIfSet(const std::function<void()>& handler) {
         handler();
 }
 
+bool g_IsShortOfRoom = false;
+
 } // namespace
 
 void LogBackendError(const BackendErrorPtr& error) {
+    if (error->status == BackendError::kStatusNoRoom)
+        g_IsShortOfRoom = true;
     // Finding nothing is no fault: every new player's first login ends that way.
     if (error->code == EBackendError::NotFound)
         Log::Info("{}", error->Report());
     else
         Log::Warning("Opps Something went wrong: {}", error->Report());
+}
+
+bool IsBackendShortOfRoom() {
+    return g_IsShortOfRoom;
+}
+
+void SetBackendShortOfRoom(bool isShort) {
+    g_IsShortOfRoom = isShort;
 }
 
 Reply<FunctionResult> MakeTextReply(TextHandlers handlers) {

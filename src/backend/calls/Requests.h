@@ -13,10 +13,23 @@ inline BackendClient& Backend() {
     return Service<BackendClient>::Get();
 }
 
+/// Logs the error, and notes whether it says that the backend has no room for changes.
 void LogBackendError(const BackendErrorPtr& error);
 
-/// A reply that logs its error, and that is dropped if the player has logged out meanwhile: what it says is about
-/// another account. `onResult` gets null for an answer that carried nothing.
+/// The backend has refused a change for want of room on its disk, and taken none since. Purchases, rewards and the
+/// cloud copy then wait.
+bool IsBackendShortOfRoom();
+/// False for an answer that shows that a change was taken, a login or a part of the cloud copy, and for a new game.
+void SetBackendShortOfRoom(bool isShort);
+
+/// What became of the backend's store on this device, if it keeps one there.
+inline ELocalStore LocalBackendStore() {
+    const BackendClient* backend = Service<BackendClient>::Find();
+    return backend ? backend->LocalStore() : ELocalStore::Sound;
+}
+
+/// A reply that logs and notes its error, and that is dropped if the player has logged out meanwhile: what it says is
+/// about another account. `onResult` gets null for an answer that carried nothing.
 template <class Result>
 Reply<Result> MakeReply(decltype(Reply<Result>::onResult) onResult = {}, ErrorHandler onError = {}) {
     const int login = PlayFabLogin::m_LoginSerial;

@@ -65,6 +65,7 @@ void PlayFabSaveData::SaveCloudData() {
     KeyValues counters = cloud::Collect(Counters);
     counters["GameVersion"] = Application::Version();
     SetUserData(counters);
+    PlayFabLogin::RenewGemVoucher();
 }
 
 void PlayFabSaveData::UpdateTimeStamp() {
@@ -110,8 +111,10 @@ void PlayFabSaveData::SaveGhostCardData() {
 
 void PlayFabSaveData::SetUserData(const KeyValues& data) {
     if (m_CloudLoadDataComplete && PlayFabLogin::m_FinishedAllDataLoading && PlayerLoginIsValid())
-        Backend().UpdateUserData(data,
-                                 MakeReply<Done>([](const auto&) { Log::Info("Successfully updated user data"); }));
+        Backend().UpdateUserData(data, MakeReply<Done>([](const auto&) {
+                                     SetBackendShortOfRoom(false);
+                                     Log::Info("Successfully updated user data");
+                                 }));
 }
 
 void PlayFabSaveData::ClearAllCloudData() {

@@ -2,14 +2,11 @@
 
 #include "backend/calls/AwaitAnswer.h"
 #include "backend/calls/UpdatingServerScreen.h"
-#include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/leaderboard/LeaderboardRules.h"
 #include "backend/login/PlayFabLogin.h"
 #include "cards/albums/CollectionChampionScreen.h"
 #include "cards/face/CardUI.h"
 #include "core/events/CalendarEvents.h"
-#include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
@@ -90,7 +87,8 @@ void MonthlyLeaderboardRewardScreen::OnPressCollect() {
 }
 
 void MonthlyLeaderboardRewardScreen::RequestReward() {
-    const RequestId request = PlayFabLogin::Server_ValidateMonthlyReward(m_Ranking, m_LeaderboardVersion + 1);
+    const RequestId request = PlayFabLogin::Server_ValidateMonthlyReward(
+        m_Ranking, m_LeaderboardVersion + 1, IsInTop100() ? m_RewardMonsterType : EMonsterType::None);
     if (!AwaitAnswer(request, this, &MonthlyLeaderboardRewardScreen::ValidateMonthlyRewardCallback))
         EndCollecting();
 }
@@ -114,17 +112,10 @@ void MonthlyLeaderboardRewardScreen::EndCollecting() {
     UpdatingServerScreen::CloseScreen();
 }
 
+// The card, the season and the gems come with the answer itself, which saves them.
 void MonthlyLeaderboardRewardScreen::Grant(int gems) {
-    if (IsInTop100())
-        CPlayerData::AddChampionCard(m_RewardMonsterType);
-    CPlayerData::m_LeaderboardVersion = m_LeaderboardVersion + 1;
-    if (PlayFabLogin::m_GlobalPointServer == 0)
-        CPlayerData::m_GlobalPoint = 0;
     OpenNewSeasonScreen();
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, gems);
-    CEventManager::QueueEvent(CEventPlayer_AddGem(gems));
-    PlayFabSaveData::SaveCloudData();
-    CGameManager::Instance()->SaveLastingChange();
 }
 
 } // namespace ff

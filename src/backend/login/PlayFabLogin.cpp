@@ -52,6 +52,7 @@ Identity OwnIdentity() {
 void SendLogin(const Identity& identity, bool createAccount, std::function<void(const Login&)> onSuccess,
                const ErrorHandler& onError) {
     const auto onResult = [onSuccess = std::move(onSuccess), onError](const Login& login) {
+        SetBackendShortOfRoom(false);
         if (login && !login->playerId.empty())
             onSuccess(login);
         else
@@ -143,10 +144,10 @@ void PlayFabLogin::AcceptLogin(std::shared_ptr<const LoginResult> result) {
     if (result->playerId == m_PlayerPlayFabID)
         return;
     m_PlayerPlayFabID = result->playerId;
-    // The store or the device's id was lost, not the save: its gems go on in the new account. They are sent before the
-    // record is read, which then holds them.
-    if (result->newlyCreated && CPlayerData::m_GemAmount > 0)
-        CallFunction("StartFromSave", {{"gems", CPlayerData::m_GemAmount}});
+    // The store or the device's id was lost, not the save: the gems that the backend last vouched for go on in the new
+    // account. The voucher is sent before the record is read, which then holds them.
+    if (const std::string voucher = Preferences::GetString(kGemVoucherKey); result->newlyCreated && !voucher.empty())
+        CallFunction("StartFromSave", {{"voucher", voucher}});
     CEventManager::QueueEvent(CFabEvent_LoginSuccess(std::move(result)));
     PF_LoginSuccessAll();
 }

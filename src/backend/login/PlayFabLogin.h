@@ -5,7 +5,10 @@
 #pragma once
 
 #include "core/CSingleton.h"
+#include "core/enums/EMonsterType.h"
+#include "core/enums/ProgressEnums.h"
 #include "core/enums/ServiceEnums.h"
+#include "core/numbers/BigNumberValue.h"
 #include "platform/Time.h"
 #include "platform/backend/BackendClient.h"
 
@@ -23,6 +26,9 @@ enum class ESignInMethod { GameService = 0, DeviceId = 1, CustomId = 2 };
 
 class PlayFabLogin final : public CSingleton<PlayFabLogin> {
 public:
+    /// The record's key, and the preference, of the gem balance that the backend last signed.
+    static constexpr const char* kGemVoucherKey = "GemVoucher";
+
     // Login and linking
 
     static bool PlayerLoginIsValid() { return !m_PlayerPlayFabID.empty(); }
@@ -69,7 +75,7 @@ public:
     void RestartGame();
     void CloseGate();
 
-    static constexpr int m_LoadingSuccessMaxCount = 7;
+    static constexpr int m_LoadingSuccessMaxCount = 8;
     static inline int m_LoadingSuccessCount = 0;
     static inline bool m_FinishedAllDataLoading = false;
     /// A restart found no login, so the main menu has to sign in again.
@@ -94,6 +100,8 @@ public:
     // The record that the server holds
 
     static void GetUserReadOnlyData(const std::string& playfabID);
+    /// Asks for the voucher of the gems as they are now, and keeps it.
+    static void RenewGemVoucher();
     /// The empty text clears the command that was just applied; "NewsletterReward" asks for that reward.
     static void SetCustomCall(const std::string& customString);
     static void ResetCustomGemAdd();
@@ -126,15 +134,19 @@ public:
 
     // Cloud calls. The result record carries the id that the call returns: pass it to AwaitAnswer.
 
-    static RequestId Server_ValidateGemPurchase(int gemCost);
-    static RequestId Server_ValidateShopGoldPurchase(EShopItem item);
+    // Each one that charges or pays is a grant (Grants.h), which hands out its goods with the answer whether or not the
+    // caller is still there. Their parameters beyond the backend's own name those goods.
+
+    /// For one level of an upgrade.
+    static RequestId Server_ValidateGemPurchase(int gemCost, EUpgradeType upgrade, int upgradeIndex, int fameCost);
+    static RequestId Server_ValidateShopGoldPurchase(EShopItem item, const BigNumberValue& coins);
     static RequestId Server_ValidateShopPackPurchase(EShopItem item);
     static RequestId Server_FinishWatchGemAd();
     static RequestId Server_RateGame(bool isRateGame);
     static RequestId Server_ClaimDailyReward(bool isWatchAd);
-    static RequestId Server_ValidateQuestCompleted(int questLevel);
-    /// Leaves the updating overlay to the caller.
-    static RequestId Server_ValidateMonthlyReward(int ranking, int version);
+    static RequestId Server_ValidateQuestCompleted(int questLevel, EQuestType quest);
+    /// Leaves the updating overlay to the caller. `champion` is None for a place that earns gems only.
+    static RequestId Server_ValidateMonthlyReward(int ranking, int version, EMonsterType champion);
     /// `index` is an ESpecialEventStep.
     static RequestId Server_SpecialEventDataUpdate(int value, int index, bool showUpdatingScreen);
     static RequestId Server_MarkDeletion(bool bCancelDelete);
@@ -174,6 +186,7 @@ private:
     void EvaluateGate();
     void AskForMissingAnswers();
     static void OnRecordAndCloudLoaded();
+    static void SettleGrants();
     static void ApplyServerTimestamp(const std::string& text);
     static void ApplyGameVersion(const std::string& text);
     static void ApplyTitleData(const std::string& text);
@@ -200,6 +213,8 @@ private:
     static inline bool m_FinishGetUserReadOnlyData = false;
     static inline bool m_FinishGetGameVersion = false;
     static inline bool m_FinishGetPlayerLeaderboardStat = false;
+    /// The grants that the backend served and the save may lack have been handed out (see Grants.h).
+    static inline bool m_FinishSettleGrants = false;
 
     // Requests in flight.
     static inline bool m_AttemptToGetServerTime = false;

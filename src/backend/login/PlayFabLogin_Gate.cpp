@@ -1,6 +1,7 @@
 // The loading gate: the two waves of requests after a login, and the wait for the answers that the shop needs.
 #include "backend/login/PlayFabLogin.h"
 
+#include "backend/calls/Requests.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/social/PlayFabFriendGroup.h"
 #include "core/events/AccountEvents.h"
@@ -23,6 +24,7 @@ void PlayFabLogin::OnCreated() {
     if (KeepFirstInstance()) {
         ForgetLogin();
         CloseGate();
+        SetBackendShortOfRoom(false);
     }
 }
 
@@ -63,6 +65,7 @@ void PlayFabLogin::EvaluateGate() {
         m_SuccessGetServerTimeNow,
         m_FinishGetGameVersion,
         m_FinishGetPlayerLeaderboardStat,
+        m_FinishSettleGrants,
     };
     m_LoadingSuccessCount = static_cast<int>(std::ranges::count(conditions, true));
     if (m_LoadingSuccessCount < m_LoadingSuccessMaxCount) {
@@ -98,6 +101,8 @@ void PlayFabLogin::AskForMissingAnswers() {
         PlayFabSaveData::LoadUserCloudData();
     if (!m_FinishGetPlayerLeaderboardStat)
         GetPlayerLeaderboardStat();
+    if (m_FinishGetUserReadOnlyData && PlayFabSaveData::m_CloudLoadDataComplete && !m_FinishSettleGrants)
+        SettleGrants();
 }
 
 void PlayFabLogin::PF_LoginSuccessAll() {
@@ -127,6 +132,7 @@ void PlayFabLogin::CloseGate() {
     m_SuccessGetServerTimeNow = false;
     m_FinishGetUserReadOnlyData = false;
     m_FinishGetPlayerLeaderboardStat = false;
+    m_FinishSettleGrants = false;
     m_FinishGetGameVersion = false;
     m_IsLatestGameVersion = false;
     m_FinishedAllDataLoading = false;

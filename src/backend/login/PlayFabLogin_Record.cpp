@@ -1,6 +1,7 @@
 // The record that the server holds for the player: balances, counters, event progress, a gem grant and one command.
 #include "backend/login/PlayFabLogin.h"
 
+#include "backend/calls/Grants.h"
 #include "backend/calls/Requests.h"
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
@@ -8,6 +9,8 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/state/CPlayerData.h"
+#include "platform/Log.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Label.h"
 
 namespace ff {
@@ -37,6 +40,7 @@ const Strings kRecordKeys = {
     "SPEventData1",
     "SPEventData2",
     "CustomGemAdd",
+    PlayFabLogin::kGemVoucherKey,
     kCommandKey,
     "CustomMessage",
 };
@@ -56,6 +60,9 @@ void ApplyValues(const Answer& record) {
     const auto read = [&](std::string_view key, int& field) { field = number(key, field); };
     const auto readFlag = [&](std::string_view key, bool& field) { field = number(key, field ? 1 : 0) == 1; };
 
+    // Kept on the device, for a new account to take up should the backend ever lose this one.
+    if (const std::string* voucher = Find(record, PlayFabLogin::kGemVoucherKey))
+        Preferences::SetString(PlayFabLogin::kGemVoucherKey, *voucher);
     read("GemAmount", CPlayerData::m_GemAmount);
     if (Find(record, "GemAmount"))
         CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
@@ -80,8 +87,17 @@ void ApplyValues(const Answer& record) {
 
 void ApplyGemGrant(const Answer& record) {
     const std::string* text = Find(record, "CustomGemAdd");
-    const int gems = text ? IntOrZero(*text) : 0;
-    if (gems <= 0)
+    if (!text)
+        return;
+    const std::optional<int> grant = ParseInt(*text);
+    // Left there, a grant that is no count of gems would be read at every login and never cleared.
+    if (!grant || *grant < 0) {
+        Log::Warning("Cleared a gem grant that is no count of gems: \"{}\"", *text);
+        PlayFabLogin::ResetCustomGemAdd();
+        return;
+    }
+    const int gems = *grant;
+    if (gems == 0)
         return;
     CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen(gems, false));
     CEventManager::QueueEvent(CEventPlayer_AddGem(gems, false));
@@ -125,6 +141,14 @@ void PlayFabLogin::GetUserReadOnlyData(const std::string& playfabID) {
     ReadRecord(playfabID, kRecordKeys, apply, ShowErrorReport);
 }
 
+// After each save, so that the voucher that the device keeps counts the gems of this game too.
+void PlayFabLogin::RenewGemVoucher() {
+    ReadRecord(m_PlayerPlayFabID, {kGemVoucherKey}, [](const Answer& record) {
+        if (const std::string* voucher = Find(record, kGemVoucherKey))
+            Preferences::SetString(kGemVoucherKey, *voucher);
+    });
+}
+
 void PlayFabLogin::OnFinishGetUserReadOnlyData() {
     m_FinishGetUserReadOnlyData = true;
     if (PlayFabSaveData::m_CloudLoadDataComplete)
@@ -137,10 +161,15 @@ void PlayFabLogin::OnLoadCloudDataComplete() {
 }
 
 void PlayFabLogin::OnRecordAndCloudLoaded() {
-    // The command has waited until now because a restore would overwrite what it gives.
+    // The command and the grants have waited until now because a restore would overwrite what they give.
     if (const auto command = std::exchange(m_PendingCommand, std::nullopt))
         RunAndClear(*command);
+    SettleGrants();
     CheckGlobalLeaderboardVersion();
+}
+
+void PlayFabLogin::SettleGrants() {
+    Grants::Settle([] { m_FinishSettleGrants = true; });
 }
 
 void PlayFabLogin::SetCustomCall(const std::string& customString) {

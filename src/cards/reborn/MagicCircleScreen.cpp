@@ -115,6 +115,7 @@ void MagicCircleScreen::OnRolledAncientArtifact(const CEventPlayer_RolledAncient
 void MagicCircleScreen::ShowArtifactUnlocked(EMonsterType artifactType) {
     m_UnlockCardUI->SetAncientArtifactCardUI(artifactType);
     m_UnlockedCardGrp->SetActive(true);
+    ComeToFront();
     m_IsScreenOpen = true;
     m_ScreenGroup->SetActive(true);
     GameInstance::m_CanDragMainMenuSlider = false;

@@ -38,9 +38,14 @@ public:
     /// Saves the main file, the cloud copy and the backup for a change that can't be had twice, such as a reward that
     /// the backend has ticked off: in this frame, once what is queued has been delivered. No recent save stands in.
     void SaveLastingChange();
-    /// Saves the main file and the cloud copy now. Without the cloud copy, a recent save is no reason to skip.
-    ESaveResult SaveGameData(bool ignoreCloudSave = false);
-    ESaveResult SaveBackupData();
+    /// Saves the main file now, without the cloud copy, for what the backend must not hear of before it is on the disk:
+    /// a grant before it is sent, and its goods before they are acknowledged (see Grants.h). False if it was not
+    /// written.
+    bool SaveForBackend();
+    /// Saves the main file and the cloud copy now. Without the cloud copy, a recent save is no reason to skip. A save
+    /// for a lasting change doesn't wait for a new scene to settle either.
+    ESaveResult SaveGameData(bool ignoreCloudSave = false, bool isLasting = false);
+    ESaveResult SaveBackupData(bool isLasting = false);
     /// Loads the main file, else the backup, else starts a new game.
     void LoadData();
     void LoadBackupData();

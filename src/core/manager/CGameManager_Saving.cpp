@@ -1,5 +1,6 @@
 // When the game loads and saves.
 
+#include "backend/calls/Requests.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AppEvents.h"
@@ -28,8 +29,11 @@ constexpr float kSecondsBetweenRetries = 5;
 constexpr std::string_view kTrialFileName = "write-test";
 constexpr std::size_t kTrialBytes = 64 * 1024;
 
-bool IsReadyToSave() {
-    return CGameManager::CanChangeScene() && GameInstance::m_CanStartLoadingScreen;
+/// What can't be had twice doesn't wait for the scene to settle: once the save has been loaded, nothing is written over
+/// it.
+bool IsReadyToSave(bool isLasting = false) {
+    const bool isSettled = isLasting ? CGameManager::m_InitLoaded : CGameManager::CanChangeScene();
+    return isSettled && GameInstance::m_CanStartLoadingScreen;
 }
 
 /// A preference that disagrees with the save means that the save is not the last one played.
@@ -119,6 +123,9 @@ void CGameManager::TryAgain() {
     m_RetryTimer = 0;
     if (m_IsSaveUnreadable) {
         ReadAgain();
+    } else if (m_SaveProblem == EFileProblem::None) {
+        // The save is on the disk; only the backend waits for room, and the cloud copy finds out when it has it.
+        PlayFabSaveData::SaveCloudData();
     } else if (IsReadyToSave()) {
         m_HasSavedGame = m_HasSavedBackupGame = false;
         SaveGameData();
@@ -157,9 +164,19 @@ void CGameManager::SaveLastingChange() {
     CEventManager::WhenDelivered([] {
         m_HasSavedGame = m_HasSavedBackupGame = false;
         Instance()->m_CanSaveGame = false;
-        Instance()->SaveGameData();
-        Instance()->SaveBackupData();
+        Instance()->SaveGameData(false, true);
+        Instance()->SaveBackupData(true);
     });
+}
+
+// Without the cloud copy, so the next save that writes one is not held back by this one.
+bool CGameManager::SaveForBackend() {
+    const bool hasSaved = m_HasSavedGame;
+    const float sinceSaved = m_HasSavedGameTimer;
+    const bool isSaved = SaveGameData(true, true) == ESaveResult::Saved;
+    m_HasSavedGame = hasSaved;
+    m_HasSavedGameTimer = sinceSaved;
+    return isSaved;
 }
 
 Routine CGameManager::DelaySave(std::function<void(ESaveResult)> onFinished) {
@@ -171,10 +188,10 @@ Routine CGameManager::DelaySave(std::function<void(ESaveResult)> onFinished) {
         onFinished(result);
 }
 
-ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave) {
+ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave, bool isLasting) {
     if (m_IsSaveUnreadable)
         return ESaveResult::Failed;
-    if ((m_HasSavedGame && !ignoreCloudSave) || !IsReadyToSave())
+    if ((m_HasSavedGame && !ignoreCloudSave) || !IsReadyToSave(isLasting))
         return ESaveResult::Skipped;
     if (CPlayerData::m_SubscribedEmail && !CPlayerData::m_ClaimedNewsletterGemReward)
         PlayFabLogin::SetCustomCall("NewsletterReward");
@@ -196,10 +213,10 @@ ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave) {
     return ESaveResult::Saved;
 }
 
-ESaveResult CGameManager::SaveBackupData() {
+ESaveResult CGameManager::SaveBackupData(bool isLasting) {
     if (m_IsSaveUnreadable)
         return ESaveResult::Failed;
-    if (m_HasSavedBackupGame || !IsReadyToSave())
+    if (m_HasSavedBackupGame || !IsReadyToSave(isLasting))
         return ESaveResult::Skipped;
     const bool isWritten = CGameData::instance.SaveGameData(true);
     NoteSave(isWritten);
@@ -223,7 +240,11 @@ void CGameManager::SaveBeforeLeaving() {
 }
 
 void CGameManager::AdvanceSaveTimers(float seconds) {
-    if (m_SaveProblem != EFileProblem::None && (m_RetryTimer += seconds) >= kSecondsBetweenRetries)
+    // A copy that the host keeps of the folder can fail after the save it follows was written.
+    if (m_SaveProblem == EFileProblem::None && !m_IsSaveUnreadable)
+        m_SaveProblem = DataFolder::CopyProblem();
+    const bool isWaiting = m_SaveProblem != EFileProblem::None || IsBackendShortOfRoom();
+    if (isWaiting && (m_RetryTimer += seconds) >= kSecondsBetweenRetries)
         TryAgain();
     AdvanceCooldown(m_HasSavedGame, m_HasSavedGameTimer, seconds);
     AdvanceCooldown(m_HasSavedBackupGame, m_HasSavedBackupGameTimer, seconds);

@@ -192,8 +192,11 @@ SaveRecord DecodeSave(std::string_view stream) {
     const NrbfValue tree = ReadNrbf(stream);
     const NrbfObject& root = ExpectObject(tree, kRootClass);
     SaveRecord record = MakeEmptySaveRecord();
-    for (int index = 0; const SavedMember& member : SavedMembers())
-        std::visit([&](auto& value) { ReadMember(root, member.name, value); }, record[index++]);
+    for (int index = 0; const SavedMember& member : SavedMembers()) {
+        SavedValue& value = record[index++];
+        if (!member.isNewer || root.Find(member.name))
+            std::visit([&](auto& held) { ReadMember(root, member.name, held); }, value);
+    }
     return record;
 }
 

@@ -7,6 +7,7 @@
 #include "core/tables/Tables.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
+#include "platform/backend/Grants.h"
 #include "shell/tutorial/TutorialRules.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 
@@ -159,6 +160,9 @@ void RepairProgress() {
         KeepWithin("to-do upgrade", target.targetUpgradeType, EUpgradeType{}, LastOf<EUpgradeType>());
         KeepWithin("to-do pack", target.targetCardPackIndex, 0, kRarityCount - 1);
     }
+    // The backend would refuse such a key, and hands back whatever it has served.
+    if (std::erase_if(State::m_Grants, [](const SavedGrant& grant) { return !IsGrantKey(grant.key); }) > 0)
+        Log::Warning("A saved grant has an impossible key, and is dropped");
 }
 
 void RepairCards() {

@@ -112,6 +112,7 @@ constexpr SavedMember kMembers[] = {
     {"m_HasAncientArtifactBtmR", &State::m_HasAncientArtifactBtmR},
     {"m_IsRebornChecking", &State::m_IsRebornChecking},
     {"m_IsDeletingAccount", &State::m_IsDeletingAccount},
+    {.name = "m_Grants", .field = &State::m_Grants, .fewestEntries = 0, .isNewer = true},
 };
 
 } // namespace

@@ -23,7 +23,7 @@ struct SavedTypeList {
 };
 using SavedTypes = SavedTypeList<int, bool, float, double, UtcTime, std::string, EItemType, BigNumberValue, List<bool>,
                                  List<int>, List<float>, List<ShelfInventoryData>, List<ShelfAutoBuyEditData>,
-                                 List<QuestToDoData>, List<SaleCardData>>;
+                                 List<QuestToDoData>, List<SaleCardData>, List<SavedGrant>>;
 using SavedValue = SavedTypes::Value;
 
 struct SavedMember {
@@ -35,6 +35,8 @@ struct SavedMember {
     std::string_view loadedWith = {};
     /// Some members are only written.
     bool isLoaded = true;
+    /// Files written before the member was added lack it, and leave its default in place.
+    bool isNewer = false;
 };
 
 /// In the order of the file. Changing a name or a type makes older saves unreadable.
@@ -97,6 +99,17 @@ struct SavedType<QuestToDoData> {
         visit("rewardFame", self.rewardFame);
         visit("currentCount", self.currentCount);
         visit("hasClaimedReward", self.hasClaimedReward);
+    }
+};
+
+template <>
+struct SavedType<SavedGrant> {
+    static constexpr std::string_view kName = "SavedGrant";
+    static void Visit(auto& self, auto&& visit) {
+        visit("key", self.key);
+        visit("function", self.function);
+        visit("parameters", self.parameters);
+        visit("isApplied", self.isApplied);
     }
 };
 

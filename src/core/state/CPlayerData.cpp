@@ -30,6 +30,8 @@ void ResetWhatOutlastsReborn() {
     Player::m_NPCLoanSuccessAmount = 0;
     Player::m_CanCloudLoad = true;
     Player::m_EnableTopUIOffset = false;
+    // A new game has nothing to do with what the last one had on its way.
+    Player::m_Grants.clear();
 
     Refill(Player::m_CardCollectedDimensionList, GameInstance::m_CardIndexLimit);
     Refill(Player::m_CollectionSortingMethodIndexList, Player::kAlbumSlots);

@@ -293,6 +293,12 @@ public:
     static inline bool m_SubscribedEmail = false;
     static inline bool m_IsDeletingAccount = false;
 
+    // ---- Grants
+
+    /// The calls that charge gems or hand out goods, from before they are sent until the backend has heard that their
+    /// goods are saved. See backend/calls/Grants.h.
+    static inline List<SavedGrant> m_Grants;
+
 private:
     void OnCreated() override;
     void OnActivated() override;

@@ -6,6 +6,8 @@
 #include "core/numbers/BigNumberValue.h"
 #include "platform/List.h"
 
+#include <string>
+
 namespace ff {
 
 /// The length of a shelf's lists by EItemType; the last two slots are spare.
@@ -57,6 +59,19 @@ struct SaleCardData {
 
     BigNumberValue Price() const { return {priceNotation, priceAmount}; }
     bool operator==(const SaleCardData&) const = default;
+};
+
+/// A call that charges gems or hands out goods, kept from before it is sent until the backend has heard that its goods
+/// are saved. What it hands out follows from the function, its parameters and the answer.
+struct SavedGrant {
+    std::string key;
+    std::string function;
+    /// As the call sends them, in the ledger's text form.
+    std::string parameters;
+    /// The goods are in the save, and the backend is still to hear so.
+    bool isApplied = false;
+
+    bool operator==(const SavedGrant&) const = default;
 };
 
 } // namespace ff

@@ -9,6 +9,7 @@
 #define FF_HAS_OPENAL_SOFT_EXTENSIONS 1
 #endif
 #include <algorithm>
+#include <cmath>
 
 namespace ff::host {
 namespace {
@@ -22,7 +23,8 @@ constexpr float kLowestPitch = 0.01f;
 
 OpenAlOutput::OpenAlOutput() : OpenAlOutput(alcOpenDevice(nullptr), {}) {}
 
-OpenAlOutput::OpenAlOutput(ALCdevice* device, std::vector<ALCint> format) : m_Device(device) {
+OpenAlOutput::OpenAlOutput(ALCdevice* device, std::vector<ALCint> format, Filler fill)
+    : m_Device(device), m_Fill(std::move(fill)) {
     // The limiter keeps a busy shop from clipping. The sounds have no direction, so there is no use for a head model.
 #ifdef FF_HAS_OPENAL_SOFT_EXTENSIONS
     format.insert(format.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE});
@@ -55,13 +57,20 @@ void OpenAlOutput::Play(int voice, const AudioClip& clip, double offsetSeconds, 
     if (!m_Context)
         return;
     Stop(voice);
+    if (const std::optional<unsigned> buffer = BufferOf(clip))
+        Start(voice, *buffer, offsetSeconds, loops, volume, pitch);
+    else
+        m_Waiting[voice] = {&clip, offsetSeconds, loops, volume, pitch};
+}
+
+void OpenAlOutput::Start(int voice, unsigned buffer, double offsetSeconds, bool loops, float volume, float pitch) {
     ALuint source = 0;
     alGetError();
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR)
         return;
     m_Sources[voice] = source;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source, AL_LOOPING, loops);
     alSourcef(source, AL_MAX_GAIN, kLoudestVoice);
     alSourcef(source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
@@ -69,7 +78,30 @@ void OpenAlOutput::Play(int voice, const AudioClip& clip, double offsetSeconds, 
     alSourcePlay(source);
 }
 
+void OpenAlOutput::StartWaiting(double seconds) {
+    for (auto waiting = m_Waiting.begin(); waiting != m_Waiting.end();) {
+        Waiting& voice = waiting->second;
+        voice.offsetSeconds += seconds * voice.pitch;
+        const double length = voice.clip->Seconds();
+        if (voice.loops && length > 0)
+            voice.offsetSeconds = std::fmod(voice.offsetSeconds, length);
+        if (!voice.loops && voice.offsetSeconds >= length) {
+            waiting = m_Waiting.erase(waiting);
+        } else if (const std::optional<unsigned> buffer = BufferOf(*voice.clip)) {
+            const auto [number, was] = *waiting;
+            waiting = m_Waiting.erase(waiting);
+            Start(number, *buffer, was.offsetSeconds, was.loops, was.volume, was.pitch);
+        } else {
+            ++waiting;
+        }
+    }
+}
+
 void OpenAlOutput::Adjust(int voice, float volume, float pitch) {
+    if (const auto waiting = m_Waiting.find(voice); waiting != m_Waiting.end()) {
+        waiting->second.volume = volume;
+        waiting->second.pitch = pitch;
+    }
     if (const auto found = m_Sources.find(voice); found != m_Sources.end()) {
         alSourcef(found->second, AL_GAIN, std::max(0.f, volume));
         alSourcef(found->second, AL_PITCH, std::max(kLowestPitch, pitch));
@@ -77,6 +109,7 @@ void OpenAlOutput::Adjust(int voice, float volume, float pitch) {
 }
 
 void OpenAlOutput::Stop(int voice) {
+    m_Waiting.erase(voice);
     if (const auto entry = m_Sources.extract(voice))
         alDeleteSources(1, &entry.mapped());
 }
@@ -88,15 +121,16 @@ void OpenAlOutput::SetPaused(bool isPaused) {
     reinterpret_cast<void (*)(ALCdevice*)>(function)(m_Device);
 }
 
-unsigned OpenAlOutput::BufferOf(const AudioClip& clip) {
-    const auto [entry, isNew] = m_Buffers.try_emplace(&clip);
-    if (isNew) {
-        const std::vector<std::int16_t> samples = clip.ReadSamples();
-        alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip.SampleRate());
+std::optional<unsigned> OpenAlOutput::BufferOf(const AudioClip& clip) {
+    if (const auto found = m_Buffers.find(&clip); found != m_Buffers.end())
+        return found->second;
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (!m_Fill(buffer, clip)) {
+        alDeleteBuffers(1, &buffer);
+        return std::nullopt;
     }
-    return entry->second;
+    return m_Buffers[&clip] = buffer;
 }
 
 } // namespace ff::host

@@ -2,9 +2,9 @@
 
 #include "host/desktop/Cairo.h"
 #include "host/desktop/GObjectPtr.h"
+#include "host/text/Fonts.h"
 #include "host/text/TextShaper.h"
 
-#include <fmt/format.h>
 #include <pango/pangocairo.h>
 #include <span>
 #include <unordered_map>
@@ -13,13 +13,13 @@
 namespace ff::host {
 namespace {
 
-constexpr float kQuicksandThickening = 0.014f;
 constexpr float kUnitsPerEm = PANGO_SCALE * TextShaper::kFontSize;
 
 std::string FamiliesFor(const std::string& language) {
-    const char* han = language == "zh-CN" ? "SC" : language == "zh-TW" ? "TC" : language == "ko" ? "KR" : "JP";
-    return fmt::format("Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans Devanagari,Noto Sans CJK {}",
-                       han);
+    std::string families;
+    for (const std::string_view family : fonts::FamiliesFor(language))
+        families.append(families.empty() ? "" : ",").append(family);
+    return families;
 }
 
 float Ems(int pangoUnits) {
@@ -119,9 +119,10 @@ float PangoTextLayout::ThickeningOf(PangoFont* font) {
     const auto [known, isNew] = m_Fonts.try_emplace(font);
     if (isNew) {
         PangoFontDescription* description = pango_font_describe(font);
-        const bool isQuicksand = g_strcmp0(pango_font_description_get_family(description), "Quicksand") == 0;
+        const char* family = pango_font_description_get_family(description);
+        const bool isQuicksand = family && family == fonts::kQuicksand;
         pango_font_description_free(description);
-        known->second = {GObjectPtr<PangoFont>(g_object_ref(font)), isQuicksand ? kQuicksandThickening : 0};
+        known->second = {GObjectPtr<PangoFont>(g_object_ref(font)), isQuicksand ? fonts::kQuicksandThickening : 0};
     }
     return known->second.thickening;
 }

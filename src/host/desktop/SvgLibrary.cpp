@@ -5,20 +5,12 @@
 #include "platform/Log.h"
 
 #include <librsvg/rsvg.h>
-#include <numbers>
 
 namespace ff::host {
 namespace {
 
 /// A parsed document takes far more memory than its file, and is needed only while a new size is rasterised.
 constexpr std::size_t kMaxDocuments = 48;
-constexpr float kStandInSize = 128;
-
-void PaintStandIn(cairo_t* cairo) {
-    cairo_arc(cairo, kStandInSize / 2, kStandInSize / 2, kStandInSize * 0.42, 0, 2 * std::numbers::pi);
-    cairo_set_source_rgb(cairo, 0.72, 0.72, 0.75);
-    cairo_fill(cairo);
-}
 
 glm::vec2 SizeOf(RsvgHandle* document) {
     gboolean hasViewBox = false;
@@ -76,12 +68,19 @@ glm::vec2 SvgLibrary::NaturalSize(const std::string& name) {
 Bitmap SvgLibrary::Rasterise(const std::string& name, int width, int height) {
     const glm::vec2 natural = NaturalSize(name);
     RsvgHandle* document = m_Documents->Find(name, m_Folder, m_Missing);
-    return PaintWithCairo(width, height, [&](cairo_t* cairo) {
+    if (!document)
+        return PaintStandIn(width, height);
+    bool isDrawn = false;
+    Bitmap bitmap = PaintWithCairo(width, height, [&](cairo_t* cairo) {
         cairo_scale(cairo, width / static_cast<double>(natural.x), height / static_cast<double>(natural.y));
         const RsvgRectangle viewport{0, 0, natural.x, natural.y};
-        if (!document || !rsvg_handle_render_document(document, cairo, &viewport, nullptr))
-            PaintStandIn(cairo);
+        isDrawn = rsvg_handle_render_document(document, cairo, &viewport, nullptr);
     });
+    return isDrawn ? bitmap : PaintStandIn(width, height);
+}
+
+Bitmap SvgLibrary::RasteriseForTexture(const std::string& name, int width, int height) {
+    return Rasterise(name, width, height);
 }
 
 } // namespace ff::host

@@ -1,5 +1,6 @@
 #include "host/desktop/WindowHost.h"
 
+#include "host/backend/HttpClient.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -16,32 +17,26 @@ namespace {
 constexpr const char* kIconPicture = "app_icon";
 constexpr int kIconSide = 128;
 constexpr int kHighestFrameRate = 240;
-
-void FollowWishes() {
-    if (Keyboard::IsVisible() != (SDL_IsTextInputActive() == SDL_TRUE))
-        Keyboard::IsVisible() ? SDL_StartTextInput() : SDL_StopTextInput();
-    if (Application::m_KeepScreenAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE))
-        Application::m_KeepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-}
+/// How often the network is polled while the window is away and requests are in flight.
+constexpr int kPausedPollMs = 20;
 
 } // namespace
 
 WindowHost::WindowHost(const std::string& title, glm::ivec2 size) : m_Window(GlWindow::Open(title, size)) {
     m_Window->SetIcon(m_Parts.renderer.Rasterise(kIconPicture, kIconSide));
-    FitDisplay();
+    m_Parts.FitDisplay(*this);
 }
 
-void WindowHost::Run(Engine& engine) {
-    m_LastFrame = Clock::now();
+void WindowHost::Run(Engine& engine, HttpClient& network) {
     RunFrame(engine);
     Log::Info("The window is open, {} x {} pixels", Display::Width(), Display::Height());
 
     while (!Application::IsQuitRequested()) {
-        if (m_IsPaused)
-            SDL_WaitEvent(nullptr);
+        if (m_Parts.IsPaused())
+            WaitWhilePaused(network);
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event, engine);
-        if (m_IsPaused)
+        if (m_Parts.IsPaused())
             continue;
         RunFrame(engine);
         // Not every driver waits for the display.
@@ -58,40 +53,45 @@ void WindowHost::Handle(const SDL_Event& event, Engine& engine) {
         return m_Input.Translate(event, m_Window->SizeInPoints());
     switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: return SetPaused(engine, true);
+    case SDL_WINDOWEVENT_HIDDEN: m_Parts.SetPaused(engine, true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: return SetPaused(engine, false);
+    case SDL_WINDOWEVENT_SHOWN: m_Parts.SetPaused(engine, false); break;
     default: break;
     }
 }
 
-void WindowHost::SetPaused(Engine& engine, bool isPaused) {
-    if (std::exchange(m_IsPaused, isPaused) == isPaused)
-        return;
-    Log::Info("{}", isPaused ? "Paused" : "Resumed");
-    m_Parts.SetPaused(engine, isPaused);
-    m_LastFrame = Clock::now();
-}
-
 void WindowHost::RunFrame(Engine& engine) {
-    const Clock::time_point now = Clock::now();
-    FitDisplay();
-    engine.Step(std::chrono::duration<float>(now - std::exchange(m_LastFrame, now)).count());
-    if (Input::PointerWentUp())
-        Log::Info("The pointer lifted at {:.0f}, {:.0f}", Input::PointerPosition().x, Input::PointerPosition().y);
-    FollowWishes();
-    // The first frame is the loading screen, which should come whole.
-    Renderer& renderer = m_Parts.renderer;
-    std::exchange(m_HasDrawn, true) ? renderer.DrawInTime() : renderer.Draw();
-    renderer.CopyToWindow();
-    m_Window->Present();
+    m_LastFrame = Clock::now();
+    m_Parts.RunFrame(
+        *this, [&engine](float seconds) { engine.Step(seconds); },
+        std::chrono::duration<double>(m_LastFrame.time_since_epoch()).count());
 }
 
-void WindowHost::FitDisplay() {
-    const glm::ivec2 size = glm::max(m_Window->SizeInPixels(), 1);
-    if (size != glm::ivec2(Display::Width(), Display::Height()))
-        Display::Resize(size.x, size.y);
+void WindowHost::WaitWhilePaused(HttpClient& network) {
+    if (network.InFlight() == 0) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    while (network.InFlight() > 0 && SDL_WaitEventTimeout(nullptr, kPausedPollMs) == 0)
+        network.Poll();
+}
+
+HostScreen::Measure WindowHost::MeasureDrawable() {
+    const glm::ivec2 pixels = m_Window->SizeInPixels();
+    const glm::ivec2 points = glm::max(m_Window->SizeInPoints(), 1);
+    return {pixels, static_cast<float>(pixels.y) / static_cast<float>(points.y)};
+}
+
+void WindowHost::FollowWishes() {
+    if (Keyboard::IsVisible() != (SDL_IsTextInputActive() == SDL_TRUE))
+        Keyboard::IsVisible() ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (Application::m_KeepScreenAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE))
+        Application::m_KeepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void WindowHost::Present(bool) {
+    m_Window->Present();
 }
 
 } // namespace ff::host

@@ -14,29 +14,32 @@ class Engine;
 
 namespace ff::host {
 
-class WindowHost {
+class HttpClient;
+
+class WindowHost final : HostScreen {
 public:
     /// Opens the window and tells the `Display` its size. Throws std::runtime_error if there is no way to.
     WindowHost(const std::string& title, glm::ivec2 size);
 
-    /// Returns when the window is closed, on SIGINT or SIGTERM, or when the game asks to quit.
-    void Run(Engine& engine);
+    /// Returns when the window is closed, on SIGINT or SIGTERM, or when the game asks to quit. While the window is
+    /// away, `network` is still polled as long as it has requests in flight, so a save sent as it went gets through.
+    void Run(Engine& engine, HttpClient& network);
 
 private:
     using Clock = std::chrono::steady_clock;
 
     void Handle(const SDL_Event& event, Engine& engine);
-    void SetPaused(Engine& engine, bool isPaused);
+    static void WaitWhilePaused(HttpClient& network);
     void RunFrame(Engine& engine);
-    void FitDisplay();
+    Measure MeasureDrawable() override;
+    void FollowWishes() override;
+    void Present(bool isFirst) override;
 
     std::unique_ptr<GlWindow> m_Window;
     QuitSignals m_QuitSignals;
     HostParts m_Parts;
     InputTranslator m_Input{m_Parts.fingers};
     Clock::time_point m_LastFrame;
-    bool m_HasDrawn = false;
-    bool m_IsPaused = false;
 };
 
 } // namespace ff::host

@@ -35,16 +35,20 @@ std::optional<AtlasRegion> Atlas::Find(ShelfPacker::Key key) {
 }
 
 AtlasRegion Atlas::Add(ShelfPacker::Key key, const Bitmap& bitmap) {
-    const Bitmap bordered = WithBorder(bitmap);
-    auto place = m_Packer.Add(key, bordered.width, bordered.height);
+    auto place = m_Packer.Add(key, bitmap.width + 2, bitmap.height + 2);
     if (!place) {
         m_DrawQueued();
         m_Packer.BeginRound();
-        place = m_Packer.Add(key, bordered.width, bordered.height);
+        place = m_Packer.Add(key, bitmap.width + 2, bitmap.height + 2);
     }
     const auto [x, y, width, height] = place.value();
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bordered.pixels.data());
+    if (bitmap.copyBordered) {
+        bitmap.copyBordered(x, y);
+    } else {
+        const Bitmap bordered = WithBorder(bitmap);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bordered.pixels.data());
+    }
     return RegionOf(*place);
 }
 

@@ -5,6 +5,10 @@
 #include "platform/render/Renderers.h"
 #include "platform/scene/SceneObject.h"
 
+#include <cstring>
+#include <fmt/format.h>
+#include <string_view>
+
 namespace ff::host {
 namespace {
 
@@ -13,12 +17,56 @@ constexpr Vec3 kTowardsLight{0.10f, 0.74f, 0.66f};
 constexpr Vec3 kLight{0.40f, 0.37f, 0.28f};
 constexpr Vec3 kAmbient{0.68f, 0.68f, 0.74f};
 
-/// Sent off in portions, so that a software rasteriser's threads work on one while the next is made.
-constexpr std::size_t kVerticesPerCall = 3 * 5000;
 constexpr int kTextureSide = 256;
 constexpr std::size_t kMaxTextures = 48;
 
-constexpr const char* kVertexShader = R"(
+/// Seen from the front, a mesh's triangles turn clockwise on the screen, and the other way round in a mirror.
+constexpr GLenum kFrontFace = GL_CW;
+constexpr GLenum kMirroredFrontFace = GL_CCW;
+
+enum EAttribute : GLuint { Position, Normal, Color, Uv, RowX, RowY, RowZ, Tint, UvPlace, Lighting };
+
+/// The model's colour is flat on each face: every corner of a triangle has the face's normal, so every corner is lit
+/// alike. The normal turns with the inverse transpose of the transform, whose columns are the cross products of the
+/// transform's, over its determinant; only the determinant's sign matters before the normal is normalised.
+std::string MeshVertexShader() {
+    return fmt::format(R"(
+uniform mat4 toClip;
+layout(location = {}) in vec3 inPosition;
+layout(location = {}) in vec3 inNormal;
+layout(location = {}) in vec4 inColor;
+layout(location = {}) in vec2 inUv;
+layout(location = {}) in vec4 inRowX;
+layout(location = {}) in vec4 inRowY;
+layout(location = {}) in vec4 inRowZ;
+layout(location = {}) in vec4 inTint;
+layout(location = {}) in vec4 inUvPlace;
+layout(location = {}) in float inLighting;
+out vec2 uv;
+out vec4 color;
+const vec3 towardsLight = vec3({}, {}, {});
+const vec3 light = vec3({}, {}, {});
+const vec3 ambient = vec3({}, {}, {});
+void main() {{
+    vec4 local = vec4(inPosition, 1.0);
+    gl_Position = toClip * vec4(dot(inRowX, local), dot(inRowY, local), dot(inRowZ, local), 1.0);
+    vec3 x = vec3(inRowX.x, inRowY.x, inRowZ.x);
+    vec3 y = vec3(inRowX.y, inRowY.y, inRowZ.y);
+    vec3 z = vec3(inRowX.z, inRowY.z, inRowZ.z);
+    vec3 normal = inLighting * (cross(y, z) * inNormal.x + cross(z, x) * inNormal.y + cross(x, y) * inNormal.z);
+    float facing = max(0.0, dot(normal, towardsLight) * inversesqrt(max(dot(normal, normal), 1e-30)));
+    vec3 shade = mix(vec3(1.0), ambient + light * facing, abs(inLighting));
+    color = min(inColor * inTint * vec4(shade, 1.0), 1.0);
+    vec2 placed = inUv * inUvPlace.xy + inUvPlace.zw;
+    uv = vec2(placed.x, 1.0 - placed.y);
+}})",
+                       +Position, +Normal, +Color, +Uv, +RowX, +RowY, +RowZ, +Tint, +UvPlace, +Lighting,
+                       kTowardsLight.x, kTowardsLight.y, kTowardsLight.z, kLight.x, kLight.y, kLight.z, kAmbient.x,
+                       kAmbient.y, kAmbient.z);
+}
+
+/// Lines face the eye, so they are made anew for each frame.
+constexpr const char* kLineVertexShader = R"(
 uniform mat4 toClip;
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec2 inUv;
@@ -47,6 +95,14 @@ void main() {
     result = texture(picture, uv) * color;
 })";
 
+/// A corner as the GPU keeps it.
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+    std::uint32_t color; ///< Premultiplied.
+    Vec2 uv;
+};
+
 Vec2 TextureOffset(const MaterialData& material) {
     Vec2 sum{};
     for (const auto& [name, offset] : material.textureOffsets)
@@ -59,53 +115,121 @@ float LargestScale(const Mat4& matrix) {
     return std::sqrt(std::max({squared(0), squared(1), squared(2)}));
 }
 
+std::size_t HashOf(const std::vector<Vertex>& vertices) {
+    return std::hash<std::string_view>()(
+        {reinterpret_cast<const char*>(vertices.data()), vertices.size() * sizeof(Vertex)});
+}
+
+/// Byte for byte.
+template <class Value>
+bool IsSame(const std::vector<Value>& some, const std::vector<Value>& others) {
+    return some.size() == others.size() && std::memcmp(some.data(), others.data(), some.size() * sizeof(Value)) == 0;
+}
+
+void Point(EAttribute attribute, int count, GLenum type, std::size_t stride, std::size_t offset, GLuint divisor) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(attribute, divisor);
+}
+
 } // namespace
 
+/// A kind of mesh, on the GPU for good.
+struct MeshPass::Shape {
+    explicit Shape(const MeshData& mesh);
+
+    /// To tell another mesh with the same triangles. A mesh's data never changes or moves.
+    const std::vector<Vertex>* source;
+    GlBuffer vertices;
+    GlBuffer instances;
+    GlVertexArray layout;
+    GLsizei count = 0;
+    Vec3 center{};
+    float radius = 0;
+    /// The colour of every corner, when they share one, as shadows do. Such shapes blend alike in any order.
+    std::optional<Vec3> soleColor;
+    /// What the instances' buffer holds.
+    std::vector<InstanceData> sent;
+};
+
+MeshPass::Shape::Shape(const MeshData& mesh) : source(&mesh.vertices) {
+    const std::vector<Vertex>& triangles = mesh.vertices;
+    Vec3 low = triangles.front().position;
+    Vec3 high = low;
+    soleColor = Vec3(triangles.front().color.r, triangles.front().color.g, triangles.front().color.b);
+    std::vector<MeshVertex> corners;
+    corners.reserve(triangles.size());
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec3 corner = triangles[i].position;
+        const Vec3 normal =
+            Normalized(glm::cross(triangles[i + 1].position - corner, triangles[i + 2].position - corner));
+        for (const Vertex& vertex : std::span(triangles).subspan(i, 3)) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+            if (soleColor != Vec3(vertex.color.r, vertex.color.g, vertex.color.b))
+                soleColor.reset();
+            corners.push_back({vertex.position, normal, Packed(Premultiplied(vertex.color)), vertex.uv});
+        }
+    }
+    count = static_cast<GLsizei>(corners.size());
+    center = (low + high) / 2.f;
+    radius = Distance(low, high) / 2;
+
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(MeshVertex)), corners.data(),
+                 GL_STATIC_DRAW);
+    Point(Position, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position), 0);
+    Point(Normal, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal), 0);
+    Point(Color, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color), 0);
+    Point(Uv, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv), 0);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (const EAttribute row : {RowX, RowY, RowZ})
+        Point(row, 4, GL_FLOAT, sizeof(InstanceData), offsetof(InstanceData, rows) + (row - RowX) * sizeof(Vec4), 1);
+    Point(Tint, 4, GL_FLOAT, sizeof(InstanceData), offsetof(InstanceData, tint), 1);
+    Point(UvPlace, 4, GL_FLOAT, sizeof(InstanceData), offsetof(InstanceData, uvPlace), 1);
+    Point(Lighting, 1, GL_FLOAT, sizeof(InstanceData), offsetof(InstanceData, lighting), 1);
+    glBindVertexArray(0);
+}
+
 MeshPass::MeshPass(SvgLibrary& library)
-    : m_Library(library), m_PlainProgram(kVertexShader, kPlainShader),
-      m_TexturedProgram(kVertexShader, kTexturedShader),
-      m_Stream(sizeof(MeshVertex), {{3, GL_FLOAT, offsetof(MeshVertex, position)},
-                                    {2, GL_FLOAT, offsetof(MeshVertex, uv)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)}}) {}
+    : m_Library(library), m_PlainProgram(MeshVertexShader(), kPlainShader),
+      m_TexturedProgram(MeshVertexShader(), kTexturedShader), m_PlainLineProgram(kLineVertexShader, kPlainShader),
+      m_TexturedLineProgram(kLineVertexShader, kTexturedShader),
+      m_Lines(sizeof(LineVertex), {{3, GL_FLOAT, offsetof(LineVertex, position)},
+                                   {2, GL_FLOAT, offsetof(LineVertex, uv)},
+                                   {4, GL_UNSIGNED_BYTE, offsetof(LineVertex, color)}}) {}
+
+MeshPass::~MeshPass() = default;
+
+int MeshPass::TakeDrawCalls() {
+    return std::exchange(m_DrawCalls, 0) + m_Lines.TakeDrawCalls();
+}
 
 void MeshPass::Draw(const View& view) {
     CollectVisible(view);
+    m_Batches.clear();
+    BatchOpaque();
+    m_OpaqueBatches = m_Batches.size();
+    BatchTransparent();
+    DrawBatches(view);
 
-    glDisable(GL_BLEND);
-    for (const Instance& instance : m_Opaque)
-        AddMesh(instance, view);
-    Flush(view);
-
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const Instance& instance : m_Transparent)
-        AddMesh(instance, view);
     for (const LineRenderer* line : LineRenderer::AllAwake())
         AddLine(*line, view);
-    Flush(view);
+    FlushLines(view);
 }
 
-const MeshPass::Shape& MeshPass::ShapeOf(const MeshData& mesh) {
-    Shape& shape = m_Shapes[&mesh];
-    if (shape.mesh)
-        return shape;
-    shape.mesh = &mesh;
-    const std::vector<Vertex>& vertices = mesh.vertices;
-    Vec3 low = vertices.front().position;
-    Vec3 high = low;
-    for (const Vertex& vertex : vertices) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
-    shape.center = (low + high) / 2.f;
-    shape.radius = Distance(low, high) / 2;
-    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        const Vec3 corner = vertices[i].position;
-        const Vec3 normal = glm::cross(vertices[i + 1].position - corner, vertices[i + 2].position - corner);
-        shape.planes.emplace_back(normal, -glm::dot(normal, corner));
-    }
-    return shape;
+MeshPass::Shape& MeshPass::ShapeOf(const MeshData& mesh) {
+    Shape*& known = m_ShapeOfMesh[&mesh];
+    if (known)
+        return *known;
+    const std::size_t hash = HashOf(mesh.vertices);
+    const auto [first, last] = m_Shapes.equal_range(hash);
+    const auto same =
+        std::find_if(first, last, [&](const auto& entry) { return IsSame(*entry.second->source, mesh.vertices); });
+    known = same != last ? same->second.get() : m_Shapes.emplace(hash, std::make_unique<Shape>(mesh))->second.get();
+    return *known;
 }
 
 void MeshPass::CollectVisible(const View& view) {
@@ -113,21 +237,23 @@ void MeshPass::CollectVisible(const View& view) {
     m_Transparent.clear();
     for (const MeshRenderer* renderer : MeshRenderer::AllAwake()) {
         const MeshData& mesh = renderer->m_Mesh.Data();
-        if (mesh.vertices.empty())
+        if (mesh.vertices.size() < 3)
             continue;
-        const Shape& shape = ShapeOf(mesh);
+        Shape& shape = ShapeOf(mesh);
         const Mat4& toWorld = renderer->Object().ToWorld();
+        const float determinant = glm::determinant(glm::mat3(toWorld));
+        if (!(std::abs(determinant) > 0))
+            continue;
         const Vec3 center = TransformPoint(toWorld, shape.center);
         const float radius = shape.radius * LargestScale(toWorld);
         if (!view.Sees(center, radius))
             continue;
-        const bool isWhollyInView = view.Encloses(center, radius);
         // Small things go first, as they hide the floors and walls, whose pixels then need no colouring.
         const MaterialData& material = renderer->m_Material.Data();
         if (material.shader == EShader::Transparent)
-            m_Transparent.push_back({&shape, &toWorld, &material, isWhollyInView, -view.DepthOf(center)});
+            m_Transparent.push_back({&shape, &toWorld, &material, determinant, -view.DepthOf(center)});
         else
-            m_Opaque.push_back({&shape, &toWorld, &material, isWhollyInView, radius});
+            m_Opaque.push_back({&shape, &toWorld, &material, determinant, radius});
     }
     std::ranges::sort(m_Opaque, {}, [](const Instance& instance) {
         const Sprite texture = instance.material->texture;
@@ -136,42 +262,100 @@ void MeshPass::CollectVisible(const View& view) {
     std::ranges::stable_sort(m_Transparent, {}, &Instance::order);
 }
 
-void MeshPass::AddMesh(const Instance& instance, const View& view) {
-    const glm::mat3 linear(*instance.toWorld);
-    if (!(std::abs(glm::determinant(linear)) > 0))
-        return;
-    const Vec3 origin((*instance.toWorld)[3]);
-    const glm::mat3 toLocal = glm::inverse(linear);
-    const Vec4 eye(toLocal * (view.m_Eye - origin), 1);
-    const MaterialData& material = *instance.material;
-    const Vec4 tint = Premultiplied(material.color);
-    const Vec2 uvOffset = TextureOffset(material);
-    UseTexture(material.texture, view);
+/// Opaque objects may come in any order: each kind takes its place at its smallest object.
+void MeshPass::BatchOpaque() {
+    m_BatchOf.clear();
+    for (const Instance& instance : m_Opaque)
+        AddTo(BatchFor(instance), instance);
+}
 
-    const Vertex* triangle = instance.shape->mesh->vertices.data();
-    for (const Vec4& plane : instance.shape->planes) {
-        const std::span corners(std::exchange(triangle, triangle + 3), 3);
-        if (glm::dot(plane, eye) <= 0)
-            continue;
-        const auto place = [&](std::size_t corner) { return origin + linear * corners[corner].position; };
-        const std::array positions{place(0), place(1), place(2)};
-        if (!instance.isWhollyInView && !view.MaySee(positions))
-            continue;
-        Vec4 shade = tint;
-        if (material.shader == EShader::Lit) {
-            const Vec3 normal = glm::normalize(Vec3(plane) * toLocal);
-            shade *= Vec4(kAmbient + kLight * std::max(0.f, glm::dot(normal, kTowardsLight)), 1);
+/// See-through objects are drawn from the farthest, except among a run of them that blend alike in any order:
+/// untextured ones of one colour, as all shadows are. Such a run is drawn a kind at a time.
+void MeshPass::BatchTransparent() {
+    const auto colorOf = [](const Instance& instance) -> std::optional<Vec3> {
+        const MaterialData& material = *instance.material;
+        if (material.texture || !instance.shape->soleColor)
+            return std::nullopt;
+        return *instance.shape->soleColor * Vec3(material.color.r, material.color.g, material.color.b);
+    };
+    std::optional<Vec3> runColor;
+    for (const Instance& instance : m_Transparent) {
+        const std::optional<Vec3> color = colorOf(instance);
+        if (!color || color != runColor) {
+            m_BatchOf.clear();
+            // The same kind just before still joins: nothing lies between them.
+            if (!m_Batches.empty() && m_Batches.size() > m_OpaqueBatches)
+                m_BatchOf.emplace(KeyOf(m_Batches.back()), m_Batches.size() - 1);
         }
-        const std::uint32_t firstColor = Packed(Premultiplied(corners[0].color) * shade);
-        for (std::size_t i = 0; const Vertex& corner : corners)
-            m_Vertices.push_back(
-                {positions[i++], corner.uv * material.tiling + uvOffset,
-                 corner.color == corners[0].color ? firstColor : Packed(Premultiplied(corner.color) * shade)});
+        runColor = color;
+        AddTo(BatchFor(instance), instance);
     }
-    if (m_Vertices.size() >= kVerticesPerCall) {
-        Flush(view);
-        glFlush();
+}
+
+MeshPass::BatchKey MeshPass::KeyOf(const Batch& batch) {
+    return {batch.shape, batch.texture ? &batch.texture.Name() : nullptr, batch.isMirrored};
+}
+
+MeshPass::Batch& MeshPass::BatchFor(const Instance& instance) {
+    const Batch wanted{instance.shape, instance.material->texture, instance.determinant < 0, {}};
+    const auto [entry, isNew] = m_BatchOf.try_emplace(KeyOf(wanted), m_Batches.size());
+    if (isNew)
+        m_Batches.push_back(wanted);
+    return m_Batches[entry->second];
+}
+
+void MeshPass::AddTo(Batch& batch, const Instance& instance) const {
+    const Mat4& toWorld = *instance.toWorld;
+    const MaterialData& material = *instance.material;
+    const auto row = [&](int axis) {
+        return Vec4(toWorld[0][axis], toWorld[1][axis], toWorld[2][axis], toWorld[3][axis]);
+    };
+    const Vec2 offset = TextureOffset(material);
+    batch.instances.push_back({{row(0), row(1), row(2)},
+                               Premultiplied(material.color),
+                               {material.tiling, offset},
+                               material.shader == EShader::Lit ? (instance.determinant < 0 ? -1.f : 1.f) : 0.f});
+}
+
+void MeshPass::DrawBatches(const View& view) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    const GlProgram* program = nullptr;
+    GLenum frontFace = kFrontFace;
+    glFrontFace(frontFace);
+    for (std::size_t i = 0; i < m_Batches.size(); ++i) {
+        const Batch& batch = m_Batches[i];
+        if (i == m_OpaqueBatches) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const GlProgram& wanted = batch.texture ? m_TexturedProgram : m_PlainProgram;
+        if (std::exchange(program, &wanted) != &wanted)
+            wanted.Use(view.m_ToClip);
+        if (batch.texture)
+            BindTexture(batch.texture);
+        if (const GLenum front = batch.isMirrored ? kMirroredFrontFace : kFrontFace;
+            std::exchange(frontFace, front) != front)
+            glFrontFace(front);
+        Shape& shape = *batch.shape;
+        glBindVertexArray(shape.layout);
+        // Most objects stand still, so most kinds have nothing new to send.
+        if (!IsSame(batch.instances, shape.sent)) {
+            glBindBuffer(GL_ARRAY_BUFFER, shape.instances);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(InstanceData)),
+                         batch.instances.data(), GL_STREAM_DRAW);
+            shape.sent = batch.instances;
+        }
+        glDrawArraysInstanced(GL_TRIANGLES, 0, shape.count, static_cast<GLsizei>(batch.instances.size()));
+        ++m_DrawCalls;
     }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
 }
 
 void MeshPass::AddLine(const LineRenderer& line, const View& view) {
@@ -183,16 +367,16 @@ void MeshPass::AddLine(const LineRenderer& line, const View& view) {
         const Vec3 to = line.m_Points[i + 1];
         const Vec3 side = Normalized(glm::cross(to - from, view.m_Eye - from)) * line.m_Width;
         for (const Vec2 at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)})
-            m_Vertices.push_back(
+            m_LineVertices.push_back(
                 {Lerp(from, to, at.x) + side * (at.y - 0.5f), at * material.tiling + TextureOffset(material), color});
     }
 }
 
 void MeshPass::UseTexture(Sprite texture, const View& view) {
-    if (texture == m_Texture)
+    if (texture == m_LineTexture)
         return;
-    Flush(view);
-    m_Texture = texture;
+    FlushLines(view);
+    m_LineTexture = texture;
 }
 
 /// A mesh's picture repeats and is seen at a slant, so it has a texture of its own with mipmaps.
@@ -210,14 +394,14 @@ void MeshPass::BindTexture(Sprite texture) {
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void MeshPass::Flush(const View& view) {
-    if (m_Vertices.empty())
+void MeshPass::FlushLines(const View& view) {
+    if (m_LineVertices.empty())
         return;
-    if (m_Texture)
-        BindTexture(m_Texture);
-    (m_Texture ? m_TexturedProgram : m_PlainProgram).Use(view.m_ToClip);
-    m_Stream.Draw<MeshVertex>(m_Vertices);
-    m_Vertices.clear();
+    if (m_LineTexture)
+        BindTexture(m_LineTexture);
+    (m_LineTexture ? m_TexturedLineProgram : m_PlainLineProgram).Use(view.m_ToClip);
+    m_Lines.Draw<LineVertex>(m_LineVertices);
+    m_LineVertices.clear();
 }
 
 } // namespace ff::host

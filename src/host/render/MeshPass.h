@@ -5,6 +5,10 @@
 #include "host/render/View.h"
 #include "platform/render/Material.h"
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -17,54 +21,81 @@ namespace ff::host {
 
 class SvgLibrary;
 
-/// The shop is thousands of tiny meshes. They are culled, moved and lit here, a triangle at a time, and sent
-/// together: a draw call for each would cost more than all of this, and a software rasteriser gets half the triangles.
+/// The shop is thousands of small meshes of a hundred or so kinds: the parts of customers, goods, furniture that
+/// repeats. Each kind's triangles go to the GPU once and stay there; a frame sends, for each object that may be in
+/// view, only where it stands and how it is coloured, and draws all the objects of a kind in one instanced call whose
+/// vertex shader moves and lights them. GL culls the back faces.
 class MeshPass {
 public:
     explicit MeshPass(SvgLibrary& library);
+    ~MeshPass();
 
     void Draw(const View& view);
-    int TakeDrawCalls() { return m_Stream.TakeDrawCalls(); }
+    int TakeDrawCalls();
 
 private:
-    struct MeshVertex {
-        Vec3 position;
-        Vec2 uv;
-        std::uint32_t color;
-    };
-    /// What is worked out once for each mesh.
-    struct Shape {
-        const MeshData* mesh = nullptr;
-        std::vector<Vec4> planes; ///< One for each triangle.
-        Vec3 center{};
-        float radius = 0;
-    };
+    struct Shape;
     struct Instance {
-        const Shape* shape;
+        Shape* shape;
         const Mat4* toWorld;
         const MaterialData* material;
-        bool isWhollyInView;
+        float determinant; ///< Of the linear part: below 0, the object is mirrored and its triangles turn round.
         float order;
     };
+    /// What the vertex shader gets for each object, in the order of its instanced attributes.
+    struct InstanceData {
+        Vec4 rows[3];   ///< The object's transform, without its last row.
+        Vec4 tint;      ///< Premultiplied.
+        Vec4 uvPlace;   ///< Tiling, then offset.
+        float lighting; ///< 0 for unlit, else the sign of the determinant.
+    };
+    /// Objects drawn by one call.
+    struct Batch {
+        Shape* shape;
+        Sprite texture;
+        bool isMirrored;
+        std::vector<InstanceData> instances;
+    };
 
-    const Shape& ShapeOf(const MeshData& mesh);
+    /// Which batch an object joins, within a run of objects that may be drawn in any order.
+    using BatchKey = std::tuple<Shape*, const std::string*, bool>;
+
+    Shape& ShapeOf(const MeshData& mesh);
     void CollectVisible(const View& view);
-    void AddMesh(const Instance& instance, const View& view);
+    void BatchOpaque();
+    void BatchTransparent();
+    static BatchKey KeyOf(const Batch& batch);
+    Batch& BatchFor(const Instance& instance);
+    void AddTo(Batch& batch, const Instance& instance) const;
+    void DrawBatches(const View& view);
     void AddLine(const LineRenderer& line, const View& view);
     void UseTexture(Sprite texture, const View& view);
     void BindTexture(Sprite texture);
-    void Flush(const View& view);
+    void FlushLines(const View& view);
 
     SvgLibrary& m_Library;
     GlProgram m_PlainProgram;
     GlProgram m_TexturedProgram;
-    GlStream m_Stream;
-    std::unordered_map<const MeshData*, Shape> m_Shapes;
+    GlProgram m_PlainLineProgram;
+    GlProgram m_TexturedLineProgram;
+    GlStream m_Lines;
+    /// Meshes with the same triangles share one shape, so that furniture that repeats is drawn as one kind.
+    std::unordered_map<const MeshData*, Shape*> m_ShapeOfMesh;
+    std::unordered_multimap<std::size_t, std::unique_ptr<Shape>> m_Shapes;
     std::unordered_map<std::string, GlTexture> m_Textures;
     std::vector<Instance> m_Opaque;
     std::vector<Instance> m_Transparent;
-    std::vector<MeshVertex> m_Vertices;
-    Sprite m_Texture;
+    std::vector<Batch> m_Batches;
+    std::map<BatchKey, std::size_t> m_BatchOf;
+    std::size_t m_OpaqueBatches = 0;
+    struct LineVertex {
+        Vec3 position;
+        Vec2 uv;
+        std::uint32_t color;
+    };
+    std::vector<LineVertex> m_LineVertices;
+    Sprite m_LineTexture;
+    int m_DrawCalls = 0;
 };
 
 } // namespace ff::host

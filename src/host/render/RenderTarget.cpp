@@ -1,12 +1,11 @@
 #include "host/render/RenderTarget.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace ff::host {
 namespace {
-
-constexpr int kSamples = 4; ///< Every OpenGL ES 3 driver has this many.
 
 void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -16,13 +15,18 @@ void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples, glm::i
 
 } // namespace
 
-void RenderTarget::BeginWorld(glm::ivec2 size, glm::vec3 background) {
+void RenderTarget::BeginWorld(glm::ivec2 size, Fill fill, glm::vec3 background) {
+    const glm::ivec2 worldSize = glm::max(glm::ivec2(glm::round(glm::vec2(size) * fill.scale)), 1);
     glBindFramebuffer(GL_FRAMEBUFFER, m_World);
-    if (std::exchange(m_WorldSize, size) != size) {
-        Attach(m_WorldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
-        Attach(m_WorldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, size);
+    const bool isResized = std::exchange(m_WorldSize, worldSize) != worldSize;
+    if (std::exchange(m_Fill, fill) != fill || isResized) {
+        // One sample is no multisampling, as OpenGL counts.
+        const int samples = fill.samples > 1 ? fill.samples : 0;
+        Attach(m_WorldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, worldSize);
+        Attach(m_WorldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, worldSize);
     }
-    glViewport(0, 0, size.x, size.y);
+    m_WorldFor = size;
+    glViewport(0, 0, worldSize.x, worldSize.y);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -31,8 +35,21 @@ void RenderTarget::BeginWorld(glm::ivec2 size, glm::vec3 background) {
 }
 
 void RenderTarget::BeginInterface() {
-    BeginInterfaceAlone(m_WorldSize);
-    CopyColor(m_World, m_Final);
+    const glm::ivec2 size = m_WorldFor;
+    BeginInterfaceAlone(size);
+    GLuint world = m_World;
+    if (m_WorldSize != size && m_Fill.samples > 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Resolved);
+        if (std::exchange(m_ResolvedSize, m_WorldSize) != m_WorldSize)
+            Attach(m_ResolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, m_WorldSize);
+        Copy(m_World, m_WorldSize, m_Resolved, m_WorldSize);
+        world = m_Resolved;
+    }
+    Copy(world, m_WorldSize, m_Final, size);
+    // A tiling GPU then need not write the world's samples and depth out to memory.
+    constexpr std::array<GLenum, 2> kSpent{GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glBindFramebuffer(GL_FRAMEBUFFER, m_World);
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, kSpent.size(), kSpent.data());
     glBindFramebuffer(GL_FRAMEBUFFER, m_Final);
 }
 
@@ -45,13 +62,14 @@ void RenderTarget::BeginInterfaceAlone(glm::ivec2 size) {
 }
 
 void RenderTarget::CopyToWindow() const {
-    CopyColor(m_Final, 0);
+    Copy(m_Final, m_Size, 0, m_Size);
 }
 
-void RenderTarget::CopyColor(GLuint from, GLuint to) const {
+void RenderTarget::Copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
 }
 
 Bitmap RenderTarget::ReadPixels() const {

@@ -11,7 +11,17 @@ namespace ff::host {
 
 class RenderTarget {
 public:
-    void BeginWorld(glm::ivec2 size, glm::vec3 background);
+    /// How finely the world is drawn.
+    struct Fill {
+        int samples = 4; ///< For each of the world's pixels.
+        float scale = 1; ///< The world's pixels for each of the picture's, along a side.
+
+        bool operator==(const Fill&) const = default;
+    };
+
+    void BeginWorld(glm::ivec2 size, Fill fill, glm::vec3 background);
+    /// In pixels, of the last `BeginWorld`.
+    glm::ivec2 WorldSize() const { return m_WorldSize; }
     /// The interface smooths its own edges, so it is drawn with one sample a pixel and no depth.
     void BeginInterface();
     /// In place of both, for an interface that hides the whole world.
@@ -21,14 +31,20 @@ public:
     Bitmap ReadPixels() const;
 
 private:
-    void CopyColor(GLuint from, GLuint to) const;
+    static void Copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize);
 
     glm::ivec2 m_Size{0, 0};
     /// Its buffers are large, so they wait until a frame shows the world.
     glm::ivec2 m_WorldSize{0, 0};
+    glm::ivec2 m_WorldFor{0, 0}; ///< The size of the picture that the world is drawn for.
+    Fill m_Fill{0, 0};
     GlFramebuffer m_World;
     GlRenderbuffer m_WorldColor;
     GlRenderbuffer m_WorldDepth;
+    /// A multisampled world that is drawn smaller is resolved here first, as only a copy of the same size can.
+    glm::ivec2 m_ResolvedSize{0, 0};
+    GlFramebuffer m_Resolved;
+    GlRenderbuffer m_ResolvedColor;
     GlFramebuffer m_Final;
     GlRenderbuffer m_FinalColor;
 };

@@ -35,6 +35,21 @@ int AtlasSideFor(glm::ivec2 screen) {
     return std::min(largest, screen.y > kTallestWithSmallAtlas ? 4096 : 2048);
 }
 
+/// Four samples a pixel smooth the edges of a display that shows a point as a pixel. Where two or more pixels make a
+/// point, a stair of one is too small to see, while a phone's GPU is short of fill and memory traffic for a screen of
+/// over two million pixels: the world is drawn with one sample. Denser still, it is drawn a little smaller, as an eye
+/// can tell nothing finer than three pixels a point, and labels in the world stay sharp up to that.
+RenderTarget::Fill FillFor(float pixelsPerPoint) {
+    constexpr float kFewerSamples = 1.5f;
+    constexpr float kDense = 2;
+    constexpr float kFinestWorld = 3;
+    if (pixelsPerPoint < kFewerSamples)
+        return {4, 1};
+    if (pixelsPerPoint < kDense)
+        return {2, 1};
+    return {1, std::min(1.f, kFinestWorld / pixelsPerPoint)};
+}
+
 /// The plane through `position` spanned by `right` and `up`, turned by `degrees`.
 Mat4 Facing(Vec3 position, Vec3 right, Vec3 up, float degrees) {
     const float cosine = std::cos(glm::radians(degrees));
@@ -79,6 +94,7 @@ public:
     RenderTarget m_Target;
     SpriteCache m_Sprites{Assets::Path("assets/art")};
     int m_DrawCalls = 0;
+    float m_PixelsPerPoint = 1;
 
 private:
     void DrawWorld(const View& view, const std::vector<Canvas*>& canvases);
@@ -110,11 +126,14 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
         int postponed;
     };
     std::vector<Whole> wholes;
+    std::vector<const SceneObject*> leftOut;
     canvas.Walk(
         [&](SceneObject& object, const Inherited& inherited) {
             if (cover && cover != &object)
                 return;
             cover = nullptr;
+            if (std::ranges::any_of(leftOut, [&](const SceneObject* out) { return object.IsInside(*out); }))
+                return;
             if (const auto* whole = object.Get<DrawnWhole>(); whole && whole->IsEnabled())
                 wholes.push_back({&object, whole, inherited, m_Quads.Here(), Postponed()});
             PaintObject(object, surfaceFor(inherited));
@@ -124,10 +143,15 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
                 return;
             const Whole whole = wholes.back();
             wholes.pop_back();
-            if (Postponed() == whole.postponed || !m_Quads.Rewind(whole.mark))
+            if (Postponed() == whole.postponed)
                 return;
+            // What was drawn already when the atlas made room stays, and the stand-in covers it.
+            m_Quads.Rewind(whole.mark);
             if (const SceneObject* standIn = whole.whole->m_StandIn.Get())
                 PaintObject(*standIn, surfaceFor(whole.inherited));
+            for (const Handle<SceneObject>& companion : whole.whole->m_Companions)
+                if (companion)
+                    leftOut.push_back(companion.Get());
         });
 }
 
@@ -237,9 +261,10 @@ void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
         m_Target.BeginInterfaceAlone(screen);
     } else {
         const Camera* camera = Camera::Main();
-        m_Target.BeginWorld(screen, Premultiplied(camera ? camera->m_Background : kBackgroundWithoutCamera));
+        m_Target.BeginWorld(screen, FillFor(m_PixelsPerPoint * static_cast<float>(zoom)),
+                            Premultiplied(camera ? camera->m_Background : kBackgroundWithoutCamera));
         if (camera)
-            DrawWorld(View(*camera, screen.y), canvases);
+            DrawWorld(View(*camera, m_Target.WorldSize().y), canvases);
         m_Target.BeginInterface();
     }
     DrawInterface(screen, static_cast<float>(zoom), canvases, cover);
@@ -276,6 +301,10 @@ Picture Renderer::Capture(int scale) {
     Picture picture{bitmap.width, bitmap.height, std::vector<std::uint8_t>(bitmap.pixels.size() * 4)};
     std::memcpy(picture.rgba.data(), bitmap.pixels.data(), picture.rgba.size());
     return picture;
+}
+
+void Renderer::SetPixelsPerPoint(float pixels) {
+    m_Passes->m_PixelsPerPoint = pixels;
 }
 
 int Renderer::DrawCalls() const {

@@ -27,6 +27,9 @@ public:
     Bitmap ReadPixels() const;
     Picture Capture(int scale) override;
 
+    /// How many of the display's pixels make one of the host's points: a CSS pixel on the web. The denser the display,
+    /// the smaller the edges that smoothing would mend, so the world is drawn with fewer samples.
+    void SetPixelsPerPoint(float pixels);
     /// Of the last frame.
     int DrawCalls() const;
     const std::set<std::string>& MissingPictures() const;

@@ -137,9 +137,10 @@ std::optional<AtlasRegion> SpriteCache::Find(Atlas& atlas, const std::string& na
     history.rasterised.insert(history.rasterised.begin(), size);
     history.rasterised.resize(std::min(history.rasterised.size(), kRememberedSizes));
     const auto rasterise = [&] {
+        if (!isGreyed)
+            return m_Library.RasteriseForTexture(name, size.x, size.y);
         Bitmap bitmap = m_Library.Rasterise(name, size.x, size.y);
-        if (isGreyed)
-            RemoveColor(bitmap);
+        RemoveColor(bitmap);
         return bitmap;
     };
     return atlas.FindOrAdd(keyOf(size), [&] { return Charged(rasterise); });

@@ -12,6 +12,11 @@
 
 namespace ff::host {
 
+/// The size, in its own units, of a picture that is missing or malformed.
+constexpr float kStandInSize = 128;
+/// What stands in for such a picture: a grey disc, stretched over so many pixels. Premultiplied.
+Bitmap PaintStandIn(int width, int height);
+
 /// A picture that is missing or malformed is logged once and stands in as a grey disc.
 class SvgLibrary {
 public:
@@ -25,6 +30,8 @@ public:
     bool IsReady(const std::string& name);
     /// Stretches the picture over the given number of pixels.
     Bitmap Rasterise(const std::string& name, int width, int height);
+    /// The same, for the atlas: a host that paints on its own side may keep the pixels there (`Bitmap::copyBordered`).
+    Bitmap RasteriseForTexture(const std::string& name, int width, int height);
     const std::set<std::string>& Missing() const { return m_Missing; }
 
 private:

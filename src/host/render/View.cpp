@@ -23,12 +23,6 @@ bool View::Sees(Vec3 center, float radius) const {
     });
 }
 
-bool View::MaySee(const std::array<Vec3, 3>& triangle) const {
-    return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
-        return std::ranges::any_of(triangle, [&](Vec3 corner) { return glm::dot(Vec3(plane), corner) >= -plane.w; });
-    });
-}
-
 float View::PixelsPerUnitAt(Vec3 point) const {
     return m_PixelsPerUnitAtOne / std::max(DepthOf(point), m_NearPlane);
 }

@@ -16,10 +16,6 @@ public:
     View(const Camera& camera, int heightInPixels);
 
     bool Sees(Vec3 center, float radius) const;
-    /// Whether all of the sphere is in view.
-    bool Encloses(Vec3 center, float radius) const { return Sees(center, -radius); }
-    /// False only for a triangle that is certainly out of view.
-    bool MaySee(const std::array<Vec3, 3>& triangle) const;
     /// The distance in front of the camera.
     float DepthOf(Vec3 point) const { return glm::dot(point - m_Eye, m_Forward); }
     float PixelsPerUnitAt(Vec3 point) const;

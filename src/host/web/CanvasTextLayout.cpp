@@ -1,6 +1,7 @@
 // Text on the web: the page's Canvas 2D shapes and paints it (page/text.js), with the phone's own fonts.
 
 #include "host/text/TextShaper.h"
+#include "host/web/Page.h"
 
 #include <emscripten.h>
 #include <vector>
@@ -20,8 +21,8 @@ EM_JS(int, ff_text_glyph_count, (int line), { return ffText.glyphCount(line); })
 EM_JS(void, ff_text_glyphs, (int line, float* floats), { ffText.glyphs(line, floats); });
 EM_JS(void, ff_text_ink, (int glyph, float* floats), { ffText.ink(glyph, floats); });
 EM_JS(void, ff_text_paint, (int glyph, float size, float outline, float phase, float left, float top, int width,
-                            int height, std::uint32_t* pixels), {
-    ffText.paint(glyph, size, outline, phase, left, top, width, height, pixels);
+                            int height), {
+    ffText.paint(glyph, size, outline, phase, left, top, width, height);
 });
 // clang-format on
 
@@ -66,13 +67,14 @@ public:
         return {{box[0], box[1]}, {box[2], box[3]}};
     }
 
+    /// The glyph stays on the page, which copies it into the atlas itself. Its margin round the ink is clear.
     Bitmap Paint(const Glyph& glyph, GlyphStyle style, const Rect& box) override {
-        Bitmap bitmap{static_cast<int>(box.Size().x), static_cast<int>(box.Size().y), {}};
-        bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-        if (!bitmap.pixels.empty())
+        const int width = static_cast<int>(box.Size().x);
+        const int height = static_cast<int>(box.Size().y);
+        if (width > 0 && height > 0)
             ff_text_paint(static_cast<int>(glyph.id), style.size, style.outline, style.phase, box.min.x, box.max.y,
-                          bitmap.width, bitmap.height, bitmap.pixels.data());
-        return bitmap;
+                          width, height);
+        return page::Painted(width, height, true);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "host/device/SafeLinkOpener.h"
 #include "host/render/DrawingContext.h"
+#include "platform/storage/DataFolder.h"
 
 #include <cstdlib>
 #include <emscripten.h>
@@ -20,11 +21,22 @@ EM_JS(char*, ff_page_language, (), {
     stringToUTF8(code, bytes, length);
     return bytes;
 });
+EM_JS(char*, ff_page_backend_address, (), {
+    const address = ffPage.backendAddress || "";
+    const length = lengthBytesUTF8(address) + 1;
+    const bytes = _malloc(length);
+    stringToUTF8(address, bytes, length);
+    return bytes;
+});
 EM_JS(void, ff_page_fit_canvas, (float* sizes), { ffPage.fitCanvas(sizes); });
 EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning !== 0; });
 EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
 EM_JS(void, ff_page_mark_shown, (), { window.ffReady = true; });
-EM_JS(void, ff_page_flush_saves, (), { ffPage.flush(); });
+EM_JS(int, ff_page_flush_saves, (), { return ffStorage.flush(); });
+EM_JS(void, ff_page_copy_painted, (int x, int y, int width, int height, int isClear), {
+    ffPage.copyPainted(x, y, width, height, isClear !== 0);
+});
+EM_JS(void, ff_page_show_cannot_draw, (), { ffPage.showCannotDraw(); });
 EM_JS(int, ff_page_open_link, (const char* url), { return ffPage.openLink(UTF8ToString(url)) ? 1 : 0; });
 // clang-format on
 
@@ -44,6 +56,13 @@ std::string Language() {
     std::string language(code);
     std::free(code);
     return language;
+}
+
+std::string BackendAddress() {
+    char* address = ff_page_backend_address();
+    std::string text(address);
+    std::free(address);
+    return text;
 }
 
 glm::vec2 FitCanvas(float& pixelsPerPoint) {
@@ -66,7 +85,19 @@ void MarkShown() {
 }
 
 void FlushSaves() {
-    ff_page_flush_saves();
+    const int problem = ff_page_flush_saves();
+    DataFolder::SetCopyProblem(problem >= 0 && problem <= static_cast<int>(EFileProblem::Other)
+                                   ? static_cast<EFileProblem>(problem)
+                                   : EFileProblem::Other);
+}
+
+Bitmap Painted(int width, int height, bool isClear) {
+    Bitmap bitmap{width, height, {}, {}};
+    if (width > 0 && height > 0)
+        bitmap.copyBordered = [width, height, isClear](int x, int y) {
+            ff_page_copy_painted(x, y, width, height, isClear);
+        };
+    return bitmap;
 }
 
 bool OpenLink(const std::string& url) {
@@ -87,8 +118,10 @@ std::unique_ptr<DrawingContext> OpenDrawingContext() {
         attributes.majorVersion = 2;
         attributes.minorVersion = 0;
         context = emscripten_webgl_create_context("#canvas", &attributes);
-        if (context <= 0)
+        if (context <= 0) {
+            ff_page_show_cannot_draw();
             throw std::runtime_error("this browser can't draw with WebGL 2");
+        }
     }
     emscripten_webgl_make_context_current(context);
     return std::make_unique<CanvasContext>();

@@ -3,6 +3,7 @@
 
 #include "host/render/SvgLibrary.h"
 
+#include "host/web/Page.h"
 #include "platform/Log.h"
 
 #include <cmath>
@@ -14,16 +15,15 @@
 namespace ff::host {
 namespace {
 
-constexpr float kStandInSize = 128;
-constexpr float kStandInRadius = 0.42f;
-constexpr std::uint32_t kStandInColor = 0xFFBFB8B8u; ///< 0.72, 0.72, 0.75
-
 enum EState { Unknown = -1, Loading = 0, Ready = 1, Broken = 2 };
 
 // clang-format off
 EM_JS(int, ff_pictures_state, (const char* name), { return ffPictures.state(UTF8ToString(name)); });
 EM_JS(void, ff_pictures_load, (const char* name, const char* text), {
     ffPictures.load(UTF8ToString(name), UTF8ToString(text));
+});
+EM_JS(void, ff_pictures_draw, (const char* name, int width, int height), {
+    ffPictures.draw(UTF8ToString(name), width, height);
 });
 EM_JS(void, ff_pictures_paint, (const char* name, int width, int height, std::uint32_t* pixels), {
     ffPictures.paint(UTF8ToString(name), width, height, pixels);
@@ -57,25 +57,6 @@ glm::vec2 SizeOf(const std::string& text) {
             size = {std::stof(match[1]), std::stof(other[1])};
     }
     return size.x > 0 && size.y > 0 ? size : glm::vec2(kStandInSize);
-}
-
-Bitmap PaintStandIn(int width, int height) {
-    Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-    const glm::vec2 center = glm::vec2(width, height) / 2.f;
-    const glm::vec2 radius = glm::vec2(width, height) * kStandInRadius;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const glm::vec2 offset = (glm::vec2(x, y) + 0.5f - center) / radius;
-            const float edge = (1 - glm::length(offset)) * std::min(radius.x, radius.y);
-            const float cover = std::clamp(edge + 0.5f, 0.f, 1.f);
-            const auto scale = [cover](std::uint32_t channel) {
-                return static_cast<std::uint32_t>(std::lround(static_cast<float>(channel) * cover));
-            };
-            bitmap.pixels[static_cast<std::size_t>(y) * width + x] =
-                scale(kStandInColor & 0xFF) | scale(kStandInColor >> 8 & 0xFF) << 8 |
-                scale(kStandInColor >> 16 & 0xFF) << 16 | scale(0xFF) << 24;
-        }
-    return bitmap;
 }
 
 } // namespace
@@ -126,6 +107,13 @@ Bitmap SvgLibrary::Rasterise(const std::string& name, int width, int height) {
     Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
     ff_pictures_paint(name.c_str(), width, height, bitmap.pixels.data());
     return bitmap;
+}
+
+Bitmap SvgLibrary::RasteriseForTexture(const std::string& name, int width, int height) {
+    if (!IsReady(name) || m_Missing.contains(name))
+        return PaintStandIn(width, height);
+    ff_pictures_draw(name.c_str(), width, height);
+    return page::Painted(width, height);
 }
 
 } // namespace ff::host

@@ -1,26 +1,27 @@
 #include "host/web/WebHost.h"
 
 #include "host/web/Page.h"
+#include "host/web/PageContract.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
 
+#include <algorithm>
 #include <emscripten/html5.h>
 #include <utility>
 
 namespace ff::host {
 namespace {
 
-constexpr double kLongestFrame = 250; ///< Milliseconds. A longer gap is the browser's doing, not the game's.
+constexpr double kMillisecondsASecond = 1000;
 constexpr float kWheelPerNotch = 0.1f;
-enum EPointer { Down, Move, Up };
 
 } // namespace
 
 WebHost::WebHost() : m_Context(OpenDrawingContext()) {
-    FitDisplay();
+    m_Parts.FitDisplay(*this);
     Input::SetTouchSupported(Application::IsMobile());
 }
 
@@ -28,6 +29,7 @@ void WebHost::Run(Engine& engine, Stepper step) {
     m_Engine = &engine;
     m_Step = std::move(step);
     page::SetRunning(true);
+    page::FetchSounds();
     Log::Info("The page runs, {} x {} pixels", Display::Width(), Display::Height());
     emscripten_request_animation_frame_loop(
         [](double milliseconds, void* host) {
@@ -38,37 +40,30 @@ void WebHost::Run(Engine& engine, Stepper step) {
 }
 
 void WebHost::RunFrame(double milliseconds) {
-    const double elapsed = m_LastFrame < 0 ? 0 : std::min(milliseconds - m_LastFrame, kLongestFrame);
-    m_LastFrame = milliseconds;
-    if (m_IsPaused)
-        return;
-    FitDisplay();
-    m_Step(static_cast<float>(elapsed / 1000));
-    page::ShowKeyboard(Keyboard::IsVisible());
-    // The first frame is the loading screen, which should come whole.
-    Renderer& renderer = m_Parts.renderer;
-    m_HasShown ? renderer.DrawInTime() : renderer.Draw();
-    // A frame that lacks a picture the browser is still decoding would show what lies beneath it, so the last
-    // whole one stays on the screen.
-    if (renderer.IsComplete()) {
-        renderer.CopyToWindow();
-        if (!std::exchange(m_HasShown, true))
-            page::MarkShown();
-    }
+    m_Parts.RunFrame(*this, m_Step, milliseconds / kMillisecondsASecond);
     page::FlushSaves();
 }
 
-void WebHost::FitDisplay() {
-    const glm::ivec2 size = glm::max(glm::ivec2(page::FitCanvas(m_PixelsPerPoint)), 1);
-    if (size != glm::ivec2(Display::Width(), Display::Height()))
-        Display::Resize(size.x, size.y);
+HostScreen::Measure WebHost::MeasureDrawable() {
+    const glm::vec2 pixels = page::FitCanvas(m_PixelsPerPoint);
+    return {glm::ivec2(pixels), m_PixelsPerPoint};
+}
+
+void WebHost::FollowWishes() {
+    page::ShowKeyboard(Keyboard::IsVisible());
+}
+
+void WebHost::Present(bool isFirst) {
+    // The browser shows the canvas when the frame ends.
+    if (isFirst)
+        page::MarkShown();
 }
 
 void WebHost::Pointer(int kind, int id, bool isMouse, Vec2 share, float pressure) {
     const std::int64_t source = isMouse ? Fingers::kMouse : id;
-    switch (kind) {
-    case Down: return m_Parts.fingers.Press(source, share, pressure);
-    case Move: return m_Parts.fingers.Move(source, share, pressure);
+    switch (static_cast<page::EPointer>(kind)) {
+    case page::EPointer::Down: return m_Parts.fingers.Press(source, share, pressure);
+    case page::EPointer::Move: return m_Parts.fingers.Move(source, share, pressure);
     default: return m_Parts.fingers.Lift(source);
     }
 }
@@ -79,7 +74,7 @@ void WebHost::Wheel(float notches) {
 }
 
 void WebHost::Key(int key, bool isDown) {
-    if (key >= 0 && key <= static_cast<int>(EKey::Space))
+    if (std::ranges::any_of(page::kKeys, [key](const auto& known) { return static_cast<int>(known.second) == key; }))
         Input::FeedKey(static_cast<EKey>(key), isDown);
 }
 
@@ -88,13 +83,9 @@ void WebHost::Text(const char* text) {
 }
 
 void WebHost::SetHidden(bool isHidden) {
-    if (!m_Engine || std::exchange(m_IsPaused, isHidden) == isHidden)
-        return;
-    Log::Info("{}", isHidden ? "Paused" : "Resumed");
-    m_Parts.SetPaused(*m_Engine, isHidden);
     // Pausing saves, and the page may be gone before its next frame.
-    page::FlushSaves();
-    m_LastFrame = -1;
+    if (m_Engine && m_Parts.SetPaused(*m_Engine, isHidden))
+        page::FlushSaves();
 }
 
 } // namespace ff::host

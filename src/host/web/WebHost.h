@@ -13,10 +13,9 @@ class Engine;
 
 namespace ff::host {
 
-class WebHost {
+class WebHost final : HostScreen {
 public:
-    /// Steps the game by so many seconds.
-    using Stepper = std::function<void(float seconds)>;
+    using Stepper = HostParts::Stepper;
 
     /// Takes the page's canvas and tells the `Display` its size. Throws std::runtime_error if it can't draw.
     WebHost();
@@ -36,16 +35,15 @@ public:
 
 private:
     void RunFrame(double milliseconds);
-    void FitDisplay();
+    Measure MeasureDrawable() override;
+    void FollowWishes() override;
+    void Present(bool isFirst) override;
 
     std::unique_ptr<DrawingContext> m_Context;
     HostParts m_Parts;
     Engine* m_Engine = nullptr;
     Stepper m_Step;
-    double m_LastFrame = -1;
     float m_PixelsPerPoint = 1;
-    bool m_HasShown = false;
-    bool m_IsPaused = false;
 };
 
 } // namespace ff::host

@@ -75,11 +75,10 @@ void DailyRewardScreen::ServerClaimDailyRewardCallback(const CFabEvent_ServerCla
         PlayFabLogin::TestConnectionValid();
         return;
     }
-    PlayFabLogin::m_CanClaimDailyReward = false;
+    // The gems and the end of today's claim come with the answer itself.
     m_DailyRewardBtn->SetActive(false);
     GameInstance::m_StopCoinGemTextLerp = false;
     CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen(answer.m_GemAmount, false));
-    CEventManager::QueueEvent(CEventPlayer_AddGem(answer.m_GemAmount, false));
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, answer.m_GemAmount);
     OnCloseScreen();
 }

@@ -150,9 +150,9 @@ void SpecialEventScreen::Settle(int pointsToConvert, bool showsOverlay) {
 void SpecialEventScreen::OnSpecialEventEndCallback(const CFabEvent_SpecialEventUpdateCallback& answer) {
     if (!answer.m_IsSuccess)
         return;
+    // The gems and the settling come with the answer itself.
     if (CountsGems())
-        GrantGems(answer.m_ValueReturned);
-    CPlayerData::m_LastSpecialEventIndex = CPlayerData::m_CurrentSpecialEventIndex;
+        ShowGems(answer.m_ValueReturned);
     OnCloseScreen();
     ShowOnFloor(false);
 }

@@ -83,8 +83,8 @@ private:
     void OnChangeScene(const CEventPlayer_ChangeScene&) { SendPendingTaps(); }
     void SendPendingTaps();
     void OnSpecialEventUpdateCallback(const CFabEvent_SpecialEventUpdateCallback& answer);
-    void Grant(const Milestone& milestone);
-    static void GrantGems(int gems);
+    void ShowReward(const Milestone& milestone, int gems);
+    static void ShowGems(int gems);
 
     // ---- Display
     void ShowTimeLeft();

@@ -8,9 +8,7 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "cards/albums/CollectionChampionScreen.h"
 #include "cards/ghost/OpenGhostPackScreen.h"
-#include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Numeric.h"
@@ -71,42 +69,30 @@ void SpecialEventScreen::OnPressClaimReward(int index) {
     m_ErrorTextGrp->SetActive(true);
 }
 
+// The milestone's goods come with the answer itself, which saves them. This shows them.
 void SpecialEventScreen::OnSpecialEventUpdateCallback(const CFabEvent_SpecialEventUpdateCallback& answer) {
     if (!answer.m_IsSuccess)
         return;
-    Grant(m_MilestoneList[m_GoalClaimedIndex]);
-    CPlayerData::m_EventPoint2 = ++m_GoalClaimedIndex;
+    ShowReward(m_MilestoneList[m_GoalClaimedIndex], answer.m_ValueReturned);
+    m_GoalClaimedIndex = CPlayerData::m_EventPoint2;
     ShowClaimed();
     EvaluateClaimedAllReward();
     PlayFabSaveData::SaveCloudData();
-    CGameManager::Instance()->SaveLastingChange();
 }
 
-void SpecialEventScreen::Grant(const Milestone& milestone) {
-    GrantGems(milestone.gems);
-    if (milestone.packs > 0) {
-        using Gift = CEventPlayer_CustomCallAddCardPack;
-        CEventManager::QueueEvent(
-            Gift(milestone.packKind, milestone.packs > 1, milestone.packs, false, Gift::kCommandCode));
-    }
-    if (milestone.storePoints > 0) {
-        // Not through the record, which would apply the store-point boosts.
-        CPlayerData::m_StorePoint = SaturatingAdd(CPlayerData::m_StorePoint, milestone.storePoints);
-        CEventManager::QueueEvent(CEventPlayer_AddStorePoint(0, false));
+void SpecialEventScreen::ShowReward(const Milestone& milestone, int gems) {
+    ShowGems(gems);
+    if (milestone.storePoints > 0)
         m_OpenGhostPackScreen->OpenScreen();
-    }
     if (milestone.specialCard > 0) {
-        CPlayerData::m_CardCollectedChampionList.push_back(-milestone.specialCard);
         m_CollectionChampionScreen->OpenScreen();
         m_CollectionChampionScreen->ViewSpecialCardUI(-milestone.specialCard);
     }
 }
 
-void SpecialEventScreen::GrantGems(int gems) {
-    if (gems <= 0)
-        return;
-    CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, gems);
-    CEventManager::QueueEvent(CEventPlayer_AddGem(gems, false));
+void SpecialEventScreen::ShowGems(int gems) {
+    if (gems > 0)
+        CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, gems);
 }
 
 } // namespace ff

@@ -6,6 +6,7 @@
 
 namespace ff {
 
+class OpenPackScreen;
 struct CEventPlayer_NotEnoughCurrency;
 struct CEventPlayer_OpenGetGemScreen;
 
@@ -21,10 +22,14 @@ public:
     ObjectList m_ScreenList;
     /// Where destiny points come from.
     Handle<ModalScreen> m_MagicCircleScreen;
+    /// Where fame comes from, while the player has packs of their own to open.
+    Handle<OpenPackScreen> m_PackScreen;
 
 private:
     void OnActivated() override;
     void OnNotEnoughCurrency(const CEventPlayer_NotEnoughCurrency& event);
+    /// Packs that the player has earned give fame for nothing: they come before the shop's.
+    void OpenOwnPacks(int tier);
     /// Shows nothing. It is the record's only listener, without which the bus would drop it.
     void OnOpenGetGemScreen(const CEventPlayer_OpenGetGemScreen&) {}
 };

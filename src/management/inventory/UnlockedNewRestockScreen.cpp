@@ -4,6 +4,7 @@
 
 #include "core/events/ShopEvents.h"
 #include "core/numbers/AmountText.h"
+#include "core/state/CPlayerData.h"
 #include "management/inventory/ItemDisplay.h"
 #include "management/restock/RestockItemUI.h"
 #include "management/restock/RestockScreen.h"
@@ -32,15 +33,16 @@ void UnlockedNewRestockScreen::OnShopUpgraded(const CEventPlayer_ShopUpgraded& e
 }
 
 void UnlockedNewRestockScreen::ShowOrder(const RestockItemUI& order) {
-    const auto total = [&order](BigNumberValue unitPrice) {
-        unitPrice.MultiplyValue(static_cast<float>(order.m_StockCount));
-        return PriceText(unitPrice);
-    };
+    // What the order costs with its discount, and what customers pay for all of it today: the figures of the restock
+    // list, the warehouse and the sales, so that none of them contradicts another.
+    BigNumberValue sales = InventoryBase::GetItemPrice(order.m_ItemType, 0);
+    sales.MultiplyValue(static_cast<float>(order.m_StockCount));
+    sales.MultiplyValue(CPlayerData::GetEarningMultiplier());
     ShowItemIcon(*m_Image, order.m_ItemType);
     m_TitleText->SetText(InventoryBase::GetItemName(order.m_ItemType));
     m_AmountText->SetText("X" + CountText(order.m_StockCount));
-    m_BuyCostTotalText->SetText(total(InventoryBase::GetVendorItemPrice(order.m_ItemType)));
-    m_SellGainTotalText->SetText(total(InventoryBase::GetItemPrice(order.m_ItemType, 0)));
+    m_BuyCostTotalText->SetText(PriceText(order.GetCost()));
+    m_SellGainTotalText->SetText(PriceText(sales));
 }
 
 } // namespace ff

@@ -164,4 +164,11 @@ ToDoCounted CountToDoStep(List<QuestToDoData>& targets, int shown, const ToDoSte
     return counted;
 }
 
+int ClaimableToDoCount(const List<QuestToDoData>& targets, int shown) {
+    const auto end = targets.begin() + std::clamp(shown, 0, targets.Count());
+    return static_cast<int>(std::count_if(targets.begin(), end, [](const QuestToDoData& target) {
+        return !target.hasClaimedReward && IsToDoComplete(target);
+    }));
+}
+
 } // namespace ff

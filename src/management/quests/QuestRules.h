@@ -69,5 +69,7 @@ struct ToDoCounted {
 };
 /// Counts the step for each of the first `shown` targets that it is for.
 ToDoCounted CountToDoStep(List<QuestToDoData>& targets, int shown, const ToDoStep& step);
+/// How many of the first `shown` targets are complete and wait to be claimed.
+int ClaimableToDoCount(const List<QuestToDoData>& targets, int shown);
 
 } // namespace ff

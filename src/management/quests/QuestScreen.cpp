@@ -140,8 +140,17 @@ void QuestScreen::RankOpenQuests() {
     }
     m_QuestAvailableClaimAmount =
         static_cast<int>(std::ranges::count_if(m_QuestCompletePercentList, [](float share) { return share >= 1; }));
-    m_NotificationText->SetText(Text::Number(m_QuestAvailableClaimAmount));
-    m_NotificationGrp->SetActive(m_QuestAvailableClaimAmount > 0);
+    ShowBadge();
+}
+
+void QuestScreen::ShowBadge() {
+    // The targets pay coins rather than gems, and are as much to claim.
+    const int targets = m_HasToDoRows && CPlayerData::m_HasFinishedTutorial
+                            ? ClaimableToDoCount(CPlayerData::m_QuestToDoDataList, m_TargetTodoUIList.Count())
+                            : 0;
+    const int claimable = m_QuestAvailableClaimAmount + targets;
+    m_NotificationText->SetText(Text::Number(claimable));
+    m_NotificationGrp->SetActive(claimable > 0);
 }
 
 void QuestScreen::PickQuests() {

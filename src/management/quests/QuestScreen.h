@@ -84,6 +84,8 @@ private:
     /// Lists the quests that are unlocked and have a goal left, and shows on the badge how many are complete.
     void RankOpenQuests();
     void PickQuests();
+    /// Shows how many quests and targets can be claimed.
+    void ShowBadge();
 
     // The rows are hidden while the sheet is closed, so the screen counts for them.
     void OnItemSold(const CEventPlayer_ItemSold& event);

@@ -33,6 +33,8 @@ void QuestScreen::CountForTargets(const ToDoStep& step) {
             row->ShowProgress();
     for (int completed = 0; completed < counted.completed; ++completed)
         SoundManager::PlayAudio("SFX_New");
+    if (counted.completed > 0)
+        ShowBadge();
 }
 
 void QuestScreen::OnItemSold(const CEventPlayer_ItemSold& event) {
@@ -91,6 +93,7 @@ void QuestScreen::UpdateToDoUI() {
     }
     m_HasToDoRows = true;
     ShowToDoRows(CPlayerData::m_HasFinishedTutorial);
+    ShowBadge();
 }
 
 void QuestScreen::CompleteIfUpgradeAtEnd(QuestToDoData& target) {
@@ -113,6 +116,7 @@ void QuestScreen::OnToDoQuestComplete() {
         targets.erase(targets.begin(), shownEnd);
         EvaluateQuestToDoUI();
     }
+    ShowBadge();
     PlayFabSaveData::SaveImportantGameData();
 }
 

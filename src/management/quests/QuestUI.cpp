@@ -2,10 +2,7 @@
 
 #include "backend/calls/AwaitAnswer.h"
 #include "backend/calls/UpdatingServerScreen.h"
-#include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/PlayFabLogin.h"
-#include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/numbers/AmountText.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/QuestData.h"
@@ -51,22 +48,16 @@ void QuestUI::UpdateUI() {
 void QuestUI::OnPressClaim() {
     if (UpdatingServerScreen::m_IsActive || m_CurrentAmount < m_GoalAmount)
         return;
-    AwaitAnswer<CFabEvent_ServerQuestCompleteCallback>(
-        PlayFabLogin::Server_ValidateQuestCompleted(m_CurrentQuestLevel), this,
-        [this, quest = m_QuestType](const auto& answer) { QuestCompleteCallback(quest, answer); });
+    AwaitAnswer(PlayFabLogin::Server_ValidateQuestCompleted(m_CurrentQuestLevel, m_QuestType), this,
+                &QuestUI::QuestCompleteCallback);
 }
 
-void QuestUI::QuestCompleteCallback(EQuestType claimedQuest, const CFabEvent_ServerQuestCompleteCallback& answer) {
+// The level and the gems come with the answer itself, which saves them.
+void QuestUI::QuestCompleteCallback(const CFabEvent_ServerQuestCompleteCallback& answer) {
     if (!answer.m_IsSuccess)
         return;
-    ++CPlayerData::m_QuestLevelList[claimedQuest];
-    PlayFabSaveData::SaveQuestData();
-    CEventManager::QueueEvent(CEventPlayer_AddGem(answer.m_GemAmount, true));
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, answer.m_GemAmount);
     m_QuestScreen->ArrangeQuestUI();
-    CPlayerData::AddGlobalPointCache(answer.m_GemAmount);
-    // The backend has paid this level's gems, and would pay them again.
-    CGameManager::Instance()->SaveLastingChange();
 }
 
 } // namespace ff

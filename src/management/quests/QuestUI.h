@@ -25,7 +25,7 @@ public:
 
 private:
     /// The row may show another quest by the time the answer comes.
-    void QuestCompleteCallback(EQuestType claimedQuest, const CFabEvent_ServerQuestCompleteCallback& answer);
+    void QuestCompleteCallback(const CFabEvent_ServerQuestCompleteCallback& answer);
 
     Handle<QuestScreen> m_QuestScreen;
     const QuestData* m_CurrentQuestData = nullptr;

@@ -1,9 +1,12 @@
 #include "management/reports/OfflineReportScreen.h"
 
+#include "core/manager/CGameManager.h"
+
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ScreenEvents.h"
 #include "core/events/ServiceEvents.h"
+#include "core/manager/CGameManager.h"
 #include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
@@ -30,6 +33,18 @@ void OfflineReportScreen::OnActivated() {
     CEventManager::ListenWhileActive(this, &OfflineReportScreen::OnSettleRewards);
 }
 
+void OfflineReportScreen::SetNoSaleReason(ENoSaleReason reason) {
+    switch (reason) {
+    case ENoSaleReason::NoCustomer: m_NoSaleText->SetText(Tr("You were not away long enough for a sale.")); break;
+    case ENoSaleReason::EmptyShelves:
+        m_NoSaleText->SetText(Tr("Nothing was sold. Fill your shelves before you leave!"));
+        break;
+    case ENoSaleReason::NothingWanted:
+        m_NoSaleText->SetText(Tr("Customers came by, but nothing on your shelves was for them."));
+        break;
+    }
+}
+
 void OfflineReportScreen::UpdateOfflineData(const Text& timeString, const Text& maxTimeString, float timePercent,
                                             int totalCustomer, BigNumberValue totalEarning,
                                             const List<StockItem>& itemSoldList,
@@ -37,7 +52,7 @@ void OfflineReportScreen::UpdateOfflineData(const Text& timeString, const Text& 
                                             int storePointAdded) {
     constexpr int kCustomersPerGlobalPoint = 100;
     if (m_IsScreenOpen)
-        GrantDoubling();
+        GrantDoubling(true);
     CPlayerData::AddGlobalPointCache(static_cast<int>(totalEarning.notation) +
                                      totalCustomer / kCustomersPerGlobalPoint);
 
@@ -116,7 +131,7 @@ void OfflineReportScreen::OnCloseScreen() {
     GenericSliderScreen::OnCloseScreen();
     CEventManager::QueueEvent(CEventPlayer_OnCloseOfflineReportScreen());
     Start(DelayStartRestock());
-    GrantDoubling();
+    GrantDoubling(true);
     // With nothing to credit, nothing else would let the currency bar count again.
     if (m_TotalEarning.IsLessThanOrEqualZero())
         GameInstance::m_StopCoinGemTextLerp = false;
@@ -144,7 +159,7 @@ void OfflineReportScreen::OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCor
     if (event.m_AdIndex != AdIndex::kDoubleEarning)
         return;
     SoundManager::PlayAudio("SFX_LevelUp");
-    GrantDoubling();
+    GrantDoubling(true);
     CorvelAnalytic::FinishWatchAdDoubleEarning();
 }
 
@@ -154,29 +169,30 @@ void OfflineReportScreen::OfferDoubling(bool isOnOffer) {
     m_WatchedAdTick->SetActive(!isOnOffer);
 }
 
-void OfflineReportScreen::GrantDoubling() {
+// The coins are the player's at once, and saved with the change, so that no kill can take them or offer the doubling
+// again. The bar counts them up once the burst has shown.
+void OfflineReportScreen::GrantDoubling(bool savesNow) {
     constexpr int kCoinsInBurst = 100;
     if (m_HasWatchAd || m_TotalEarning.IsLessThanOrEqualZero())
         return;
     OfferDoubling(false);
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gold, kCoinsInBurst);
-    Start(DelayUpdateCoinText(m_TotalEarning));
+    CEventManager::QueueEvent(CEventPlayer_AddCoin(m_TotalEarning, false));
+    if (savesNow)
+        CGameManager::Instance()->SaveLastingChange();
+    Start(DelayUpdateCoinText());
 }
 
+// A save is under way, and counts what is granted here.
 void OfflineReportScreen::OnSettleRewards(const CEventPlayer_SettleRewards&) {
     if (m_IsScreenOpen)
-        GrantDoubling();
-    if (!m_CoinsInFlight.IsEqualZero())
-        CEventManager::Instance()->OnNotify(CEventPlayer_AddCoin(std::exchange(m_CoinsInFlight, {}), false));
+        GrantDoubling(false);
 }
 
-Routine OfflineReportScreen::DelayUpdateCoinText(BigNumberValue addAmount) {
-    m_CoinsInFlight.AddValue(addAmount);
+Routine OfflineReportScreen::DelayUpdateCoinText() {
     // The burst of coins shows first.
     co_await Wait(1);
     GameInstance::m_StopCoinGemTextLerp = false;
-    if (!m_CoinsInFlight.IsEqualZero())
-        CEventManager::QueueEvent(CEventPlayer_AddCoin(std::exchange(m_CoinsInFlight, {}), false));
     co_await Wait(1);
     GameInstance::m_CanAutoRestock = true;
 }

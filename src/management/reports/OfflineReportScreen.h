@@ -14,8 +14,20 @@ class StockItemSoldUI;
 struct CEventPlayer_FinishedCorvelWatchAd;
 struct CEventPlayer_SettleRewards;
 
+/// Why a time away sold nothing, so the report gives advice only where it helps.
+enum class ENoSaleReason {
+    /// Too short a time for a sale.
+    NoCustomer,
+    /// Customers came to empty shelves, or emptied them.
+    EmptyShelves,
+    /// Customers came, and what stood there was not for them.
+    NothingWanted,
+};
+
 class OfflineReportScreen final : public GenericSliderScreen {
 public:
+    /// Says why nothing was sold, should the report list no sale. Call it before `UpdateOfflineData`.
+    void SetNoSaleReason(ENoSaleReason reason);
     /// Fills the report and opens it. One that is still open is paid, and replaced.
     void UpdateOfflineData(const Text& timeString, const Text& maxTimeString, float timePercent, int totalCustomer,
                            BigNumberValue totalEarning, const List<StockItem>& itemSoldList,
@@ -40,6 +52,8 @@ public:
     Handle<SceneObject> m_WatchAdBtn;
     Handle<SceneObject> m_WatchedAdTick;
     Handle<SceneObject> m_CannotWatchAdBlocker;
+    /// Shown while the list is empty.
+    Handle<Label> m_NoSaleText;
 
 private:
     void OnCreated() override;
@@ -55,17 +69,15 @@ private:
     void ListStorePoints(int evaluateCount, int added);
     void ListSection(SceneObject& heading, const List<StockItem>& entries, bool showsEarning);
     void OfferDoubling(bool isOnOffer);
-    /// Once for each report.
-    void GrantDoubling();
-    Routine DelayUpdateCoinText(BigNumberValue addAmount);
+    /// Once for each report. Saves, unless a save is what calls it.
+    void GrantDoubling(bool savesNow);
+    Routine DelayUpdateCoinText();
     Routine DelayStartRestock();
 
     Text m_DefaultOfflineTimeString;
     Text m_DefaultMaxTimeString;
     List<Handle<StockItemSoldUI>> m_StockItemSoldUIList;
     BigNumberValue m_TotalEarning;
-    /// Granted, and not yet credited.
-    BigNumberValue m_CoinsInFlight;
     bool m_IsWatchingAd = false;
     /// The doubling of this report has been granted.
     bool m_HasWatchAd = false;

@@ -4,7 +4,6 @@
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
@@ -161,19 +160,21 @@ void UpgradeUI::OnPressUpgrade() {
         return;
     }
     ShopGameMode::ShowTapVFX(Object().Position());
-    if (AwaitAnswer(PlayFabLogin::Server_ValidateGemPurchase(m_UpgradeGemCost), this,
-                    &UpgradeUI::ValidateGemPurchaseCallback))
-        m_AwaitedOffer = CurrentOffer();
+    const Offer offer = CurrentOffer();
+    if (AwaitAnswer(
+            PlayFabLogin::Server_ValidateGemPurchase(offer.gemCost, offer.type, offer.upgradeIndex, offer.fameCost),
+            this, &UpgradeUI::ValidateGemPurchaseCallback))
+        m_AwaitedOffer = offer;
     FirebaseAnalytic::LogSpendGem(m_UpgradeGemCost, "ShopUpgrade");
 }
 
+// The level and the price are handed out and saved with the answer, whether or not this row is still there.
 void UpgradeUI::ValidateGemPurchaseCallback(const CFabEvent_ValidateGemPurchaseCallback& event) {
-    const Offer offer = std::exchange(m_AwaitedOffer, std::nullopt).value();
+    m_AwaitedOffer.reset();
     if (!event.m_IsSuccess || !event.m_PurchaseSuccess)
         return;
-    Buy(offer);
-    CEventManager::QueueEvent(CEventPlayer_AddGem(-event.m_Cost, true));
-    CGameManager::Instance()->SaveLastingChange();
+    UpdateUI();
+    SoundManager::PlayAudio("SFX_New");
 }
 
 void UpgradeUI::ProcessUpgrade() {
@@ -185,6 +186,12 @@ UpgradeUI::Offer UpgradeUI::CurrentOffer() const {
 }
 
 void UpgradeUI::Buy(const Offer& offer) {
+    PayAndRaise(offer);
+    UpdateUI();
+    SoundManager::PlayAudio("SFX_New");
+}
+
+int UpgradeUI::PayAndRaise(const Offer& offer) {
     constexpr int kLeaderboardPoints = 10;
     constexpr int kDestinyLeaderboardBonus = 90;
 
@@ -199,12 +206,11 @@ void UpgradeUI::Buy(const Offer& offer) {
     CPlayerData::AddGlobalPointCache(kLeaderboardPoints);
 
     const int level = ++CPlayerData::m_UpgradeList[offer.type];
-    UpdateUI();
     if (offer.isDestinyPower)
         CEventManager::QueueEvent(CEventPlayer_DestinyPowerUpgraded(offer.type, level));
     else
         CEventManager::QueueEvent(CEventPlayer_ShopUpgraded(offer.upgradeIndex, offer.type, level));
-    SoundManager::PlayAudio("SFX_New");
+    return level;
 }
 
 } // namespace ff

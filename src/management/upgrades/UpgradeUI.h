@@ -37,6 +37,19 @@ public:
     void ShowUnlockText();
     void ShowUpgradeText();
 
+    /// A level as it is on offer. The row may be bound to another upgrade by the time the server answers.
+    struct Offer {
+        EUpgradeType type = EUpgradeType::None;
+        int upgradeIndex = 0;
+        bool isDestinyPower = false;
+        BigNumberValue goldCost;
+        int gemCost = 0;
+        int fameCost = 0;
+    };
+
+    /// Pays for the offer, gems aside, and raises its level by one. Returns the new level.
+    static int PayAndRaise(const Offer& offer);
+
     EUpgradeType m_UpgradeType = EUpgradeType::None;
 
     Handle<SceneObject> m_GoldCostGrp, m_FameCostGrp, m_GemCostGrp, m_DPCostGrp, m_DPBGGrp;
@@ -51,16 +64,6 @@ public:
     Handle<HoldToRepeat> m_Hold;
 
 private:
-    /// A level as it is on offer. The row may be bound to another upgrade by the time the server answers.
-    struct Offer {
-        EUpgradeType type = EUpgradeType::None;
-        int upgradeIndex = 0;
-        bool isDestinyPower = false;
-        BigNumberValue goldCost;
-        int gemCost = 0;
-        int fameCost = 0;
-    };
-
     void OnActivated() override;
     template <class Event>
     void OnBalanceChanged(const Event&);

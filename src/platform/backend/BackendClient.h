@@ -43,6 +43,13 @@ enum class EUserData {
 
 enum class EGuildAction { Invite, AcceptInvitation, Apply, AcceptApplication, AddMember, RemoveMember };
 
+/// What became of the store that a backend on this device keeps, when it last opened it.
+enum class ELocalStore {
+    Sound,    ///< Opened as it was, or not yet opened, or kept elsewhere.
+    Replaced, ///< It was damaged, so it was set aside and a new one made: every account on it is new.
+    Unusable, ///< Its path is no file, or the damaged one couldn't be set aside. Nothing can be served.
+};
+
 using Strings = std::vector<std::string>;
 using Parameters = std::map<std::string, std::variant<int, bool, std::string, Strings>, std::less<>>;
 
@@ -95,6 +102,8 @@ public:
     virtual void DeleteGuild(const EntityKey& guild, Reply<Done> reply) = 0;
     virtual void ChangeGuild(EGuildAction action, const EntityKey& guild, const EntityKey& member,
                              Reply<Done> reply) = 0;
+
+    virtual ELocalStore LocalStore() const { return ELocalStore::Sound; }
 
     /// The connection test: a plain GET that needs no login. Reports the bytes that arrived, 0 on any failure.
     virtual void FetchDocument(const std::string& address, std::function<void(std::size_t bytes)> onDone) = 0;

@@ -31,8 +31,16 @@ enum class EBackendError {
 struct BackendError {
     /// The web status of a request that the backend understood and refused.
     static constexpr int kStatusRefused = 400;
+    /// The request carried no ticket, or one that has expired or was never given.
+    static constexpr int kStatusNotLoggedIn = 401;
+    /// The backend has no such operation.
+    static constexpr int kStatusNotFound = 404;
+    /// The game speaks a contract that the backend no longer does.
+    static constexpr int kStatusTooOld = 426;
     static constexpr int kStatusFault = 500;
     static constexpr int kStatusUnavailable = 503;
+    /// The backend's disk has too little room for the change, which waits until there is more. Reading goes on.
+    static constexpr int kStatusNoRoom = 507;
 
     EBackendError code = EBackendError::Unreachable;
     int status = kStatusUnavailable;

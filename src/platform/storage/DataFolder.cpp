@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ff {
 namespace {
@@ -21,6 +22,7 @@ fs::path g_Root;
 std::function<bool(FileOperation)> g_ShouldFail;
 int g_FaultError = EIO;
 EFileProblem g_LastProblem = EFileProblem::None;
+EFileProblem g_CopyProblem = EFileProblem::None;
 
 /// Owns an open file descriptor.
 class Descriptor {
@@ -72,6 +74,18 @@ bool Rename(const fs::path& from, const fs::path& to) {
     // Makes the new name durable. Not every file system can sync a folder, and the rename stands either way.
     if (const Descriptor folder(to.parent_path(), O_RDONLY | O_DIRECTORY); folder.IsOpen())
         ::fsync(folder.Get());
+    return true;
+}
+
+/// Leaves errno as it was when it makes nothing.
+bool MakeFolderAgain(const fs::path& folder) {
+    const int lastError = errno;
+    std::error_code error;
+    if (fs::exists(folder, error) || !fs::create_directories(folder, error)) {
+        errno = lastError;
+        return false;
+    }
+    Log::Warning("The data folder {} had gone, and was made again", folder.string());
     return true;
 }
 
@@ -151,8 +165,16 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
         return false;
     const fs::path path = PathOf(name);
     const fs::path temporary = fs::path(path) += kTemporarySuffix;
-    if (WriteAndSync(temporary, bytes) && Rename(temporary, path))
-        return true;
+    // The folder was taken away under the running game: it is made again, so that what the game holds is kept.
+    if ((WriteAndSync(temporary, bytes) && Rename(temporary, path)) ||
+        (errno == ENOENT && MakeFolderAgain(path.parent_path()) && WriteAndSync(temporary, bytes) &&
+         Rename(temporary, path))) {
+        if (g_CopyProblem == EFileProblem::None)
+            return true;
+        g_LastProblem = g_CopyProblem;
+        Log::Error("Wrote {}, but its lasting copy is failing", path.string());
+        return false;
+    }
     LogFailure("write", path);
     ::unlink(temporary.c_str());
     return false;
@@ -176,6 +198,15 @@ bool DataFolder::Delete(std::string_view name) {
 
 EFileProblem DataFolder::LastProblem() {
     return g_LastProblem;
+}
+
+void DataFolder::SetCopyProblem(EFileProblem problem) {
+    if (std::exchange(g_CopyProblem, problem) != problem)
+        Log::Warning("The folder's lasting copy {}", problem == EFileProblem::None ? "works again" : "fails");
+}
+
+EFileProblem DataFolder::CopyProblem() {
+    return g_CopyProblem;
 }
 
 void DataFolder::SetFaultHook(std::function<bool(FileOperation)> shouldFail, int error) {

@@ -47,6 +47,12 @@ public:
     /// Why the last operation that failed did.
     static EFileProblem LastProblem();
 
+    /// For a host that keeps a lasting copy of the folder somewhere else (the page, in the browser's storage), where a
+    /// copy fails after the write that it follows has returned. While the copy fails, each write still changes the
+    /// file here but returns false with this problem. None, as on the desktop, when there is no such copy.
+    static void SetCopyProblem(EFileProblem problem);
+    static EFileProblem CopyProblem();
+
     /// For tests: asked before each step, which fails with `error` if the answer is true. Empty removes the hook.
     static void SetFaultHook(std::function<bool(FileOperation)> shouldFail, int error = EIO);
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/List.h"
 #include "platform/Math.h"
 #include "platform/scene/Component.h"
 
@@ -69,6 +70,9 @@ class Clip : public Component {};
 class DrawnWhole : public Component {
 public:
     Handle<SceneObject> m_StandIn;
+    /// Drawn after the branch and belonging to it, such as a mark on a card's face: left out with their branches
+    /// while the stand-in shows.
+    List<Handle<SceneObject>> m_Companions;
 };
 
 /// Lets the pointer reach the canvas or the camera on the same object, while it is enabled.

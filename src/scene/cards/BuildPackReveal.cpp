@@ -6,6 +6,7 @@
 #include "core/tables/MonsterData_Datatome.h"
 #include "platform/animation/Easing.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
 #include "scene/Builders.h"
 #include "scene/cards/RevealParts.h"
 
@@ -114,6 +115,8 @@ void BuildFlipCards(OpenPackCardScreen& screen, SceneObject& stack) {
     for (int index = 0; index < kCardsPerPack; ++index) {
         CardUI& card = AddCardFace(stack, fmt::format("Card{}", index), Place::Fill());
         card.Object().SetSiblingIndex(2);
+        // The mark that the card is new goes with its face, and no card lies face down with it.
+        card.m_CardFront->Get<DrawnWhole>()->m_Companions.push_back(screen.m_NewCardGrp);
         screen.m_CardList.push_back(card);
         screen.m_CardAnimList.push_back(AddFlipClips(card, index, fanfare));
     }
@@ -142,7 +145,9 @@ void BuildFinalCards(OpenPackCardScreen& screen, SceneObject& group) {
                          kSpreadCardWidth);
         MakeTappable(card.Object(), true).m_OnClick.Add(screen, &OpenPackCardScreen::OnPressViewCardIndexButton, index);
         screen.m_AllEnterCardList.push_back(card);
-        screen.m_AllEnterNewCardGrpList.push_back(AddNewMark(card.Object(), "New", kSpreadNewMark, kNewMarkDelay));
+        SceneObject& mark = AddNewMark(card.Object(), "New", kSpreadNewMark, kNewMarkDelay);
+        card.m_CardFront->Get<DrawnWhole>()->m_Companions.push_back(mark);
+        screen.m_AllEnterNewCardGrpList.push_back(mark);
     }
 }
 

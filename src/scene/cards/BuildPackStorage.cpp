@@ -5,6 +5,7 @@
 #include "cards/packs/OpenPackCardScreen.h"
 #include "cards/packs/OpenPackScreen.h"
 #include "cards/packs/PackRules.h"
+#include "management/inventory/NotEnoughGoldGemScreen.h"
 #include "scene/Builders.h"
 #include "scene/cards/RevealParts.h"
 #include "scene/hud/Hud.h"
@@ -142,6 +143,7 @@ void BuildPackStorage(Stage& stage) {
     screen.m_NotificationTotalPackCountText = button.badgeText;
     screen.m_WaveAnim = button.wave;
     stage.Link(screen.m_OpenPackCardScreen);
+    stage.AfterBuild([&screen] { Stage::Get<NotEnoughGoldGemScreen>().m_PackScreen = screen; });
 }
 
 } // namespace ff::scene

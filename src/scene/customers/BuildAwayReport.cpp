@@ -157,6 +157,7 @@ void BuildAwayReport(Stage& stage) {
                                    .bottomHeight = kButtonHeight + kGap / 2,
                                    .emptyText = Tr("Nothing was sold. Fill your shelves before you leave!"),
                                    .emptyPicture = "shelves/shelf"});
+    screen.m_NoSaleText = list.viewport.Parent()->Find("Empty/Text")->Get<Label>();
     AddSummary(screen, list.top);
     AddListEntries(screen, list.pool);
     AddDoubling(screen, list.bottom);

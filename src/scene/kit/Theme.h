@@ -44,8 +44,9 @@ inline constexpr float kCorner = 28;
 inline constexpr float kRound = 9999;
 inline constexpr float kOutline = 5;
 inline constexpr float kLip = 12;
-/// The smallest height and width of anything to tap.
-inline constexpr float kTouch = 110;
+/// The smallest height and width of anything to tap: a fingertip, 44 pixels of a web page, on a phone 412 of them
+/// wide. The drawing inside may be smaller.
+inline constexpr float kTouch = 116;
 inline constexpr float kGap = 20;
 inline constexpr float kMargin = 28;
 

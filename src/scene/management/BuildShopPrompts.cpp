@@ -69,8 +69,8 @@ void BuildNewOrder(Stage& stage) {
     SceneObject& tag = AddPanel(prompt.body, "Count", kNewOrderCount, kBuy, kRound).Object();
     screen.m_AmountText = AddLabel(tag, "Label", kNewOrderCountText, "", kLight);
     screen.m_TitleText = AddLabel(prompt.body, "Item", kNewOrderName, "", kHeading.Sized(56));
-    screen.m_BuyCostTotalText = AddTotal(prompt.body, "Cost", -kTotalX, Tr("Costs"), kInk);
-    screen.m_SellGainTotalText = AddTotal(prompt.body, "Gain", kTotalX, Tr("Sells for"), kGain);
+    screen.m_BuyCostTotalText = AddTotal(prompt.body, "Cost", -kTotalX, Tr("The order costs"), kInk);
+    screen.m_SellGainTotalText = AddTotal(prompt.body, "Gain", kTotalX, Tr("Customers pay"), kGain);
     AddAnswer(prompt.body, "Ok", EAnswer::Only, Tr("Great!")).m_OnClick.Add(screen, &ModalScreen::CloseScreen);
     stage.Link(screen.m_RestockScreen);
 }

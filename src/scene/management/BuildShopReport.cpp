@@ -31,6 +31,8 @@ constexpr float kEarningInset = 30;
 
 /// A figure at a heading's right.
 constexpr float kHeadingFigureHeight = 60;
+/// The line under the customers' heading, which says that the money is what they carry and not what they paid.
+constexpr float kCustomerHintHeight = 44;
 
 /// A customer cell: the bust, the kind over its count, and the money at the lower right.
 constexpr float kCustomerCellHeight = 132;
@@ -91,16 +93,19 @@ void AddEarning(ShopDataReportScreen& screen, SceneObject& rows) {
 }
 
 void AddCustomers(ShopDataReportScreen& screen, SceneObject& rows) {
-    SceneObject& heading = AddListHeading(rows, "CustomerHeading", "icons/person", Tr("Customers"));
+    SceneObject& heading = AddListHeading(rows, "CustomerHeading", "icons/person", Tr("Customers in the shop"));
     screen.m_TotalCustomerText = AddLabel(
         heading, "Total", Place::Right(kGap, 0, kCustomerTotalWidth, kHeadingFigureHeight), "0", kHeading.Right());
+    AddLabel(rows, "CustomerHint", Place::Size(kRowWidth, kCustomerHintHeight),
+             Tr("Here now, with the money they carry"), kCaption.Left());
     for (SceneObject* cell : AddCells(rows, "Customers", 2, kCustomerCellHeight)) {
         const int type = screen.m_ReportCustomerDataUIList.Count();
         auto& row = cell->Add<ReportCustomerDataUI>();
         AddIconWell(*cell, kCustomerCell.Picture()).m_Sprite = Sprite(kBusts.at(type));
         row.m_NameText = AddLabel(*cell, "Name", kCustomerName, "", kBody.Sized(34).Left());
         row.m_AmountText = AddLabel(*cell, "Count", kCustomerCount, "", kCaption.Sized(34).Left());
-        row.m_RevenueText = AddAmount(*cell, "Money", kRevenue, "icons/coin", kBody.Sized(34).In(kGain)).label;
+        // In ink, not in the colour of earnings: nobody has paid this yet.
+        row.m_RevenueText = AddAmount(*cell, "Money", kRevenue, "icons/coin", kBody.Sized(34)).label;
         row.SetAmount(static_cast<ECustomerType>(type), 0, {});
         screen.m_ReportCustomerDataUIList.push_back(row);
     }

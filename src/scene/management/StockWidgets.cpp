@@ -91,7 +91,8 @@ StockItemUI& AddStockItem(SceneObject& card, EItemType item, SceneObject& peekPa
         return AddLabel(peek, name, Place::Right(kPriceInset, y, column, kPriceLineHeight), "",
                         kLight.Sized(38).In(color).Right());
     };
-    row.m_BasePriceText = addLine("Buy", kPriceLineY, Tr("Costs"), kWhite);
+    // One of it: the supplier's price before an order's discount, and what a customer pays with every bonus.
+    row.m_BasePriceText = addLine("Buy", kPriceLineY, Tr("Base cost"), kWhite);
     row.m_SellPriceText = addLine("Sell", -kPriceLineY, Tr("Sells for"), kCoin);
     row.m_PriceGrp = peek;
     peek.SetActive(false);

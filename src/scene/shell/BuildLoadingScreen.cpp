@@ -19,6 +19,9 @@ constexpr float kFootWidth = 800;
 const Place kLoadingCaption = Place::Bottom(0, 150, kFootWidth, 64);
 const Place kProgress = Place::Bottom(0, 72, kFootWidth, 72);
 const Place kPlayerId = Place::Bottom(0, 20, kFootWidth, 44);
+/// What became of the account's data, over the street and above the caption, where nothing moves.
+const Place kNotice = Place::Bottom(0, 236, 900, 250);
+const Place kNoticeText = Place::Fill(36, 20, 36, 20);
 
 /// The prompt for an update: the message over the two versions, each a caption with its number at the right.
 constexpr Vec2 kOldVersionPrompt{820, 520};
@@ -96,6 +99,10 @@ void BuildLoadingScreen(Stage& stage) {
     screen.m_LoadingBar = bar.fill;
     screen.m_LoadingPercentText = bar.label;
     screen.m_PlayerIDText = AddLabel(group, "PlayerId", kPlayerId, "", kLight.Sized(30));
+    SceneObject& notice = AddWell(group, "Notice", kNotice).Object();
+    screen.m_NoticeText = AddLabel(notice, "Message", kNoticeText, "", kParagraph);
+    screen.m_Notice = notice;
+    notice.SetActive(false);
     BuildOldVersionPrompt(screen);
 }
 

@@ -221,7 +221,7 @@ void AddGrowing(TutorialManager& part, const Hud& hud) {
     AddStep(part, "Quests", {{Read, hud.m_Quests.object, Tr("Not sure what to do next? Quests pay you for trying.")}});
     AddStep(part, "OpenUpgrades", {{Tap, hud.m_Upgrades.object, Tr("Let's put your fame to work. Tap Upgrades.")}})
         .m_GoNextAfterPressUpgradeScreen = true;
-    AddSupplyStep(part, tutorial::kSecondSupplyStep, Tr("The next level brings bigger, cheaper orders."));
+    AddSupplyStep(part, tutorial::kSecondSupplyStep, Tr("The next level brings a bigger order, at less a pack."));
     AddClosingStep<UpgradeScreen>(part, "CloseUpgrades", Tr("Order, fill, sell, upgrade. That's the whole secret!"));
     AddStep(part, "Farewell",
             {{.kind = Read,

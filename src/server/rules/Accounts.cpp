@@ -1,5 +1,6 @@
 #include "server/rules/Accounts.h"
 
+#include "server/rules/NormalName.h"
 #include "server/rules/PlayerData.h"
 
 #include <fmt/format.h>
@@ -21,8 +22,11 @@ std::optional<std::string> OwnerOf(const Request& request, const Identity& ident
 }
 
 void GiveToCaller(const Request& request, const Identity& identity) {
-    request.db.Execute("REPLACE INTO identities VALUES (?, ?, ?)",
-                       {static_cast<int>(identity.kind), identity.id, request.Caller()});
+    request.db.Execute(
+        "INSERT INTO identities (kind, identity, player, ordinal) VALUES (?, ?, ?, "
+        "(SELECT COALESCE(MAX(ordinal), 0) + 1 FROM identities WHERE player = ?)) "
+        "ON CONFLICT (kind, identity) DO UPDATE SET player = excluded.player, ordinal = excluded.ordinal",
+        {static_cast<int>(identity.kind), identity.id, request.Caller(), request.Caller()});
 }
 
 bool AccountExists(const Request& request, const std::string& playerId) {
@@ -41,7 +45,7 @@ std::string NewPlayerId(const Request& request) {
 
 std::string LatestIdentity(const Request& request, EIdentityKind kind) {
     const auto row =
-        request.db.First("SELECT identity FROM identities WHERE player = ? AND kind = ? ORDER BY rowid DESC",
+        request.db.First("SELECT identity FROM identities WHERE player = ? AND kind = ? ORDER BY ordinal DESC",
                          {request.Caller(), static_cast<int>(kind)});
     return row ? row->Text(0) : std::string();
 }
@@ -50,7 +54,6 @@ std::string LatestIdentity(const Request& request, EIdentityKind kind) {
 
 LoginResult LogIn(const Request& request, const Identity& identity, bool createAccount) {
     const std::int64_t now = SecondsOf(request.now);
-    request.db.Execute("DELETE FROM accounts WHERE delete_after <= ?", {now});
 
     const std::optional<std::string> owner = OwnerOf(request, identity);
     Require(owner || createAccount, EBackendError::NotFound, "No account has this identity");
@@ -67,6 +70,10 @@ LoginResult LogIn(const Request& request, const Identity& identity, bool createA
 }
 
 void LinkIdentity(const Request& request, const Identity& identity, bool force) {
+    // A device's player moves it to their account on purpose. A profile taken so would lead its owner's next login
+    // into the taker's account.
+    Require(!force || identity.kind == EIdentityKind::AndroidDevice || identity.kind == EIdentityKind::IosDevice,
+            EBackendError::NotAllowed, "Only a device may be taken from another account");
     const std::optional<std::string> owner = OwnerOf(request, identity);
     if (owner && !force) {
         const bool isOwn = *owner == request.Caller();
@@ -97,29 +104,49 @@ AccountInfo ReadAccount(const Request& request, const std::string& playerId) {
     return info;
 }
 
+PlayerProfile ReadProfile(const Request& request, const std::string& playerId) {
+    RequireAccount(request, playerId);
+    return {playerId, {request.rules.countryCode}};
+}
+
 AccountInfo FindAccountByName(const Request& request, const std::string& displayName) {
-    const auto row = request.db.First("SELECT id FROM accounts WHERE display_name = ?", {displayName});
+    const std::string name = NormalName(displayName).value_or("");
+    const auto row = request.db.First("SELECT id FROM accounts WHERE name_key = ?", {FoldedName(name)});
     Require(row.has_value(), EBackendError::NotFound, "No player has this name");
     return ReadAccount(request, row->Text(0));
 }
 
-void RequireValidName(const Request& request, const std::string& name) {
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& character : folded) {
+        if (character >= 'A' && character <= 'Z')
+            character = static_cast<char>(character - 'A' + 'a');
+    }
+    return folded;
+}
+
+std::string ValidName(const Request& request, const std::string& given) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0U) != 0x80U; };
-    Require(name.find_first_not_of(' ') != std::string::npos, EBackendError::InvalidRequest, "The name is blank");
-    Require(std::ranges::count_if(name, startsCharacter) <= request.rules.maxNameLength, EBackendError::InvalidRequest,
+    const std::optional<std::string> name = NormalName(given);
+    Require(name.has_value(), EBackendError::InvalidRequest, "The name is not UTF-8");
+    Require(!name->empty(), EBackendError::InvalidRequest, "The name is blank");
+    Require(std::ranges::count_if(*name, startsCharacter) <= request.rules.maxNameLength, EBackendError::InvalidRequest,
             "The name is too long");
+    return *name;
 }
 
 void RenameAccount(const Request& request, const std::string& displayName) {
-    RequireValidName(request, displayName);
-    const int changed = request.db.Execute("UPDATE OR IGNORE accounts SET display_name = ? WHERE id = ?",
-                                           {displayName, request.Caller()});
-    Require(changed == 1, EBackendError::AlreadyExists, "The name is taken");
+    const std::string name = ValidName(request, displayName);
+    const std::string key = FoldedName(name);
+    Require(!request.db.First("SELECT 1 FROM accounts WHERE name_key = ? AND id <> ?", {key, request.Caller()}),
+            EBackendError::AlreadyExists, "The name is taken");
+    request.db.Execute("UPDATE accounts SET display_name = ?, name_key = ? WHERE id = ?",
+                       {name, key, request.Caller()});
 }
 
 void MarkForDeletion(const Request& request, bool marked) {
     const ServerTime due = request.now + std::chrono::days{request.rules.deletionGraceDays};
-    request.db.Execute("UPDATE accounts SET delete_after = CASE WHEN ? THEN ? END WHERE id = ?",
+    request.db.Execute("UPDATE accounts SET delete_after = CASE WHEN ? = 1 THEN ? END WHERE id = ?",
                        {marked ? 1 : 0, SecondsOf(due), request.Caller()});
     PlayerRecord(request).shown.Set("IsDeletingAccount", marked ? 1 : 0);
 }

@@ -21,6 +21,7 @@ BackendRules BackendRules::Load() {
         .maxDestinyLevel = json["maxDestinyLevel"].AsInt(),
         .maxNameLength = json["maxNameLength"].AsInt(),
         .deletionGraceDays = json["deletionGraceDays"].AsInt(),
+        .ticketDays = json["ticketDays"].AsInt(),
         .firstSeasonYear = json["firstSeasonYear"].AsInt(),
         .maxPointsPerSubmission = json["maxPointsPerSubmission"].AsInt(),
         .eventStartDay = json["eventStartDay"].AsInt(),

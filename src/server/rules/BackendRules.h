@@ -1,4 +1,4 @@
-// The embedded backend's settings, from data/backend.json, and the calendar that follows from them.
+// The backend's settings, from data/backend.json, and the calendar that follows from them.
 // What it charges and pays is in Prices.
 #pragma once
 
@@ -43,12 +43,16 @@ struct BackendRules {
     int maxDestinyLevel = 0;
     int maxNameLength = 0; ///< Characters.
     int deletionGraceDays = 0;
+    int ticketDays = 0; ///< How long a login ticket lasts.
     int firstSeasonYear = 0;
     int maxPointsPerSubmission = 0;
     int eventStartDay = 1; ///< Of the month.
     int newsCount = 0;
     /// Changes are refused while the store's disk has less than this free, which is kept for the game's save.
     std::uintmax_t keptFreeBytes = 0;
+    /// Signs the players' gem vouchers. Not in the settings file: each backend keeps its own, in a file of its own.
+    /// Empty: no voucher is given or taken.
+    std::string voucherSecret;
 };
 
 } // namespace ff::server

@@ -1,10 +1,15 @@
 #include "server/rules/CloudFunctions.h"
 
 #include "platform/Numeric.h"
+#include "platform/backend/Grants.h"
 #include "platform/backend/Prices.h"
 #include "server/rules/Accounts.h"
+#include "server/rules/GemVoucher.h"
 #include "server/rules/Leaderboard.h"
+#include "server/rules/Ledger.h"
 #include "server/rules/PlayerData.h"
+#include "server/rules/Sessions.h"
+#include "server/rules/Sha256.h"
 #include "server/rules/SpecialEvents.h"
 
 #include <fmt/chrono.h>
@@ -45,7 +50,7 @@ struct Call {
 
     std::string GetGameStartTimestamp() {
         // A game that asks again has restarted its scene. It hasn't been away, and has counted the absence already.
-        if (!request.session.toldTimeAway.insert(request.Caller()).second)
+        if (!TakeFirstTimeAwayTelling(request))
             return "0";
         const std::int64_t now = SecondsOf(request.now);
         return std::to_string(now - std::min(now, std::max<std::int64_t>(0, record.hidden.Int64("StartStamp"))));
@@ -133,16 +138,36 @@ struct Call {
         return "True";
     }
 
-    /// A new account made for a device that already has a save starts from that save's gems.
+    /// A new account made for a device that already has a save starts from the gems of the voucher that the save
+    /// kept: signed by this backend, taken up once, and moved out of the account it was signed for if that is still
+    /// there, so that no gem is ever in two accounts.
     std::string StartFromSave() {
         Require(record.TakeStartFromSave(), EBackendError::NotAllowed, "Only a new account starts from a save");
-        record.Credit(std::clamp(Number("gems"), 0, request.rules.maxGems) - record.Gems());
+        const auto& text = Parameter<std::string>(parameters, "voucher");
+        const std::optional<GemVoucher> voucher = ReadGemVoucher(request.rules.voucherSecret, text);
+        Require(voucher.has_value(), EBackendError::NotAllowed, "The voucher is not this backend's");
+        if (request.db.Execute("INSERT INTO spent_vouchers (voucher) VALUES (?) ON CONFLICT DO NOTHING",
+                               {Sha256Hex(text)}) == 0)
+            return std::to_string(record.Gems());
+        int gems = std::clamp(voucher->gems, 0, request.rules.maxGems);
+        if (request.db.First("SELECT 1 FROM accounts WHERE id = ?", {voucher->player})) {
+            PlayerData old(request.db, voucher->player, ESection::Record);
+            gems = std::min(gems, old.Int("GemAmount"));
+            old.Set("GemAmount", old.Int("GemAmount") - gems);
+        }
+        record.Credit(gems - record.Gems());
         return std::to_string(record.Gems());
     }
 
     std::string SpecialEventDataUpdate() {
         return std::to_string(UpdateSpecialEvent(request, Number("indexSent"), Number("valueSent")));
     }
+
+    std::string AcknowledgeGrants() {
+        return std::to_string(server::AcknowledgeGrants(request, Parameter<Strings>(parameters, "keys")));
+    }
+
+    std::string GetUnacknowledgedGrants() { return UnacknowledgedGrants(request); }
 };
 
 const std::map<std::string_view, std::string (Call::*)()> kFunctions = {
@@ -167,32 +192,36 @@ const std::map<std::string_view, std::string (Call::*)()> kFunctions = {
     {"MarkDeletion", &Call::MarkDeletion},
     {"StartFromSave", &Call::StartFromSave},
     {"SpecialEventDataUpdate", &Call::SpecialEventDataUpdate},
+    {std::string_view(kAcknowledgeGrants), &Call::AcknowledgeGrants},
+    {std::string_view(kGetUnacknowledgedGrants), &Call::GetUnacknowledgedGrants},
 };
 
-/// The rest are bookkeeping, which must reach the store even from a game that is quitting.
-const std::set<std::string_view> kSpendsAndRewards = {
+/// The functions that charge gems or hand out goods. Each call of one carries a key, and is served once for it.
+const std::set<std::string_view> kGrants = {
     "ValidateGemPurchase", "ValidateShopGoldPurchase", "ValidateShopPackPurchase", "FinishWatchGemAd", "RateGame",
-    "ClaimDailyReward",    "ValidateQuestCompleted2",  "ValidateMonthlyReward",
+    "ClaimDailyReward",    "ValidateQuestCompleted2",  "ValidateMonthlyReward",    "AddGlobalPoint",
 };
 
-} // namespace
-
-bool IsServedWithItsAnswer(const std::string& name, const Parameters& parameters) {
+/// Joining an event and adding points to it are bookkeeping; its claims and its end pay.
+bool IsGrant(const std::string& name, const Parameters& parameters) {
     if (name != "SpecialEventDataUpdate")
-        return kSpendsAndRewards.contains(name);
+        return kGrants.contains(name);
     const auto step = parameters.find("indexSent");
     const int* index = step == parameters.end() ? nullptr : std::get_if<int>(&step->second);
     using enum ESpecialEventStep;
-    return index && (*index == static_cast<int>(ClaimMilestone) || *index == static_cast<int>(ClaimGemMilestone) ||
-                     *index == static_cast<int>(Finish));
+    return !index || (*index != static_cast<int>(Join) && *index != static_cast<int>(AddPoints));
 }
+
+} // namespace
 
 FunctionResult CallCloudFunction(const Request& request, const std::string& name, const Parameters& parameters) {
     const auto function = kFunctions.find(name);
     Require(function != kFunctions.end(), EBackendError::NotFound, "There is no such function");
     Call call{request, parameters};
     call.record.BeginDay();
-    return {(call.*function->second)()};
+    if (!IsGrant(name, parameters))
+        return {(call.*function->second)()};
+    return ServeGrantOnce(request, name, parameters, [&] { return FunctionResult{(call.*function->second)()}; });
 }
 
 } // namespace ff::server

@@ -2,6 +2,8 @@
 
 #include "server/rules/Accounts.h"
 
+#include <charconv>
+
 namespace ff::server {
 namespace {
 
@@ -11,20 +13,32 @@ constexpr std::string_view kInvited = "invited";
 constexpr std::string_view kMember = "member";
 constexpr std::string_view kAdmin = "admin";
 
+/// Guilds are numbered. A key that is no number names no guild.
+std::int64_t GuildNumber(const EntityKey& guild) {
+    std::int64_t number = 0;
+    const char* end = guild.id.data() + guild.id.size();
+    const auto [last, error] = std::from_chars(guild.id.data(), end, number);
+    Require(error == std::errc() && last == end, EBackendError::NotFound, "There is no such guild");
+    return number;
+}
+
 /// Refuses the request if there is no such guild.
-std::string RoleOf(const Request& request, const EntityKey& guild, const std::string& playerId) {
-    Require(request.db.First("SELECT 1 FROM guilds WHERE id = ?", {guild.id}).has_value(), EBackendError::NotFound,
+std::string RoleOf(const Request& request, std::int64_t guild, const std::string& playerId) {
+    Require(request.db.First("SELECT 1 FROM guilds WHERE id = ?", {guild}).has_value(), EBackendError::NotFound,
             "There is no such guild");
     const auto row =
-        request.db.First("SELECT role FROM guild_members WHERE guild = ? AND player = ?", {guild.id, playerId});
+        request.db.First("SELECT role FROM guild_members WHERE guild = ? AND player = ?", {guild, playerId});
     return row ? row->Text(0) : std::string(kOutsider);
 }
 
-void SetRole(const Request& request, const std::string& guildId, const std::string& playerId, std::string_view role) {
-    if (role == kOutsider)
-        request.db.Execute("DELETE FROM guild_members WHERE guild = ? AND player = ?", {guildId, playerId});
-    else
-        request.db.Execute("REPLACE INTO guild_members VALUES (?, ?, ?)", {guildId, playerId, role});
+void SetRole(const Request& request, std::int64_t guild, const std::string& playerId, std::string_view role) {
+    if (role == kOutsider) {
+        request.db.Execute("DELETE FROM guild_members WHERE guild = ? AND player = ?", {guild, playerId});
+    } else {
+        request.db.Execute("INSERT INTO guild_members (guild, player, role) VALUES (?, ?, ?) "
+                           "ON CONFLICT (guild, player) DO UPDATE SET role = excluded.role",
+                           {guild, playerId, role});
+    }
 }
 
 /// The role that an action gives to a player who has `role`, or nothing if the caller may not do that.
@@ -54,26 +68,32 @@ GuildListResult ReadGuildsOfCaller(const Request& request) {
     return list;
 }
 
-GuildInfo FoundGuild(const Request& request, const std::string& name) {
-    RequireValidName(request, name);
-    const auto row = request.db.First("INSERT OR IGNORE INTO guilds (name) VALUES (?) RETURNING id", {name});
-    Require(row.has_value(), EBackendError::AlreadyExists, "The name is taken");
-    SetRole(request, row->Text(0), request.Caller(), kAdmin);
-    return {row->Text(0), name, std::string(kAdmin)};
+GuildInfo FoundGuild(const Request& request, const std::string& given) {
+    const std::string name = ValidName(request, given);
+    const std::string key = FoldedName(name);
+    Require(!request.db.First("SELECT 1 FROM guilds WHERE name_key = ?", {key}), EBackendError::AlreadyExists,
+            "The name is taken");
+    const std::int64_t id =
+        request.db.First("UPDATE counters SET value = value + 1 WHERE name = 'guilds' RETURNING value")->Int64(0);
+    request.db.Execute("INSERT INTO guilds (id, name, name_key) VALUES (?, ?, ?)", {id, name, key});
+    SetRole(request, id, request.Caller(), kAdmin);
+    return {std::to_string(id), name, std::string(kAdmin)};
 }
 
 void DisbandGuild(const Request& request, const EntityKey& guild) {
-    Require(RoleOf(request, guild, request.Caller()) == kAdmin, EBackendError::NotAllowed,
+    const std::int64_t number = GuildNumber(guild);
+    Require(RoleOf(request, number, request.Caller()) == kAdmin, EBackendError::NotAllowed,
             "Only its admin may disband a guild");
-    request.db.Execute("DELETE FROM guilds WHERE id = ?", {guild.id});
+    request.db.Execute("DELETE FROM guilds WHERE id = ?", {number});
 }
 
 void ChangeGuildMember(const Request& request, EGuildAction action, const EntityKey& guild, const EntityKey& member) {
     RequireAccount(request, member.id);
-    const bool byAdmin = RoleOf(request, guild, request.Caller()) == kAdmin;
-    const auto role = RoleAfter(action, RoleOf(request, guild, member.id), byAdmin, member.id == request.Caller());
+    const std::int64_t number = GuildNumber(guild);
+    const bool byAdmin = RoleOf(request, number, request.Caller()) == kAdmin;
+    const auto role = RoleAfter(action, RoleOf(request, number, member.id), byAdmin, member.id == request.Caller());
     Require(role.has_value(), EBackendError::NotAllowed, "The caller may not make that change to the guild");
-    SetRole(request, guild.id, member.id, *role);
+    SetRole(request, number, member.id, *role);
 }
 
 } // namespace ff::server

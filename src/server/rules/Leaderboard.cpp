@@ -10,7 +10,19 @@ namespace ff::server {
 namespace {
 
 constexpr const char* kStatistic = "GlobalPoint";
-constexpr int kMaxEntries = 100;
+
+/// The caller's place in a season, from 0, or -1 if they have none: as it was fixed when the season was closed, or as
+/// its board stands if it has not been yet.
+int FinalPlace(const Request& request, int season) {
+    if (request.db.First("SELECT 1 FROM closed_seasons WHERE version = ?", {season})) {
+        const auto row = request.db.First("SELECT rank FROM season_results WHERE version = ? AND player = ?",
+                                          {season, request.Caller()});
+        return row ? row->Int(0) : -1;
+    }
+    const auto entries = ReadLeaderboard(request, kStatistic, season, kRankedPlaces).entries;
+    const auto own = std::ranges::find(entries, request.Caller(), &LeaderboardEntry::playerId);
+    return own == entries.end() ? -1 : own->position;
+}
 
 } // namespace
 
@@ -23,7 +35,7 @@ LeaderboardResult ReadLeaderboard(const Request& request, const std::string& sta
 
     const auto rows = request.db.Query("SELECT points, display_name, player FROM scores JOIN accounts ON player = id "
                                        "WHERE version = ? ORDER BY points DESC, reached, player LIMIT ?",
-                                       {board.version, std::clamp(maxEntries, 0, kMaxEntries)});
+                                       {board.version, std::clamp(maxEntries, 0, kRankedPlaces)});
     for (const Row& row : rows)
         board.entries.push_back({static_cast<int>(board.entries.size()), row.Int(0), row.Text(1), row.Text(2)});
     return board;
@@ -41,7 +53,8 @@ int AddPoints(const Request& request, int points) {
     const int accepted = std::clamp(points, 0, room);
     if (accepted > 0) {
         request.db.Execute(
-            "REPLACE INTO scores VALUES (?, ?, ?, ?)",
+            "INSERT INTO scores (version, player, points, reached) VALUES (?, ?, ?, ?) "
+            "ON CONFLICT (version, player) DO UPDATE SET points = excluded.points, reached = excluded.reached",
             {request.rules.SeasonAt(request.now), request.Caller(), current + accepted, SecondsOf(request.now)});
     }
     return accepted;
@@ -54,9 +67,7 @@ int CollectSeasonReward(const Request& request, int newSeason, int destinyLevel)
     if (newSeason <= record.shown.Int("LeaderboardVersion"))
         return 0;
 
-    const auto entries = ReadLeaderboard(request, kStatistic, newSeason - 1, kMaxEntries).entries;
-    const auto own = std::ranges::find(entries, request.Caller(), &LeaderboardEntry::playerId);
-    const int rank = own == entries.end() ? -1 : own->position;
+    const int rank = FinalPlace(request, newSeason - 1);
     record.shown.Set("LeaderboardVersion", newSeason);
     record.shown.Set("LeaderboardLastMonthRanking", rank);
     record.shown.Set("LeaderboardLastMonthRankingDebug", rank);

@@ -5,6 +5,9 @@
 
 namespace ff::server {
 
+/// The places that a season's board shows, which are all that a reward is paid for.
+inline constexpr int kRankedPlaces = 100;
+
 /// Of equal scores, the one that was reached first ranks higher.
 LeaderboardResult ReadLeaderboard(const Request& request, const std::string& statistic, std::optional<int> version,
                                   int maxEntries);

@@ -2,6 +2,7 @@
 
 #include "platform/Numeric.h"
 #include "server/rules/Accounts.h"
+#include "server/rules/GemVoucher.h"
 #include "server/rules/SpecialEvents.h"
 
 #include <algorithm>
@@ -16,6 +17,17 @@ const char* NameOf(ESection section) {
     case ESection::Private: break;
     }
     return "private";
+}
+
+std::vector<std::string> SplitDays(std::string_view text) {
+    std::vector<std::string> days;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        if (end > start)
+            days.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return days;
 }
 
 } // namespace
@@ -44,7 +56,9 @@ std::int64_t PlayerData::Int64(std::string_view key) const {
 }
 
 void PlayerData::Set(std::string_view key, std::string_view value) {
-    m_Db.Execute("REPLACE INTO player_data VALUES (?, ?, ?, ?)", {m_PlayerId, m_Section, key, value});
+    m_Db.Execute("INSERT INTO player_data (player, section, key, value) VALUES (?, ?, ?, ?) "
+                 "ON CONFLICT (player, section, key) DO UPDATE SET value = excluded.value",
+                 {m_PlayerId, m_Section, key, value});
 }
 
 void PlayerData::Set(std::string_view key, std::int64_t value) {
@@ -73,10 +87,17 @@ void PlayerRecord::Create() {
     TakeNewDay(); // The first day follows no other, so there is nothing to roll over.
 }
 
+// A clock that went ahead and came back (a device's clock set to a later year, say) leaves marks in the future. They
+// follow the clock back, so that the days after it begin again, while a day that has begun once never begins twice.
 void PlayerRecord::BeginDay() {
     constexpr std::int64_t kDaysPerWeek = 7;
     const int today = DayOf(m_Request.now);
-    if (today <= hidden.Int("LastDay"))
+    const int lastDay = hidden.Int("LastDay");
+    if (today < lastDay)
+        hidden.Set("LastDay", today);
+    if (const int season = m_Request.rules.SeasonAt(m_Request.now); shown.Int("LeaderboardVersion") > season)
+        shown.Set("LeaderboardVersion", season);
+    if (today <= lastDay || !TakeUnbegunDay(today))
         return;
     hidden.Set("LastDay", today);
     hidden.Set("NewDay", 1);
@@ -88,6 +109,19 @@ void PlayerRecord::BeginDay() {
     shown.Set("DailyLoginCountAverage", shown.Int("DailyLoginCount") * kDaysPerWeek / age);
     shown.Set("CanClaimDailyReward", 1);
     shown.Set("MegaBlastCount", 0);
+}
+
+bool PlayerRecord::TakeUnbegunDay(int day) {
+    constexpr std::size_t kDaysKept = 64;
+    const std::vector<std::string> days = SplitDays(hidden.Find("BegunDays").value_or(""));
+    const std::string text = std::to_string(day);
+    if (std::ranges::find(days, text) != days.end())
+        return false;
+    std::string kept;
+    for (std::size_t index = days.size() >= kDaysKept ? days.size() - kDaysKept + 1 : 0; index < days.size(); ++index)
+        (kept += days[index]) += ',';
+    hidden.Set("BegunDays", kept + text);
+    return true;
 }
 
 bool PlayerRecord::TakeNewDay() {
@@ -121,6 +155,17 @@ bool PlayerRecord::Spend(int gems) {
 void PlayerRecord::ChangeGems(int change) {
     shown.Set("GemAmount", std::clamp(SaturatingAdd(Gems(), change), 0, m_Request.rules.maxGems));
     shown.Add("TotalGemAmount", change);
+    RenewVoucher();
+}
+
+// Only when the balance differs from the voucher's: a read that changes nothing writes nothing.
+void PlayerRecord::RenewVoucher() {
+    const std::string& secret = m_Request.rules.voucherSecret;
+    if (secret.empty())
+        return;
+    const std::optional<GemVoucher> kept = ReadGemVoucher(secret, shown.Find(kGemVoucherKey).value_or(""));
+    if (!kept || kept->gems != Gems() || kept->player != m_Request.Caller())
+        shown.Set(kGemVoucherKey, WriteGemVoucher(secret, {m_Request.Caller(), Gems(), SecondsOf(m_Request.now)}));
 }
 
 UserDataResult ReadUserData(const Request& request, EUserData kind, const std::string& playerId, const Strings& keys) {
@@ -131,12 +176,16 @@ UserDataResult ReadUserData(const Request& request, EUserData kind, const std::s
         PlayerRecord record(request);
         record.BeginDay();
         record.TakeStartFromSave(); // The game has its balance now, and that is what it goes on from.
+        record.RenewVoucher();
         DropPastEventProgress(request);
     }
 
     const PlayerData data(request.db, playerId, kind == EUserData::Writable ? ESection::Save : ESection::Record);
     UserDataResult result;
     for (const std::string& key : keys) {
+        // Another player's voucher would let its bearer take up the gems of an account that is gone.
+        if (key == kGemVoucherKey && !isOwn)
+            continue;
         if (auto value = data.Find(key))
             result.data[key] = std::move(*value);
     }

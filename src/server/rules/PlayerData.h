@@ -34,6 +34,9 @@ private:
     const char* m_Section;
 };
 
+/// The record's key of the caller's latest gem voucher, which only the caller may read.
+inline constexpr std::string_view kGemVoucherKey = "GemVoucher";
+
 /// The caller's gems, login counters and daily allowances.
 class PlayerRecord {
 public:
@@ -45,10 +48,14 @@ public:
     void BeginDay();
     /// True once after each day that began.
     bool TakeNewDay();
+    /// True if `day` has not begun before, which it now has. The latest days begun are kept.
+    bool TakeUnbegunDay(int day);
     /// True if the account is new and its record has not yet been read; then never again.
     bool TakeStartFromSave();
 
     int Gems() const;
+    /// Signs the balance as it is now, for the game to keep.
+    void RenewVoucher();
     /// Returns `gems`.
     int Credit(int gems);
     /// Takes nothing unless the balance covers `gems`.

@@ -1,11 +1,9 @@
-// What the embedded backend's handlers work with while they serve one request, inside its transaction.
+// What the backend's handlers work with while they serve one request, inside its transaction.
 #pragma once
 
 #include "platform/backend/BackendClient.h"
 #include "server/rules/BackendRules.h"
 #include "server/store/Store.h"
-
-#include <set>
 
 namespace ff::server {
 
@@ -22,10 +20,10 @@ inline void Require(bool condition, EBackendError error, const char* message) {
         throw Refusal(error, message);
 }
 
-/// What the backend remembers of one running game.
+/// Who a request acts for: the player whose login ticket it carries, and the launch of the game that logged in.
 struct Session {
-    std::string playerId;               ///< Empty while logged out.
-    std::set<std::string> toldTimeAway; ///< The players whose absence this run has been told of.
+    std::string playerId; ///< Empty while logged out.
+    std::string launch;
 };
 
 struct Request {

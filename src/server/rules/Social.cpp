@@ -26,7 +26,10 @@ void RequireMember(const Request& request, const std::string& groupId) {
 
 void InsertMember(const Request& request, const std::string& groupId, const std::string& playerId) {
     RequireAccount(request, playerId);
-    request.db.Execute("INSERT OR IGNORE INTO shared_group_members VALUES (?, ?)", {groupId, playerId});
+    request.db.Execute("INSERT INTO shared_group_members (shared_group, player, ordinal) VALUES (?, ?, "
+                       "(SELECT COALESCE(MAX(ordinal), 0) + 1 FROM shared_group_members WHERE shared_group = ?)) "
+                       "ON CONFLICT DO NOTHING",
+                       {groupId, playerId, groupId});
 }
 
 } // namespace
@@ -38,7 +41,7 @@ PlayerTagsResult ReadPlayerTags(const Request& request, const std::string& playe
 
 void AddPlayerTag(const Request& request, const std::string& tag) {
     Require(!tag.empty(), EBackendError::InvalidRequest, "The tag is empty");
-    request.db.Execute("INSERT OR IGNORE INTO tags VALUES (?, ?)", {request.Caller(), tag});
+    request.db.Execute("INSERT INTO tags (player, tag) VALUES (?, ?) ON CONFLICT DO NOTHING", {request.Caller(), tag});
 }
 
 void RemovePlayerTag(const Request& request, const std::string& tag) {
@@ -48,7 +51,7 @@ void RemovePlayerTag(const Request& request, const std::string& tag) {
 FriendListResult ReadFriends(const Request& request) {
     FriendListResult list;
     const auto rows = request.db.Query(
-        "SELECT id, display_name FROM friends JOIN accounts ON friend = id WHERE player = ? ORDER BY friends.rowid",
+        "SELECT id, display_name FROM friends JOIN accounts ON friend = id WHERE player = ? ORDER BY friends.ordinal",
         {request.Caller()});
     for (const Row& row : rows) {
         Strings tags = request.db.Column("SELECT tag FROM friend_tags WHERE player = ? AND friend = ? ORDER BY tag",
@@ -61,7 +64,9 @@ FriendListResult ReadFriends(const Request& request) {
 void AddFriend(const Request& request, const std::string& friendId) {
     RequireAccount(request, friendId);
     Require(friendId != request.Caller(), EBackendError::InvalidRequest, "A player can't be their own friend");
-    request.db.Execute("INSERT OR IGNORE INTO friends VALUES (?, ?)", {request.Caller(), friendId});
+    request.db.Execute("INSERT INTO friends (player, friend, ordinal) VALUES (?, ?, "
+                       "(SELECT COALESCE(MAX(ordinal), 0) + 1 FROM friends WHERE player = ?)) ON CONFLICT DO NOTHING",
+                       {request.Caller(), friendId, request.Caller()});
 }
 
 void DropFriend(const Request& request, const std::string& friendId) {
@@ -73,7 +78,8 @@ void TagFriend(const Request& request, const std::string& friendId, const String
     RequireFriend(request, friendId);
     request.db.Execute("DELETE FROM friend_tags WHERE player = ? AND friend = ?", {request.Caller(), friendId});
     for (const std::string& tag : tags)
-        request.db.Execute("INSERT OR IGNORE INTO friend_tags VALUES (?, ?, ?)", {request.Caller(), friendId, tag});
+        request.db.Execute("INSERT INTO friend_tags (player, friend, tag) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+                           {request.Caller(), friendId, tag});
 }
 
 void CreateGroupOfCaller(const Request& request, const std::string& groupId) {
@@ -81,7 +87,7 @@ void CreateGroupOfCaller(const Request& request, const std::string& groupId) {
     // Each player's own group is named after them, so nobody else may take that name.
     Require(groupId == request.Caller() || !request.db.First("SELECT 1 FROM accounts WHERE id = ?", {groupId}),
             EBackendError::NotAllowed, "That group id is another player's");
-    Require(request.db.Execute("INSERT OR IGNORE INTO shared_groups VALUES (?)", {groupId}) == 1,
+    Require(request.db.Execute("INSERT INTO shared_groups (id) VALUES (?) ON CONFLICT DO NOTHING", {groupId}) == 1,
             EBackendError::AlreadyExists, "The group exists already");
     InsertMember(request, groupId, request.Caller());
 }
@@ -103,16 +109,20 @@ void RemoveGroupMembers(const Request& request, const std::string& groupId, cons
 }
 
 void WriteGroupData(const Request& request, const std::string& groupId, const KeyValues& values) {
+    Require(values.size() <= BackendClient::kMaxKeysPerUpdate, EBackendError::InvalidRequest,
+            "Too many keys in one update");
     RequireMember(request, groupId);
     for (const auto& [key, value] : values)
-        request.db.Execute("REPLACE INTO shared_group_data VALUES (?, ?, ?)", {groupId, key, value});
+        request.db.Execute("INSERT INTO shared_group_data (shared_group, key, value) VALUES (?, ?, ?) "
+                           "ON CONFLICT (shared_group, key) DO UPDATE SET value = excluded.value",
+                           {groupId, key, value});
 }
 
 SharedGroupDataResult ReadGroup(const Request& request, const std::string& groupId) {
     SharedGroupDataResult group;
     if (IsMember(request, groupId)) {
         group.members = request.db.Column(
-            "SELECT player FROM shared_group_members WHERE shared_group = ? ORDER BY rowid", {groupId});
+            "SELECT player FROM shared_group_members WHERE shared_group = ? ORDER BY ordinal", {groupId});
     }
     for (const Row& row :
          request.db.Query("SELECT key, value FROM shared_group_data WHERE shared_group = ?", {groupId}))

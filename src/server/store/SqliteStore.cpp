@@ -14,6 +14,9 @@ constexpr int kBusyTimeoutMilliseconds = 100;
 constexpr const char* kSettings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; "
                                   "PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144";
 
+/// An extended result code keeps its primary code in the low byte.
+constexpr int kPrimaryCode = 0xff;
+
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 int Bind(sqlite3_stmt* statement, int index, const std::variant<std::int64_t, std::string_view>& value) {
@@ -81,9 +84,24 @@ std::uintmax_t SqliteStore::FreeBytes() const {
     return error ? 0 : space.available;
 }
 
+void SqliteStore::CheckIntegrity() {
+    // The quick check leaves out only the comparison of each index with its table, which reads every row twice.
+    const std::vector<Row> findings = Query("PRAGMA quick_check");
+    if (findings.empty() || findings.front().Text(0) != "ok")
+        throw DamagedStore(findings.empty() ? "its check found nothing to check" : findings.front().Text(0));
+}
+
 void SqliteStore::Check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw StoreError(sqlite3_errmsg(m_Connection.get()));
+    if (status == SQLITE_OK || status == SQLITE_DONE)
+        return;
+    const int primary = status & kPrimaryCode;
+    if (primary == SQLITE_BUSY)
+        throw StoreConflict(sqlite3_errmsg(m_Connection.get())); // Another connection held the lock for too long.
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw DamagedStore(sqlite3_errmsg(m_Connection.get()));
+    if (primary == SQLITE_FULL)
+        throw StoreFull(sqlite3_errmsg(m_Connection.get()));
+    throw StoreError(sqlite3_errmsg(m_Connection.get()));
 }
 
 void SqliteStore::Begin() {

@@ -12,14 +12,20 @@ namespace ff::server {
 
 class SqliteStore final : public Store {
 public:
-    /// Creates the file if it is missing.
+    /// Creates the file if it is missing. Throws DamagedStore for a file that is no database.
     explicit SqliteStore(const std::filesystem::path& file);
+
+    /// Reads the whole file once and throws DamagedStore unless its pages and indexes hold together.
+    void CheckIntegrity();
 
     void Script(const char* sql) override;
     int Execute(const char* sql, Values values = {}) override;
     std::vector<Row> Query(const char* sql, Values values = {}) override;
     std::int64_t TotalChanges() const override;
     std::uintmax_t FreeBytes() const override;
+    EDialect Dialect() const override { return EDialect::Sqlite; }
+    /// The transaction holds the file's write lock already, so nobody else is doing anything.
+    bool TryExclusive(std::string_view /*job*/) override { return true; }
 
 private:
     void Begin() override;

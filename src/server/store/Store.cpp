@@ -3,14 +3,23 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <thread>
 
 namespace ff::server {
+namespace {
+
+/// Each pause is longer than the one before, so that the transactions which collided fall out of step.
+constexpr int kAttempts = 8;
+constexpr std::chrono::milliseconds kFirstPause{1};
+
+} // namespace
 
 std::int64_t Row::Int64(std::size_t column) const {
     const std::string& text = Text(column);
     std::int64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    // "1e308" is no 1, nor is "12 gems" 12.
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 int Row::Int(std::size_t column) const {
@@ -42,6 +51,21 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
     m_Store.Commit();
     m_IsOpen = false;
+}
+
+void RunTransaction(Store& store, const std::function<void()>& work) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction transaction(store);
+            work();
+            transaction.Commit();
+            return;
+        } catch (const StoreConflict&) {
+            if (attempt == kAttempts)
+                throw;
+        }
+        std::this_thread::sleep_for(kFirstPause * attempt * attempt);
+    }
 }
 
 } // namespace ff::server

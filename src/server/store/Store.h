@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,27 @@ class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// The transaction met another one head-on and was undone whole: run the request again from its start.
+class StoreConflict : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+/// The disk that holds the store has no room left for a change, or none that may be taken.
+class StoreFull : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+/// The store is no database, or fails its own check: waiting won't mend it.
+class DamagedStore : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+/// Where the two kinds of store speak differently, which only the migrations need to know.
+enum class EDialect { Sqlite, Postgres };
 
 class Row {
 public:
@@ -56,6 +78,11 @@ public:
     virtual std::int64_t TotalChanges() const = 0;
     /// Free on the disk that holds the store, for anybody who isn't root. A store on another machine has no limit.
     virtual std::uintmax_t FreeBytes() const = 0;
+    virtual EDialect Dialect() const = 0;
+
+    /// Inside a transaction: true if this connection may do `job` now, and no other may until the transaction ends.
+    /// False if another is at it, which will do it for everybody.
+    virtual bool TryExclusive(std::string_view job) = 0;
 
 protected:
     friend class Transaction;
@@ -67,6 +94,7 @@ protected:
 };
 
 /// Holds the write lock while it lives, and undoes everything unless committed.
+/// A transaction that throws StoreConflict, at any statement or at its commit, may be run again: see RunTransaction.
 class Transaction {
 public:
     explicit Transaction(Store& store);
@@ -80,5 +108,9 @@ private:
     Store& m_Store;
     bool m_IsOpen = true;
 };
+
+/// Runs `work` in a transaction and commits it. Work that met another transaction head-on is undone and run again from
+/// its start, a few times at most, so `work` must change nothing outside the store that it doesn't set afresh.
+void RunTransaction(Store& store, const std::function<void()>& work);
 
 } // namespace ff::server

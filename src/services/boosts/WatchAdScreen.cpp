@@ -94,8 +94,8 @@ void WatchAdScreen::GivePowerup(int adIndex) {
 void WatchAdScreen::ValidateGemPurchaseCallback(const CFabEvent_ValidateGemPurchaseCallback& answer) {
     if (!answer.m_IsSuccess || !answer.m_PurchaseSuccess)
         return;
+    // The gems come with the answer itself.
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, answer.m_Cost);
-    CEventManager::QueueEvent(CEventPlayer_AddGem(answer.m_Cost));
     CorvelAnalytic::FinishWatchAdGemBoost();
 }
 

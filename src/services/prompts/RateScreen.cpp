@@ -117,13 +117,13 @@ void RateScreen::OnApplicationPause(bool isPaused) {
         GiveReward(m_GemAmount);
 }
 
+// The gems come with the answer itself. This shows them.
 void RateScreen::GiveReward(int gemAmount) {
     if (gemAmount <= 0 || m_HasGetGem)
         return;
     m_HasGetGem = true;
     GameInstance::m_StopCoinGemTextLerp = false;
     CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen(gemAmount));
-    CEventManager::QueueEvent(CEventPlayer_AddGem(gemAmount));
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gem, gemAmount);
     CPlayerData::m_HasRatedGame = true;
 }

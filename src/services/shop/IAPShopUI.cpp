@@ -2,10 +2,7 @@
 
 #include "backend/calls/AwaitAnswer.h"
 #include "backend/login/PlayFabLogin.h"
-#include "cards/packs/OpenPackCardScreen.h"
 #include "core/enums/EnumNames.h"
-#include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Log.h"
@@ -69,7 +66,7 @@ void IAPShopUI::OnPressButton() {
         return;
     }
     if (IsGoldOffer())
-        AwaitAnswer(PlayFabLogin::Server_ValidateShopGoldPurchase(m_ShopItem), this,
+        AwaitAnswer(PlayFabLogin::Server_ValidateShopGoldPurchase(m_ShopItem, m_MoneyBoostGainAmount), this,
                     &IAPShopUI::ValidateShopGoldPurchaseCallback);
     else
         AwaitAnswer(PlayFabLogin::Server_ValidateShopPackPurchase(m_ShopItem), this,
@@ -77,27 +74,19 @@ void IAPShopUI::OnPressButton() {
     FirebaseAnalytic::LogSpendGem(m_GemCost, EnumName(m_ShopItem));
 }
 
-void IAPShopUI::PayGems() {
-    CEventManager::QueueEvent(CEventPlayer_AddGem(-m_GemCost, true));
-    // The backend has taken the gems for good, so the goods must outlast a crash.
-    CGameManager::Instance()->SaveLastingChange();
-}
-
+// The coins, the pack and the price are handed out and saved with the answer itself, so they are neither lost nor
+// given twice whatever happens to this screen.
 void IAPShopUI::ValidateShopGoldPurchaseCallback(const CFabEvent_ValidateShopGoldPurchaseCallback& answer) {
     if (!answer.m_IsSuccess || !answer.m_PurchaseSuccess)
         return;
     Log::Info("Gold purchase accepted: {}", answer.m_GoldGet);
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gold, kCoinsInBurst);
-    CEventManager::QueueEvent(CEventPlayer_AddCoin(m_MoneyBoostGainAmount));
-    PayGems();
 }
 
 void IAPShopUI::ValidateShopPackPurchaseCallback(const CFabEvent_ValidateShopPackPurchaseCallback& answer) {
     if (!answer.m_IsSuccess || !answer.m_PurchaseSuccess)
         return;
     AchievementManager::UpdateAchievement(AchievementOf(m_ShopItem), 100, true);
-    m_ShopScreen->m_OpenPackCardScreen->OpenScreen(answer.m_PackGet, false, 1, false);
-    PayGems();
     CorvelAnalytic::OpenPremiumPack(answer.m_PackGet);
     FirebaseAnalytic::OpenPremiumPack(answer.m_PackGet);
 }

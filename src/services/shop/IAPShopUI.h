@@ -37,7 +37,6 @@ private:
     bool IsGoldOffer() const;
     bool CanPay() const;
     BigNumberValue GoldGain() const;
-    void PayGems();
     void ValidateShopGoldPurchaseCallback(const CFabEvent_ValidateShopGoldPurchaseCallback& answer);
     void ValidateShopPackPurchaseCallback(const CFabEvent_ValidateShopPackPurchaseCallback& answer);
 

@@ -1,5 +1,6 @@
 #include "shell/connection/SaveProblemNotice.h"
 
+#include "backend/calls/Requests.h"
 #include "core/manager/CGameManager.h"
 #include "platform/ui/Label.h"
 
@@ -17,15 +18,23 @@ Text SaveProblemNotice::MessageOf(EFileProblem problem) {
     return {};
 }
 
-// The game tries again every few seconds, and the banner stays while it fails.
+Text SaveProblemNotice::BackendShortOfRoomMessage() {
+    return Tr("The disk is nearly full: purchases, rewards and the cloud copy wait until there is room");
+}
+
+// The game tries again every few seconds, and the banner stays while it fails. A save that fails matters more.
 void SaveProblemNotice::OnFrame() {
     const EFileProblem problem = CGameManager::SaveProblem();
-    if (problem == m_Shown)
+    const bool isShortOfRoom = problem == EFileProblem::None && IsBackendShortOfRoom();
+    if (problem == m_Shown && isShortOfRoom == m_IsShowingRoom)
         return;
     m_Shown = problem;
+    m_IsShowingRoom = isShortOfRoom;
     if (problem != EFileProblem::None)
         m_Message->SetText(MessageOf(problem));
-    m_Banner->SetActive(problem != EFileProblem::None);
+    else if (isShortOfRoom)
+        m_Message->SetText(BackendShortOfRoomMessage());
+    m_Banner->SetActive(problem != EFileProblem::None || isShortOfRoom);
 }
 
 } // namespace ff

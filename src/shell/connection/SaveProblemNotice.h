@@ -1,4 +1,5 @@
-// Tells the player, for as long as it lasts, that the game can't keep their progress, and why.
+// Tells the player, for as long as it lasts, that the game can't keep their progress, and why; or, while it can, that
+// the backend's disk is too full for purchases, rewards and the cloud copy.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -13,6 +14,7 @@ class SaveProblemNotice : public Component {
 public:
     /// What the player is told, in plain words. Empty for None.
     static Text MessageOf(EFileProblem problem);
+    static Text BackendShortOfRoomMessage();
 
     Handle<SceneObject> m_Banner;
     Handle<Label> m_Message;
@@ -21,6 +23,7 @@ private:
     void OnFrame() override;
 
     EFileProblem m_Shown = EFileProblem::None;
+    bool m_IsShowingRoom = false;
 };
 
 } // namespace ff

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "backend/calls/Requests.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AppEvents.h"
 #include "core/events/ServiceEvents.h"
@@ -45,6 +46,19 @@ float LoadingScreen::TimeLimit(float sceneLimit, bool isMobile, int restarts) {
     return limit > 0 ? limit : kLastResortTimeLimit;
 }
 
+Text LoadingScreen::NoticeOf(ELocalStore store) {
+    switch (store) {
+    case ELocalStore::Sound: break;
+    case ELocalStore::Replaced:
+        return Tr("The account data on this device was damaged, so it has been set aside. A new account goes on with "
+                  "the gems of your save.");
+    case ELocalStore::Unusable:
+        return Tr("The account data on this device can't be opened, so you play offline. Purchases and rewards wait "
+                  "until it can be.");
+    }
+    return {};
+}
+
 void LoadingScreen::OnActivated() {
     CEventManager::ListenWhileActive(this, &LoadingScreen::OnFinishPlayfabDataLoading);
     CEventManager::ListenWhileActive(this, &LoadingScreen::OnLoadAdComplete);
@@ -68,6 +82,7 @@ void LoadingScreen::OnFrame() {
     }
 
     m_Timer += Time::Delta();
+    EvaluateNotice();
     if (m_Timer >= m_MaxWaitTime) {
         CorvelAnalytic::LoadingFailed(RoundToInt(100 * m_CurrentFillAmount));
         Log::Warning("Loading problem");
@@ -82,6 +97,24 @@ void LoadingScreen::OnFrame() {
     EvaluateFakePercent();
     if (m_FinishLoading && m_CurrentFillAmount >= kFull && m_Timer >= m_MinWaitTime)
         HideLoadingScreen();
+}
+
+void LoadingScreen::EvaluateNotice() {
+    // The banner says why, and the login is tried again while the shop is played.
+    if (IsBackendShortOfRoom() && !m_FinishLoading)
+        m_MaxWaitTime = std::min(m_MaxWaitTime, m_Timer + kSecondsToReadNotice);
+    const ELocalStore store = LocalBackendStore();
+    if (store == m_ShownStore)
+        return;
+    m_ShownStore = store;
+    m_Notice->SetActive(store != ELocalStore::Sound);
+    if (store == ELocalStore::Sound)
+        return;
+    m_NoticeText->SetText(NoticeOf(store));
+    m_MinWaitTime = std::max(m_MinWaitTime, kSecondsToReadNotice);
+    // No answer will come, so there is nothing to wait for but the player.
+    if (store == ELocalStore::Unusable)
+        m_MaxWaitTime = std::min(m_MaxWaitTime, m_Timer + kSecondsToReadNotice);
 }
 
 void LoadingScreen::ShowProgress(float fill) {

@@ -1,7 +1,9 @@
 // Covers the game until the server's data is in or time runs out, and then announces that the shop is playable.
 #pragma once
 
+#include "platform/backend/BackendClient.h"
 #include "platform/scene/Component.h"
+#include "platform/text/Text.h"
 
 namespace ff {
 
@@ -20,6 +22,10 @@ public:
 
     /// Seconds to wait for the server. Each restart after a lost connection shortens the wait.
     static float TimeLimit(float sceneLimit, bool isMobile, int restarts);
+    /// What the player is told of the backend's store on this device. Empty while it is sound.
+    static Text NoticeOf(ELocalStore store);
+    /// Seconds that a notice stays up, at the least, before the cover goes.
+    static constexpr float kSecondsToReadNotice = 6;
 
     void HideLoadingScreen();
     // The two ways out of the old-version panel. Both quit.
@@ -31,6 +37,8 @@ public:
     Handle<Image> m_LoadingBar;
     Handle<Label> m_LoadingPercentText;
     Handle<Label> m_PlayerIDText;
+    Handle<SceneObject> m_Notice;
+    Handle<Label> m_NoticeText;
     Handle<SceneObject> m_GetLatestVersionScreen;
     Handle<Label> m_CurrentVersionText;
     Handle<Label> m_LatestVersionText;
@@ -46,6 +54,8 @@ private:
     void OnFrame() override;
 
     void ShowProgress(float fill);
+    /// Says what became of the store, and waits for the player to read it, or no longer for a store that can't serve.
+    void EvaluateNotice();
     /// Nudges a stalled bar on, so that a slow server doesn't look like a hang.
     void EvaluateFakePercent();
     Routine DelayHide(float delayTime);
@@ -62,6 +72,7 @@ private:
     bool m_DisabledScreen = false;
     /// None while the cover is up.
     RoutineId m_DelayHide = RoutineId::None;
+    ELocalStore m_ShownStore = ELocalStore::Sound;
 
     /// Shares of the bar, from 0 to 1: shown, aimed at, shown a frame ago, and added while stalled.
     float m_CurrentFillAmount = 0;

@@ -77,6 +77,7 @@ void GenericSliderScreen::OnOpenScreen() {
     m_ScrollSpeed = DisplayHeightInUnits();
     UpdateSliderGroupPosition();
     Start(DelayCanEvaluateMaxScrollPos());
+    ComeToFront();
     m_IsScreenOpen = true;
     m_ScreenGroup->SetActive(true);
     PlayOpenSound();

@@ -7,6 +7,8 @@
 #include "platform/ui/Canvas.h"
 #include "shell/input/TouchManager.h"
 
+#include <limits>
+
 namespace ff {
 namespace {
 
@@ -40,10 +42,17 @@ void ModalScreen::CloseScreen() {
 }
 
 void ModalScreen::OnOpenScreen() {
+    ComeToFront();
     m_IsScreenOpen = true;
     GameInstance::m_CanDragMainMenuSlider = false;
     m_ScreenGroup->SetActive(true);
     PlayOpenSound();
+}
+
+void ModalScreen::ComeToFront() {
+    if (Object().Parent())
+        Object().SetSiblingIndex(std::numeric_limits<int>::max());
+    m_OpenedAt = ++s_OpenCount;
 }
 
 void ModalScreen::OnCloseScreen() {
@@ -91,7 +100,8 @@ bool ModalScreen::IsBackKeyTakenInFront() const {
     return std::ranges::any_of(AllAwake(), [this](const ModalScreen* other) {
         // One that has heard the key first has closed already.
         const bool wasOpen = other->m_IsScreenOpen || other->m_ClosedInFrame == Time::FrameCount();
-        return wasOpen && other->m_ClosesOnBackKey && LayerOf(*other) > LayerOf(*this);
+        const int layer = LayerOf(*other) - LayerOf(*this);
+        return wasOpen && other->m_ClosesOnBackKey && (layer > 0 || (layer == 0 && other->m_OpenedAt > m_OpenedAt));
     });
 }
 

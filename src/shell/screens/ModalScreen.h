@@ -6,6 +6,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+
 namespace ff {
 
 struct CEventPlayer_OnPressBackButton;
@@ -32,6 +34,9 @@ protected:
     virtual void OnBackKey();
     virtual void PlayOpenSound();
     virtual void PlayCloseSound();
+    /// The screen that opens last is drawn over the others of its layer, and hears the back key first. Opening does
+    /// this; a screen that opens in its own way calls it.
+    void ComeToFront();
 
     void OnActivated() override;
     void OnFirstFrame() override;
@@ -44,6 +49,9 @@ private:
     bool IsBackKeyTakenInFront() const;
 
     int m_ClosedInFrame = -1;
+    /// When the screen last opened, as a count of openings.
+    std::int64_t m_OpenedAt = 0;
+    static inline std::int64_t s_OpenCount = 0;
 };
 
 } // namespace ff

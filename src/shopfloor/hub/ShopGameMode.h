@@ -47,7 +47,8 @@ public:
     /// Replays `GameInstance::m_OfflineTimeToEvaluate` and opens the away report.
     void EvaluateOfflineEarning();
     /// Lets so many imagined customers empty the shelves, and lists what they took. Nothing is paid yet.
-    List<StockItem> EvaluateOfflineCustomerPurchasedItem(int customerCount);
+    /// `ranOut`, if given, tells whether some of the customers found nothing left on the shelves.
+    List<StockItem> EvaluateOfflineCustomerPurchasedItem(int customerCount, bool* ranOut = nullptr);
 
     // ---- Navigation. `caller` is the object that the camera frames.
 

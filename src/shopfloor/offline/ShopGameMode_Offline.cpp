@@ -34,6 +34,8 @@ struct OfflineReplay {
     int customers = 0;
     List<StockItem> delivered{};
     List<StockItem> sold{};
+    /// Some customers found the shelves bare.
+    bool ranOut = false;
 };
 
 namespace {
@@ -45,6 +47,15 @@ void FadeHabitCounters(double seconds) {
     CGameManager::FadeBoostCount(minutes);
     int& visits = CPlayerData::m_TradeNPCVisitStoreCount;
     visits = std::max(SaturatingSubtract(visits, minutes / kMinutesPerTradeVisit), 0);
+}
+
+/// Shorter than this, a time away may well sell nothing on full shelves.
+constexpr double kShortAbsence = 60;
+
+ENoSaleReason NoSaleReason(const OfflineReplay& replay) {
+    if (replay.ranOut)
+        return ENoSaleReason::EmptyShelves;
+    return replay.span.earning < kShortAbsence ? ENoSaleReason::NoCustomer : ENoSaleReason::NothingWanted;
 }
 
 Text WithoutSeconds(float seconds) {
@@ -135,17 +146,22 @@ void ShopGameMode::ServeOfflineCustomers(OfflineReplay& replay, double seconds) 
         const float longest = Random::Range(spawner.UsualTimePerCustomerMax(), spawner.m_TimePerCustomerOfflineMax);
         seconds -= Random::Range(spawner.UsualTimePerCustomerMin(), longest);
     }
-    const List<StockItem> totals = TotalByItem(EvaluateOfflineCustomerPurchasedItem(customers));
+    bool ranOut = false;
+    const List<StockItem> totals = TotalByItem(EvaluateOfflineCustomerPurchasedItem(customers, &ranOut));
     replay.sold.insert(replay.sold.end(), totals.begin(), totals.end());
     replay.customers += customers;
+    replay.ranOut = replay.ranOut || ranOut;
 }
 
-List<StockItem> ShopGameMode::EvaluateOfflineCustomerPurchasedItem(int customerCount) {
+List<StockItem> ShopGameMode::EvaluateOfflineCustomerPurchasedItem(int customerCount, bool* ranOut) {
     List<StockItem> purchases;
     OfflineShelves shelves;
-    for (int served = 0; served < customerCount && !shelves.IsSoldOut(); ++served)
+    int served = 0;
+    for (; served < customerCount && !shelves.IsSoldOut(); ++served)
         shelves.Serve(CustomerWaypoint::GenerateUsualCustomerProfile(), purchases);
     shelves.Commit();
+    if (ranOut)
+        *ranOut = served < customerCount;
     return purchases;
 }
 
@@ -157,6 +173,7 @@ void ShopGameMode::ReportOfflineReplay(const OfflineReplay& replay) {
         totalEarning.AddValue(sale.earning);
     }
     GameInstance::m_OfflineTimeToEvaluate = 0;
+    m_OfflineReportScreen->SetNoSaleReason(NoSaleReason(replay));
     m_OfflineReportScreen->UpdateOfflineData(WithoutSeconds(replay.span.shown), WithoutSeconds(replay.cap),
                                              replay.span.shown / replay.cap, replay.customers, totalEarning, sales,
                                              TotalByItem(replay.delivered), replay.storePoints.players,

@@ -113,6 +113,22 @@ TEST_F(CGameManagerTest, ASaveThatFailsSaysWhyUntilATryAgainWorks) {
     }
 }
 
+TEST_F(CGameManagerTest, ALastingCopyThatFailsAfterTheSaveStopsSavingUntilACopyWorks) {
+    RunUntilItMaySave();
+    EXPECT_EQ(m_Manager.SaveGameData(), ESaveResult::Saved);
+    DataFolder::SetCopyProblem(EFileProblem::DiskFull);
+    m_Engine.Run(0.1f);
+    EXPECT_EQ(CGameManager::SaveProblem(), EFileProblem::DiskFull) << "told without waiting for another save";
+    CPlayerData::m_GemAmount = 12;
+    m_Engine.Run(6);
+    EXPECT_FALSE(CGameManager::CanSave());
+    EXPECT_EQ(std::get<int>(InMainFile("m_Gem")), 12) << "the folder here holds the newest save, to be copied";
+
+    DataFolder::SetCopyProblem(EFileProblem::None);
+    m_Engine.Run(6);
+    EXPECT_TRUE(CGameManager::CanSave());
+}
+
 TEST_F(CGameManagerTest, AFolderThatTakesNoSaveIsKnownBeforeTheFirstSave) {
     WriteSaveWithGems(40, false);
     DataFolder::SetFaultHook([](FileOperation operation) { return operation == FileOperation::Write; }, ENOSPC);

@@ -5,6 +5,7 @@
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/data/nrbf/Nrbf.h"
 #include "platform/storage/DataFolder.h"
 #include "playtest/TempFolder.h"
 
@@ -83,8 +84,24 @@ TEST_F(SaveTest, EveryMemberHasItsOwnFieldAndSurvivesTheFormat) {
     std::set<SavedTypes::Field> fields;
     for (const SavedMember& member : SavedMembers())
         fields.insert(member.field);
-    EXPECT_EQ(fields.size(), 96u);
+    EXPECT_EQ(fields.size(), 97u);
     EXPECT_TRUE(DecodeSave(EncodeSave(ScrambledRecord())) == ScrambledRecord());
+}
+
+// Files from before grants were kept lack them. Any other member that is missing makes a file damaged.
+TEST_F(SaveTest, AnOlderFileLacksOnlyTheNewerMembers) {
+    const std::string whole = EncodeSave(ScrambledRecord());
+    const auto without = [&](std::string_view name) {
+        NrbfValue tree = ReadNrbf(whole);
+        auto& members = const_cast<NrbfObject*>(tree.GetIf<NrbfObject>())->members;
+        std::erase_if(members, [&](const NrbfMember& member) { return member.name == name; });
+        return WriteNrbf(tree, "FoilAndFame");
+    };
+    SaveRecord expected = ScrambledRecord();
+    expected[FindSavedMember("m_Grants")] = List<SavedGrant>();
+    EXPECT_TRUE(DecodeSave(without("m_Grants")) == expected);
+    EXPECT_THROW(DecodeSave(without("m_UpgradeList")), DataError);
+    EXPECT_THROW(DecodeSave(without("m_IsDeletingAccount")), DataError);
 }
 
 TEST_F(SaveTest, TheCounterWrapsIntoTheCycle) {

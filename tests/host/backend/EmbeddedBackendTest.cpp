@@ -4,11 +4,17 @@
 #include "app/LaunchOptions.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/backend/Grants.h"
 #include "platform/backend/Prices.h"
 #include "playtest/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <fstream>
 
 namespace ff::host {
@@ -24,16 +30,20 @@ template <class Result>
 struct Outcome {
     std::shared_ptr<const Result> result;
     std::optional<EBackendError> error;
+    int status = 0;
 };
 
 /// One running game's connection. Each request is followed to its answer.
 struct Client {
-    template <class Result, class... Expected, class... Given>
-    Outcome<Result> Ask(void (EmbeddedBackend::*operation)(Expected...), Given... arguments) {
+    template <class Result, class Owner, class... Expected, class... Given>
+    Outcome<Result> Ask(void (Owner::*operation)(Expected...), Given... arguments) {
         Outcome<Result> outcome;
         int answers = 0;
         (backend.*operation)(arguments..., Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
-                                                         [&](auto error) { ++answers, outcome.error = error->code; }});
+                                                         [&](auto error) {
+                                                             ++answers, outcome.error = error->code;
+                                                             outcome.status = error->status;
+                                                         }});
         EXPECT_EQ(answers, 0) << "an answer must wait for a later frame";
         for (int frame = 0; frame < 10; ++frame)
             engine.Step(0);
@@ -41,8 +51,8 @@ struct Client {
         return outcome;
     }
 
-    template <class... Expected, class... Given>
-    std::optional<EBackendError> Try(void (EmbeddedBackend::*operation)(Expected...), Given... arguments) {
+    template <class Owner, class... Expected, class... Given>
+    std::optional<EBackendError> Try(void (Owner::*operation)(Expected...), Given... arguments) {
         return Ask<Done>(operation, arguments...).error;
     }
 
@@ -53,8 +63,11 @@ struct Client {
         return login.error;
     }
 
+    /// Each call is a grant of its own unless it says which.
     std::string Call(const std::string& name, Parameters parameters = {}) {
+        static int calls = 0;
         parameters.emplace("DestinyLevel", 0);
+        parameters.emplace(kGrantKeyParameter, "call-" + std::to_string(++calls));
         const auto answer = Ask<FunctionResult>(&EmbeddedBackend::CallFunction, name, parameters);
         return answer.result ? *answer.result->value : "refused";
     }
@@ -130,6 +143,14 @@ TEST_F(EmbeddedBackendTest, NamesAreUniqueAndPrivateDataStaysPrivate) {
     EXPECT_EQ(bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::Writable, ann.id, Strings{}).error,
               NotAllowed);
 
+    for (const char* lookalike : {"Ann'); DROP\u00a0TABLE accounts; --", "\u202eAnn'); DROP TABLE accounts; --\u200b",
+                                  " Ann');  DROP TABLE accounts;\t--"})
+        EXPECT_EQ(bob.Try(&EmbeddedBackend::SetDisplayName, lookalike), AlreadyExists) << lookalike;
+    EXPECT_EQ(bob.Try(&EmbeddedBackend::SetDisplayName, "\u200b \u00a0"), InvalidRequest) << "blank once normal";
+    EXPECT_FALSE(bob.Try(&EmbeddedBackend::SetDisplayName, " Bob\u00a0\u00a0the\u2028Builder\u200d"));
+    EXPECT_EQ(bob.Ask<AccountInfo>(&EmbeddedBackend::GetAccountInfo, bob.id).result->displayName, "Bob the Builder");
+    EXPECT_EQ(ann.Ask<AccountInfo>(&EmbeddedBackend::FindAccount, "Bob\u00a0the Builder").result->playerId, bob.id);
+
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, KeyValues{{"GemAmount", "9000"}}));
     EXPECT_EQ(ann.Record("GemAmount"), "0");
     KeyValues eleven;
@@ -179,6 +200,31 @@ TEST_F(EmbeddedBackendTest, AllowancesComeOnceADayOrOnce) {
     EXPECT_EQ(claim(), daily);
     EXPECT_EQ(ann.Call("RateGame", {{"addGem", true}}), "0");
     EXPECT_EQ(ann.Record("GemAmount"), std::to_string(4 * m_Prices.dailyGems + m_Prices.ratingGems));
+}
+
+TEST_F(EmbeddedBackendTest, MarksLeftAheadByAClockTripFollowTheClockBackAndPayNothingTwice) {
+    Client ann = Join("phone");
+    const auto claim = [&] { return ann.Call("ClaimDailyReward", {{"watchAd", false}}); };
+    const std::string daily = std::to_string(m_Prices.dailyGems);
+    const std::string season = ann.Record("LeaderboardVersion");
+    EXPECT_EQ(claim(), daily);
+
+    SetClock("2038-03-02T09:00:00Z");
+    EXPECT_EQ(claim(), daily);
+    EXPECT_NE(ann.Call("ValidateMonthlyReward", {{"LastMonthRank", 0}, {"LeaderboardVersion", 216}}), "refused");
+    EXPECT_EQ(ann.Record("LeaderboardVersion"), "216");
+
+    SetClock("2027-03-02T18:00:00Z");
+    EXPECT_EQ(claim(), "0") << "the day had been paid before the trip";
+    EXPECT_EQ(ann.Record("LeaderboardVersion"), season) << "no new season to announce at every launch";
+    for (const char* day : {"2027-03-03T09:00:00Z", "2027-03-04T09:00:00Z"}) {
+        SetClock(day);
+        EXPECT_EQ(claim(), daily) << day;
+    }
+    SetClock("2027-03-03T12:00:00Z");
+    EXPECT_EQ(claim(), "0") << "back and forth, a day begins once";
+    SetClock("2027-03-04T12:00:00Z");
+    EXPECT_EQ(claim(), "0");
 }
 
 TEST_F(EmbeddedBackendTest, TheNewsletterWaitsForAPendingCommandAndPaysOnce) {
@@ -284,14 +330,99 @@ TEST_F(EmbeddedBackendTest, ADiskNearlyFullIsKeptForTheGamesSave) {
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
 }
 
-TEST_F(EmbeddedBackendTest, OnlyANewAccountStartsFromASavesGemsAndOnce) {
+/// Names the folder of a small disk to a test that runs again on one.
+constexpr const char* kSmallDiskVariable = "FF_SMALL_DISK";
+
+/// Runs the current test again in a mount namespace of its own, where a disk of 2 MB covers `folder`, and waits for it
+/// to pass. Skips it where such a namespace isn't permitted.
+void RunAgainOnASmallDisk(const std::filesystem::path& folder) {
+    const std::string mount = fmt::format("mount -t tmpfs -o size=2m tmpfs '{}'", folder.string());
+    if (std::system(fmt::format("unshare -m sh -c \"{}\" 2>/dev/null", mount).c_str()) != 0)
+        GTEST_SKIP() << "a disk of its own needs a mount namespace (unshare -m), which this user may not make";
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string again = fmt::format(
+        "unshare -m sh -c \"{} && {}='{}' exec '{}' --gtest_filter='{}.{}'\"", mount, kSmallDiskVariable,
+        folder.string(), std::filesystem::read_symlink("/proc/self/exe").string(), test.test_suite_name(), test.name());
+    EXPECT_EQ(std::system(again.c_str()), 0) << "on the small disk";
+}
+
+// On a real disk, which the store and a file share until the file goes.
+TEST_F(EmbeddedBackendTest, OnANearlyFullDiskChangesWaitForRoomAndReadingGoesOn) {
+    const char* disk = std::getenv(kSmallDiskVariable);
+    if (!disk) {
+        RunAgainOnASmallDisk(m_Folder.Path());
+        return;
+    }
+    const std::filesystem::path folder(disk);
+    Client ann{m_Engine, EmbeddedBackend(folder / "store")};
+    EXPECT_FALSE(ann.LogIn("phone"));
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "100");
+    EXPECT_EQ(ann.Record("GemAmount"), "100");
+    const std::uintmax_t kept = ann.backend.Rules().keptFreeBytes;
+    ASSERT_EQ(kept, 512U * 1024) << "as the backend's settings say";
+    const std::uintmax_t free = std::filesystem::space(folder).available;
+    ASSERT_GT(free, kept);
+    std::ofstream(folder / "filler", std::ios::binary) << std::string(free - kept / 2, 'x');
+    ASSERT_LT(std::filesystem::space(folder).available, kept);
+
+    const Parameters purchase{{"cost", 10}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "purchase"}};
+    const KeyValues cloudCopy{{"Coins", "250"}};
+    for (const auto& refused :
+         {ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "ValidateGemPurchase", purchase),
+          ann.Ask<FunctionResult>(
+              &EmbeddedBackend::CallFunction, "ClaimDailyReward",
+              Parameters{{"watchAd", true}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "daily"}})}) {
+        EXPECT_EQ(refused.error, StoreFailure);
+        EXPECT_EQ(refused.status, BackendError::kStatusNoRoom);
+    }
+    const Outcome<Done> copy = ann.Ask<Done>(&EmbeddedBackend::UpdateUserData, cloudCopy);
+    EXPECT_EQ(copy.status, BackendError::kStatusNoRoom);
+    EXPECT_EQ(ann.Record("GemAmount"), "100") << "reading goes on";
+
+    std::filesystem::remove(folder / "filler");
+    EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, cloudCopy));
+    EXPECT_EQ(*ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "ValidateGemPurchase", purchase).result->value,
+              "True")
+        << "the same purchase, once there is room";
+    EXPECT_EQ(ann.Record("GemAmount"), "90");
+}
+
+TEST_F(EmbeddedBackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFor) {
     Client ann = Join("phone");
-    EXPECT_EQ(ann.Call("StartFromSave", {{"gems", 350}}), "350");
-    EXPECT_EQ(ann.Call("StartFromSave", {{"gems", 9000}}), "refused");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "350");
+    const std::string voucher = ann.Record("GemVoucher");
+    ASSERT_THAT(voucher, testing::StartsWith("v1." + ann.id + ".350."));
     Client bob = Join("tablet");
+    const auto others = bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::ReadOnly, ann.id,
+                                                Strings{"GemVoucher", "GemAmount"});
+    EXPECT_EQ(others.result->data, (KeyValues{{"GemAmount", "350"}})) << "only its owner reads a voucher";
     EXPECT_EQ(bob.Record("GemAmount"), "0");
-    EXPECT_EQ(bob.Call("StartFromSave", {{"gems", 350}}), "refused") << "its record has been read";
-    EXPECT_EQ(ann.Record("GemAmount"), "350");
+    EXPECT_EQ(bob.Call("StartFromSave", {{"voucher", voucher}}), "refused") << "bob's record has been read";
+
+    // The store is lost; its secret, kept apart, is not.
+    std::filesystem::remove(StoreFile());
+    WallClock::Skip(kDay); // a new account of the same second would have the same id
+    Client again = Join("phone");
+    std::string forged = voucher;
+    forged.replace(forged.find(".350."), 5, ".999.");
+    EXPECT_EQ(again.Call("StartFromSave", {{"gems", 9000}}), "refused") << "a count alone is never taken";
+    Client other = Join("phone-2");
+    EXPECT_EQ(other.Call("StartFromSave", {{"voucher", forged}}), "refused");
+    Client third = Join("phone-3");
+    EXPECT_EQ(third.Call("StartFromSave", {{"voucher", voucher}}), "350");
+    Client fourth = Join("phone-4");
+    EXPECT_EQ(fourth.Call("StartFromSave", {{"voucher", voucher}}), "0") << "once";
+    EXPECT_EQ(third.Record("GemAmount"), "350");
+}
+
+TEST_F(EmbeddedBackendTest, AVoucherOfAnAccountThatIsStillThereMovesItsGems) {
+    Client ann = Join("phone");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "350");
+    const std::string voucher = ann.Record("GemVoucher");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "100"); // spent since
+    Client device = Join("phone-with-a-new-id");
+    EXPECT_EQ(device.Call("StartFromSave", {{"voucher", voucher}}), "100") << "no more than the account still holds";
+    EXPECT_EQ(ann.Record("GemAmount"), "0") << "no gem is in two accounts";
 }
 
 TEST_F(EmbeddedBackendTest, ARequestThatGoesWrongIsStillAnswered) {
@@ -312,6 +443,38 @@ TEST_F(EmbeddedBackendTest, AMarkedAccountIsErasedAfterItsGrace) {
     WallClock::Skip(kDay);
     EXPECT_EQ(ann.LogIn("phone", false), NotFound);
     EXPECT_FALSE(bob.LogIn("tablet", false));
+}
+
+TEST_F(EmbeddedBackendTest, AnExpiredLoginIsRenewedOnceForTheSamePlayerWithoutTheGameHearing) {
+    Client ann = Join("phone"), bob = Join("tablet");
+    std::vector<std::string> requests;
+    ann.backend.SetInterceptor([&](const std::string& name) {
+        requests.push_back(name);
+        return EmbeddedBackend::Treatment{};
+    });
+    WallClock::Skip(ann.backend.Rules().ticketDays * kDay);
+    int answers = 0;
+    for (int call = 0; call < 2; ++call)
+        ann.backend.CallFunction("GetServerTimeNow", {}, {[&](auto result) { answers += result ? 1 : 0; }, {}});
+    for (int frame = 0; frame < 10; ++frame)
+        m_Engine.Step(0);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(std::ranges::count(requests, "Login"), 1) << "one renewal for both";
+    EXPECT_EQ(ann.Record("GemAmount"), "0");
+
+    // The account went while the ticket lived, and the renewal makes no new one.
+    bob.backend.Rules().deletionGraceDays = 0;
+    bob.Call("MarkDeletion", {{"cancelDelete", false}});
+    EXPECT_FALSE(Connect().LogIn("watch")) << "which erases the accounts whose grace is over";
+    EXPECT_EQ(bob.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "GetServerTimeNow", Parameters{}).error,
+              NotLoggedIn);
+    EXPECT_EQ(Connect().LogIn("tablet", false), NotFound);
+
+    requests.clear();
+    ann.backend.ForgetCredentials();
+    EXPECT_EQ(ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "GetServerTimeNow", Parameters{}).error,
+              NotLoggedIn);
+    EXPECT_THAT(requests, ElementsAre("GetServerTimeNow")) << "nobody to log in again";
 }
 
 TEST_F(EmbeddedBackendTest, OnlyMembersChangeASharedGroup) {
@@ -370,24 +533,223 @@ TEST_F(EmbeddedBackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
     EXPECT_TRUE(bob.Ask<GuildListResult>(&EmbeddedBackend::ListGuilds).result->guilds.empty());
 }
 
-TEST_F(EmbeddedBackendTest, ADamagedOrLockedStoreFailsRequestsUntilItIsMended) {
+TEST_F(EmbeddedBackendTest, ALockedStoreFailsRequestsUntilItIsFree) {
     std::string log;
     Log::SetSink([&](ELogLevel, std::string_view line) { log += line; });
-    std::ofstream(StoreFile()) << std::string(5000, 'x');
-    Client ann = Connect();
-    EXPECT_EQ(ann.LogIn("phone"), StoreFailure);
-    EXPECT_THAT(log, HasSubstr(StoreFile().string()));
-    EXPECT_EQ(std::filesystem::file_size(StoreFile()), 5000U);
-
-    std::filesystem::remove(StoreFile());
-    EXPECT_FALSE(ann.LogIn("phone"));
+    Client ann = Join("phone");
     {
         server::SqliteStore other(StoreFile());
         const server::Transaction lock(other);
         EXPECT_EQ(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"), StoreFailure);
+        EXPECT_THAT(log, HasSubstr(StoreFile().string()));
         EXPECT_THAT(log, HasSubstr("locked"));
     }
     EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
+    EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Sound) << "a lock is no damage";
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Overwrite(const std::filesystem::path& file, std::size_t offset, std::string_view bytes) {
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    stream.seekp(static_cast<std::streamoff>(offset));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// The names in the store's folder that begin with the store's own.
+std::vector<std::string> Beside(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(file.filename().string()))
+            names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(EmbeddedBackendTest, ADamagedStoreIsSetAsideAndANewOneTakesItsPlace) {
+    constexpr std::size_t kPage = 4096;
+    const struct {
+        const char* damage;
+        std::function<void(const std::filesystem::path&)> harm;
+    } cases[] = {
+        {"garbage", [](const auto& file) { std::ofstream(file) << std::string(5000, 'x'); }},
+        {"half cut off",
+         [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+        {"a bit flipped in a page's header",
+         [](const auto& file) { Overwrite(file, 2 * kPage, std::string(1, Contents(file)[2 * kPage] ^ 0x40)); }},
+        {"a foreign header", [](const auto& file) { Overwrite(file, 0, "Not a store at all"); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.damage);
+        std::filesystem::remove_all(m_Folder.Path());
+        std::filesystem::create_directories(m_Folder.Path());
+        SetClock("2027-03-02T09:00:00Z");
+        std::string voucher;
+        {
+            Client lost = Join("phone");
+            lost.backend.SetRecordValue(lost.id, "GemAmount", "350");
+            voucher = lost.Record("GemVoucher");
+        }
+        test.harm(StoreFile());
+        const std::string damaged = Contents(StoreFile());
+        SetClock("2027-03-03T10:00:00Z"); // a new account of the same second would have the same id
+
+        Client ann = Connect();
+        EXPECT_FALSE(ann.LogIn("phone"));
+        EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Replaced);
+        EXPECT_EQ(ann.Call("StartFromSave", {{"voucher", voucher}}), "350") << "the secret stays where it was";
+        EXPECT_THAT(Beside(StoreFile()),
+                    testing::IsSupersetOf({"store", "store.damaged-20270303T100000Z", "store.key"}));
+        EXPECT_THAT(Beside(StoreFile()), testing::Contains(HasSubstr("damaged")).Times(1));
+        EXPECT_EQ(Contents(m_Folder.Path() / "store.damaged-20270303T100000Z"), damaged);
+
+        Client again = Connect();
+        EXPECT_FALSE(again.LogIn("phone"));
+        EXPECT_EQ(again.id, ann.id);
+        EXPECT_EQ(again.Record("GemAmount"), "350");
+        EXPECT_EQ(again.backend.LocalStore(), ELocalStore::Sound);
+    }
+}
+
+TEST_F(EmbeddedBackendTest, ADamagedStoreIsNeverSetAsideOverAnother) {
+    for (int launch = 0; launch < 2; ++launch) {
+        std::ofstream(StoreFile()) << "damaged " << launch;
+        EXPECT_FALSE(Connect().LogIn("phone"));
+    }
+    EXPECT_THAT(Beside(StoreFile()), ElementsAre("store", "store.damaged-20270302T090000Z",
+                                                 "store.damaged-20270302T090000Z-2", "store.key"));
+    EXPECT_EQ(Contents(m_Folder.Path() / "store.damaged-20270302T090000Z"), "damaged 0");
+}
+
+// Whatever is there is not the backend's to move, and a rename could take a device away from the whole system.
+TEST_F(EmbeddedBackendTest, APathThatIsNoFileIsLeftAloneAndNothingIsServed) {
+    const std::filesystem::path path = m_Folder.Path() / "store";
+    const struct {
+        const char* kind;
+        std::function<void()> make;
+        std::filesystem::file_type type;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(path); }, std::filesystem::file_type::directory},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+        {"a device", [&] { std::filesystem::create_symlink("/dev/full", path); },
+         std::filesystem::file_type::character},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        std::filesystem::remove_all(path);
+        test.make();
+        Client ann = Connect();
+        EXPECT_EQ(ann.LogIn("phone"), StoreFailure);
+        EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Unusable);
+        EXPECT_EQ(std::filesystem::status(path).type(), test.type);
+        EXPECT_THAT(Beside(path), ElementsAre("store"));
+    }
+}
+
+// ---- The ledger of grants
+
+std::optional<EBackendError> Refusal(Client& client, const std::string& name, const Parameters& parameters) {
+    return client.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, name, parameters).error;
+}
+
+std::vector<GrantRecord> Unacknowledged(Client& client) {
+    return ParseGrants(client.Call(std::string(kGetUnacknowledgedGrants)));
+}
+
+std::string Acknowledge(Client& client, const Strings& keys) {
+    return client.Call(std::string(kAcknowledgeGrants), {{"keys", keys}});
+}
+
+TEST_F(EmbeddedBackendTest, ARepeatedKeyIsAnsweredAsAtFirstAndChangesNothing) {
+    struct Case {
+        const char* function;
+        Parameters parameters;
+        const char* recordKey;
+    };
+    Client ann = Join("phone");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "100");
+    const Case cases[] = {
+        {"ValidateGemPurchase", {{"cost", 30}}, "GemAmount"},
+        {"ClaimDailyReward", {{"watchAd", true}}, "GemAmount"},
+        {"ValidateQuestCompleted2", {{"questLevel", 4}}, "GemAmount"},
+        {"AddGlobalPoint", {{"addAmount", 40}}, "GemAmount"},
+        {"SpecialEventDataUpdate", {{"indexSent", 3}, {"valueSent", 0}}, "SPEventIndexLast"},
+    };
+    for (const Case& call : cases) {
+        SCOPED_TRACE(call.function);
+        Parameters parameters = call.parameters;
+        parameters.emplace(kGrantKeyParameter, std::string("grant-") + call.function);
+        const std::string first = ann.Call(call.function, parameters);
+        const std::string record = ann.Record(call.recordKey);
+        const std::string board = ann.Call("GetPlayerLeaderboardStat");
+        EXPECT_EQ(ann.Call(call.function, parameters), first);
+        EXPECT_EQ(ann.Record(call.recordKey), record);
+        EXPECT_EQ(ann.Call("GetPlayerLeaderboardStat"), board);
+
+        parameters["DestinyLevel"] = 7;
+        EXPECT_EQ(Refusal(ann, call.function, parameters), AlreadyExists) << "the same key for another call";
+        EXPECT_EQ(ann.Record(call.recordKey), record);
+    }
+    EXPECT_EQ(ann.Record("GemAmount"), std::to_string(70 + 2 * m_Prices.dailyGems + m_Prices.QuestGems(4)));
+}
+
+TEST_F(EmbeddedBackendTest, AGrantComesBackAtEachLoginUntilItIsAcknowledged) {
+    Client ann = Join("phone");
+    ann.backend.SetRecordValue(ann.id, "GemAmount", "100");
+    const Parameters bought = {{"cost", 30}, {"upgrade", 12}, {"grantKey", "buy-1"}};
+    ann.Call("ValidateGemPurchase", bought);
+    ann.Call("ClaimDailyReward", {{"watchAd", true}, {"grantKey", "daily-1"}});
+    ann.Call("GetServerTimeNow", {{"grantKey", "no-grant"}});
+
+    Parameters kept = bought;
+    kept.erase("grantKey");
+    kept.emplace("DestinyLevel", 0);
+    const std::string daily = std::to_string(2 * m_Prices.dailyGems);
+    const std::vector<GrantRecord> both = {
+        {"buy-1", "ValidateGemPurchase", kept, "True"},
+        {"daily-1", "ClaimDailyReward", {{"DestinyLevel", 0}, {"watchAd", true}}, daily}};
+    Client later = Join("phone");
+    EXPECT_EQ(Unacknowledged(later), both);
+    EXPECT_EQ(Acknowledge(later, {"buy-1", "unknown"}), "1");
+    EXPECT_EQ(Acknowledge(later, {"buy-1"}), "0") << "once is enough";
+    Client again = Join("phone");
+    EXPECT_EQ(Unacknowledged(again), std::vector(both.begin() + 1, both.end()));
+    EXPECT_EQ(later.Call("ValidateGemPurchase", bought), "True") << "acknowledged, and still answered as at first";
+    EXPECT_EQ(later.Record("GemAmount"), std::to_string(70 + 2 * m_Prices.dailyGems));
+
+    EXPECT_EQ(Refusal(later, std::string(kAcknowledgeGrants), {{"keys", Strings{"no key"}}}), InvalidRequest);
+    EXPECT_EQ(Refusal(later, std::string(kAcknowledgeGrants), {{"keys", Strings(kMaxGrantsAtOnce + 1, "k")}}),
+              InvalidRequest);
+    const auto count = [&] { return server::SqliteStore(StoreFile()).First("SELECT COUNT(*) FROM grants")->Int(0); };
+    EXPECT_EQ(count(), 2);
+    WallClock::Skip(31 * kDay);
+    Acknowledge(later, {});
+    EXPECT_EQ(count(), 1) << "long acknowledged, and forgotten; the other still waits";
+}
+
+TEST_F(EmbeddedBackendTest, GrantKeysAreEachPlayersOwnAndChecked) {
+    Client ann = Join("phone"), bob = Join("tablet");
+    const Parameters claim = {{"watchAd", true}, {"grantKey", "daily-20514"}};
+    EXPECT_EQ(ann.Call("ClaimDailyReward", claim), std::to_string(2 * m_Prices.dailyGems));
+    EXPECT_EQ(bob.Call("ClaimDailyReward", claim), std::to_string(2 * m_Prices.dailyGems)) << "his own claim";
+    EXPECT_EQ(Refusal(bob, "ClaimDailyReward", {{"watchAd", false}, {"grantKey", "daily-20514"}}), AlreadyExists);
+    EXPECT_EQ(Acknowledge(bob, {"daily-20514"}), "1");
+    EXPECT_EQ(Unacknowledged(bob), std::vector<GrantRecord>{});
+    ASSERT_EQ(Unacknowledged(ann).size(), 1u) << "his acknowledgement is not hers";
+    EXPECT_EQ(ann.Record("GemAmount"), bob.Record("GemAmount"));
+
+    for (const std::string& key :
+         {std::string(), std::string(kMaxGrantKeyLength + 1, 'k'), std::string("a key"), std::string("key';--")}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(Refusal(ann, "FinishWatchGemAd", {{"DestinyLevel", 0}, {"grantKey", key}}), InvalidRequest);
+    }
+    EXPECT_EQ(Refusal(ann, "FinishWatchGemAd", {{"DestinyLevel", 0}}), InvalidRequest) << "a grant needs a key";
+    EXPECT_EQ(ann.Call("FinishWatchGemAd", {{"grantKey", std::string(kMaxGrantKeyLength, 'k')}}),
+              std::to_string(m_Prices.boostGems));
 }
 
 } // namespace

@@ -73,6 +73,21 @@ TEST_F(RendererTest, NearerMeshesHideFartherOnesAndBacksAreNotDrawn) {
     EXPECT_EQ(At(0, 0), 0x006600u);
 }
 
+TEST_F(RendererTest, OnTheDensestDisplaysTheWorldIsDrawnSmallerAndStretchedOverTheWholePicture) {
+    AddTriangle({0, 0, 10}, Color::Hex(kRed), EShader::Unlit);
+    Draw();
+    const host::Bitmap sharp = m_Frame;
+    Game().TheRenderer().SetPixelsPerPoint(4);
+    Draw();
+    ASSERT_EQ(m_Frame.pixels.size(), sharp.pixels.size());
+    // Only the edges are softer.
+    std::size_t unlike = 0;
+    for (std::size_t i = 0; i < sharp.pixels.size(); ++i)
+        unlike += std::abs(static_cast<int>(sharp.pixels[i] & 0xFF) - static_cast<int>(m_Frame.pixels[i] & 0xFF)) > 16;
+    EXPECT_GT(unlike, 0u) << "drawn at full size";
+    EXPECT_LT(unlike, sharp.pixels.size() / 200);
+}
+
 TEST_F(RendererTest, OnlyASolidCoverSparesWhatLiesBehindIt) {
     AddTriangle({0, 0, 10}, Color::Hex(kRed), EShader::Unlit);
     Image& cover = AddBox(*m_Canvas, Place::Fill(-10), kBlack);
@@ -245,6 +260,25 @@ TEST_F(RendererTest, ABranchDrawnWholeShowsItsStandInWhileAPictureInItWaits) {
     DrawOnASlowMachine();
     EXPECT_EQ(At(0, 150), kRed);
     EXPECT_NE(At(100, 0), kRed);
+}
+
+// A mark that a card is new lies over its face, and never over its back.
+TEST_F(RendererTest, ACompanionOfABranchIsLeftOutWhileItsStandInShows) {
+    SceneObject& face = m_Canvas->AddChild("Face", Place::Size(400, 400));
+    AddBox(face, Place::Fill(), kRed);
+    AddBox(face, Place::Center(-100, 0, 100, 100), kWhite).m_Sprite = Sprite("monsters/ashpup");
+    SceneObject& back = AddBox(*m_Canvas, Place::Size(400, 400), kGreen).Object();
+    back.SetActive(false);
+    SceneObject& mark = AddBox(*m_Canvas, Place::Center(0, 150, 60, 60), kWhite).Object();
+    auto& whole = face.Add<DrawnWhole>();
+    whole.m_StandIn = back;
+    whole.m_Companions.push_back(mark);
+
+    DrawOnASlowMachine();
+    EXPECT_EQ(At(0, 150), kGreen);
+    DrawOnASlowMachine();
+    DrawOnASlowMachine();
+    EXPECT_EQ(At(0, 150), kWhite);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/save/CSaveLoad.h"
 #include "core/state/GameInstance.h"
 #include "management/reports/OfflineReportScreen.h"
+#include "platform/ui/Label.h"
 #include "support/BusyShopTest.h"
 
 namespace ff {
@@ -47,11 +48,11 @@ TEST_F(OfflineReportTest, TheEarningIsPaidOnceMoreHoweverTheReportEnds) {
 TEST_F(OfflineReportTest, LeavingTheGameNeitherLosesNorRepeatsTheDoubling) {
     Playtest& game = OpenBusyShop(0);
     const auto closeAndLeaveAtOnce = [&] {
+        const double before = Coins();
         game.Back();
         game.Step(2);
-        const double before = Coins();
+        EXPECT_NEAR(Coins() - before, 5000, 1) << "the player's at once, before the burst has shown";
         game.Away(1);
-        EXPECT_NEAR(Coins() - before, 5000, 1);
     };
     const auto pauseAndThenClose = [&] {
         game.Away(1);
@@ -103,6 +104,29 @@ TEST_F(OfflineReportTest, AnEmptyShopEarnsNothingAndTheCurrencyBarThaws) {
     EXPECT_EQ(GainFrom([&] { game.Back(); }), 0);
     EXPECT_FALSE(GameInstance::m_StopCoinGemTextLerp);
     EXPECT_TRUE(GameInstance::m_CanAutoRestock);
+}
+
+// Full shelves sell little in a moment away, such as a restart; only bare ones call for restocking.
+TEST_F(OfflineReportTest, AReportWithNoSaleSaysWhyOnlyWhereTheShelvesWereTheCause) {
+    constexpr std::string_view kFillShelves = "Fill your shelves";
+    struct Case {
+        int itemsOfEachKind;
+        double secondsAway;
+        bool blamesShelves;
+    };
+    for (const Case c : {Case{0, 2, true}, Case{0, 3601, true}, Case{40, 2, false}}) {
+        Playtest& game = OpenBusyShop(c.itemsOfEachKind);
+        GameInstance::m_OfflineTimeToEvaluate = c.secondsAway;
+        ShopGameMode::Instance()->EvaluateOfflineEarning();
+        game.Wait(0.5);
+        ASSERT_TRUE(Report().m_IsScreenOpen);
+        const std::string notice = Report().m_NoSaleText->GetText().Str();
+        EXPECT_EQ(notice.find(kFillShelves) != std::string::npos, c.blamesShelves) << notice;
+        if (c.itemsOfEachKind == 0) {
+            EXPECT_TRUE(game.Shows(notice));
+        }
+        game.Back();
+    }
 }
 
 TEST_F(OfflineReportTest, WithNothingToDoubleTheReportOffersOnlyAWayOn) {

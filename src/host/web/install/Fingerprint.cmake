@@ -1,9 +1,12 @@
 # Writes the service worker for the files in SITE: their list, and a fingerprint of their contents.
 # usage: cmake -DSITE=folder -DFILES=a;b -DTEMPLATE=service-worker.js -P Fingerprint.cmake
+# Every file under SITE/sounds is listed too.
 
 set(contents "")
 set(FILES_LIST "\"./\"")
-foreach(name IN LISTS FILES)
+file(GLOB_RECURSE sounds RELATIVE ${SITE} ${SITE}/sounds/*)
+list(SORT sounds)
+foreach(name IN LISTS FILES sounds)
     if(NOT EXISTS ${SITE}/${name})
         message(FATAL_ERROR "The page has no ${name}")
     endif()

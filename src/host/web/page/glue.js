@@ -1,152 +1,106 @@
-// The page's side of the web host: the canvas and its size, fingers and keys, the page's visibility, the data folder
-// kept in IndexedDB, and the text and pictures that the browser draws for the game. The game's side calls it through
+// The page's side of the web host: the canvas and its size, fingers and keys, the page's visibility, and the text and
+// pictures that the browser draws for the game (the data folder is storage.js's). The game's side calls it through
 // the functions of src/host/web/Page.cpp, and it calls the game through the functions that the host exports.
-/* global Module, FS, addRunDependency, removeRunDependency, HEAPU8, HEAPF32, UTF8ToString */
+/* global Module, GLctx, ffContract, addRunDependency, removeRunDependency, HEAPU8, HEAPF32, UTF8ToString */
 
 var ffPage = (() => {
-  const kDataFolder = "/save";
-  const kBackKey = 0, kLeftKey = 1, kRightKey = 2, kUpKey = 3, kDownKey = 4, kSpaceKey = 5;
-  const keys = { Escape: kBackKey, ArrowLeft: kLeftKey, ArrowRight: kRightKey, ArrowUp: kUpKey, ArrowDown: kDownKey,
-                 " ": kSpaceKey };
+  // The keys and the pointer's events are the game's (ffContract, which the build writes).
+  const keys = ffContract.keys, kBackKey = ffContract.backKey, kSpaceKey = ffContract.spaceKey;
+  const pointer = ffContract.pointer;
   const canvas = document.getElementById("canvas");
   const typing = document.getElementById("typing");
   const page = { isPlaytest: new URLSearchParams(location.search).has("playtest"), isRunning: false };
 
-  // ---- The data folder: the file system in memory, copied to IndexedDB after every change.
-  //
-  // The database is opened before the game starts and kept open, so that a copy begins in the very call that asks for
-  // it: a page that is being closed runs no more callbacks, but the browser still commits a transaction begun in its
-  // pagehide handler. Each copy is one transaction of whole files, so the stored folder is always one that the game
-  // wrote: a killed browser keeps the last copy, whole.
+  // ---- The backend: the server that all players share when it is what served the page, which its health page
+  // tells; otherwise the embedded one, in the page's own storage.
 
-  const kDatabase = "foil-and-fame", kFiles = "files";
-  let database = null, isDirty = false;
-  let stored = new Map(); // path → the bytes last put in the database
+  const kBackendProbeMilliseconds = 3000;
 
-  function watchWrites() {
-    for (const name of ["write", "rename", "unlink", "truncate", "ftruncate", "mkdir", "rmdir"]) {
-      const original = FS[name];
-      FS[name] = function (...args) {
-        isDirty = true;
-        return original.apply(this, args);
-      };
-    }
-  }
-
-  function readFolder(path, files) {
-    for (const name of FS.readdir(path)) {
-      if (name === "." || name === "..")
-        continue;
-      const child = path + "/" + name;
-      if (FS.isDir(FS.stat(child).mode))
-        readFolder(child, files);
-      else
-        files.set(child, FS.readFile(child));
-    }
-    return files;
-  }
-
-  function isSame(a, b) {
-    if (!a || a.length !== b.length)
-      return false;
-    for (let i = 0; i < a.length; ++i)
-      if (a[i] !== b[i])
-        return false;
-    return true;
-  }
-
-  page.flush = () => {
-    if (!isDirty || !database)
-      return;
-    isDirty = false;
-    const files = readFolder(kDataFolder, new Map());
+  async function findBackend() {
+    const giveUp = new AbortController();
+    const timer = setTimeout(() => giveUp.abort(), kBackendProbeMilliseconds);
     try {
-      const copy = database.transaction(kFiles, "readwrite");
-      const store = copy.objectStore(kFiles);
-      const now = Date.now();
-      files.forEach((bytes, path) => {
-        if (!isSame(stored.get(path), bytes))
-          store.put({ contents: bytes, timestamp: now }, path);
-      });
-      for (const path of stored.keys())
-        if (!files.has(path))
-          store.delete(path);
-      copy.onerror = () => console.warn("The saves could not be copied to the browser's storage:", copy.error);
-      // Asked for now, the commit goes through even if the page is gone before the browser would commit by itself.
-      if (copy.commit)
-        copy.commit();
-      stored = files;
+      // Even a server that is unwell at the moment is the one to play on: the game waits for it as for any network.
+      const answer = await fetch("/health", { cache: "no-store", credentials: "omit", signal: giveUp.signal });
+      const health = await answer.json();
+      return typeof health.healthy === "boolean" ? location.origin : "";
     } catch (error) {
-      isDirty = true; // tried again after the next change
-      console.warn("The saves could not be copied to the browser's storage:", error);
+      return "";
+    } finally {
+      clearTimeout(timer);
     }
-  };
-
-  function writeFile(path, bytes) {
-    const folder = path.substring(0, path.lastIndexOf("/"));
-    let made = "";
-    for (const part of folder.split("/").filter((part) => part)) {
-      made += "/" + part;
-      if (!FS.analyzePath(made).exists)
-        FS.mkdir(made);
-    }
-    FS.writeFile(path, bytes);
-  }
-
-  // Reads the stored folder into the file system; with no storage (a private window that refuses it) the game plays
-  // on with what it writes in memory.
-  function openStore(done) {
-    let request;
-    try {
-      request = indexedDB.open(kDatabase, 1);
-    } catch (error) {
-      console.warn("The browser's storage can't be opened:", error);
-      done();
-      return;
-    }
-    request.onupgradeneeded = () => request.result.createObjectStore(kFiles);
-    request.onerror = () => {
-      console.warn("The browser's storage can't be opened:", request.error);
-      done();
-    };
-    request.onsuccess = () => {
-      const opened = request.result;
-      const reading = opened.transaction(kFiles, "readonly").objectStore(kFiles).openCursor();
-      reading.onsuccess = () => {
-        const cursor = reading.result;
-        if (cursor) {
-          const bytes = new Uint8Array(cursor.value.contents);
-          writeFile(cursor.key, bytes);
-          stored.set(cursor.key, bytes);
-          cursor.continue();
-          return;
-        }
-        database = opened;
-        done();
-      };
-      reading.onerror = () => {
-        console.warn("The saves could not be read from the browser's storage:", reading.error);
-        done();
-      };
-    };
   }
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
-    FS.mkdir(kDataFolder);
-    addRunDependency("saves");
-    openStore(() => {
-      watchWrites();
-      removeRunDependency("saves");
+    addRunDependency("backend");
+    findBackend().then((address) => {
+      page.backendAddress = address;
+      removeRunDependency("backend");
     });
     addRunDependency("fonts");
-    document.fonts.load("bold 64px Quicksand").finally(() => removeRunDependency("fonts"));
+    document.fonts.load(`bold 64px ${ffContract.quicksand}`).finally(() => removeRunDependency("fonts"));
   });
 
-  // ---- Pictures and labels drawn by the browser reach the game as premultiplied RGBA, as the renderer blends them.
+  // ---- Pictures and labels drawn by the browser. Those for the atlas go from a canvas straight into its texture, and
+  // the upload premultiplies them, as the renderer blends them; only the few that the game changes itself (greyed
+  // pictures, the meshes' textures) are read back into its memory.
 
-  page.copyPremultiplied = (painter, width, height, pixels) => {
-    const data = painter.getImageData(0, 0, width, height).data;
+  const painter = new OffscreenCanvas(64, 64).getContext("2d");
+  // The painted picture with its outermost pixels repeated once all round, so that filtering never reads a neighbour.
+  const framer = new OffscreenCanvas(64, 64).getContext("2d");
+  function grow(context, width, height) {
+    const canvas = context.canvas;
+    if (canvas.width < width || canvas.height < height) {
+      canvas.width = Math.max(canvas.width, width);
+      canvas.height = Math.max(canvas.height, height);
+    }
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.clearRect(0, 0, width, height);
+    return context;
+  }
+  function upload(canvas, x, y, width, height) {
+    const gl = GLctx;
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, true);
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, x, y, width, height, gl.RGBA, gl.UNSIGNED_BYTE, canvas);
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+  }
+
+  /// Cleared, for a picture of that size drawn from its top left. With `isClear`, the picture's outermost pixels
+  /// are clear (a glyph's margin round its ink), and the painter leaves a clear border round it already.
+  page.painter = (width, height, isClear = false) => {
+    const context = grow(painter, width + (isClear ? 2 : 0), height + (isClear ? 2 : 0));
+    if (isClear)
+      context.translate(1, 1);
+    return context;
+  };
+
+  /// Puts what was painted last, `width` × `height`, into the bound texture with its border's corner at (x, y).
+  page.copyPainted = (x, y, width, height, isClear = false) => {
+    if (isClear)
+      return upload(painter.canvas, x, y, width + 2, height + 2);
+    const from = painter.canvas, right = width - 1, bottom = height - 1;
+    grow(framer, width + 2, height + 2);
+    framer.imageSmoothingEnabled = false;
+    framer.drawImage(from, 0, 0, width, height, 1, 1, width, height);
+    framer.drawImage(from, 0, 0, 1, height, 0, 1, 1, height);
+    framer.drawImage(from, right, 0, 1, height, width + 1, 1, 1, height);
+    framer.drawImage(from, 0, 0, width, 1, 1, 0, width, 1);
+    framer.drawImage(from, 0, bottom, width, 1, 1, height + 1, width, 1);
+    framer.drawImage(from, 0, 0, 1, 1, 0, 0, 1, 1);
+    framer.drawImage(from, right, 0, 1, 1, width + 1, 0, 1, 1);
+    framer.drawImage(from, 0, bottom, 1, 1, 0, height + 1, 1, 1);
+    framer.drawImage(from, right, bottom, 1, 1, width + 1, height + 1, 1, 1);
+    upload(framer.canvas, x, y, width + 2, height + 2);
+  };
+
+  const reader = new OffscreenCanvas(64, 64).getContext("2d", { willReadFrequently: true });
+  /// Cleared, for a picture of that size that `readPremultiplied` then reads.
+  page.reader = (width, height) => grow(reader, width, height);
+
+  /// Premultiplied RGBA, into the game's memory at `pixels`.
+  page.readPremultiplied = (width, height, pixels) => {
+    const data = reader.getImageData(0, 0, width, height).data;
     for (let i = 0; i < data.length; i += 4) {
       const alpha = data[i + 3];
       if (alpha !== 255) {
@@ -199,14 +153,14 @@ var ffPage = (() => {
     if (event.pointerType === "mouse" && event.button !== 0)
       return;
     canvas.setPointerCapture(event.pointerId);
-    feedPointer(0, event);
+    feedPointer(pointer.down, event);
   });
   canvas.addEventListener("pointermove", (event) => {
     for (const each of event.getCoalescedEvents ? event.getCoalescedEvents() : [event])
-      feedPointer(1, each.pointerId === undefined ? event : each);
+      feedPointer(pointer.move, each.pointerId === undefined ? event : each);
   });
   for (const name of ["pointerup", "pointercancel"])
-    canvas.addEventListener(name, (event) => feedPointer(2, event));
+    canvas.addEventListener(name, (event) => feedPointer(pointer.up, event));
   canvas.addEventListener("wheel", (event) => {
     event.preventDefault();
     if (page.isRunning)
@@ -278,6 +232,40 @@ var ffPage = (() => {
     if (page.isRunning)
       Module._ff_web_set_hidden(1);
   });
+
+  // ---- A browser that can't run the game says so, in the player's language where the game has it.
+
+  /// The code of the game's language nearest the browser's: its own, or one of the same language elsewhere.
+  page.languageFor = (wanted) => {
+    const known = Object.keys(ffContract.cannotDraw);
+    for (const tag of wanted) {
+      const code = String(tag).toLowerCase();
+      const same = known.find((each) => each.toLowerCase() === code);
+      if (same)
+        return same;
+      if (code.startsWith("zh"))
+        return /^zh-(tw|hk|mo|hant)/.test(code) ? "zh-TW" : "zh-CN";
+      const language = known.find((each) => each === code.split("-")[0]);
+      if (language)
+        return language;
+    }
+    return "en";
+  };
+
+  page.showCannotDraw = () => {
+    const code = page.languageFor(navigator.languages && navigator.languages.length ? navigator.languages
+                                                                                    : [navigator.language]);
+    const problem = document.getElementById("problem");
+    problem.replaceChildren(...ffContract.cannotDraw[code].map((sentence) => {
+      const line = document.createElement("p");
+      line.textContent = sentence;
+      return line;
+    }));
+    problem.lang = code;
+    problem.dir = code === "ar" ? "rtl" : "ltr";
+    problem.style.display = "flex";
+    canvas.style.display = "none";
+  };
 
   // With "noopener" the browser answers null even when it opens the page, so only a thrown error tells.
   page.openLink = (url) => {

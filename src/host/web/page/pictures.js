@@ -5,7 +5,6 @@
 var ffPictures = (() => {
   const kLoading = 0, kReady = 1, kBroken = 2;
   const pictures = new Map(); // name -> {state, image}
-  const painter = new OffscreenCanvas(64, 64).getContext("2d", { willReadFrequently: true });
 
   return {
     // 0 while it loads, 1 when ready, 2 if it can't be drawn.
@@ -29,16 +28,14 @@ var ffPictures = (() => {
       };
       picture.image.src = url;
     },
+    // Onto the page's painter, for `ffPage.copyPainted`.
+    draw(name, width, height) {
+      ffPage.painter(width, height).drawImage(pictures.get(name).image, 0, 0, width, height);
+    },
     // Premultiplied, into `pixels`.
     paint(name, width, height, pixels) {
-      const canvas = painter.canvas;
-      if (canvas.width < width || canvas.height < height) {
-        canvas.width = Math.max(canvas.width, width);
-        canvas.height = Math.max(canvas.height, height);
-      }
-      painter.clearRect(0, 0, width, height);
-      painter.drawImage(pictures.get(name).image, 0, 0, width, height);
-      ffPage.copyPremultiplied(painter, width, height, pixels);
+      ffPage.reader(width, height).drawImage(pictures.get(name).image, 0, 0, width, height);
+      ffPage.readPremultiplied(width, height, pixels);
     },
   };
 })();

@@ -8,11 +8,11 @@
 // glyph. It is told by drawing each character alone and comparing it with a character that no font has, drawn in the
 // same fonts: the advance first and, only where that is the same, the pixels. Each character is looked at once for
 // each font list, so a number that changes in every frame costs a look-up a digit.
-/* global HEAPF32, ffPage */
+/* global HEAPF32, ffContract, ffPage */
 
 var ffText = (() => {
   const kSize = 64;
-  const kQuicksandThickening = 0.014;
+  const kQuicksandThickening = ffContract.quicksandThickening;
   const joined = /[\u0590-\u08FF\u0900-\u0DFF\u0E00-\u0FFF\u1000-\u109F\u1780-\u17FF\uFB1D-\uFDFF\uFE70-\uFEFF]/;
   // Scripts written without spaces, whose lines may break between any two words.
   const spaceless = /[\u0E00-\u0EFF\u1000-\u109F\u1780-\u17FF\u3000-\u9FFF\uAC00-\uD7AF\uF900-\uFAFF\uFF00-\uFFEF]/;
@@ -40,7 +40,6 @@ var ffText = (() => {
 
   const measurer = new OffscreenCanvas(1, 1).getContext("2d");
   const checker = new OffscreenCanvas(2 * kCheckSize, 2 * kCheckSize).getContext("2d", { willReadFrequently: true });
-  const painter = new OffscreenCanvas(64, 64).getContext("2d", { willReadFrequently: true });
 
   const fonts = [];      // Font lists, by their number.
   const glyphs = [];     // {font, text, colored, thickening}, by their number.
@@ -51,10 +50,10 @@ var ffText = (() => {
   const lacking = new Map();  // Whether no font has a character, by font and character.
   let language = "", font = 0, text = "", words = [], lines = [], width = -1, breaksWords = false;
 
+  // The game's fonts, then the phone's own for what they lack.
   function familiesFor(code) {
-    const han = { "zh-CN": "SC", "zh-TW": "TC", ko: "KR" }[code] || "JP";
-    return `Quicksand, "Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans Devanagari", ` +
-           `"Noto Sans CJK ${han}", system-ui, sans-serif`;
+    const families = ffContract.fonts[code] || ffContract.fonts[""];
+    return families.map((family) => `"${family}"`).join(", ") + ", system-ui, sans-serif";
   }
   function cssFont(number, size) {
     return `bold ${size}px ${fonts[number].families}`;
@@ -370,16 +369,10 @@ var ffText = (() => {
       HEAPF32[at + 2] = metrics.actualBoundingBoxRight / kSize;
       HEAPF32[at + 3] = metrics.actualBoundingBoxAscent / kSize;
     },
-    // Premultiplied, white or in the glyph's own colours, into `pixels`.
-    paint(number, size, outline, phase, left, top, pixelWidth, pixelHeight, pixels) {
+    // White or in the glyph's own colours, onto the page's painter, for `ffPage.copyPainted`.
+    paint(number, size, outline, phase, left, top, pixelWidth, pixelHeight) {
       const glyph = glyphs[number];
-      const canvas = painter.canvas;
-      if (canvas.width < pixelWidth || canvas.height < pixelHeight) {
-        canvas.width = Math.max(canvas.width, pixelWidth);
-        canvas.height = Math.max(canvas.height, pixelHeight);
-      }
-      painter.setTransform(1, 0, 0, 1, 0, 0);
-      painter.clearRect(0, 0, pixelWidth, pixelHeight);
+      const painter = ffPage.painter(pixelWidth, pixelHeight, true);
       useFont(painter, glyph.font, size);
       painter.textBaseline = "alphabetic";
       painter.textAlign = "left";
@@ -393,7 +386,6 @@ var ffText = (() => {
         painter.strokeText(glyph.text, x, y);
       }
       painter.fillText(glyph.text, x, y);
-      ffPage.copyPremultiplied(painter, pixelWidth, pixelHeight, pixels);
     },
   };
 })();

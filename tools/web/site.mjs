@@ -3,12 +3,17 @@ import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { existsSync } from "node:fs";
 import { extname, join, normalize, resolve, sep } from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 
 /// The page's folder: FF_SITE, or the web build's.
-export const siteFolder = resolve(process.env.FF_SITE ?? join(here, "../../../build/web/site"));
+export const siteFolder = resolve(process.env.FF_SITE ?? join(here, "../../build/web/site"));
+
+/// What the game and the page agree on (the keys, the saves' store), as the build wrote it beside the page.
+export async function pageContract(folder = siteFolder) {
+  return (await import(pathToFileURL(join(folder, "contract.mjs")).href)).default;
+}
 
 const kTypes = {
   ".html": "text/html; charset=utf-8",
@@ -20,17 +25,31 @@ const kTypes = {
   ".svg": "image/svg+xml",
   ".png": "image/png",
   ".ttf": "font/ttf",
+  ".opus": "audio/ogg",
+  ".mjs": "text/javascript; charset=utf-8",
 };
 
-/// Starts a server of the folder on the first free port from `firstPort`. Each request is counted in `served`, and
-/// `offline` makes every request fail as if the network were gone.
+/// Starts a server of the folder on the first free port from `firstPort`. Each request is counted in `served`,
+/// `offline` makes every request fail as if the network were gone, and `hold(path)` keeps the answers for a path
+/// back, as a slow network would, until the function that it returns is called.
 export async function serve(folder = siteFolder, firstPort = 8100 + (process.pid % 50)) {
   if (!existsSync(join(folder, "index.html")))
     throw new Error(`no page in ${folder}: build the web preset first`);
+  const held = new Map();
   const site = { served: [], offline: false };
+  site.hold = (path) => {
+    let release;
+    held.set(path, new Promise((done) => { release = done; }));
+    return () => {
+      held.delete(path);
+      release();
+    };
+  };
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
     site.served.push(path);
+    if (held.has(path))
+      await held.get(path);
     if (site.offline)
       return request.socket.destroy();
     const file = normalize(join(folder, path.endsWith("/") ? path + "index.html" : path));

@@ -1,9 +1,14 @@
-// A phone in headless Chromium: the browser, the page opened with "?playtest", and real fingers on it.
-import puppeteer from "puppeteer-core";
+// A phone in headless Chromium: the browser, the page opened with "?playtest", and real fingers on it. The browser
+// tests, the tools and the benchmarks drive the page with it.
+import { createRequire } from "node:module";
 import { after } from "node:test";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { pageContract } from "./site.mjs";
+
+// The driver comes with the browser tests' packages: `npm ci` in tests/web.
+const puppeteer = createRequire(new URL("../../tests/web/package.json", import.meta.url))("puppeteer-core");
 
 export const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 export const kTablet = { width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -35,13 +40,14 @@ export async function forget(profile) {
   profiles.delete(profile);
 }
 
-export async function launch(profile) {
+/// `args` are more of Chromium's switches, as "--disable-webgl".
+export async function launch(profile, args = []) {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     userDataDir: profile,
     // Tests run as root on CI, where Chromium's sandbox can't start; WebGL is drawn in software.
-    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio"],
+    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio", ...args],
     protocolTimeout: kLoadSeconds * 1000,
   });
   browsers.add(browser);
@@ -180,19 +186,24 @@ export function kill(browser) {
   return new Promise((done) => browser.process().once("exit", done));
 }
 
-/// Waits until the browser's storage holds a save written at `since` (the page's clock) or later.
+/// Waits until the browser's storage holds a folder copied at `since` (the page's clock) or later.
 export async function untilSaved(phone, since) {
-  await phone.page.waitForFunction((from) => new Promise((done) => {
-    const opening = indexedDB.open("foil-and-fame");
+  const { saveStore } = await pageContract();
+  await phone.page.waitForFunction((from, store) => new Promise((done) => {
+    const opening = indexedDB.open(store.database);
     opening.onerror = () => done(false);
     opening.onsuccess = () => {
       const database = opening.result;
-      const reading = database.transaction("files").objectStore("files").getAll();
+      if (!database.objectStoreNames.contains(store.folders)) {
+        database.close();
+        return done(false);
+      }
+      const reading = database.transaction(store.folders).objectStore(store.folders).getAll();
       reading.onsuccess = () => {
         database.close();
-        done(reading.result.some((file) => file.contents && file.timestamp >= from));
+        done(reading.result.some((folder) => folder && folder.files && folder.savedAt >= from));
       };
       reading.onerror = () => done(false);
     };
-  }), { timeout: 30_000, polling: 100 }, since);
+  }), { timeout: 30_000, polling: 100 }, since, saveStore);
 }

@@ -1,0 +1,57 @@
+#include "host/HostParts.h"
+
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ff::host {
+namespace {
+
+/// Seconds. A longer gap between frames is the machine's doing, not the game's: time away is evaluated on resume.
+constexpr double kLongestFrame = 0.25;
+
+} // namespace
+
+void HostParts::FitDisplay(HostScreen& screen) {
+    const HostScreen::Measure measure = screen.MeasureDrawable();
+    const glm::ivec2 size = glm::max(measure.pixels, 1);
+    if (size != glm::ivec2(Display::Width(), Display::Height()))
+        Display::Resize(size.x, size.y);
+    renderer.SetPixelsPerPoint(measure.pixelsPerPoint);
+}
+
+void HostParts::RunFrame(HostScreen& screen, const Stepper& step, double now) {
+    if (m_IsPaused)
+        return;
+    const double elapsed = m_LastFrame ? std::clamp(now - *m_LastFrame, 0.0, kLongestFrame) : 0;
+    m_LastFrame = now;
+    FitDisplay(screen);
+    // A sound whose clip is still on its way starts as far in as it would have got.
+    audio.StartWaiting(elapsed);
+    step(static_cast<float>(elapsed));
+    if (Input::PointerWentUp())
+        Log::Info("The pointer lifted at {:.0f}, {:.0f}", Input::PointerPosition().x, Input::PointerPosition().y);
+    screen.FollowWishes();
+    // The first frame is the loading screen, which should come whole.
+    m_HasShown ? renderer.DrawInTime() : renderer.Draw();
+    if (!renderer.IsComplete())
+        return;
+    renderer.CopyToWindow();
+    screen.Present(!std::exchange(m_HasShown, true));
+}
+
+bool HostParts::SetPaused(Engine& engine, bool isPaused) {
+    if (std::exchange(m_IsPaused, isPaused) == isPaused)
+        return false;
+    Log::Info("{}", isPaused ? "Paused" : "Resumed");
+    fingers.LiftAll();
+    audio.SetPaused(isPaused);
+    engine.SetPaused(isPaused);
+    m_LastFrame.reset();
+    return true;
+}
+
+} // namespace ff::host

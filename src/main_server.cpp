@@ -1,0 +1,248 @@
+// foil-server: the backend that every player's game shares, over HTTP. See docs/server.md.
+//
+//   foil-server --store sqlite:backend.sqlite --site build/web/site
+//   foil-server --store postgresql://user@host/foil --port 8443 --certificate cert.pem --key key.pem
+//   foil-server --store STORE admin send PLAYER KEY VALUE
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "server/net/HttpServer.h"
+#include "server/rules/BackendService.h"
+#include "server/rules/GemVoucher.h"
+#include "server/rules/PlayerData.h"
+#include "server/rules/Upkeep.h"
+#include "server/store/OpenStore.h"
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <fmt/format.h>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace ff;
+using namespace ff::server;
+
+/// Once a minute each server looks for work done once for everyone; the store lets only one do it.
+constexpr auto kUpkeepInterval = std::chrono::seconds(60);
+constexpr std::string_view kSqlitePrefix = "sqlite:";
+
+HttpServer* g_Server = nullptr;
+
+/// `sqlite:PATH` or a `postgresql://` URL, as OpenStore takes it.
+std::string StoreLocation(const std::string& store) {
+    return store.starts_with(kSqlitePrefix) ? store.substr(kSqlitePrefix.size()) : store;
+}
+
+/// What the log calls the store: a database's address without its password.
+std::string StoreName(const std::string& location) {
+    const std::size_t scheme = location.find("://");
+    const std::size_t at = location.rfind('@');
+    if (scheme == std::string::npos || at == std::string::npos || at < scheme)
+        return location;
+    return location.substr(0, scheme + 3) + location.substr(at + 1);
+}
+
+/// Each worker thread keeps a connection of its own, opened when it first serves.
+class ConnectionPerThread {
+public:
+    explicit ConnectionPerThread(std::string location) : m_Location(std::move(location)) {}
+
+    Store& ThisThreads() {
+        thread_local std::unique_ptr<Store> connection;
+        if (!connection)
+            connection = OpenStore(m_Location);
+        return *connection;
+    }
+
+private:
+    std::string m_Location;
+};
+
+class BackendApi final : public ApiHandler {
+public:
+    BackendApi(const BackendService& service, ConnectionPerThread& connections)
+        : m_Service(service), m_Connections(connections) {}
+
+    ApiAnswer Serve(const ApiCall& call) override {
+        const contract::WireAnswer answer =
+            m_Service.Serve([this]() -> Store& { return m_Connections.ThisThreads(); },
+                            {call.operation, call.ticket, call.body, call.clientVersion, call.address});
+        return {answer.status, answer.body, answer.retryAfterSeconds};
+    }
+
+    bool IsHealthy() override {
+        try {
+            m_Connections.ThisThreads().Query("SELECT 1");
+            return true;
+        } catch (const StoreError& error) {
+            Log::Error("The store can't be reached: {}", error.what());
+            return false;
+        }
+    }
+
+private:
+    const BackendService& m_Service;
+    ConnectionPerThread& m_Connections;
+};
+
+/// Runs the upkeep now and then until told to stop, on a connection of its own.
+class Upkeeper {
+public:
+    Upkeeper(const std::string& location, const BackendRules& rules)
+        : m_Thread([this, location, &rules] { Run(location, rules); }) {}
+    Upkeeper(const Upkeeper&) = delete;
+    Upkeeper& operator=(const Upkeeper&) = delete;
+    ~Upkeeper() {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_IsStopping = true;
+        }
+        m_Wake.notify_all();
+    }
+
+private:
+    void Run(const std::string& location, const BackendRules& rules) {
+        std::unique_lock lock(m_Mutex);
+        while (!m_IsStopping) {
+            lock.unlock();
+            try {
+                const std::unique_ptr<Store> store = OpenStore(location);
+                Transaction transaction(*store);
+                const UpkeepDone done =
+                    RunUpkeep(*store, rules, std::chrono::floor<std::chrono::seconds>(WallClock::Now()));
+                transaction.Commit();
+                if (done.erasedAccounts > 0 || done.closedSeasons > 0)
+                    Log::Info("Upkeep: {} accounts erased, {} seasons closed", done.erasedAccounts, done.closedSeasons);
+            } catch (const StoreError& error) {
+                Log::Warning("Upkeep waits for the store: {}", error.what());
+            }
+            lock.lock();
+            m_Wake.wait_for(lock, kUpkeepInterval, [this] { return m_IsStopping; });
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    bool m_IsStopping = false;
+    std::jthread m_Thread;
+};
+
+void StopOnSignal(int /*signal*/) {
+    if (g_Server)
+        g_Server->Stop();
+}
+
+/// Writes a value into a player's record, where the game reads it at its next login.
+int SendToPlayer(const std::string& location, const std::string& player, const std::string& key,
+                 const std::string& value) {
+    constexpr std::string_view kDevicePrefix = "device:";
+    const std::unique_ptr<Store> store = OpenStore(location);
+    Transaction transaction(*store);
+    std::string playerId = player;
+    if (player.starts_with(kDevicePrefix)) {
+        const auto row = store->First("SELECT player FROM identities WHERE identity = ? AND kind IN (0, 1)",
+                                      {std::string_view(player).substr(kDevicePrefix.size())});
+        if (!row) {
+            fmt::print(stderr, "No account has the device {}\n", player.substr(kDevicePrefix.size()));
+            return 1;
+        }
+        playerId = row->Text(0);
+    }
+    if (!store->First("SELECT 1 FROM accounts WHERE id = ?", {playerId})) {
+        fmt::print(stderr, "There is no player {}\n", playerId);
+        return 1;
+    }
+    PlayerData(*store, playerId, ESection::Record).Set(key, value);
+    transaction.Commit();
+    fmt::print("{} of {} is now \"{}\"\n", key, playerId, value);
+    return 0;
+}
+
+/// Where a phone on the same network finds the server, as `make web` says it.
+void PrintAddresses(std::uint16_t port, bool isSecure) {
+    fmt::print("Listening on port {}\n", port);
+    fmt::print("Play at {}://localhost:{}\n", isSecure ? "https" : "http", port);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App commandLine{"The backend that every player's game shares"};
+    std::string store = "sqlite:backend.sqlite";
+    std::string clock;
+    std::filesystem::path secretFile;
+    ServerOptions options;
+    options.port = 8080;
+    commandLine.add_option("--store", store, "sqlite:PATH, or a postgresql:// URL")->capture_default_str();
+    commandLine.add_option("--address", options.address, "Where to listen; :: is every address")->capture_default_str();
+    commandLine.add_option("--port", options.port, "0 picks a free one")->capture_default_str();
+    commandLine.add_option("--site", options.siteFolder, "The page's files, served beside the calls");
+    commandLine.add_option("--certificate", options.certificateFile, "TLS: the certificate chain, PEM");
+    commandLine.add_option("--key", options.keyFile, "TLS: the certificate's private key, PEM");
+    commandLine.add_option("--threads", options.workerThreads, "Threads that serve calls; 0 is two per core");
+    commandLine.add_option("--secret", secretFile,
+                           "The file of the secret that signs gem vouchers, made if missing; every server of one "
+                           "store takes the same. Default: the SQLite file's name with .key, or foil-server.key");
+    commandLine.add_option("--clock", clock, "Where the clock starts, as 2027-03-02T09:00:00Z; for tests");
+    commandLine
+        .add_option("--address-rate", options.limits.perAddress.perSecond,
+                    "Calls a second from one address; 0 is no limit")
+        ->capture_default_str();
+    commandLine
+        .add_option("--ticket-rate", options.limits.perTicket.perSecond, "Calls a second from one login; 0 is no limit")
+        ->capture_default_str();
+    CLI::App* admin = commandLine.add_subcommand("admin", "Support's tools")->require_subcommand(1);
+    CLI::App* send = admin->add_subcommand("send", "Gives a player's record a value, which the game reads at login");
+    std::string player, key, value;
+    send->add_option("PLAYER", player, "A player's id, or device:DEVICE_ID")->required();
+    send->add_option("KEY", key, "A record key, such as CustomGemAdd or CustomCall")->required();
+    send->add_option("VALUE", value)->required();
+    CLI11_PARSE(commandLine, argc, argv);
+    if (options.certificateFile.empty() != options.keyFile.empty()) {
+        fmt::print(stderr, "TLS takes both --certificate and --key\n");
+        return 2;
+    }
+
+    try {
+        const std::string location = StoreLocation(store);
+        if (send->parsed())
+            return SendToPlayer(location, player, key, value);
+        if (!clock.empty()) {
+            const std::optional<UtcTime> start = ParseUtcTime(clock);
+            if (!start) {
+                fmt::print(stderr, "--clock takes a time such as 2027-03-02T09:00:00Z\n");
+                return 2;
+            }
+            WallClock::StartAt(*start);
+        }
+        // Opened once here, so that a store that can't be used, or is newer than this program, stops it at once.
+        OpenStore(location);
+
+        BackendRules rules = BackendRules::Load();
+        if (secretFile.empty())
+            secretFile = store.starts_with(kSqlitePrefix) ? std::filesystem::path(location) += ".key"
+                                                          : std::filesystem::path("foil-server.key");
+        rules.voucherSecret = LoadOrMakeSecret(secretFile);
+        const BackendService service(std::move(rules), StoreName(location));
+        ConnectionPerThread connections(location);
+        BackendApi api(service, connections);
+        HttpServer server(options, api);
+        const Upkeeper upkeep(location, service.Rules());
+        g_Server = &server;
+        std::signal(SIGINT, StopOnSignal);
+        std::signal(SIGTERM, StopOnSignal);
+        PrintAddresses(server.Port(), !options.certificateFile.empty());
+        server.Run();
+        g_Server = nullptr;
+        Log::Info("Stopped");
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "foil-server: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,268 @@
+// Every call that the game makes of its backend, declared once for both sides: its name, its parameters, its result,
+// whether it needs a login ticket, and whether it is a read that may be sent again. `Operations` lists them all.
+//
+// A change to a parameter or a result that an older game would misread is a new contract version (Wire.h).
+#pragma once
+
+#include "platform/backend/BackendClient.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace ff::contract {
+
+/// Acts for the player whose ticket it carries, and may change what the backend holds.
+struct Change {
+    static constexpr bool kNeedsTicket = true;
+    static constexpr bool kIsRead = false;
+};
+
+/// Acts for the player whose ticket it carries, and may be served twice.
+struct Read {
+    static constexpr bool kNeedsTicket = true;
+    static constexpr bool kIsRead = true;
+};
+
+/// A login's answer: the account, and the ticket that the calls after it carry until it expires.
+struct TicketedLogin {
+    LoginResult login;
+    std::string ticket;
+    std::int64_t expires = 0; ///< Seconds since 1970, UTC.
+};
+
+struct Login : Change {
+    static constexpr bool kNeedsTicket = false;
+    static constexpr std::string_view kName = "Login";
+    struct Params {
+        std::string titleId;
+        Identity identity;
+        bool createAccount = false;
+        /// Made by the game at start. What the backend tells once a launch it tells once for each.
+        std::string launch;
+    };
+    using Result = TicketedLogin;
+};
+
+struct Link : Change {
+    static constexpr std::string_view kName = "Link";
+    struct Params {
+        Identity identity;
+        bool force = false;
+    };
+    using Result = Done;
+};
+
+struct GetAccountInfo : Read {
+    static constexpr std::string_view kName = "GetAccountInfo";
+    struct Params {
+        std::string playerId;
+    };
+    using Result = AccountInfo;
+};
+
+struct FindAccount : Read {
+    static constexpr std::string_view kName = "FindAccount";
+    struct Params {
+        std::string displayName;
+    };
+    using Result = AccountInfo;
+};
+
+struct GetProfile : Read {
+    static constexpr std::string_view kName = "GetProfile";
+    struct Params {
+        std::string playerId;
+    };
+    using Result = PlayerProfile;
+};
+
+struct SetDisplayName : Change {
+    static constexpr std::string_view kName = "SetDisplayName";
+    struct Params {
+        std::string name;
+    };
+    using Result = Done;
+};
+
+struct GetUserData : Read {
+    static constexpr std::string_view kName = "GetUserData";
+    struct Params {
+        EUserData kind = EUserData::Writable;
+        std::string playerId;
+        Strings keys;
+    };
+    using Result = UserDataResult;
+};
+
+struct UpdateUserData : Change {
+    static constexpr std::string_view kName = "UpdateUserData";
+    struct Params {
+        KeyValues values;
+    };
+    using Result = Done;
+};
+
+struct RemoveUserData : Change {
+    static constexpr std::string_view kName = "RemoveUserData";
+    struct Params {
+        Strings keys;
+    };
+    using Result = Done;
+};
+
+struct CallFunction : Change {
+    static constexpr std::string_view kName = "CallFunction";
+    struct Params {
+        std::string name;
+        Parameters parameters;
+    };
+    using Result = FunctionResult;
+};
+
+struct RunScript : Change {
+    static constexpr std::string_view kName = "RunScript";
+    struct Params {
+        std::string name;
+        Parameters parameters;
+    };
+    using Result = FunctionResult;
+};
+
+struct GetLeaderboard : Read {
+    static constexpr std::string_view kName = "GetLeaderboard";
+    struct Params {
+        std::string statistic;
+        std::optional<int> version; ///< The current one when absent.
+        int maxEntries = 0;
+    };
+    using Result = LeaderboardResult;
+};
+
+struct GetTitleNews : Read {
+    static constexpr std::string_view kName = "GetTitleNews";
+    struct Params {};
+    using Result = TitleNewsResult;
+};
+
+struct GetPlayerTags : Read {
+    static constexpr std::string_view kName = "GetPlayerTags";
+    struct Params {
+        std::string playerId;
+    };
+    using Result = PlayerTagsResult;
+};
+
+struct GetFriends : Read {
+    static constexpr std::string_view kName = "GetFriends";
+    struct Params {};
+    using Result = FriendListResult;
+};
+
+struct RemoveFriend : Change {
+    static constexpr std::string_view kName = "RemoveFriend";
+    struct Params {
+        std::string friendId;
+    };
+    using Result = Done;
+};
+
+struct SetFriendTags : Change {
+    static constexpr std::string_view kName = "SetFriendTags";
+    struct Params {
+        std::string friendId;
+        Strings tags;
+    };
+    using Result = Done;
+};
+
+struct CreateSharedGroup : Change {
+    static constexpr std::string_view kName = "CreateSharedGroup";
+    struct Params {
+        std::string groupId;
+    };
+    using Result = CreateSharedGroupResult;
+};
+
+struct AddSharedGroupMembers : Change {
+    static constexpr std::string_view kName = "AddSharedGroupMembers";
+    struct Params {
+        std::string groupId;
+        Strings playerIds;
+    };
+    using Result = Done;
+};
+
+struct RemoveSharedGroupMembers : Change {
+    static constexpr std::string_view kName = "RemoveSharedGroupMembers";
+    struct Params {
+        std::string groupId;
+        Strings playerIds;
+    };
+    using Result = Done;
+};
+
+struct UpdateSharedGroupData : Change {
+    static constexpr std::string_view kName = "UpdateSharedGroupData";
+    struct Params {
+        std::string groupId;
+        KeyValues values;
+    };
+    using Result = Done;
+};
+
+struct GetSharedGroupData : Read {
+    static constexpr std::string_view kName = "GetSharedGroupData";
+    struct Params {
+        std::string groupId;
+    };
+    using Result = SharedGroupDataResult;
+};
+
+struct ListGuilds : Read {
+    static constexpr std::string_view kName = "ListGuilds";
+    struct Params {};
+    using Result = GuildListResult;
+};
+
+struct CreateGuild : Change {
+    static constexpr std::string_view kName = "CreateGuild";
+    struct Params {
+        std::string name;
+    };
+    using Result = GuildInfo;
+};
+
+struct DeleteGuild : Change {
+    static constexpr std::string_view kName = "DeleteGuild";
+    struct Params {
+        EntityKey guild;
+    };
+    using Result = Done;
+};
+
+struct ChangeGuild : Change {
+    static constexpr std::string_view kName = "ChangeGuild";
+    struct Params {
+        EGuildAction action = EGuildAction::Invite;
+        EntityKey guild;
+        EntityKey member;
+    };
+    using Result = Done;
+};
+
+template <class... Ops>
+struct OperationList {
+    /// Calls `visit.template operator()<Op>()` for each, in order.
+    template <class Visitor>
+    static void ForEach(Visitor&& visit) {
+        (visit.template operator()<Ops>(), ...);
+    }
+};
+
+using Operations =
+    OperationList<Login, Link, GetAccountInfo, FindAccount, GetProfile, SetDisplayName, GetUserData, UpdateUserData,
+                  RemoveUserData, CallFunction, RunScript, GetLeaderboard, GetTitleNews, GetPlayerTags, GetFriends,
+                  RemoveFriend, SetFriendTags, CreateSharedGroup, AddSharedGroupMembers, RemoveSharedGroupMembers,
+                  UpdateSharedGroupData, GetSharedGroupData, ListGuilds, CreateGuild, DeleteGuild, ChangeGuild>;
+
+} // namespace ff::contract

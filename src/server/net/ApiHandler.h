@@ -1,0 +1,38 @@
+// What the web server hands to the backend's rules, and what it gets back. The server knows nothing of the operations:
+// it parses, limits and times the requests, and the handler decides what each one means.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ff::server {
+
+/// One call of the backend's API: `POST /v1/OPERATION` with a JSON body.
+struct ApiCall {
+    std::string operation;     ///< From the path, letters, digits and underscores only.
+    std::string ticket;        ///< From "Authorization: Bearer TICKET", empty if none.
+    std::string body;          ///< The request's body, at most the body limit.
+    std::string clientVersion; ///< From a "Foil-Client" header, empty if none.
+    std::string address;       ///< The peer's address, IPv4 as "127.0.0.1" even on a dual-stack socket.
+};
+
+/// What goes back to the game. The body is sent as `application/json`.
+struct ApiAnswer {
+    int status = 200;
+    std::string body;
+    std::optional<int> retryAfterSeconds; ///< Sent as a "Retry-After" header when set.
+};
+
+/// Serves calls. Both functions may block, as they run store transactions: the server calls them on a pool of worker
+/// threads, several at once, and never on the threads that move the bytes. An exception thrown out of either is
+/// answered with status 500 and logged.
+class ApiHandler {
+public:
+    virtual ~ApiHandler() = default;
+
+    virtual ApiAnswer Serve(const ApiCall& call) = 0;
+    /// Asked for each `GET /health`, so that a load balancer stops sending to a server whose store is gone.
+    virtual bool IsHealthy() = 0;
+};
+
+} // namespace ff::server

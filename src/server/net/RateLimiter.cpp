@@ -1,0 +1,50 @@
+#include "server/net/RateLimiter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ff::server {
+
+namespace {
+// Often enough to keep the table small, seldom enough that its walk costs nothing.
+constexpr std::chrono::seconds kSweepInterval{30};
+} // namespace
+
+RateLimiter::RateLimiter(RateLimit limit) : m_Limit(limit) {
+    m_Limit.burst = std::max(m_Limit.burst, 1.0);
+}
+
+std::optional<int> RateLimiter::Take(std::string_view key, Clock::time_point now) {
+    if (m_Limit.perSecond <= 0)
+        return std::nullopt;
+    const std::lock_guard lock(m_Mutex);
+    if (now >= m_NextSweep)
+        Sweep(now);
+    auto [place, added] = m_Buckets.try_emplace(std::string(key), Bucket{m_Limit.burst, now});
+    Bucket& bucket = place->second;
+    if (!added) {
+        const double seconds = std::chrono::duration<double>(now - bucket.filled).count();
+        bucket.tokens = std::min(m_Limit.burst, bucket.tokens + std::max(seconds, 0.0) * m_Limit.perSecond);
+        bucket.filled = now;
+    }
+    if (bucket.tokens >= 1) {
+        bucket.tokens -= 1;
+        return std::nullopt;
+    }
+    return std::max(1, static_cast<int>(std::ceil((1 - bucket.tokens) / m_Limit.perSecond)));
+}
+
+std::size_t RateLimiter::TrackedKeys() const {
+    const std::lock_guard lock(m_Mutex);
+    return m_Buckets.size();
+}
+
+void RateLimiter::Sweep(Clock::time_point now) {
+    std::erase_if(m_Buckets, [&](const auto& entry) {
+        const double seconds = std::chrono::duration<double>(now - entry.second.filled).count();
+        return entry.second.tokens + seconds * m_Limit.perSecond >= m_Limit.burst;
+    });
+    m_NextSweep = now + kSweepInterval;
+}
+
+} // namespace ff::server

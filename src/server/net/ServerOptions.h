@@ -1,0 +1,49 @@
+// How the web server listens, and what it allows one client. Every limit protects the players from each other: a
+// client that sends too much, too slowly or too often is refused before its request costs a store transaction.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace ff::server {
+
+/// A token bucket: `burst` requests at once, then `perSecond` on average.
+struct RateLimit {
+    double perSecond = 0; ///< 0 leaves the requests unlimited.
+    double burst = 1;
+};
+
+struct ServerLimits {
+    std::size_t maxBodyBytes = 1024 * 1024; ///< A cloud save is the largest body the game sends.
+    std::size_t maxHeaderBytes = 16 * 1024;
+    /// From a request's first byte to its last. A client that sends half a request and waits is dropped after it.
+    std::chrono::milliseconds requestTimeout{10'000};
+    /// How long a kept-alive connection may wait for its next request.
+    std::chrono::milliseconds idleTimeout{120'000};
+    /// Only calls of the API count, not health checks nor the site's files. A ticket is counted apart from its
+    /// address, and an IPv6 address by its /64, which one household holds.
+    RateLimit perAddress{20, 100};
+    RateLimit perTicket{10, 50};
+    /// Connections past this are closed as soon as they are accepted.
+    std::size_t maxConnections = 30'000;
+    /// How long Stop waits for requests under way before it drops their connections.
+    std::chrono::milliseconds stopGrace{10'000};
+};
+
+struct ServerOptions {
+    std::string address = "::"; ///< "::" takes IPv4 as well as IPv6.
+    std::uint16_t port = 0;     ///< 0 takes any free port: Port() tells which.
+    int ioThreads = 0;          ///< Threads that move the bytes; 0 is one per core.
+    int workerThreads = 0;      ///< Threads that run the handler; 0 is two per core.
+    /// TLS when both are given, PEM files. The certificate file may hold the chain after it.
+    std::filesystem::path certificateFile;
+    std::filesystem::path keyFile;
+    /// Files served to GET and HEAD at every other path; none when empty.
+    std::filesystem::path siteFolder;
+    ServerLimits limits;
+};
+
+} // namespace ff::server

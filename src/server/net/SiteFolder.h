@@ -1,0 +1,55 @@
+// The files of the web page, as the server sends them: found safely under their folder, typed, and compressed once
+// for each version of a file.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace ff::server {
+
+struct SiteFile {
+    std::filesystem::path path;
+    std::string_view contentType;
+    bool compressible = false; ///< Pictures that are compressed already gain nothing.
+    std::uintmax_t size = 0;
+    std::time_t modified = 0; ///< Whole seconds, as Last-Modified tells them.
+    std::int64_t version = 0; ///< The modification time in nanoseconds: a rebuilt file is a new version.
+};
+
+struct SiteLookup {
+    int status = 404; ///< 200 with the file, 404 for none, 400 for a path that tries to leave the folder.
+    SiteFile file;
+};
+
+class SiteFolder {
+public:
+    explicit SiteFolder(const std::filesystem::path& root);
+
+    /// The file at a request's target ("/" and folders are their index.html). No target reaches outside the folder:
+    /// not by "..", escaped or not, nor by a link that points out.
+    SiteLookup Find(std::string_view target) const;
+
+    /// The file gzip-compressed, read and compressed on the first call for its version. Blocks meanwhile, and so
+    /// does a second caller for the same file. Null when the file can't be read or compressed.
+    std::shared_ptr<const std::string> Compressed(const SiteFile& file);
+
+private:
+    struct Entry {
+        std::mutex mutex;
+        std::int64_t version = -1;
+        std::shared_ptr<const std::string> bytes;
+    };
+
+    std::filesystem::path m_Root;
+    std::mutex m_Mutex;
+    /// One entry for each file ever compressed; a new version replaces the old.
+    std::map<std::filesystem::path, std::shared_ptr<Entry>> m_Compressed;
+};
+
+} // namespace ff::server

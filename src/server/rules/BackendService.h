@@ -1,0 +1,47 @@
+// The backend's one way in, for the server and the embedded backend alike: reads a call by the contract, finds whom
+// it acts for by its login ticket, serves it by the rules in one transaction, and writes the result or the error.
+// Every call is answered, whatever goes wrong.
+//
+// Many threads may serve at once, each with a store connection of its own: nothing here changes while it serves.
+#pragma once
+
+#include "server/contract/Wire.h"
+#include "server/rules/BackendRules.h"
+#include "server/store/Store.h"
+
+#include <functional>
+
+namespace ff::server {
+
+struct Request;
+
+class BackendService {
+public:
+    /// Gives the connection to serve a call on, opening it if need be. Throws StoreError if it can't.
+    using StoreSource = std::function<Store&()>;
+
+    /// `storeName` tells the log which store failed: its file, or its database.
+    BackendService(BackendRules rules, std::string storeName);
+
+    /// A refusal is status 400 and changes nothing; a call without a valid ticket 401, an operation that doesn't
+    /// exist 404, a game that speaks an older contract 426; a store without room for a change 507, a store that fails
+    /// otherwise 503, and any other fault 500.
+    contract::WireAnswer Serve(const StoreSource& store, const contract::WireCall& call) const;
+    contract::WireAnswer Serve(Store& store, const contract::WireCall& call) const;
+
+    const BackendRules& Rules() const { return m_Rules; }
+    /// Only while nothing is being served.
+    BackendRules& Rules() { return m_Rules; }
+
+private:
+    using Work = std::function<std::string(const Request&)>;
+    template <class Op>
+    contract::WireAnswer ServeAs(const StoreSource& store, const contract::WireCall& call) const;
+    contract::WireAnswer Transact(const StoreSource& store, const std::string& label, bool needsTicket,
+                                  const std::string& ticket, const Work& work) const;
+
+    BackendRules m_Rules;
+    std::string m_StoreName;
+};
+
+} // namespace ff::server

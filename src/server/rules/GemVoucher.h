@@ -1,0 +1,32 @@
+// A player's gem balance as the backend signed it. The game keeps the latest one it was given; should the backend
+// ever lose the player's account (its store lost or put back from an old copy), a new account takes up the gems of
+// the voucher and no more, once. A count that the game only says it has is never taken.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ff::server {
+
+struct GemVoucher {
+    std::string player;
+    int gems = 0;
+    std::int64_t issued = 0; ///< Seconds since 1970, UTC.
+};
+
+/// Signed with the backend's secret.
+std::string WriteGemVoucher(std::string_view secret, const GemVoucher& voucher);
+/// None for a text that this backend did not sign, or that was changed since.
+std::optional<GemVoucher> ReadGemVoucher(std::string_view secret, std::string_view text);
+
+/// HMAC-SHA-256 in lower-case hexadecimal.
+std::string HmacSha256Hex(std::string_view key, std::string_view message);
+
+/// The secret in the file, made there (readable by its owner alone) if the file is missing. Throws
+/// std::runtime_error if it can't be read or made.
+std::string LoadOrMakeSecret(const std::filesystem::path& file);
+
+} // namespace ff::server

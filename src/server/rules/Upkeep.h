@@ -1,0 +1,20 @@
+// Work that is done once for all players rather than in anybody's request: erasing the accounts whose grace has run
+// out, and fixing the final places of each season that has ended.
+#pragma once
+
+#include "server/rules/BackendRules.h"
+
+namespace ff::server {
+
+class Store;
+
+struct UpkeepDone {
+    int erasedAccounts = 0;
+    int closedSeasons = 0;
+};
+
+/// Inside a transaction; every login runs it first. Safe to run at any time from any number of processes: a job that
+/// another process is at is left to it, without waiting, and what is done is not done again.
+UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now);
+
+} // namespace ff::server

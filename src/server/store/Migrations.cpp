@@ -1,0 +1,305 @@
+#include "server/store/Migrations.h"
+
+#include "platform/Log.h"
+#include "server/store/Store.h"
+
+#include <fmt/format.h>
+
+#include <span>
+
+namespace ff::server {
+namespace {
+
+/// Taken, on PostgreSQL, by whoever migrates. It is an advisory lock of the connection rather than of the transaction:
+/// a serializable transaction sees the store as it was at its first statement, and one that had begun by waiting for
+/// the lock would not see the tables that the migration it waited for had made.
+constexpr std::int64_t kMigrationLock = 0x466F696C4D696772; // "FoilMigr"
+
+// The tables as they were before their versions were counted, in SQLite's words. Times are seconds since 1970, UTC.
+constexpr const char* kFirstTables = R"sql(
+CREATE TABLE IF NOT EXISTS accounts (
+    id TEXT PRIMARY KEY,
+    display_name TEXT UNIQUE COLLATE NOCASE,
+    first_login INTEGER NOT NULL,
+    last_login INTEGER NOT NULL,
+    delete_after INTEGER
+);
+CREATE TABLE IF NOT EXISTS identities (
+    kind INTEGER NOT NULL,
+    identity TEXT NOT NULL,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    UNIQUE (kind, identity)
+);
+CREATE TABLE IF NOT EXISTS player_data (
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    section TEXT NOT NULL CHECK (section IN ('save', 'record', 'private')),
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (player, section, key)
+);
+CREATE TABLE IF NOT EXISTS tags (
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    tag TEXT NOT NULL,
+    PRIMARY KEY (player, tag)
+);
+CREATE TABLE IF NOT EXISTS scores (
+    version INTEGER NOT NULL,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    points INTEGER NOT NULL,
+    reached INTEGER NOT NULL,
+    PRIMARY KEY (version, player)
+);
+CREATE TABLE IF NOT EXISTS news (
+    published INTEGER NOT NULL,
+    title TEXT NOT NULL,
+    body TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS friends (
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    friend TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    PRIMARY KEY (player, friend)
+);
+CREATE TABLE IF NOT EXISTS friend_tags (
+    player TEXT NOT NULL,
+    friend TEXT NOT NULL,
+    tag TEXT NOT NULL,
+    PRIMARY KEY (player, friend, tag),
+    FOREIGN KEY (player, friend) REFERENCES friends ON DELETE CASCADE
+);
+CREATE TABLE IF NOT EXISTS shared_groups (id TEXT PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS shared_group_members (
+    shared_group TEXT NOT NULL REFERENCES shared_groups ON DELETE CASCADE,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    PRIMARY KEY (shared_group, player)
+);
+CREATE TABLE IF NOT EXISTS shared_group_data (
+    shared_group TEXT NOT NULL REFERENCES shared_groups ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (shared_group, key)
+);
+CREATE TABLE IF NOT EXISTS guilds (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL UNIQUE COLLATE NOCASE
+);
+CREATE TABLE IF NOT EXISTS guild_members (
+    guild INTEGER NOT NULL REFERENCES guilds ON DELETE CASCADE,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    role TEXT NOT NULL CHECK (role IN ('admin', 'member', 'invited', 'applicant')),
+    PRIMARY KEY (guild, player)
+);
+)sql";
+
+// What a player's or a guild's name is unique under: ASCII letters folded to small ones, as SQLite's NOCASE did.
+// lower() folds ASCII only in SQLite, and in PostgreSQL under the "C" collation that every text column has there.
+constexpr const char* kFoldedNames = R"sql(
+ALTER TABLE accounts ADD COLUMN name_key TEXT;
+UPDATE accounts SET name_key = lower(display_name);
+CREATE UNIQUE INDEX accounts_by_name ON accounts (name_key);
+ALTER TABLE guilds ADD COLUMN name_key TEXT;
+UPDATE guilds SET name_key = lower(name);
+CREATE UNIQUE INDEX guilds_by_name ON guilds (name_key);
+)sql";
+
+// The order in which rows were added, counted for each owner, where SQLite's rowid told it before. Guilds take their
+// numbers from a counter, which starts above every number ever given.
+constexpr const char* kOrderAdded = R"sql(
+ALTER TABLE identities ADD COLUMN ordinal BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE friends ADD COLUMN ordinal BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE shared_group_members ADD COLUMN ordinal BIGINT NOT NULL DEFAULT 0;
+CREATE TABLE counters (
+    name TEXT PRIMARY KEY,
+    value BIGINT NOT NULL
+);
+)sql";
+
+constexpr const char* kOrderAddedSqlite = R"sql(
+UPDATE identities SET ordinal = rowid;
+UPDATE friends SET ordinal = rowid;
+UPDATE shared_group_members SET ordinal = rowid;
+INSERT INTO counters (name, value)
+SELECT 'guilds', COALESCE(MAX(used), 0)
+FROM (SELECT seq AS used FROM sqlite_sequence WHERE name = 'guilds' UNION ALL SELECT MAX(id) FROM guilds);
+)sql";
+
+constexpr const char* kOrderAddedPostgres = R"sql(
+INSERT INTO counters (name, value) SELECT 'guilds', COALESCE(MAX(id), 0) FROM guilds;
+)sql";
+
+// For a store that a million players share: a season's board read from the top, and an account erased without reading
+// every table through.
+constexpr const char* kIndexes = R"sql(
+CREATE INDEX scores_by_place ON scores (version, points DESC, reached, player);
+CREATE INDEX scores_of_player ON scores (player);
+CREATE INDEX identities_of_player ON identities (player, kind, ordinal);
+CREATE INDEX friends_by_friend ON friends (friend);
+CREATE INDEX shared_group_members_of_player ON shared_group_members (player);
+CREATE INDEX guild_members_of_player ON guild_members (player);
+CREATE INDEX accounts_by_deletion ON accounts (delete_after) WHERE delete_after IS NOT NULL;
+)sql";
+
+// A season's places, fixed once when it has ended, for those that earn a reward.
+constexpr const char* kSeasonResults = R"sql(
+CREATE TABLE closed_seasons (
+    version BIGINT PRIMARY KEY,
+    closed BIGINT NOT NULL
+);
+CREATE TABLE season_results (
+    version BIGINT NOT NULL,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    rank BIGINT NOT NULL,
+    PRIMARY KEY (version, player)
+);
+CREATE INDEX season_results_of_player ON season_results (player);
+)sql";
+
+// A login's ticket, kept by its hash, and what each launch of the game has been told of the time away. Stores that a
+// build between versions made may have them already.
+constexpr const char* kSessions = R"sql(
+CREATE TABLE IF NOT EXISTS sessions (
+    ticket_hash TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    launch TEXT NOT NULL,
+    expires INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires);
+CREATE INDEX IF NOT EXISTS sessions_of_player ON sessions (player);
+CREATE TABLE IF NOT EXISTS told_time_away (
+    launch TEXT NOT NULL,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    expires INTEGER NOT NULL,
+    PRIMARY KEY (launch, player)
+);
+CREATE INDEX IF NOT EXISTS told_time_away_by_expiry ON told_time_away (expires);
+CREATE INDEX IF NOT EXISTS told_time_away_of_player ON told_time_away (player);
+)sql";
+
+// Gem vouchers that have been paid out, and every purchase and reward served by its key, so that one sent again is
+// answered the same and never served twice.
+constexpr const char* kGrants = R"sql(
+CREATE TABLE IF NOT EXISTS spent_vouchers (voucher TEXT PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS grants (
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    function_name TEXT NOT NULL,
+    fingerprint TEXT NOT NULL,
+    parameters TEXT NOT NULL,
+    answer TEXT NOT NULL,
+    acknowledged INTEGER NOT NULL,
+    granted INTEGER NOT NULL,
+    PRIMARY KEY (player, key)
+);
+)sql";
+
+void Replace(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+}
+
+/// Runs statements written for SQLite, in PostgreSQL's words where it has others. There every text compares byte by
+/// byte, as in SQLite, whatever the database's own collation, and every integer has 64 bits.
+void Run(Store& store, const char* sql) {
+    if (store.Dialect() == EDialect::Sqlite) {
+        store.Script(sql);
+        return;
+    }
+    std::string translated = sql;
+    Replace(translated, "INTEGER PRIMARY KEY AUTOINCREMENT", "BIGINT PRIMARY KEY");
+    Replace(translated, " COLLATE NOCASE", "");
+    Replace(translated, "INTEGER", "BIGINT");
+    Replace(translated, " TEXT", " TEXT COLLATE \"C\"");
+    store.Script(translated.c_str());
+}
+
+struct Migration {
+    int version;
+    void (*apply)(Store& store);
+};
+
+const Migration kMigrations[] = {
+    {1, [](Store& store) { Run(store, kFirstTables); }},
+    {2, [](Store& store) { Run(store, kFoldedNames); }},
+    {3,
+     [](Store& store) {
+         Run(store, kOrderAdded);
+         Run(store, store.Dialect() == EDialect::Sqlite ? kOrderAddedSqlite : kOrderAddedPostgres);
+     }},
+    {4, [](Store& store) { Run(store, kIndexes); }},
+    {5, [](Store& store) { Run(store, kSeasonResults); }},
+    {6, [](Store& store) { Run(store, kSessions); }},
+    {7, [](Store& store) { Run(store, kGrants); }},
+};
+
+bool HasTable(Store& store, const char* name) {
+    if (store.Dialect() == EDialect::Sqlite)
+        return store.First("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).has_value();
+    return store.First("SELECT to_regclass(?) IS NOT NULL", {name})->Text(0) == "t";
+}
+
+/// Holds PostgreSQL's lock of migrating while it lives.
+class MigrationLock {
+public:
+    explicit MigrationLock(Store& store) : m_Store(store) {
+        if (m_Store.Dialect() == EDialect::Postgres)
+            m_Store.Query("SELECT pg_advisory_lock(?)", {kMigrationLock});
+    }
+    ~MigrationLock() {
+        try {
+            if (m_Store.Dialect() == EDialect::Postgres)
+                m_Store.Query("SELECT pg_advisory_unlock(?)", {kMigrationLock});
+        } catch (const StoreError& error) {
+            // Only a lost connection fails here, and the server lets go of a lost connection's locks itself.
+            Log::Warning("The store's lock of migrating goes with its connection: {}", error.what());
+        }
+    }
+    MigrationLock(const MigrationLock&) = delete;
+    MigrationLock& operator=(const MigrationLock&) = delete;
+
+private:
+    Store& m_Store;
+};
+
+} // namespace
+
+int LatestSchemaVersion() {
+    return std::span(kMigrations).back().version;
+}
+
+int SchemaVersion(Store& store) {
+    if (HasTable(store, "schema_version")) {
+        const auto row = store.First("SELECT version FROM schema_version");
+        return row ? row->Int(0) : 0;
+    }
+    // A store from before versions were counted has the first version's tables.
+    return HasTable(store, "accounts") ? 1 : 0;
+}
+
+void Migrate(Store& store, int target) {
+    const auto isDone = [&] {
+        const int version = SchemaVersion(store);
+        if (version > LatestSchemaVersion()) {
+            throw StoreError(fmt::format("The store's tables are at version {}, newer than this program knows ({}): it "
+                                         "needs a newer program",
+                                         version, LatestSchemaVersion()));
+        }
+        return version >= target;
+    };
+    // Reading takes no lock, so a store that is up to date opens at once even while another process is writing.
+    if (isDone())
+        return;
+    const MigrationLock lock(store);
+    RunTransaction(store, [&] {
+        if (isDone())
+            return;
+        const int version = SchemaVersion(store);
+        for (const Migration& migration : kMigrations) {
+            if (migration.version > version && migration.version <= target)
+                migration.apply(store);
+        }
+        store.Script("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT NOT NULL)");
+        store.Execute("DELETE FROM schema_version");
+        store.Execute("INSERT INTO schema_version (version) VALUES (?)", {target});
+    });
+}
+
+} // namespace ff::server

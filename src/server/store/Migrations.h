@@ -1,0 +1,20 @@
+// The store's tables, and the numbered steps that bring a store of any earlier version up to this program's. Both
+// kinds of store take the same steps.
+#pragma once
+
+namespace ff::server {
+
+class Store;
+
+/// The newest version of the tables that this program knows.
+int LatestSchemaVersion();
+
+/// The version of the store's tables: 0 for an empty store.
+int SchemaVersion(Store& store);
+
+/// Brings the store's tables up to `target`, the newest unless told, all in one transaction. Any number of processes
+/// may start it at once: one migrates and the others wait for it. Refuses, with StoreError, a store whose tables are
+/// newer than this program knows.
+void Migrate(Store& store, int target = LatestSchemaVersion());
+
+} // namespace ff::server

@@ -1,0 +1,223 @@
+#include "server/store/PostgresStore.h"
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace ff::server {
+namespace {
+
+// The types of the values, as the server's catalogue numbers them. Both are sent as text.
+constexpr Oid kInt8 = 20;
+constexpr Oid kText = 25;
+
+// Serialization failure and deadlock: the server undid this transaction so that another could go on.
+constexpr std::string_view kConflicts[] = {"40001", "40P01"};
+
+constexpr const char* kBegin = "BEGIN ISOLATION LEVEL SERIALIZABLE";
+
+std::string Trimmed(const char* message) {
+    std::string text = message == nullptr ? "" : message;
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+/// The length of `rest` up to the end of `closing`, searched for from `from`, or all of it if nothing closes it.
+std::size_t Through(std::string_view rest, std::string_view closing, std::size_t from) {
+    const std::size_t found = rest.find(closing, from);
+    return found == std::string_view::npos ? rest.size() : found + closing.size();
+}
+
+/// Numbers each `?` that stands for a value as $1, $2 and on, and leaves alone those in quoted text, quoted names and
+/// comments. The statements use no other kind of quoting.
+std::string NumberValues(std::string_view sql, std::size_t& count) {
+    std::string numbered;
+    numbered.reserve(sql.size() + 16);
+    for (std::size_t at = 0; at < sql.size();) {
+        const std::string_view rest = sql.substr(at);
+        std::size_t length = 1;
+        if (rest[0] == '\'' || rest[0] == '"') {
+            length = Through(rest, rest.substr(0, 1), 1); // A doubled quote closes the text and opens it again.
+        } else if (rest.starts_with("--")) {
+            length = Through(rest, "\n", 2);
+        } else if (rest.starts_with("/*")) {
+            length = Through(rest, "*/", 2);
+        } else if (rest[0] == '?') {
+            numbered += '$' + std::to_string(++count);
+            ++at;
+            continue;
+        }
+        numbered += rest.substr(0, length);
+        at += length;
+    }
+    return numbered;
+}
+
+/// The same job gets the same lock in every process. FNV-1a, 64 bits.
+std::int64_t LockKey(std::string_view job) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char character : job) {
+        hash ^= character;
+        hash *= 1099511628211ULL;
+    }
+    return static_cast<std::int64_t>(hash);
+}
+
+int ChangesOf(pg_result* result) {
+    // A query's row count is no change.
+    if (std::string_view(PQcmdStatus(result)).starts_with("SELECT"))
+        return 0;
+    const std::string_view text = PQcmdTuples(result);
+    int changes = 0;
+    std::from_chars(text.data(), text.data() + text.size(), changes);
+    return changes;
+}
+
+} // namespace
+
+PostgresStore::PostgresStore(std::string connection)
+    : m_Connection(std::move(connection)), m_Handle(nullptr, PQfinish) {
+    Connection();
+}
+
+pg_conn* PostgresStore::Connection() {
+    if (m_Handle && PQstatus(m_Handle.get()) == CONNECTION_OK)
+        return m_Handle.get();
+    // Whatever the transaction had done is gone with the connection, and the rest of it must not go on without it.
+    if (m_IsInTransaction)
+        throw StoreError("The connection to the store was lost during the transaction");
+    m_Statements.clear();
+    m_Handle.reset(PQconnectdb(m_Connection.c_str()));
+    if (!m_Handle || PQstatus(m_Handle.get()) != CONNECTION_OK) {
+        const std::string reason = m_Handle ? Trimmed(PQerrorMessage(m_Handle.get())) : "out of memory";
+        m_Handle.reset();
+        throw StoreError("Can't connect to the store: " + reason);
+    }
+    // Notices, such as a table that is there already, are no failures, and the server's log has them.
+    PQsetNoticeProcessor(
+        m_Handle.get(), [](void*, const char*) {}, nullptr);
+    return m_Handle.get();
+}
+
+PostgresStore::Result PostgresStore::Check(Result result) const {
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+        return result;
+    std::string message = result ? Trimmed(PQresultErrorMessage(result.get())) : "";
+    if (message.empty())
+        message = Trimmed(PQerrorMessage(m_Handle.get()));
+    const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+    if (state != nullptr && std::ranges::count(kConflicts, std::string_view(state)) > 0)
+        throw StoreConflict(message);
+    throw StoreError(message.empty() ? "The store failed without saying why" : message);
+}
+
+const std::string& PostgresStore::Prepared(const char* sql, Values values) {
+    std::string key;
+    for (const Value& value : values)
+        key += std::holds_alternative<std::int64_t>(value) ? 'i' : 't';
+    key += ':';
+    key += sql;
+    pg_conn* connection = Connection();
+    if (const auto found = m_Statements.find(key); found != m_Statements.end())
+        return found->second;
+
+    std::size_t count = 0;
+    const std::string numbered = NumberValues(sql, count);
+    if (count != values.size())
+        throw StoreError(fmt::format("The statement takes {} values and was given {}: {}", count, values.size(), sql));
+    std::vector<Oid> types;
+    for (const Value& value : values)
+        types.push_back(std::holds_alternative<std::int64_t>(value) ? kInt8 : kText);
+    std::string name = "ff" + std::to_string(m_Statements.size());
+    Check(Result(PQprepare(connection, name.c_str(), numbered.c_str(), static_cast<int>(types.size()), types.data()),
+                 PQclear));
+    return m_Statements.emplace(std::move(key), std::move(name)).first->second;
+}
+
+PostgresStore::Result PostgresStore::Run(const char* sql, Values values) {
+    const std::string& name = Prepared(sql, values);
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const Value& value : values) {
+        if (const auto* number = std::get_if<std::int64_t>(&value))
+            texts.push_back(std::to_string(*number));
+        else
+            texts.emplace_back(std::get<std::string_view>(value));
+    }
+    std::vector<const char*> pointers;
+    for (const std::string& text : texts)
+        pointers.push_back(text.c_str());
+    Result result = Check(Result(PQexecPrepared(m_Handle.get(), name.c_str(), static_cast<int>(pointers.size()),
+                                                pointers.data(), nullptr, nullptr, 0),
+                                 PQclear));
+    m_TotalChanges += ChangesOf(result.get());
+    return result;
+}
+
+void PostgresStore::Script(const char* sql) {
+    Check(Result(PQexec(Connection(), sql), PQclear));
+}
+
+int PostgresStore::Execute(const char* sql, Values values) {
+    return ChangesOf(Run(sql, values).get());
+}
+
+std::vector<Row> PostgresStore::Query(const char* sql, Values values) {
+    const Result result = Run(sql, values);
+    std::vector<Row> rows;
+    const int columns = PQnfields(result.get());
+    for (int row = 0; row < PQntuples(result.get()); ++row) {
+        std::vector<std::string> texts(static_cast<std::size_t>(columns));
+        for (int column = 0; column < columns; ++column) {
+            if (PQgetisnull(result.get(), row, column) == 0)
+                texts[static_cast<std::size_t>(column)].assign(PQgetvalue(result.get(), row, column),
+                                                               PQgetlength(result.get(), row, column));
+        }
+        rows.emplace_back(std::move(texts));
+    }
+    return rows;
+}
+
+std::uintmax_t PostgresStore::FreeBytes() const {
+    return std::numeric_limits<std::uintmax_t>::max();
+}
+
+bool PostgresStore::TryExclusive(std::string_view job) {
+    const auto row = First("SELECT pg_try_advisory_xact_lock(?)", {LockKey(job)});
+    return row && row->Text(0) == "t";
+}
+
+void PostgresStore::Begin() {
+    try {
+        Script(kBegin);
+    } catch (const StoreError&) {
+        // A connection that the server dropped while it lay idle is found out only now, before anything was done on it.
+        if (m_Handle && PQstatus(m_Handle.get()) == CONNECTION_OK)
+            throw;
+        Script(kBegin);
+    }
+    m_IsInTransaction = true;
+}
+
+void PostgresStore::Commit() {
+    if (PQtransactionStatus(Connection()) == PQTRANS_INERROR)
+        throw StoreError("A statement of the transaction failed, so none of it was kept");
+    Check(Result(PQexec(m_Handle.get(), "COMMIT"), PQclear));
+    m_IsInTransaction = false;
+}
+
+void PostgresStore::Rollback() noexcept {
+    m_IsInTransaction = false;
+    if (!m_Handle)
+        return;
+    const PGTransactionStatusType status = PQtransactionStatus(m_Handle.get());
+    if (status == PQTRANS_INTRANS || status == PQTRANS_INERROR)
+        PQclear(PQexec(m_Handle.get(), "ROLLBACK"));
+}
+
+} // namespace ff::server

@@ -1,0 +1,55 @@
+// A store in a PostgreSQL database, which every server of one game shares.
+//
+// Each transaction is serializable: requests run side by side, and one that would have seen or overwritten another's
+// change is undone with StoreConflict, for its runner to start again. A connection that was lost fails what was being
+// done, and the next use connects afresh.
+#pragma once
+
+#include "server/store/Store.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct pg_conn;
+struct pg_result;
+
+namespace ff::server {
+
+class PostgresStore final : public Store {
+public:
+    /// `connection` is libpq's: a URL such as postgresql://user@host/database, or key=value pairs. What it leaves out
+    /// comes from PGHOST, PGUSER and the rest.
+    explicit PostgresStore(std::string connection);
+
+    void Script(const char* sql) override;
+    int Execute(const char* sql, Values values = {}) override;
+    std::vector<Row> Query(const char* sql, Values values = {}) override;
+    std::int64_t TotalChanges() const override { return m_TotalChanges; }
+    std::uintmax_t FreeBytes() const override;
+    EDialect Dialect() const override { return EDialect::Postgres; }
+    bool TryExclusive(std::string_view job) override;
+
+private:
+    using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
+
+    void Begin() override;
+    void Commit() override;
+    void Rollback() noexcept override;
+
+    /// Connects again if the connection was lost.
+    pg_conn* Connection();
+    /// Throws unless the result is a success. Keeps the result alive.
+    Result Check(Result result) const;
+    Result Run(const char* sql, Values values);
+    /// The name of the statement prepared on this connection for the text and the types of its values.
+    const std::string& Prepared(const char* sql, Values values);
+
+    std::string m_Connection;
+    std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_Handle;
+    std::unordered_map<std::string, std::string> m_Statements;
+    std::int64_t m_TotalChanges = 0;
+    bool m_IsInTransaction = false;
+};
+
+} // namespace ff::server

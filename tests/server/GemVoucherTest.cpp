@@ -1,0 +1,49 @@
+#include "server/rules/GemVoucher.h"
+#include "playtest/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace ff::server {
+namespace {
+
+TEST(GemVoucherTest, HmacMatchesTheKnownDigests) {
+    EXPECT_EQ(HmacSha256Hex("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(HmacSha256Hex(std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First"),
+              "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+}
+
+TEST(GemVoucherTest, OnlyAnUnchangedVoucherOfThisBackendReads) {
+    const std::string voucher = WriteGemVoucher("secret", {"4F2A91C0", 350, 1'800'000'000});
+    const std::optional<GemVoucher> read = ReadGemVoucher("secret", voucher);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->player, "4F2A91C0");
+    EXPECT_EQ(read->gems, 350);
+    EXPECT_EQ(read->issued, 1'800'000'000);
+
+    std::string moreGems = voucher;
+    moreGems.replace(moreGems.find(".350."), 5, ".351.");
+    for (const std::string& wrong :
+         {moreGems, voucher.substr(0, voucher.size() - 1), std::string("v1.x.1.1"), std::string(), voucher + "0"})
+        EXPECT_FALSE(ReadGemVoucher("secret", wrong)) << wrong;
+    EXPECT_FALSE(ReadGemVoucher("another", voucher));
+    EXPECT_FALSE(ReadGemVoucher("", voucher)) << "a backend without a secret takes none";
+}
+
+TEST(GemVoucherTest, TheSecretIsMadeOnceAndKeptPrivate) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "backend.sqlite.key";
+    const std::string secret = LoadOrMakeSecret(file);
+    EXPECT_EQ(secret.size(), 64U);
+    EXPECT_EQ(LoadOrMakeSecret(file), secret);
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::ofstream(file) << "short";
+    EXPECT_THROW(LoadOrMakeSecret(file), std::runtime_error);
+}
+
+} // namespace
+} // namespace ff::server

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs a command beside a throw-away PostgreSQL server, which is made for it and ends with it. The command finds the
+# server through PGHOST, PGPORT, PGUSER, PGPASSWORD and PGDATABASE, and FF_TEST_POSTGRES, which tells the tests and
+# the benchmarks to use it, holds its URL.
+# usage: with-postgres.sh COMMAND...
+set -euo pipefail
+
+# The server goes on a port that nothing listens on, picked at random so that runs side by side don't race for the
+# first free one.
+for _ in $(seq 50); do
+    port=$((20000 + RANDOM % 30000))
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+        break
+    fi
+done
+
+# -t keeps the server's files in a folder of their own even for root.
+PGPORT=$port exec pg_virtualenv -t sh -c 'FF_TEST_POSTGRES="postgresql://$PGHOST:$PGPORT/$PGDATABASE" exec "$@"' sh "$@"
