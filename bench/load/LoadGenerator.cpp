@@ -1,5 +1,7 @@
 #include "load/LoadGenerator.h"
 
+#include "server/contract/Wire.h"
+
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -46,6 +48,7 @@ asio::awaitable<unsigned> Send(beast::tcp_stream& stream, const Call& call, cons
     http::request<http::string_body> request{http::verb::post, "/v1/" + call.operation, 11};
     request.set(http::field::host, "localhost");
     request.set(http::field::content_type, "application/json");
+    request.set(contract::kClientHeader, contract::ClientHeaderValue());
     if (!ticket.empty())
         request.set(http::field::authorization, "Bearer " + ticket);
     request.body() = call.body;
@@ -160,8 +163,7 @@ LoadFigures RunPlayers(const LoadOptions& options) {
     return figures;
 }
 
-std::size_t HoldConnections(const std::string& host, std::uint16_t port, std::size_t count,
-                            std::chrono::seconds hold) {
+std::size_t HoldConnections(const std::string& host, std::uint16_t port, std::size_t count, std::chrono::seconds hold) {
     RaiseFileLimit();
     asio::io_context context;
     const tcp::endpoint server(asio::ip::make_address(host), port);
@@ -183,7 +185,8 @@ std::size_t HoldConnections(const std::string& host, std::uint16_t port, std::si
                 asio::steady_timer done(executor, Clock::time_point::max());
                 for (beast::tcp_stream* stream : batch) {
                     stream->expires_after(kCallTimeout);
-                    stream->async_connect(server, [&](beast::error_code) {
+                    stream->async_connect(server, [&, stream](beast::error_code) {
+                        stream->expires_never(); // It is to sit idle, not to be timed out.
                         if (--pending == 0)
                             done.cancel();
                     });
@@ -205,8 +208,8 @@ std::size_t HoldConnections(const std::string& host, std::uint16_t port, std::si
                             co_return;
                         beast::flat_buffer buffer;
                         http::response<http::string_body> response;
-                        auto [readError, read] = co_await http::async_read(*stream, buffer, response,
-                                                                           asio::as_tuple(asio::use_awaitable));
+                        auto [readError, read] =
+                            co_await http::async_read(*stream, buffer, response, asio::as_tuple(asio::use_awaitable));
                         if (!readError && response.result() == http::status::ok)
                             ++answered;
                         stream->close();

@@ -24,8 +24,8 @@ struct Visit {
 struct LoadOptions {
     std::string host = "127.0.0.1";
     std::uint16_t port = 0;
-    int players = 200;   ///< Each keeps one connection of its own.
-    int ioThreads = 4;   ///< Of the generator; the server has its own.
+    int players = 200; ///< Each keeps one connection of its own.
+    int ioThreads = 4; ///< Of the generator; the server has its own.
     std::chrono::seconds duration{10};
     std::chrono::seconds warmUp{2}; ///< Calls before this are not counted.
     /// The login of the player's n-th visit.
@@ -47,7 +47,6 @@ LoadFigures RunPlayers(const LoadOptions& options);
 
 /// Opens `count` connections to the server and keeps them open and idle for `hold`, then asks each for the health
 /// page. Returns how many answered: the connections that the server held.
-std::size_t HoldConnections(const std::string& host, std::uint16_t port, std::size_t count,
-                            std::chrono::seconds hold);
+std::size_t HoldConnections(const std::string& host, std::uint16_t port, std::size_t count, std::chrono::seconds hold);
 
 } // namespace ff::load

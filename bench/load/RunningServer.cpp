@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,9 @@ RunningServer::RunningServer(const std::vector<std::string>& options) {
         throw std::runtime_error("can't start a process");
     if (m_Process == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
+        // A line for every call would be most of what the machine does.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
+            dup2(quiet, STDERR_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
         std::vector<std::string> arguments{program.string()};

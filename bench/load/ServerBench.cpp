@@ -2,14 +2,15 @@
 // connections that it holds; and the database's own reference figure on the same PostgreSQL.
 #include "Groups.h"
 #include "Report.h"
-#include "playtest/TempFolder.h"
 #include "load/GameMix.h"
 #include "load/RunningServer.h"
+#include "playtest/TempFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <regex>
+#include <sys/resource.h>
 
 namespace ff {
 namespace {
@@ -20,6 +21,8 @@ constexpr int kPlayers = 256;
 constexpr int kLoadThreads = 4;
 constexpr auto kDuration = 20s;
 constexpr std::size_t kHeldConnections = 20000;
+/// Files that a process keeps besides its connections: its libraries, logs, the store's.
+constexpr std::size_t kFilesOfOurOwn = 400;
 constexpr double kPostgresCallsBudget = 5000;
 constexpr double kSqliteCallsBudget = 1500;
 constexpr double kP99BudgetMilliseconds = 25;
@@ -95,10 +98,14 @@ bool MeasureServer() {
     }
     MeasureMix("PostgreSQL", *store, kPostgresCallsBudget);
     {
+        // Each side of a connection is a file of its process, and this machine may not let a process open more.
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        const std::size_t count = std::min<std::size_t>(kHeldConnections, limit.rlim_max - kFilesOfOurOwn);
         const load::RunningServer server(ServerOptions(*store));
-        const std::size_t held = load::HoldConnections("127.0.0.1", server.Port(), kHeldConnections, 10s);
-        ReportAtLeast("connections held idle for 10 s, then answered", static_cast<double>(held), "",
-                      static_cast<double>(kHeldConnections));
+        const std::size_t held = load::HoldConnections("127.0.0.1", server.Port(), count, 10s);
+        ReportAtLeast(fmt::format("connections held idle for 10 s, then answered, of {}", count),
+                      static_cast<double>(held), "", static_cast<double>(kHeldConnections));
     }
     MeasurePgbench();
     return true;
