@@ -48,7 +48,7 @@ endif
 
 bench: all-packages ## Measure speed and memory against the budgets, beside a throw-away PostgreSQL. ARGS picks groups: make bench ARGS=frame
 	cmake --preset $(PRESET) --log-level=WARNING
-	cmake --build --preset $(PRESET) --target ff_bench
+	cmake --build --preset $(PRESET) --target ff_bench foil-server
 	tools/with-postgres.sh xvfb-run --auto-servernum --server-args="-screen 0 800x1100x24" $(BUILD)/bin/ff_bench $(ARGS)
 
 balance: all-packages ## Let a bot play six games past the first reborn, and rewrite docs/balance.*. Options go in ARGS.

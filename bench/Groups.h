@@ -10,6 +10,7 @@ bool MeasureDayOfPlay();
 bool MeasureReloads();
 bool MeasureLongDrawing();
 bool MeasureWindow();
+bool MeasureServer();
 bool MeasureServerStore();
 
 } // namespace ff

@@ -32,6 +32,12 @@ void Report(std::string_view what, double value, std::string_view unit, std::opt
     std::fflush(stdout);
 }
 
+void ReportAtLeast(std::string_view what, double value, std::string_view unit, double goal) {
+    fmt::print("  {:<62}{:>8.0f} {:<2}  goal {:>5} {:<2}  {}\n", what, value, unit, goal, unit,
+               value >= goal ? "ok" : "MISSED");
+    std::fflush(stdout);
+}
+
 void ReportAs(benchmark::State& state, const std::string& what, double budgetMilliseconds) {
     state.SetLabel(what);
     state.counters[kBudgetCounter] = budgetMilliseconds;

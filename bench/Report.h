@@ -14,6 +14,8 @@ namespace ff {
 
 /// A figure without a budget is for information.
 void Report(std::string_view what, double value, std::string_view unit, std::optional<double> budget = {});
+/// A figure that should reach its goal, such as calls a second.
+void ReportAtLeast(std::string_view what, double value, std::string_view unit, double goal);
 
 /// Says how the time of one iteration is to be reported.
 void ReportAs(benchmark::State& state, const std::string& what, double budgetMilliseconds);

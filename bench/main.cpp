@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         {"reloads", "200 scene reloads, without drawing", MeasureReloads},
         {"day", "24 hours of play in the busiest shop, without drawing", MeasureDayOfPlay},
         {"drawing", "Two hours of play in the busiest shop, drawn every five seconds", MeasureLongDrawing},
+        {"server", "The server under simulated players, on SQLite and on PostgreSQL", MeasureServer},
         {"server-store", "The shared server's store on PostgreSQL, a month of a million players", MeasureServerStore},
     };
     benchmark::Initialize(&argc, argv);

@@ -1,0 +1,225 @@
+#include "load/LoadGenerator.h"
+
+#include "server/contract/Wire.h"
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
+#include <thread>
+
+namespace ff::load {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kCallTimeout = std::chrono::seconds(10);
+/// Connections opened at once, so that the server's queue of new connections never overflows.
+constexpr std::size_t kConnectingAtOnce = 256;
+
+void RaiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+struct Shared {
+    const LoadOptions& options;
+    tcp::endpoint server;
+    Clock::time_point countFrom;
+    Clock::time_point stopAt;
+    std::atomic<std::uint64_t> failures{0};
+};
+
+/// Sends one call and reads its answer. Returns the status, 0 when the connection failed.
+asio::awaitable<unsigned> Send(beast::tcp_stream& stream, const Call& call, const std::string& ticket,
+                               std::string& answer) {
+    http::request<http::string_body> request{http::verb::post, "/v1/" + call.operation, 11};
+    request.set(http::field::host, "localhost");
+    request.set(http::field::content_type, "application/json");
+    request.set(contract::kClientHeader, contract::ClientHeaderValue());
+    if (!ticket.empty())
+        request.set(http::field::authorization, "Bearer " + ticket);
+    request.body() = call.body;
+    request.prepare_payload();
+    stream.expires_after(kCallTimeout);
+    auto [writeError, written] = co_await http::async_write(stream, request, asio::as_tuple(asio::use_awaitable));
+    if (writeError)
+        co_return 0;
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    auto [readError, read] = co_await http::async_read(stream, buffer, response, asio::as_tuple(asio::use_awaitable));
+    if (readError)
+        co_return 0;
+    answer = std::move(response.body());
+    co_return response.result_int();
+}
+
+/// One simulated player, on a connection of its own that it opens again whenever it was lost.
+class Player {
+public:
+    Player(Shared& shared, int index, std::vector<double>& latencies, const asio::any_io_executor& executor)
+        : m_Shared(shared), m_Index(index), m_Latencies(latencies), m_Stream(executor) {}
+
+    asio::awaitable<void> Play() {
+        for (int visit = 0; IsOn(); ++visit) {
+            const std::optional<std::string> login = co_await Attempt(m_Shared.options.login(m_Index, visit), {});
+            if (!login)
+                continue;
+            const Visit plan = m_Shared.options.play(m_Index, visit, *login);
+            for (const Call& call : plan.calls)
+                if (!IsOn() || !co_await Attempt(call, plan.ticket))
+                    break; // A refusal ends the visit, as it would stop the game's own steps.
+        }
+        m_Stream.close();
+    }
+
+    asio::any_io_executor Executor() { return m_Stream.get_executor(); }
+
+private:
+    bool IsOn() const { return Clock::now() < m_Shared.stopAt; }
+
+    /// The answer, or none when the call failed; counts and times it once the warm-up is over.
+    asio::awaitable<std::optional<std::string>> Attempt(const Call& call, const std::string& ticket) {
+        const Clock::time_point start = Clock::now();
+        const bool counts = start >= m_Shared.countFrom;
+        if (!m_IsConnected) {
+            m_Stream.close();
+            m_Stream.expires_after(kCallTimeout);
+            auto [error] = co_await m_Stream.async_connect(m_Shared.server, asio::as_tuple(asio::use_awaitable));
+            m_IsConnected = !error;
+        }
+        std::string answer;
+        const unsigned status = m_IsConnected ? co_await Send(m_Stream, call, ticket, answer) : 0;
+        m_IsConnected = status != 0;
+        if (status != static_cast<unsigned>(http::status::ok)) {
+            if (counts)
+                ++m_Shared.failures;
+            co_return std::nullopt;
+        }
+        if (counts)
+            m_Latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        co_return answer;
+    }
+
+    Shared& m_Shared;
+    int m_Index;
+    std::vector<double>& m_Latencies;
+    beast::tcp_stream m_Stream;
+    bool m_IsConnected = false;
+};
+
+double Percentile(std::vector<double>& values, double share) {
+    if (values.empty())
+        return 0;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+} // namespace
+
+LoadFigures RunPlayers(const LoadOptions& options) {
+    RaiseFileLimit();
+    asio::io_context context(options.ioThreads);
+    Shared shared{options, tcp::endpoint(asio::ip::make_address(options.host), options.port)};
+    const Clock::time_point start = Clock::now();
+    shared.countFrom = start + options.warmUp;
+    shared.stopAt = shared.countFrom + options.duration;
+
+    std::vector<std::vector<double>> latencies(static_cast<std::size_t>(options.players));
+    std::vector<std::unique_ptr<Player>> players;
+    for (int index = 0; index < options.players; ++index) {
+        players.push_back(std::make_unique<Player>(shared, index, latencies[static_cast<std::size_t>(index)],
+                                                   asio::make_strand(context)));
+        asio::co_spawn(players.back()->Executor(), players.back()->Play(), asio::detached);
+    }
+    std::vector<std::jthread> threads;
+    for (int thread = 1; thread < options.ioThreads; ++thread)
+        threads.emplace_back([&context] { context.run(); });
+    context.run();
+    threads.clear();
+
+    std::vector<double> all;
+    for (auto& list : latencies)
+        all.insert(all.end(), list.begin(), list.end());
+    LoadFigures figures;
+    figures.calls = all.size();
+    figures.failures = shared.failures;
+    figures.callsPerSecond = static_cast<double>(all.size()) / std::chrono::duration<double>(options.duration).count();
+    figures.p50Milliseconds = Percentile(all, 0.50);
+    figures.p99Milliseconds = Percentile(all, 0.99);
+    return figures;
+}
+
+std::size_t HoldConnections(const std::string& host, std::uint16_t port, std::size_t count, std::chrono::seconds hold) {
+    RaiseFileLimit();
+    asio::io_context context;
+    const tcp::endpoint server(asio::ip::make_address(host), port);
+    std::vector<std::unique_ptr<beast::tcp_stream>> streams;
+    std::atomic<std::size_t> answered{0};
+
+    // Opens them a batch at a time, then lets them all sit idle, then asks each once.
+    asio::co_spawn(
+        context,
+        [&]() -> asio::awaitable<void> {
+            auto executor = co_await asio::this_coro::executor;
+            for (std::size_t first = 0; first < count; first += kConnectingAtOnce) {
+                std::vector<beast::tcp_stream*> batch;
+                for (std::size_t index = first; index < std::min(count, first + kConnectingAtOnce); ++index) {
+                    streams.push_back(std::make_unique<beast::tcp_stream>(executor));
+                    batch.push_back(streams.back().get());
+                }
+                std::atomic<std::size_t> pending = batch.size();
+                asio::steady_timer done(executor, Clock::time_point::max());
+                for (beast::tcp_stream* stream : batch) {
+                    stream->expires_after(kCallTimeout);
+                    stream->async_connect(server, [&, stream](beast::error_code) {
+                        stream->expires_never(); // It is to sit idle, not to be timed out.
+                        if (--pending == 0)
+                            done.cancel();
+                    });
+                }
+                co_await done.async_wait(asio::as_tuple(asio::use_awaitable));
+            }
+            asio::steady_timer idle(executor, hold);
+            co_await idle.async_wait(asio::as_tuple(asio::use_awaitable));
+            for (auto& stream : streams) {
+                asio::co_spawn(
+                    executor,
+                    [&answered, &stream]() -> asio::awaitable<void> {
+                        http::request<http::empty_body> request{http::verb::get, "/health", 11};
+                        request.set(http::field::host, "localhost");
+                        stream->expires_after(kCallTimeout);
+                        auto [writeError, written] =
+                            co_await http::async_write(*stream, request, asio::as_tuple(asio::use_awaitable));
+                        if (writeError)
+                            co_return;
+                        beast::flat_buffer buffer;
+                        http::response<http::string_body> response;
+                        auto [readError, read] =
+                            co_await http::async_read(*stream, buffer, response, asio::as_tuple(asio::use_awaitable));
+                        if (!readError && response.result() == http::status::ok)
+                            ++answered;
+                        stream->close();
+                    },
+                    asio::detached);
+            }
+        },
+        asio::detached);
+    context.run();
+    return answered;
+}
+
+} // namespace ff::load

@@ -1,0 +1,114 @@
+// The server under the game's own mix of calls, from simulated players on this machine, on each store; the
+// connections that it holds; and the database's own reference figure on the same PostgreSQL.
+#include "Groups.h"
+#include "Report.h"
+#include "load/GameMix.h"
+#include "load/RunningServer.h"
+#include "playtest/TempFolder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <regex>
+#include <sys/resource.h>
+
+namespace ff {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kPlayers = 256;
+constexpr int kLoadThreads = 4;
+constexpr auto kDuration = 20s;
+constexpr std::size_t kHeldConnections = 20000;
+/// Files that a process keeps besides its connections: its libraries, logs, the store's.
+constexpr std::size_t kFilesOfOurOwn = 400;
+constexpr double kPostgresCallsBudget = 5000;
+constexpr double kSqliteCallsBudget = 1500;
+constexpr double kP99BudgetMilliseconds = 25;
+
+/// Runs a shell command and returns what it printed, or nothing if it failed.
+std::optional<std::string> Output(const std::string& command) {
+    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+        text.append(buffer, read);
+    return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
+}
+
+/// The server has no limit of calls for the one address that all simulated players come from.
+std::vector<std::string> ServerOptions(const std::string& store) {
+    return {"--store", store, "--address-rate", "0", "--ticket-rate", "0"};
+}
+
+void MeasureMix(const std::string& name, const std::string& store, double budget) {
+    const load::RunningServer server(ServerOptions(store));
+    const load::LoadFigures figures = load::RunPlayers({
+        .port = server.Port(),
+        .players = kPlayers,
+        .ioThreads = kLoadThreads,
+        .duration = kDuration,
+        .login = load::GameLogin,
+        .play = load::GamePlay,
+    });
+    ReportAtLeast(fmt::format("{}: calls a second, {} players", name, kPlayers), figures.callsPerSecond, "", budget);
+    Report(fmt::format("{}: p50", name), figures.p50Milliseconds, "ms");
+    Report(fmt::format("{}: p99", name), figures.p99Milliseconds, "ms", kP99BudgetMilliseconds);
+    Report(fmt::format("{}: failed calls", name), static_cast<double>(figures.failures), "", 0);
+}
+
+/// A database of the PostgreSQL that the environment names, made afresh.
+std::optional<std::string> FreshDatabase(const std::string& name) {
+    if (!Output(fmt::format("dropdb --if-exists {0} && createdb {0}", name)))
+        return std::nullopt;
+    return "postgresql:///" + name;
+}
+
+void MeasurePgbench() {
+    constexpr const char* kDatabase = "foil_pgbench";
+    if (!FreshDatabase(kDatabase) || !Output(fmt::format("pgbench -i -q -s 16 {}", kDatabase))) {
+        fmt::print("  pgbench could not be set up\n");
+        return;
+    }
+    const auto text = Output(fmt::format("pgbench -n -b tpcb-like -c 32 -j 8 -T 15 {}", kDatabase));
+    std::smatch match;
+    if (text && std::regex_search(*text, match, std::regex(R"(tps = ([0-9.]+))")))
+        Report("pgbench tpcb-like, 32 clients: transactions a second", std::stod(match[1]), "");
+    else
+        fmt::print("  pgbench failed\n");
+}
+
+} // namespace
+
+bool MeasureServer() {
+    const TempFolder folder;
+    MeasureMix("SQLite", "sqlite:" + (folder.Path() / "backend.sqlite").string(), kSqliteCallsBudget);
+
+    if (!std::getenv("FF_TEST_POSTGRES")) {
+        fmt::print("  No PostgreSQL: `make bench ARGS=server` starts one\n");
+        return false;
+    }
+    const auto store = FreshDatabase("foil_bench");
+    if (!store) {
+        fmt::print("  The PostgreSQL could not make a database\n");
+        return false;
+    }
+    MeasureMix("PostgreSQL", *store, kPostgresCallsBudget);
+    {
+        // Each side of a connection is a file of its process, and this machine may not let a process open more.
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        const std::size_t count = std::min<std::size_t>(kHeldConnections, limit.rlim_max - kFilesOfOurOwn);
+        const load::RunningServer server(ServerOptions(*store));
+        const std::size_t held = load::HoldConnections("127.0.0.1", server.Port(), count, 10s);
+        ReportAtLeast(fmt::format("connections held idle for 10 s, then answered, of {}", count),
+                      static_cast<double>(held), "", static_cast<double>(kHeldConnections));
+    }
+    MeasurePgbench();
+    return true;
+}
+
+} // namespace ff
