@@ -6,6 +6,7 @@
 
 #include "platform/backend/Grants.h"
 #include "playtest/TempFolder.h"
+#include "support/PostgresSchema.h"
 #include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
@@ -144,10 +145,14 @@ struct Player {
     std::string ticket;
 };
 
-class ServerAttacksTest : public testing::Test {
+enum class EStore { Sqlite, Postgres };
+
+/// A server with two players, Ann with gems and a save.
+class ServerWithPlayers {
 protected:
-    explicit ServerAttacksTest(bool limitsRates = false)
-        : m_Server({.store = "sqlite:" + (m_Folder.Path() / "store").string(),
+    ServerWithPlayers(EStore store, bool limitsRates)
+        : m_Schema(store == EStore::Postgres ? std::make_optional<PostgresSchema>() : std::nullopt),
+          m_Server({.store = m_Schema ? m_Schema->Location() : "sqlite:" + (m_Folder.Path() / "store").string(),
                     .folder = m_Folder.Path(),
                     .limitsRates = limitsRates,
                     .arguments = {"--request-timeout", std::to_string(kRequestTimeout.count())}},
@@ -201,7 +206,7 @@ protected:
         return state;
     }
 
-    void SetUp() override {
+    void Prepare() {
         m_Ann = LogIn("phone");
         m_Bob = LogIn("tablet");
         ASSERT_EQ(m_Server.Admin({"send", m_Ann.id, "GemAmount", "100"}), 0);
@@ -213,13 +218,30 @@ protected:
     }
 
     TempFolder m_Folder;
+    std::optional<PostgresSchema> m_Schema;
     ServerProcess m_Server;
     Player m_Ann, m_Bob;
     std::string m_Before;
     const BackendRules m_Rules = BackendRules::Load();
 };
 
-TEST_F(ServerAttacksTest, WhatIsRefusedChangesNothing) {
+class ServerAttacksTest : public testing::TestWithParam<EStore>, public ServerWithPlayers {
+protected:
+    ServerAttacksTest() : ServerWithPlayers(GetParam(), false) {}
+    void SetUp() override { Prepare(); }
+};
+
+std::vector<EStore> StoresToTest() {
+    if (PostgresSchema::Server())
+        return {EStore::Sqlite, EStore::Postgres};
+    return {EStore::Sqlite};
+}
+
+INSTANTIATE_TEST_SUITE_P(, ServerAttacksTest, testing::ValuesIn(StoresToTest()), [](const auto& param) {
+    return std::string(param.param == EStore::Sqlite ? "ServerOnSqlite" : "ServerOnPostgres");
+});
+
+TEST_P(ServerAttacksTest, WhatIsRefusedChangesNothing) {
     std::string flipped = m_Ann.ticket;
     flipped.back() = flipped.back() == 'A' ? 'B' : 'A';
     const std::string purchase = contract::Write(contract::CallFunction::Params{
@@ -262,7 +284,7 @@ TEST_F(ServerAttacksTest, WhatIsRefusedChangesNothing) {
     }
 }
 
-TEST_F(ServerAttacksTest, AmountsOutOfRangeAreRefusedOrSpendNothing) {
+TEST_P(ServerAttacksTest, AmountsOutOfRangeAreRefusedOrSpendNothing) {
     const struct {
         const char* function;
         const char* parameter;
@@ -299,7 +321,7 @@ TEST_F(ServerAttacksTest, AmountsOutOfRangeAreRefusedOrSpendNothing) {
         << "no more than one submission's worth";
 }
 
-TEST_F(ServerAttacksTest, AGrantKeyReplayedWithOtherParametersIsRefused) {
+TEST_P(ServerAttacksTest, AGrantKeyReplayedWithOtherParametersIsRefused) {
     const auto spend = [&](int cost) {
         return Function(m_Ann, "ValidateGemPurchase", {{"cost", cost}, {"DestinyLevel", 0}, {"grantKey", "buy-7"}});
     };
@@ -314,7 +336,7 @@ TEST_F(ServerAttacksTest, AGrantKeyReplayedWithOtherParametersIsRefused) {
     EXPECT_EQ(State(m_Ann), after);
 }
 
-TEST_F(ServerAttacksTest, SqlInNamesAndKeysComesBackAsItWent) {
+TEST_P(ServerAttacksTest, SqlInNamesAndKeysComesBackAsItWent) {
     const std::string texts[] = {
         "Robert'); DROP TABLE accounts; --", R"(a" OR "1"="1)",        R"(back\slash \\' \")", "50% _off_ $1 ?1 :name",
         "semi;colon/* comment */",           "$$ LANGUAGE plpgsql $$",
@@ -339,7 +361,7 @@ TEST_F(ServerAttacksTest, SqlInNamesAndKeysComesBackAsItWent) {
     EXPECT_EQ(State(m_Ann), m_Before);
 }
 
-TEST_F(ServerAttacksTest, AHalfSentRequestIsDroppedAndNothingOfItServed) {
+TEST_P(ServerAttacksTest, AHalfSentRequestIsDroppedAndNothingOfItServed) {
     const Post rename{"SetDisplayName", R"({"name":"Mallory"})", m_Ann.ticket};
     const std::string text = rename.Text();
     RawConnection connection(m_Server.Port());
@@ -353,7 +375,7 @@ TEST_F(ServerAttacksTest, AHalfSentRequestIsDroppedAndNothingOfItServed) {
     EXPECT_EQ(State(m_Ann), m_Before);
 }
 
-TEST_F(ServerAttacksTest, ATicketExpiresWithItsDays) {
+TEST_P(ServerAttacksTest, ATicketExpiresWithItsDays) {
     const auto saved = [&](const Player& player) {
         return fmt::format("{} {}", Read(player, EUserData::Writable, {"Save"}).at("Save"),
                            Read(player, EUserData::ReadOnly, {"GemAmount"}).at("GemAmount"));
@@ -379,9 +401,10 @@ TEST_F(ServerAttacksTest, ATicketExpiresWithItsDays) {
     EXPECT_EQ(saved(again), before);
 }
 
-class ServerRateTest : public ServerAttacksTest {
+class ServerRateTest : public testing::Test, public ServerWithPlayers {
 protected:
-    ServerRateTest() : ServerAttacksTest(true) {}
+    ServerRateTest() : ServerWithPlayers(EStore::Sqlite, true) {}
+    void SetUp() override { Prepare(); }
 };
 
 // The defaults, which the tests above lift: one login may send 50 calls at once, one address 100.

@@ -5,7 +5,6 @@
 #include "host/backend/HttpClient.h"
 #include "host/backend/RemoteBackend.h"
 #include "server/store/OpenStore.h"
-#include "server/store/PostgresStore.h"
 #include "server/store/SqliteStore.h"
 
 #include "app/LaunchOptions.h"
@@ -14,12 +13,12 @@
 #include "platform/backend/Grants.h"
 #include "platform/backend/Prices.h"
 #include "playtest/TempFolder.h"
+#include "support/PostgresSchema.h"
 #include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -49,11 +48,6 @@ constexpr double kDay = 86400;
 constexpr int kFrames = 10;
 /// A server's answer is waited for this long: longer than the client's own time limit, which answers first.
 constexpr auto kServerAnswerLimit = std::chrono::seconds(20);
-
-/// The URL of the throw-away PostgreSQL server, if there is one. Its user and password come from PGUSER and PGPASSWORD.
-const char* PostgresConnection() {
-    return std::getenv("FF_TEST_POSTGRES");
-}
 
 template <class Result>
 struct Outcome {
@@ -143,11 +137,8 @@ struct Client {
 class BackendFixture {
 protected:
     explicit BackendFixture(EBackendKind kind) : m_Kind(kind) {
-        if (m_Kind == EBackendKind::ServerOnPostgres) {
-            static int tests = 0;
-            m_Schema = fmt::format("backend_test_{}_{}", getpid(), ++tests);
-            server::PostgresStore(PostgresConnection()).Script(("CREATE SCHEMA " + m_Schema).c_str());
-        }
+        if (m_Kind == EBackendKind::ServerOnPostgres)
+            m_Schema.emplace();
         if (IsServer()) {
             m_Http = MakeHttpClient();
             m_Engine.AddPoll([this] { m_Http->Poll(); });
@@ -157,8 +148,6 @@ protected:
     ~BackendFixture() {
         Log::SetSink({});
         m_Server.reset();
-        if (!m_Schema.empty())
-            server::PostgresStore(PostgresConnection()).Script(("DROP SCHEMA " + m_Schema + " CASCADE").c_str());
     }
     BackendFixture(const BackendFixture&) = delete;
     BackendFixture& operator=(const BackendFixture&) = delete;
@@ -185,8 +174,8 @@ protected:
     std::filesystem::path StoreFile() const { return m_Folder.Path() / "store"; }
     /// Where OpenStore finds the store.
     std::string StoreLocation() const {
-        if (m_Kind == EBackendKind::ServerOnPostgres)
-            return fmt::format("{}?options=-csearch_path%3D{}", PostgresConnection(), m_Schema);
+        if (m_Schema)
+            return m_Schema->Location();
         return StoreFile().string();
     }
     std::string ServerStore() const {
@@ -199,9 +188,8 @@ protected:
     void LoseStore() {
         if (m_Server)
             m_Server->Stop();
-        if (m_Kind == EBackendKind::ServerOnPostgres) {
-            server::PostgresStore(PostgresConnection())
-                .Script(fmt::format("DROP SCHEMA {0} CASCADE; CREATE SCHEMA {0}", m_Schema).c_str());
+        if (m_Schema) {
+            m_Schema->Empty();
             return;
         }
         for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -231,7 +219,7 @@ protected:
     }
 
     const EBackendKind m_Kind;
-    std::string m_Schema;
+    std::optional<PostgresSchema> m_Schema;
     TempFolder m_Folder;
     Engine m_Engine;
     std::unique_ptr<HttpClient> m_Http;
@@ -248,7 +236,7 @@ protected:
 
 std::vector<EBackendKind> BackendsToTest() {
     std::vector<EBackendKind> kinds = {EBackendKind::Embedded, EBackendKind::ServerOnSqlite};
-    if (PostgresConnection())
+    if (PostgresSchema::Server())
         kinds.push_back(EBackendKind::ServerOnPostgres);
     return kinds;
 }
