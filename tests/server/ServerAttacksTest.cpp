@@ -201,9 +201,9 @@ protected:
         std::string state = account.Body();
         for (const auto& [key, value] : Read(player, EUserData::Writable, {"Save"}))
             state += " " + key + "=" + value;
-        for (const auto& [key, value] : Read(player, EUserData::ReadOnly, {"GemAmount", "GlobalPoint"}))
+        for (const auto& [key, value] : Read(player, EUserData::ReadOnly, {"GemAmount"}))
             state += " " + key + "=" + value;
-        return state;
+        return state + " points=" + Function(player, "GetPlayerLeaderboardStat", {{"DestinyLevel", 0}});
     }
 
     void Prepare() {
@@ -214,7 +214,8 @@ protected:
         ASSERT_EQ(Call<contract::SetDisplayName>({"Ann"}, m_Ann.ticket).Status(), 200);
         m_Before = State(m_Ann);
         ASSERT_THAT(m_Before, HasSubstr("shop of ann"));
-        ASSERT_THAT(m_Before, HasSubstr("100"));
+        ASSERT_THAT(m_Before, HasSubstr("GemAmount=100"));
+        ASSERT_THAT(m_Before, testing::Not(HasSubstr("status"))) << "every part of it read";
     }
 
     TempFolder m_Folder;
