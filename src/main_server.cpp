@@ -196,6 +196,12 @@ int main(int argc, char** argv) {
     commandLine
         .add_option("--ticket-rate", options.limits.perTicket.perSecond, "Calls a second from one login; 0 is no limit")
         ->capture_default_str();
+    double requestSeconds = std::chrono::duration<double>(options.limits.requestTimeout).count();
+    commandLine
+        .add_option("--request-timeout", requestSeconds,
+                    "Seconds from a request's first byte to its last, after which it is dropped")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI::App* admin = commandLine.add_subcommand("admin", "Support's tools")->require_subcommand(1);
     CLI::App* send = admin->add_subcommand("send", "Gives a player's record a value, which the game reads at login");
     std::string player, key, value;
@@ -203,6 +209,8 @@ int main(int argc, char** argv) {
     send->add_option("KEY", key, "A record key, such as CustomGemAdd or CustomCall")->required();
     send->add_option("VALUE", value)->required();
     CLI11_PARSE(commandLine, argc, argv);
+    options.limits.requestTimeout =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(requestSeconds));
     if (options.certificateFile.empty() != options.keyFile.empty()) {
         fmt::print(stderr, "TLS takes both --certificate and --key\n");
         return 2;

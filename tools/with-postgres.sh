@@ -6,9 +6,10 @@
 set -euo pipefail
 
 # The server goes on a port that nothing listens on, picked at random so that runs side by side don't race for the
-# first free one.
+# first free one, and below the ports that the system hands out to connections, which the tests make by the hundred.
+lowest_ephemeral=$(cut -f1 /proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || echo 32768)
 for _ in $(seq 50); do
-    port=$((20000 + RANDOM % 30000))
+    port=$((20000 + RANDOM % (lowest_ephemeral - 20000)))
     if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
         break
     fi

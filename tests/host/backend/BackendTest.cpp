@@ -1,4 +1,10 @@
+// The backend's tests, each run on the backend inside the game's process, and again on foil-server, over HTTP on
+// loopback, with its store in SQLite and (when tools/with-postgres.sh has started a server) in PostgreSQL. What only
+// the embedded backend has (its store file, its rules, an interceptor) is tested on it alone.
 #include "host/backend/EmbeddedBackend.h"
+#include "host/backend/HttpClient.h"
+#include "host/backend/RemoteBackend.h"
+#include "server/store/OpenStore.h"
 #include "server/store/SqliteStore.h"
 
 #include "app/LaunchOptions.h"
@@ -7,6 +13,8 @@
 #include "platform/backend/Grants.h"
 #include "platform/backend/Prices.h"
 #include "playtest/TempFolder.h"
+#include "support/PostgresSchema.h"
+#include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
 
@@ -16,8 +24,19 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace ff::host {
+
+enum class EBackendKind { Embedded, ServerOnSqlite, ServerOnPostgres };
+
+// Names the backend in the list of tests.
+void PrintTo(EBackendKind kind, std::ostream* out);
+void PrintTo(EBackendKind kind, std::ostream* out) {
+    constexpr const char* kNames[] = {"Embedded", "ServerOnSqlite", "ServerOnPostgres"};
+    *out << kNames[static_cast<int>(kind)];
+}
+
 namespace {
 
 using enum EBackendError;
@@ -25,6 +44,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr double kDay = 86400;
+/// The embedded backend answers within these.
+constexpr int kFrames = 10;
+/// A server's answer is waited for this long: longer than the client's own time limit, which answers first.
+constexpr auto kServerAnswerLimit = std::chrono::seconds(20);
 
 template <class Result>
 struct Outcome {
@@ -39,14 +62,20 @@ struct Client {
     Outcome<Result> Ask(void (Owner::*operation)(Expected...), Given... arguments) {
         Outcome<Result> outcome;
         int answers = 0;
-        (backend.*operation)(arguments..., Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
-                                                         [&](auto error) {
-                                                             ++answers, outcome.error = error->code;
-                                                             outcome.status = error->status;
-                                                         }});
+        ((*backend).*operation)(arguments..., Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
+                                                            [&](auto error) {
+                                                                ++answers, outcome.error = error->code;
+                                                                outcome.status = error->status;
+                                                            }});
         EXPECT_EQ(answers, 0) << "an answer must wait for a later frame";
-        for (int frame = 0; frame < 10; ++frame)
+        // A server's answer comes in real time, and the frames go on until it has.
+        const auto deadline = std::chrono::steady_clock::now() + kServerAnswerLimit;
+        for (int frame = 0; frame < kFrames || (server && answers == 0 && std::chrono::steady_clock::now() < deadline);
+             ++frame) {
             engine.Step(0);
+            if (server && answers == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         EXPECT_EQ(answers, 1);
         return outcome;
     }
@@ -58,7 +87,7 @@ struct Client {
 
     std::optional<EBackendError> LogIn(const std::string& device, bool create = true) {
         const auto login =
-            Ask<LoginResult>(&EmbeddedBackend::Login, "", Identity{EIdentityKind::AndroidDevice, device}, create);
+            Ask<LoginResult>(&BackendClient::Login, "", Identity{EIdentityKind::AndroidDevice, device}, create);
         id = login.result ? login.result->playerId : "";
         return login.error;
     }
@@ -68,12 +97,12 @@ struct Client {
         static int calls = 0;
         parameters.emplace("DestinyLevel", 0);
         parameters.emplace(kGrantKeyParameter, "call-" + std::to_string(++calls));
-        const auto answer = Ask<FunctionResult>(&EmbeddedBackend::CallFunction, name, parameters);
+        const auto answer = Ask<FunctionResult>(&BackendClient::CallFunction, name, parameters);
         return answer.result ? *answer.result->value : "refused";
     }
 
     std::optional<EBackendError> Run(const std::string& name, const Parameters& parameters) {
-        return Ask<FunctionResult>(&EmbeddedBackend::RunScript, name, parameters).error;
+        return Ask<FunctionResult>(&BackendClient::RunScript, name, parameters).error;
     }
 
     std::string Event(ESpecialEventStep step, int value) {
@@ -82,35 +111,155 @@ struct Client {
 
     std::string Record(const std::string& key) {
         const KeyValues data =
-            Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::ReadOnly, id, Strings{key}).result->data;
+            Ask<UserDataResult>(&BackendClient::GetUserData, EUserData::ReadOnly, id, Strings{key}).result->data;
         return data.empty() ? "absent" : data.at(key);
     }
 
+    /// Changes the player's record as support would.
+    void SetRecord(const std::string& key, const std::string& value) {
+        if (server) {
+            EXPECT_EQ(server->Admin({"send", id, key, value}), 0) << key;
+        } else {
+            Embedded().SetRecordValue(id, key, value);
+        }
+    }
+
+    EmbeddedBackend& Embedded() { return dynamic_cast<EmbeddedBackend&>(*backend); }
+
     Engine& engine;
-    EmbeddedBackend backend;
+    std::unique_ptr<ContractClient> backend;
+    /// The server that `backend` reaches, if it reaches one.
+    ServerProcess* server = nullptr;
     std::string id;
 };
 
-class EmbeddedBackendTest : public testing::Test {
+/// A store of its own for each test, and for a server a process of its own on it.
+class BackendFixture {
 protected:
-    EmbeddedBackendTest() { SetClock("2027-03-02T09:00:00Z"); }
-    void TearDown() override { Log::SetSink({}); }
+    explicit BackendFixture(EBackendKind kind) : m_Kind(kind) {
+        if (m_Kind == EBackendKind::ServerOnPostgres)
+            m_Schema.emplace();
+        if (IsServer()) {
+            m_Http = MakeHttpClient();
+            m_Engine.AddPoll([this] { m_Http->Poll(); });
+        }
+        SetClock("2027-03-02T09:00:00Z");
+    }
+    ~BackendFixture() {
+        Log::SetSink({});
+        m_Server.reset();
+    }
+    BackendFixture(const BackendFixture&) = delete;
+    BackendFixture& operator=(const BackendFixture&) = delete;
 
-    static void SetClock(const char* time) { WallClock::Simulate(ParseUtcTime(time).value()); }
+    bool IsServer() const { return m_Kind != EBackendKind::Embedded; }
+
+    /// A server has its clock set by starting it again there, and it runs on from there in real time.
+    void SetClock(const char* time) { MoveClock(ParseUtcTime(time).value()); }
+    void Skip(double seconds) {
+        const auto by = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+        MoveClock((m_Server ? m_Server->Now() : WallClock::Now()) + by);
+    }
+    void MoveClock(UtcTime time) {
+        WallClock::Simulate(time);
+        if (!IsServer())
+            return;
+        if (m_Server)
+            m_Server->Restart(time);
+        else
+            m_Server = std::make_unique<ServerProcess>(
+                ServerProcess::Options{.store = ServerStore(), .folder = m_Folder.Path()}, time);
+    }
+
     std::filesystem::path StoreFile() const { return m_Folder.Path() / "store"; }
-    Client Connect() { return {m_Engine, EmbeddedBackend(StoreFile())}; }
+    /// Where OpenStore finds the store.
+    std::string StoreLocation() const {
+        if (m_Schema)
+            return m_Schema->Location();
+        return StoreFile().string();
+    }
+    std::string ServerStore() const {
+        return m_Kind == EBackendKind::ServerOnPostgres ? StoreLocation() : "sqlite:" + StoreFile().string();
+    }
+    std::unique_ptr<server::Store> OpenStore() const { return server::OpenStore(StoreLocation()); }
+
+    /// Everything in the store is lost; the secret that signs vouchers, kept apart, is not. A server stays stopped
+    /// until its clock is moved.
+    void LoseStore() {
+        if (m_Server)
+            m_Server->Stop();
+        if (m_Schema) {
+            m_Schema->Empty();
+            return;
+        }
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path file = StoreFile();
+            std::filesystem::remove(file += suffix);
+        }
+    }
+
+    Client Connect() {
+        if (!IsServer())
+            return {m_Engine, std::make_unique<EmbeddedBackend>(StoreFile())};
+        return {m_Engine, std::make_unique<RemoteBackend>(*m_Http, m_Server->Address()), m_Server.get()};
+    }
     Client Join(const std::string& device) {
         Client client = Connect();
         EXPECT_FALSE(client.LogIn(device));
         return client;
     }
 
+    /// A server's clock runs on in real time, so its seconds are not the test's to know.
+    testing::Matcher<std::string> Timestamp(const std::string& expected) const {
+        constexpr std::size_t kSeconds = std::string_view("2027:03:02:09:00:").size();
+        if (!IsServer())
+            return testing::Eq(expected);
+        return testing::AllOf(testing::StartsWith(expected.substr(0, kSeconds)),
+                              testing::EndsWith(expected.substr(kSeconds + 2)));
+    }
+
+    const EBackendKind m_Kind;
+    std::optional<PostgresSchema> m_Schema;
     TempFolder m_Folder;
     Engine m_Engine;
+    std::unique_ptr<HttpClient> m_Http;
+    std::unique_ptr<ServerProcess> m_Server;
     const Prices& m_Prices = Prices::Get();
+    const server::BackendRules m_Rules = server::BackendRules::Load();
 };
 
-TEST_F(EmbeddedBackendTest, IdentitiesLeadToTheirAccounts) {
+/// On every backend.
+class BackendTest : public testing::TestWithParam<EBackendKind>, public BackendFixture {
+protected:
+    BackendTest() : BackendFixture(GetParam()) {}
+};
+
+std::vector<EBackendKind> BackendsToTest() {
+    std::vector<EBackendKind> kinds = {EBackendKind::Embedded, EBackendKind::ServerOnSqlite};
+    if (PostgresSchema::Server())
+        kinds.push_back(EBackendKind::ServerOnPostgres);
+    return kinds;
+}
+
+std::string NameOf(const testing::TestParamInfo<EBackendKind>& info) {
+    std::ostringstream name;
+    PrintTo(info.param, &name);
+    return name.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackendTest, testing::ValuesIn(BackendsToTest()), NameOf);
+
+/// On the backend inside the game's process alone.
+class EmbeddedBackendTest : public testing::Test, public BackendFixture {
+protected:
+    EmbeddedBackendTest() : BackendFixture(EBackendKind::Embedded) {}
+    Client Connect(const std::filesystem::path& storeFile) {
+        return {m_Engine, std::make_unique<EmbeddedBackend>(storeFile)};
+    }
+    using BackendFixture::Connect;
+};
+
+TEST_P(BackendTest, IdentitiesLeadToTheirAccounts) {
     Client stranger = Connect();
     EXPECT_EQ(stranger.LogIn("phone", false), NotFound);
     EXPECT_EQ(stranger.LogIn(""), InvalidRequest);
@@ -121,49 +270,49 @@ TEST_F(EmbeddedBackendTest, IdentitiesLeadToTheirAccounts) {
     EXPECT_EQ(Join("phone").id, ann.id);
 
     const Identity phone{EIdentityKind::AndroidDevice, "phone"}, profile{EIdentityKind::AndroidGameService, "ann"};
-    EXPECT_FALSE(ann.Try(&EmbeddedBackend::Link, profile, false));
-    EXPECT_EQ(bob.Try(&EmbeddedBackend::Link, profile, false), GameServiceLinkedElsewhere);
-    EXPECT_EQ(ann.Try(&EmbeddedBackend::Link, phone, false), DeviceAlreadyLinked);
-    EXPECT_EQ(bob.Try(&EmbeddedBackend::Link, phone, false), DeviceLinkedElsewhere);
-    EXPECT_FALSE(bob.Try(&EmbeddedBackend::Link, phone, true));
+    EXPECT_FALSE(ann.Try(&BackendClient::Link, profile, false));
+    EXPECT_EQ(bob.Try(&BackendClient::Link, profile, false), GameServiceLinkedElsewhere);
+    EXPECT_EQ(ann.Try(&BackendClient::Link, phone, false), DeviceAlreadyLinked);
+    EXPECT_EQ(bob.Try(&BackendClient::Link, phone, false), DeviceLinkedElsewhere);
+    EXPECT_FALSE(bob.Try(&BackendClient::Link, phone, true));
     EXPECT_EQ(Join("phone").id, bob.id);
 }
 
-TEST_F(EmbeddedBackendTest, NamesAreUniqueAndPrivateDataStaysPrivate) {
+TEST_P(BackendTest, NamesAreUniqueAndPrivateDataStaysPrivate) {
     Client ann = Join("phone"), bob = Join("tablet");
     const std::string name = "Ann'); DROP TABLE accounts; --";
-    EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, name));
-    EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, name)) << "her own name again";
-    EXPECT_EQ(bob.Try(&EmbeddedBackend::SetDisplayName, "ANN'); drop table accounts; --"), AlreadyExists);
+    EXPECT_FALSE(ann.Try(&BackendClient::SetDisplayName, name));
+    EXPECT_FALSE(ann.Try(&BackendClient::SetDisplayName, name)) << "her own name again";
+    EXPECT_EQ(bob.Try(&BackendClient::SetDisplayName, "ANN'); drop table accounts; --"), AlreadyExists);
 
-    const auto found = bob.Ask<AccountInfo>(&EmbeddedBackend::FindAccount, name).result;
+    const auto found = bob.Ask<AccountInfo>(&BackendClient::FindAccount, name).result;
     ASSERT_TRUE(found);
     EXPECT_EQ(found->playerId, ann.id);
     EXPECT_EQ(found->androidDeviceId, "") << "it would let him log in as her";
-    EXPECT_EQ(bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::Writable, ann.id, Strings{}).error,
+    EXPECT_EQ(bob.Ask<UserDataResult>(&BackendClient::GetUserData, EUserData::Writable, ann.id, Strings{}).error,
               NotAllowed);
 
     for (const char* lookalike : {"Ann'); DROP\u00a0TABLE accounts; --", "\u202eAnn'); DROP TABLE accounts; --\u200b",
                                   " Ann');  DROP TABLE accounts;\t--"})
-        EXPECT_EQ(bob.Try(&EmbeddedBackend::SetDisplayName, lookalike), AlreadyExists) << lookalike;
-    EXPECT_EQ(bob.Try(&EmbeddedBackend::SetDisplayName, "\u200b \u00a0"), InvalidRequest) << "blank once normal";
-    EXPECT_FALSE(bob.Try(&EmbeddedBackend::SetDisplayName, " Bob\u00a0\u00a0the\u2028Builder\u200d"));
-    EXPECT_EQ(bob.Ask<AccountInfo>(&EmbeddedBackend::GetAccountInfo, bob.id).result->displayName, "Bob the Builder");
-    EXPECT_EQ(ann.Ask<AccountInfo>(&EmbeddedBackend::FindAccount, "Bob\u00a0the Builder").result->playerId, bob.id);
+        EXPECT_EQ(bob.Try(&BackendClient::SetDisplayName, lookalike), AlreadyExists) << lookalike;
+    EXPECT_EQ(bob.Try(&BackendClient::SetDisplayName, "\u200b \u00a0"), InvalidRequest) << "blank once normal";
+    EXPECT_FALSE(bob.Try(&BackendClient::SetDisplayName, " Bob\u00a0\u00a0the\u2028Builder\u200d"));
+    EXPECT_EQ(bob.Ask<AccountInfo>(&BackendClient::GetAccountInfo, bob.id).result->displayName, "Bob the Builder");
+    EXPECT_EQ(ann.Ask<AccountInfo>(&BackendClient::FindAccount, "Bob\u00a0the Builder").result->playerId, bob.id);
 
-    EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, KeyValues{{"GemAmount", "9000"}}));
+    EXPECT_FALSE(ann.Try(&BackendClient::UpdateUserData, KeyValues{{"GemAmount", "9000"}}));
     EXPECT_EQ(ann.Record("GemAmount"), "0");
     KeyValues eleven;
     for (char key = 'a'; key <= 'k'; ++key)
         eleven[{key}] = "1";
-    EXPECT_EQ(ann.Try(&EmbeddedBackend::UpdateUserData, eleven), InvalidRequest);
+    EXPECT_EQ(ann.Try(&BackendClient::UpdateUserData, eleven), InvalidRequest);
 }
 
-TEST_F(EmbeddedBackendTest, ASpendNeedsTheBalance) {
+TEST_P(BackendTest, ASpendNeedsTheBalance) {
     Client ann = Join("phone");
     const PackOffer& pack = m_Prices.packOffers.front();
     const GoldOffer& gold = m_Prices.goldOffers.front();
-    ann.backend.SetRecordValue(ann.id, "GemAmount", std::to_string(pack.gemCost + gold.gemCost + 7));
+    ann.SetRecord("GemAmount", std::to_string(pack.gemCost + gold.gemCost + 7));
     const auto buy = [&](const char* function, int item) {
         return ann.Call(function, {{"IAPIndex", std::to_string(item)}});
     };
@@ -178,17 +327,17 @@ TEST_F(EmbeddedBackendTest, ASpendNeedsTheBalance) {
     EXPECT_EQ(ann.Record("GemAmount"), "0");
 }
 
-TEST_F(EmbeddedBackendTest, AllowancesComeOnceADayOrOnce) {
+TEST_P(BackendTest, AllowancesComeOnceADayOrOnce) {
     Client ann = Join("phone");
     const std::string daily = std::to_string(2 * m_Prices.dailyGems);
     const auto claim = [&] { return ann.Call("ClaimDailyReward", {{"watchAd", true}}); };
-    EXPECT_EQ(ann.Call("GetServerTimestamp"), "2027:03:02:09:00:00:false");
+    EXPECT_THAT(ann.Call("GetServerTimestamp"), Timestamp("2027:03:02:09:00:00:false"));
     EXPECT_EQ(claim(), daily);
     EXPECT_EQ(claim(), "0");
     ann.Call("AddMegablastCount");
     EXPECT_EQ(ann.Call("RateGame", {{"addGem", true}}), std::to_string(m_Prices.ratingGems));
 
-    WallClock::Skip(-kDay);
+    Skip(-kDay);
     EXPECT_EQ(claim(), "0") << "a clock that goes back starts no day";
     EXPECT_EQ(ann.Call("GetGameStartTimestamp"), "0");
     EXPECT_EQ(ann.Record("MegaBlastCount"), "1");
@@ -202,7 +351,7 @@ TEST_F(EmbeddedBackendTest, AllowancesComeOnceADayOrOnce) {
     EXPECT_EQ(ann.Record("GemAmount"), std::to_string(4 * m_Prices.dailyGems + m_Prices.ratingGems));
 }
 
-TEST_F(EmbeddedBackendTest, MarksLeftAheadByAClockTripFollowTheClockBackAndPayNothingTwice) {
+TEST_P(BackendTest, MarksLeftAheadByAClockTripFollowTheClockBackAndPayNothingTwice) {
     Client ann = Join("phone");
     const auto claim = [&] { return ann.Call("ClaimDailyReward", {{"watchAd", false}}); };
     const std::string daily = std::to_string(m_Prices.dailyGems);
@@ -227,10 +376,10 @@ TEST_F(EmbeddedBackendTest, MarksLeftAheadByAClockTripFollowTheClockBackAndPayNo
     EXPECT_EQ(claim(), "0");
 }
 
-TEST_F(EmbeddedBackendTest, TheNewsletterWaitsForAPendingCommandAndPaysOnce) {
+TEST_P(BackendTest, TheNewsletterWaitsForAPendingCommandAndPaysOnce) {
     Client ann = Join("phone");
     const auto send = [&](const char* text) { return ann.Call("SetCustomCall", {{"customCall", std::string(text)}}); };
-    ann.backend.SetRecordValue(ann.id, "CustomCall", "AddFame_5");
+    ann.SetRecord("CustomCall", "AddFame_5");
     send("NewsletterReward");
     EXPECT_EQ(ann.Record("CustomCall"), "AddFame_5");
 
@@ -244,14 +393,14 @@ TEST_F(EmbeddedBackendTest, TheNewsletterWaitsForAPendingCommandAndPaysOnce) {
     EXPECT_EQ(send("AddCoin_1_9"), "refused");
 }
 
-TEST_F(EmbeddedBackendTest, ASeasonPaysOnceAndByTheRankInTheStore) {
+TEST_P(BackendTest, ASeasonPaysOnceAndByTheRankInTheStore) {
     Client ann = Join("phone"), bob = Join("tablet"), idle = Join("watch");
     ann.Call("AddGlobalPoint", {{"addAmount", 300}});
     bob.Call("AddGlobalPoint", {{"addAmount", 200}});
     bob.Call("AddGlobalPoint", {{"addAmount", 200}});
     EXPECT_EQ(idle.Call("AddGlobalPoint", {{"addAmount", -4}}), "0");
     const auto board =
-        ann.Ask<LeaderboardResult>(&EmbeddedBackend::GetLeaderboard, "GlobalPoint", std::nullopt, 100).result;
+        ann.Ask<LeaderboardResult>(&BackendClient::GetLeaderboard, "GlobalPoint", std::nullopt, 100).result;
     ASSERT_EQ(board->entries.size(), 2U);
     EXPECT_EQ(board->entries[0].playerId, bob.id);
     EXPECT_EQ(board->entries[0].statValue, 400);
@@ -268,28 +417,35 @@ TEST_F(EmbeddedBackendTest, ASeasonPaysOnceAndByTheRankInTheStore) {
     EXPECT_EQ(idle.Record("LeaderboardVersion"), std::to_string(board->version + 1));
 }
 
-TEST_F(EmbeddedBackendTest, EventsRotateFromTheFifth) {
+TEST_P(BackendTest, EventsRotateFromTheFifth) {
     Client ann = Join("phone");
-    const std::pair<const char*, const char*> cases[] = {
-        {"2027-01-04T23:59:59Z", "0_0_3_3%12/05/2026 00:00:00%12/12/2026 00:00:00"},
-        {"2027-01-05T00:00:00Z", "0_0_1_1%01/05/2027 00:00:00%01/12/2027 00:00:00"},
-        {"2027-03-02T09:00:00Z", "0_0_2_2%02/05/2027 00:00:00%02/15/2027 00:00:00"},
+    const struct {
+        const char* time;
+        const char* titleData;
+        bool isASecondBefore; ///< which a server's clock, running on, may be past by the time it answers
+    } cases[] = {
+        {"2027-01-04T23:59:59Z", "0_0_3_3%12/05/2026 00:00:00%12/12/2026 00:00:00", true},
+        {"2027-01-04T23:59:00Z", "0_0_3_3%12/05/2026 00:00:00%12/12/2026 00:00:00", false},
+        {"2027-01-05T00:00:00Z", "0_0_1_1%01/05/2027 00:00:00%01/12/2027 00:00:00", false},
+        {"2027-03-02T09:00:00Z", "0_0_2_2%02/05/2027 00:00:00%02/15/2027 00:00:00", false},
     };
-    for (const auto& [time, titleData] : cases) {
+    for (const auto& [time, titleData, isASecondBefore] : cases) {
+        if (isASecondBefore && IsServer())
+            continue;
         SetClock(time);
         EXPECT_EQ(ann.Call("GetGameTitleData"), titleData);
     }
 }
 
-TEST_F(EmbeddedBackendTest, AnEventPaysItsMilestonesAndItsEndOnce) {
+TEST_P(BackendTest, AnEventPaysItsMilestonesAndItsEndOnce) {
     using enum ESpecialEventStep;
     SetClock("2027-02-05T10:00:00Z");
-    Client ann = EmbeddedBackendTest::Join("phone");
+    Client ann = BackendTest::Join("phone");
     EXPECT_EQ(ann.Event(Join, 1), "refused");
     ann.Event(Join, 2);
     EXPECT_EQ(ann.Event(ClaimGemMilestone, 1), "100");
     EXPECT_EQ(ann.Event(ClaimMilestone, 1), "refused") << "the second milestone opens tomorrow";
-    WallClock::Skip(kDay);
+    Skip(kDay);
     EXPECT_EQ(ann.Event(ClaimMilestone, 1), "0");
     EXPECT_EQ(ann.Record("SPEventData2"), "2");
 
@@ -313,7 +469,7 @@ TEST_F(EmbeddedBackendTest, EveryChangeIsOnDiskBeforeItsAnswerAndTheLogStaysSmal
         KeyValues values;
         for (int key = 0; key < 10; ++key)
             values[std::to_string(key)] = kilobyte + std::to_string(save);
-        EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, values));
+        EXPECT_FALSE(ann.Try(&BackendClient::UpdateUserData, values));
     }
     std::filesystem::path log = StoreFile();
     log += "-wal";
@@ -323,11 +479,11 @@ TEST_F(EmbeddedBackendTest, EveryChangeIsOnDiskBeforeItsAnswerAndTheLogStaysSmal
 TEST_F(EmbeddedBackendTest, ADiskNearlyFullIsKeptForTheGamesSave) {
     Client ann = Join("phone");
     EXPECT_EQ(ann.Record("GemAmount"), "0");
-    ann.backend.Rules().keptFreeBytes = std::numeric_limits<std::uintmax_t>::max();
+    ann.Embedded().Rules().keptFreeBytes = std::numeric_limits<std::uintmax_t>::max();
     EXPECT_EQ(ann.Call("ValidateGemPurchase", {{"cost", 0}}), "refused");
     EXPECT_EQ(ann.Record("GemAmount"), "0") << "reading goes on";
-    ann.backend.Rules().keptFreeBytes = 0;
-    EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
+    ann.Embedded().Rules().keptFreeBytes = 0;
+    EXPECT_FALSE(ann.Try(&BackendClient::SetDisplayName, "Ann"));
 }
 
 /// Names the folder of a small disk to a test that runs again on one.
@@ -354,11 +510,11 @@ TEST_F(EmbeddedBackendTest, OnANearlyFullDiskChangesWaitForRoomAndReadingGoesOn)
         return;
     }
     const std::filesystem::path folder(disk);
-    Client ann{m_Engine, EmbeddedBackend(folder / "store")};
+    Client ann = Connect(folder / "store");
     EXPECT_FALSE(ann.LogIn("phone"));
-    ann.backend.SetRecordValue(ann.id, "GemAmount", "100");
+    ann.SetRecord("GemAmount", "100");
     EXPECT_EQ(ann.Record("GemAmount"), "100");
-    const std::uintmax_t kept = ann.backend.Rules().keptFreeBytes;
+    const std::uintmax_t kept = ann.Embedded().Rules().keptFreeBytes;
     ASSERT_EQ(kept, 512U * 1024) << "as the backend's settings say";
     const std::uintmax_t free = std::filesystem::space(folder).available;
     ASSERT_GT(free, kept);
@@ -368,40 +524,40 @@ TEST_F(EmbeddedBackendTest, OnANearlyFullDiskChangesWaitForRoomAndReadingGoesOn)
     const Parameters purchase{{"cost", 10}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "purchase"}};
     const KeyValues cloudCopy{{"Coins", "250"}};
     for (const auto& refused :
-         {ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "ValidateGemPurchase", purchase),
+         {ann.Ask<FunctionResult>(&BackendClient::CallFunction, "ValidateGemPurchase", purchase),
           ann.Ask<FunctionResult>(
-              &EmbeddedBackend::CallFunction, "ClaimDailyReward",
+              &BackendClient::CallFunction, "ClaimDailyReward",
               Parameters{{"watchAd", true}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "daily"}})}) {
         EXPECT_EQ(refused.error, StoreFailure);
         EXPECT_EQ(refused.status, BackendError::kStatusNoRoom);
     }
-    const Outcome<Done> copy = ann.Ask<Done>(&EmbeddedBackend::UpdateUserData, cloudCopy);
+    const Outcome<Done> copy = ann.Ask<Done>(&BackendClient::UpdateUserData, cloudCopy);
     EXPECT_EQ(copy.status, BackendError::kStatusNoRoom);
     EXPECT_EQ(ann.Record("GemAmount"), "100") << "reading goes on";
 
     std::filesystem::remove(folder / "filler");
-    EXPECT_FALSE(ann.Try(&EmbeddedBackend::UpdateUserData, cloudCopy));
-    EXPECT_EQ(*ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "ValidateGemPurchase", purchase).result->value,
+    EXPECT_FALSE(ann.Try(&BackendClient::UpdateUserData, cloudCopy));
+    EXPECT_EQ(*ann.Ask<FunctionResult>(&BackendClient::CallFunction, "ValidateGemPurchase", purchase).result->value,
               "True")
         << "the same purchase, once there is room";
     EXPECT_EQ(ann.Record("GemAmount"), "90");
 }
 
-TEST_F(EmbeddedBackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFor) {
+TEST_P(BackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFor) {
     Client ann = Join("phone");
-    ann.backend.SetRecordValue(ann.id, "GemAmount", "350");
+    ann.SetRecord("GemAmount", "350");
     const std::string voucher = ann.Record("GemVoucher");
     ASSERT_THAT(voucher, testing::StartsWith("v1." + ann.id + ".350."));
     Client bob = Join("tablet");
-    const auto others = bob.Ask<UserDataResult>(&EmbeddedBackend::GetUserData, EUserData::ReadOnly, ann.id,
+    const auto others = bob.Ask<UserDataResult>(&BackendClient::GetUserData, EUserData::ReadOnly, ann.id,
                                                 Strings{"GemVoucher", "GemAmount"});
     EXPECT_EQ(others.result->data, (KeyValues{{"GemAmount", "350"}})) << "only its owner reads a voucher";
     EXPECT_EQ(bob.Record("GemAmount"), "0");
     EXPECT_EQ(bob.Call("StartFromSave", {{"voucher", voucher}}), "refused") << "bob's record has been read";
 
     // The store is lost; its secret, kept apart, is not.
-    std::filesystem::remove(StoreFile());
-    WallClock::Skip(kDay); // a new account of the same second would have the same id
+    LoseStore();
+    Skip(kDay); // a new account of the same second would have the same id
     Client again = Join("phone");
     std::string forged = voucher;
     forged.replace(forged.find(".350."), 5, ".999.");
@@ -415,32 +571,32 @@ TEST_F(EmbeddedBackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFo
     EXPECT_EQ(third.Record("GemAmount"), "350");
 }
 
-TEST_F(EmbeddedBackendTest, AVoucherOfAnAccountThatIsStillThereMovesItsGems) {
+TEST_P(BackendTest, AVoucherOfAnAccountThatIsStillThereMovesItsGems) {
     Client ann = Join("phone");
-    ann.backend.SetRecordValue(ann.id, "GemAmount", "350");
+    ann.SetRecord("GemAmount", "350");
     const std::string voucher = ann.Record("GemVoucher");
-    ann.backend.SetRecordValue(ann.id, "GemAmount", "100"); // spent since
+    ann.SetRecord("GemAmount", "100"); // spent since
     Client device = Join("phone-with-a-new-id");
     EXPECT_EQ(device.Call("StartFromSave", {{"voucher", voucher}}), "100") << "no more than the account still holds";
     EXPECT_EQ(ann.Record("GemAmount"), "0") << "no gem is in two accounts";
 }
 
-TEST_F(EmbeddedBackendTest, ARequestThatGoesWrongIsStillAnswered) {
+TEST_P(BackendTest, ARequestThatGoesWrongIsStillAnswered) {
     SetClock("2027-02-05T10:00:00Z");
     Client ann = Join("phone");
-    ann.backend.SetRecordValue(ann.id, "SPEventIndex", "99");
+    ann.SetRecord("SPEventIndex", "99");
     EXPECT_EQ(ann.Event(ESpecialEventStep::ClaimMilestone, 0), "refused");
     EXPECT_EQ(ann.Record("SPEventData2"), "absent") << "and what it did is undone";
 }
 
-TEST_F(EmbeddedBackendTest, AMarkedAccountIsErasedAfterItsGrace) {
+TEST_P(BackendTest, AMarkedAccountIsErasedAfterItsGrace) {
     Client ann = Join("phone"), bob = Join("tablet");
     ann.Call("MarkDeletion", {{"cancelDelete", false}});
     bob.Call("MarkDeletion", {{"cancelDelete", false}});
     bob.Call("MarkDeletion", {{"cancelDelete", true}});
-    WallClock::Skip((ann.backend.Rules().deletionGraceDays - 1) * kDay);
+    Skip((m_Rules.deletionGraceDays - 1) * kDay);
     EXPECT_FALSE(ann.LogIn("phone", false));
-    WallClock::Skip(kDay);
+    Skip(kDay);
     EXPECT_EQ(ann.LogIn("phone", false), NotFound);
     EXPECT_FALSE(bob.LogIn("tablet", false));
 }
@@ -448,14 +604,14 @@ TEST_F(EmbeddedBackendTest, AMarkedAccountIsErasedAfterItsGrace) {
 TEST_F(EmbeddedBackendTest, AnExpiredLoginIsRenewedOnceForTheSamePlayerWithoutTheGameHearing) {
     Client ann = Join("phone"), bob = Join("tablet");
     std::vector<std::string> requests;
-    ann.backend.SetInterceptor([&](const std::string& name) {
+    ann.Embedded().SetInterceptor([&](const std::string& name) {
         requests.push_back(name);
         return EmbeddedBackend::Treatment{};
     });
-    WallClock::Skip(ann.backend.Rules().ticketDays * kDay);
+    WallClock::Skip(ann.Embedded().Rules().ticketDays * kDay);
     int answers = 0;
     for (int call = 0; call < 2; ++call)
-        ann.backend.CallFunction("GetServerTimeNow", {}, {[&](auto result) { answers += result ? 1 : 0; }, {}});
+        ann.backend->CallFunction("GetServerTimeNow", {}, {[&](auto result) { answers += result ? 1 : 0; }, {}});
     for (int frame = 0; frame < 10; ++frame)
         m_Engine.Step(0);
     EXPECT_EQ(answers, 2);
@@ -463,45 +619,45 @@ TEST_F(EmbeddedBackendTest, AnExpiredLoginIsRenewedOnceForTheSamePlayerWithoutTh
     EXPECT_EQ(ann.Record("GemAmount"), "0");
 
     // The account went while the ticket lived, and the renewal makes no new one.
-    bob.backend.Rules().deletionGraceDays = 0;
+    bob.Embedded().Rules().deletionGraceDays = 0;
     bob.Call("MarkDeletion", {{"cancelDelete", false}});
     EXPECT_FALSE(Connect().LogIn("watch")) << "which erases the accounts whose grace is over";
-    EXPECT_EQ(bob.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "GetServerTimeNow", Parameters{}).error,
+    EXPECT_EQ(bob.Ask<FunctionResult>(&BackendClient::CallFunction, "GetServerTimeNow", Parameters{}).error,
               NotLoggedIn);
     EXPECT_EQ(Connect().LogIn("tablet", false), NotFound);
 
     requests.clear();
-    ann.backend.ForgetCredentials();
-    EXPECT_EQ(ann.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, "GetServerTimeNow", Parameters{}).error,
+    ann.backend->ForgetCredentials();
+    EXPECT_EQ(ann.Ask<FunctionResult>(&BackendClient::CallFunction, "GetServerTimeNow", Parameters{}).error,
               NotLoggedIn);
     EXPECT_THAT(requests, ElementsAre("GetServerTimeNow")) << "nobody to log in again";
 }
 
-TEST_F(EmbeddedBackendTest, OnlyMembersChangeASharedGroup) {
+TEST_P(BackendTest, OnlyMembersChangeASharedGroup) {
     Client ann = Join("phone"), bob = Join("tablet");
-    EXPECT_EQ(bob.Ask<CreateSharedGroupResult>(&EmbeddedBackend::CreateSharedGroup, ann.id).error, NotAllowed);
-    ann.Ask<CreateSharedGroupResult>(&EmbeddedBackend::CreateSharedGroup, ann.id);
+    EXPECT_EQ(bob.Ask<CreateSharedGroupResult>(&BackendClient::CreateSharedGroup, ann.id).error, NotAllowed);
+    ann.Ask<CreateSharedGroupResult>(&BackendClient::CreateSharedGroup, ann.id);
     const KeyValues motto = {{"motto", "Foil first"}};
-    EXPECT_EQ(bob.Try(&EmbeddedBackend::UpdateSharedGroupData, ann.id, motto), NotAllowed);
+    EXPECT_EQ(bob.Try(&BackendClient::UpdateSharedGroupData, ann.id, motto), NotAllowed);
     EXPECT_EQ(bob.Run("AddSharedGroupMembersServer", {{"groupIDAdd", ann.id}, {"playfabIDsAdd", Strings{bob.id}}}),
               NotAllowed);
     EXPECT_EQ(bob.Run("AddFriendServerCall", {{"requesterPlayfabID", ann.id}, {"friendPlayfabID", bob.id}}),
               NotAllowed);
 
-    EXPECT_EQ(ann.Try(&EmbeddedBackend::AddSharedGroupMembers, ann.id, Strings{bob.id, "nobody"}), NotFound);
-    EXPECT_EQ(bob.Try(&EmbeddedBackend::UpdateSharedGroupData, ann.id, motto), NotAllowed)
+    EXPECT_EQ(ann.Try(&BackendClient::AddSharedGroupMembers, ann.id, Strings{bob.id, "nobody"}), NotFound);
+    EXPECT_EQ(bob.Try(&BackendClient::UpdateSharedGroupData, ann.id, motto), NotAllowed)
         << "that request was undone whole";
-    EXPECT_FALSE(ann.Try(&EmbeddedBackend::AddSharedGroupMembers, ann.id, Strings{bob.id}));
-    EXPECT_FALSE(bob.Try(&EmbeddedBackend::UpdateSharedGroupData, ann.id, motto));
-    const auto group = ann.Ask<SharedGroupDataResult>(&EmbeddedBackend::GetSharedGroupData, ann.id).result;
+    EXPECT_FALSE(ann.Try(&BackendClient::AddSharedGroupMembers, ann.id, Strings{bob.id}));
+    EXPECT_FALSE(bob.Try(&BackendClient::UpdateSharedGroupData, ann.id, motto));
+    const auto group = ann.Ask<SharedGroupDataResult>(&BackendClient::GetSharedGroupData, ann.id).result;
     EXPECT_EQ(group->data, motto);
     EXPECT_THAT(group->members, ElementsAre(ann.id, bob.id));
 }
 
-TEST_F(EmbeddedBackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
+TEST_P(BackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
     using enum EGuildAction;
     Client ann = Join("phone"), bob = Join("tablet");
-    const EntityKey guild{ann.Ask<GuildInfo>(&EmbeddedBackend::CreateGuild, "Traders").result->id, "group"};
+    const EntityKey guild{ann.Ask<GuildInfo>(&BackendClient::CreateGuild, "Traders").result->id, "group"};
     struct Step {
         Client& caller;
         EGuildAction action;
@@ -523,14 +679,13 @@ TEST_F(EmbeddedBackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
         {bob, AcceptInvitation, bob, true},
     };
     for (const Step& step : steps) {
-        const auto error =
-            step.caller.Try(&EmbeddedBackend::ChangeGuild, step.action, guild, EntityKey{step.member.id});
+        const auto error = step.caller.Try(&BackendClient::ChangeGuild, step.action, guild, EntityKey{step.member.id});
         EXPECT_EQ(!error, step.isAllowed) << "step " << &step - steps;
     }
-    EXPECT_EQ(bob.Ask<GuildListResult>(&EmbeddedBackend::ListGuilds).result->guilds.size(), 1U);
-    EXPECT_EQ(bob.Try(&EmbeddedBackend::DeleteGuild, guild), NotAllowed);
-    EXPECT_FALSE(ann.Try(&EmbeddedBackend::DeleteGuild, guild));
-    EXPECT_TRUE(bob.Ask<GuildListResult>(&EmbeddedBackend::ListGuilds).result->guilds.empty());
+    EXPECT_EQ(bob.Ask<GuildListResult>(&BackendClient::ListGuilds).result->guilds.size(), 1U);
+    EXPECT_EQ(bob.Try(&BackendClient::DeleteGuild, guild), NotAllowed);
+    EXPECT_FALSE(ann.Try(&BackendClient::DeleteGuild, guild));
+    EXPECT_TRUE(bob.Ask<GuildListResult>(&BackendClient::ListGuilds).result->guilds.empty());
 }
 
 TEST_F(EmbeddedBackendTest, ALockedStoreFailsRequestsUntilItIsFree) {
@@ -540,12 +695,12 @@ TEST_F(EmbeddedBackendTest, ALockedStoreFailsRequestsUntilItIsFree) {
     {
         server::SqliteStore other(StoreFile());
         const server::Transaction lock(other);
-        EXPECT_EQ(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"), StoreFailure);
+        EXPECT_EQ(ann.Try(&BackendClient::SetDisplayName, "Ann"), StoreFailure);
         EXPECT_THAT(log, HasSubstr(StoreFile().string()));
         EXPECT_THAT(log, HasSubstr("locked"));
     }
-    EXPECT_FALSE(ann.Try(&EmbeddedBackend::SetDisplayName, "Ann"));
-    EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Sound) << "a lock is no damage";
+    EXPECT_FALSE(ann.Try(&BackendClient::SetDisplayName, "Ann"));
+    EXPECT_EQ(ann.Embedded().LocalStore(), ELocalStore::Sound) << "a lock is no damage";
 }
 
 std::string Contents(const std::filesystem::path& file) {
@@ -591,7 +746,7 @@ TEST_F(EmbeddedBackendTest, ADamagedStoreIsSetAsideAndANewOneTakesItsPlace) {
         std::string voucher;
         {
             Client lost = Join("phone");
-            lost.backend.SetRecordValue(lost.id, "GemAmount", "350");
+            lost.SetRecord("GemAmount", "350");
             voucher = lost.Record("GemVoucher");
         }
         test.harm(StoreFile());
@@ -600,7 +755,7 @@ TEST_F(EmbeddedBackendTest, ADamagedStoreIsSetAsideAndANewOneTakesItsPlace) {
 
         Client ann = Connect();
         EXPECT_FALSE(ann.LogIn("phone"));
-        EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Replaced);
+        EXPECT_EQ(ann.Embedded().LocalStore(), ELocalStore::Replaced);
         EXPECT_EQ(ann.Call("StartFromSave", {{"voucher", voucher}}), "350") << "the secret stays where it was";
         EXPECT_THAT(Beside(StoreFile()),
                     testing::IsSupersetOf({"store", "store.damaged-20270303T100000Z", "store.key"}));
@@ -611,7 +766,7 @@ TEST_F(EmbeddedBackendTest, ADamagedStoreIsSetAsideAndANewOneTakesItsPlace) {
         EXPECT_FALSE(again.LogIn("phone"));
         EXPECT_EQ(again.id, ann.id);
         EXPECT_EQ(again.Record("GemAmount"), "350");
-        EXPECT_EQ(again.backend.LocalStore(), ELocalStore::Sound);
+        EXPECT_EQ(again.Embedded().LocalStore(), ELocalStore::Sound);
     }
 }
 
@@ -644,7 +799,7 @@ TEST_F(EmbeddedBackendTest, APathThatIsNoFileIsLeftAloneAndNothingIsServed) {
         test.make();
         Client ann = Connect();
         EXPECT_EQ(ann.LogIn("phone"), StoreFailure);
-        EXPECT_EQ(ann.backend.LocalStore(), ELocalStore::Unusable);
+        EXPECT_EQ(ann.Embedded().LocalStore(), ELocalStore::Unusable);
         EXPECT_EQ(std::filesystem::status(path).type(), test.type);
         EXPECT_THAT(Beside(path), ElementsAre("store"));
     }
@@ -653,7 +808,7 @@ TEST_F(EmbeddedBackendTest, APathThatIsNoFileIsLeftAloneAndNothingIsServed) {
 // ---- The ledger of grants
 
 std::optional<EBackendError> Refusal(Client& client, const std::string& name, const Parameters& parameters) {
-    return client.Ask<FunctionResult>(&EmbeddedBackend::CallFunction, name, parameters).error;
+    return client.Ask<FunctionResult>(&BackendClient::CallFunction, name, parameters).error;
 }
 
 std::vector<GrantRecord> Unacknowledged(Client& client) {
@@ -664,14 +819,14 @@ std::string Acknowledge(Client& client, const Strings& keys) {
     return client.Call(std::string(kAcknowledgeGrants), {{"keys", keys}});
 }
 
-TEST_F(EmbeddedBackendTest, ARepeatedKeyIsAnsweredAsAtFirstAndChangesNothing) {
+TEST_P(BackendTest, ARepeatedKeyIsAnsweredAsAtFirstAndChangesNothing) {
     struct Case {
         const char* function;
         Parameters parameters;
         const char* recordKey;
     };
     Client ann = Join("phone");
-    ann.backend.SetRecordValue(ann.id, "GemAmount", "100");
+    ann.SetRecord("GemAmount", "100");
     const Case cases[] = {
         {"ValidateGemPurchase", {{"cost", 30}}, "GemAmount"},
         {"ClaimDailyReward", {{"watchAd", true}}, "GemAmount"},
@@ -697,9 +852,9 @@ TEST_F(EmbeddedBackendTest, ARepeatedKeyIsAnsweredAsAtFirstAndChangesNothing) {
     EXPECT_EQ(ann.Record("GemAmount"), std::to_string(70 + 2 * m_Prices.dailyGems + m_Prices.QuestGems(4)));
 }
 
-TEST_F(EmbeddedBackendTest, AGrantComesBackAtEachLoginUntilItIsAcknowledged) {
+TEST_P(BackendTest, AGrantComesBackAtEachLoginUntilItIsAcknowledged) {
     Client ann = Join("phone");
-    ann.backend.SetRecordValue(ann.id, "GemAmount", "100");
+    ann.SetRecord("GemAmount", "100");
     const Parameters bought = {{"cost", 30}, {"upgrade", 12}, {"grantKey", "buy-1"}};
     ann.Call("ValidateGemPurchase", bought);
     ann.Call("ClaimDailyReward", {{"watchAd", true}, {"grantKey", "daily-1"}});
@@ -724,14 +879,14 @@ TEST_F(EmbeddedBackendTest, AGrantComesBackAtEachLoginUntilItIsAcknowledged) {
     EXPECT_EQ(Refusal(later, std::string(kAcknowledgeGrants), {{"keys", Strings{"no key"}}}), InvalidRequest);
     EXPECT_EQ(Refusal(later, std::string(kAcknowledgeGrants), {{"keys", Strings(kMaxGrantsAtOnce + 1, "k")}}),
               InvalidRequest);
-    const auto count = [&] { return server::SqliteStore(StoreFile()).First("SELECT COUNT(*) FROM grants")->Int(0); };
+    const auto count = [&] { return OpenStore()->First("SELECT COUNT(*) FROM grants")->Int(0); };
     EXPECT_EQ(count(), 2);
-    WallClock::Skip(31 * kDay);
+    Skip(31 * kDay);
     Acknowledge(later, {});
     EXPECT_EQ(count(), 1) << "long acknowledged, and forgotten; the other still waits";
 }
 
-TEST_F(EmbeddedBackendTest, GrantKeysAreEachPlayersOwnAndChecked) {
+TEST_P(BackendTest, GrantKeysAreEachPlayersOwnAndChecked) {
     Client ann = Join("phone"), bob = Join("tablet");
     const Parameters claim = {{"watchAd", true}, {"grantKey", "daily-20514"}};
     EXPECT_EQ(ann.Call("ClaimDailyReward", claim), std::to_string(2 * m_Prices.dailyGems));
