@@ -42,27 +42,27 @@ struct Shared {
     std::atomic<std::uint64_t> failures{0};
 };
 
-/// Sends one call and reads its answer. Returns the status, 0 when the connection failed.
-asio::awaitable<unsigned> Send(beast::tcp_stream& stream, const Call& call, const std::string& ticket,
-                               std::string& answer) {
+/// Sends one call and reads its answer into `answer`. Returns the status, 0 when the connection failed. Routines take
+/// what outlives them by pointer.
+asio::awaitable<unsigned> Send(beast::tcp_stream* stream, Call call, std::string ticket, std::string* answer) {
     http::request<http::string_body> request{http::verb::post, "/v1/" + call.operation, 11};
     request.set(http::field::host, "localhost");
     request.set(http::field::content_type, "application/json");
     request.set(contract::kClientHeader, contract::ClientHeaderValue());
     if (!ticket.empty())
         request.set(http::field::authorization, "Bearer " + ticket);
-    request.body() = call.body;
+    request.body() = std::move(call.body);
     request.prepare_payload();
-    stream.expires_after(kCallTimeout);
-    auto [writeError, written] = co_await http::async_write(stream, request, asio::as_tuple(asio::use_awaitable));
+    stream->expires_after(kCallTimeout);
+    auto [writeError, written] = co_await http::async_write(*stream, request, asio::as_tuple(asio::use_awaitable));
     if (writeError)
         co_return 0;
     beast::flat_buffer buffer;
     http::response<http::string_body> response;
-    auto [readError, read] = co_await http::async_read(stream, buffer, response, asio::as_tuple(asio::use_awaitable));
+    auto [readError, read] = co_await http::async_read(*stream, buffer, response, asio::as_tuple(asio::use_awaitable));
     if (readError)
         co_return 0;
-    answer = std::move(response.body());
+    *answer = std::move(response.body());
     co_return response.result_int();
 }
 
@@ -91,7 +91,7 @@ private:
     bool IsOn() const { return Clock::now() < m_Shared.stopAt; }
 
     /// The answer, or none when the call failed; counts and times it once the warm-up is over.
-    asio::awaitable<std::optional<std::string>> Attempt(const Call& call, const std::string& ticket) {
+    asio::awaitable<std::optional<std::string>> Attempt(Call call, std::string ticket) {
         const Clock::time_point start = Clock::now();
         const bool counts = start >= m_Shared.countFrom;
         if (!m_IsConnected) {
@@ -101,7 +101,8 @@ private:
             m_IsConnected = !error;
         }
         std::string answer;
-        const unsigned status = m_IsConnected ? co_await Send(m_Stream, call, ticket, answer) : 0;
+        const unsigned status =
+            m_IsConnected ? co_await Send(&m_Stream, std::move(call), std::move(ticket), &answer) : 0;
         m_IsConnected = status != 0;
         if (status != static_cast<unsigned>(http::status::ok)) {
             if (counts)
@@ -163,63 +164,69 @@ LoadFigures RunPlayers(const LoadOptions& options) {
     return figures;
 }
 
+namespace {
+
+/// Asks one held connection for the health page, and counts it if it answers.
+asio::awaitable<void> AskHealth(beast::tcp_stream* stream, std::atomic<std::size_t>* answered) {
+    http::request<http::empty_body> request{http::verb::get, "/health", 11};
+    request.set(http::field::host, "localhost");
+    stream->expires_after(kCallTimeout);
+    auto [writeError, written] = co_await http::async_write(*stream, request, asio::as_tuple(asio::use_awaitable));
+    if (writeError)
+        co_return;
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    auto [readError, read] = co_await http::async_read(*stream, buffer, response, asio::as_tuple(asio::use_awaitable));
+    if (!readError && response.result() == http::status::ok)
+        ++*answered;
+    stream->close();
+}
+
+/// What HoldConnections keeps while its routine runs.
+struct Holding {
+    tcp::endpoint server;
+    std::size_t count = 0;
+    std::chrono::seconds hold{};
+    std::vector<std::unique_ptr<beast::tcp_stream>> streams;
+    std::atomic<std::size_t> answered{0};
+};
+
+/// Opens the connections a batch at a time, then lets them all sit idle, then asks each once.
+asio::awaitable<void> Hold(Holding* holding) {
+    auto executor = co_await asio::this_coro::executor;
+    for (std::size_t first = 0; first < holding->count; first += kConnectingAtOnce) {
+        std::vector<beast::tcp_stream*> batch;
+        for (std::size_t index = first; index < std::min(holding->count, first + kConnectingAtOnce); ++index) {
+            holding->streams.push_back(std::make_unique<beast::tcp_stream>(executor));
+            batch.push_back(holding->streams.back().get());
+        }
+        std::size_t pending = batch.size();
+        asio::steady_timer done(executor, Clock::time_point::max());
+        for (beast::tcp_stream* stream : batch) {
+            stream->expires_after(kCallTimeout);
+            stream->async_connect(holding->server, [&pending, &done, stream](beast::error_code) {
+                stream->expires_never(); // It is to sit idle, not to be timed out.
+                if (--pending == 0)
+                    done.cancel();
+            });
+        }
+        co_await done.async_wait(asio::as_tuple(asio::use_awaitable));
+    }
+    asio::steady_timer idle(executor, holding->hold);
+    co_await idle.async_wait(asio::as_tuple(asio::use_awaitable));
+    for (auto& stream : holding->streams)
+        asio::co_spawn(executor, AskHealth(stream.get(), &holding->answered), asio::detached);
+}
+
+} // namespace
+
 std::size_t HoldConnections(const std::string& host, std::uint16_t port, std::size_t count, std::chrono::seconds hold) {
     RaiseFileLimit();
     asio::io_context context;
-    const tcp::endpoint server(asio::ip::make_address(host), port);
-    std::vector<std::unique_ptr<beast::tcp_stream>> streams;
-    std::atomic<std::size_t> answered{0};
-
-    // Opens them a batch at a time, then lets them all sit idle, then asks each once.
-    asio::co_spawn(
-        context,
-        [&]() -> asio::awaitable<void> {
-            auto executor = co_await asio::this_coro::executor;
-            for (std::size_t first = 0; first < count; first += kConnectingAtOnce) {
-                std::vector<beast::tcp_stream*> batch;
-                for (std::size_t index = first; index < std::min(count, first + kConnectingAtOnce); ++index) {
-                    streams.push_back(std::make_unique<beast::tcp_stream>(executor));
-                    batch.push_back(streams.back().get());
-                }
-                std::atomic<std::size_t> pending = batch.size();
-                asio::steady_timer done(executor, Clock::time_point::max());
-                for (beast::tcp_stream* stream : batch) {
-                    stream->expires_after(kCallTimeout);
-                    stream->async_connect(server, [&, stream](beast::error_code) {
-                        stream->expires_never(); // It is to sit idle, not to be timed out.
-                        if (--pending == 0)
-                            done.cancel();
-                    });
-                }
-                co_await done.async_wait(asio::as_tuple(asio::use_awaitable));
-            }
-            asio::steady_timer idle(executor, hold);
-            co_await idle.async_wait(asio::as_tuple(asio::use_awaitable));
-            for (auto& stream : streams) {
-                asio::co_spawn(
-                    executor,
-                    [&answered, &stream]() -> asio::awaitable<void> {
-                        http::request<http::empty_body> request{http::verb::get, "/health", 11};
-                        request.set(http::field::host, "localhost");
-                        stream->expires_after(kCallTimeout);
-                        auto [writeError, written] =
-                            co_await http::async_write(*stream, request, asio::as_tuple(asio::use_awaitable));
-                        if (writeError)
-                            co_return;
-                        beast::flat_buffer buffer;
-                        http::response<http::string_body> response;
-                        auto [readError, read] =
-                            co_await http::async_read(*stream, buffer, response, asio::as_tuple(asio::use_awaitable));
-                        if (!readError && response.result() == http::status::ok)
-                            ++answered;
-                        stream->close();
-                    },
-                    asio::detached);
-            }
-        },
-        asio::detached);
+    Holding holding{tcp::endpoint(asio::ip::make_address(host), port), count, hold};
+    asio::co_spawn(context, Hold(&holding), asio::detached);
     context.run();
-    return answered;
+    return holding.answered;
 }
 
 } // namespace ff::load
