@@ -133,6 +133,14 @@ void ServerProcess::Stop() {
     m_Process = -1;
 }
 
+void ServerProcess::Kill() {
+    if (m_Process <= 0)
+        return;
+    kill(m_Process, SIGKILL);
+    WaitFor(m_Process, kStopLimit);
+    m_Process = -1;
+}
+
 void ServerProcess::Restart(UtcTime clock) {
     Stop();
     Start(clock);

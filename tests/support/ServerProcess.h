@@ -35,6 +35,8 @@ public:
     /// Stops it and starts it again on the same port, its clock at `clock`.
     void Restart(UtcTime clock);
     void Stop();
+    /// SIGKILL, as a machine that loses its power: nothing is closed in order. `Start` brings it back.
+    void Kill();
     /// Starts it again after `Stop`, on the same port.
     void Start(UtcTime clock);
 

@@ -2,6 +2,8 @@
 
 #include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "host/backend/BackendServices.h"
+#include "host/backend/HttpClient.h"
 #include "host/render/DrawingContext.h"
 #include "host/render/Renderer.h"
 #include "platform/Engine.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Pointer.h"
 #include "shell/tutorial/TutorialSubGroup.h"
+
+#include <thread>
 
 namespace ff {
 namespace {
@@ -80,6 +84,13 @@ void Playtest::Step(int frames) {
     RequireRunning();
     for (int frame = 0; frame < frames && !m_HasQuit; ++frame) {
         m_FrameWrapper([this] { m_Engine.Step(kFrameSeconds); });
+#ifndef __EMSCRIPTEN__
+        // A server answers in real time: while a call is out, a frame lasts as long as a player's would, so that
+        // the game's waits for it, counted in frames, are as long as on a device. A page's answers come between
+        // its frames, which take real time already.
+        if (m_App.Backend().Embedded() == nullptr && m_App.Http().InFlight() > 0)
+            std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+#endif
         if (CGameManager::m_InitLoaded && std::exchange(m_SkipsTutorial, false))
             MarkTutorialFinished();
         if (Application::IsQuitRequested())
