@@ -23,7 +23,7 @@ Json ParametersJson(const Parameters& parameters) {
     Json object = Json::object();
     for (const auto& [name, value] : parameters)
         if (name != kGrantKeyParameter)
-            std::visit([&](const auto& held) { object[name] = held; }, value);
+            std::visit([&object, &key = name](const auto& held) { object[key] = held; }, value);
     return object;
 }
 

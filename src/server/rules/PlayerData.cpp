@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 namespace ff::server {
 namespace {
@@ -21,10 +22,14 @@ const char* NameOf(ESection section) {
 }
 
 std::vector<std::string_view> SplitDays(std::string_view text) {
+    // By hand, as the page's standard library has no views::split yet.
     std::vector<std::string_view> days;
-    for (const auto part : std::views::split(text, ','))
-        if (!part.empty())
-            days.emplace_back(part.begin(), part.end());
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        if (end > start)
+            days.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
     return days;
 }
 
@@ -114,7 +119,8 @@ bool PlayerRecord::TakeUnbegunDay(int day) {
     if (std::ranges::find(days, text) != days.end())
         return false;
     std::string kept;
-    for (std::string_view begun : days | std::views::drop(days.size() >= kDaysKept ? days.size() - kDaysKept + 1 : 0))
+    const std::size_t dropped = days.size() >= kDaysKept ? days.size() - kDaysKept + 1 : 0;
+    for (std::string_view begun : std::span(days).subspan(dropped))
         (kept += begun) += ',';
     hidden.Set("BegunDays", kept + text);
     return true;
