@@ -120,6 +120,7 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
         QuadBatch::Mark mark;
         int postponed;
         int covered;
+        bool wasUrgent;
     };
     std::vector<Whole> wholes;
     std::vector<const SceneObject*> leftOut;
@@ -130,8 +131,13 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
             cover = nullptr;
             if (std::ranges::any_of(leftOut, [&](const SceneObject* out) { return object.IsInside(*out); }))
                 return;
-            if (const auto* whole = object.Get<DrawnWhole>(); whole && whole->IsEnabled())
-                wholes.push_back({&object, whole, inherited, m_Quads.Here(), Postponed(), m_Covered});
+            if (const auto* whole = object.Get<DrawnWhole>(); whole && whole->IsEnabled()) {
+                wholes.push_back(
+                    {&object, whole, inherited, m_Quads.Here(), Postponed(), m_Covered, m_Sprites.IsUrgent()});
+                // A face that has shown keeps showing, whatever the time: turning back to its stand-in would flicker.
+                if (whole->m_StandIn && m_WholeBefore.contains(whole))
+                    m_Sprites.SetUrgent(true);
+            }
             PaintObject(object, surfaceFor(inherited));
         },
         [&](SceneObject& object) {
@@ -139,6 +145,7 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
                 return;
             const Whole whole = wholes.back();
             wholes.pop_back();
+            m_Sprites.SetUrgent(whole.wasUrgent);
             // What a branch inside stood in for is no gap in this one.
             const int postponed = Postponed() - whole.postponed;
             const bool isWhole = postponed == m_Covered - whole.covered;
@@ -155,7 +162,7 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
             if (standIn) {
                 m_Sprites.SetUrgent(true);
                 PaintObject(*standIn, surfaceFor(whole.inherited));
-                m_Sprites.SetUrgent(false);
+                m_Sprites.SetUrgent(whole.wasUrgent);
             }
             m_IsHalfMade |= !isRewound && (!standIn || Postponed() != before);
             for (const Handle<SceneObject>& companion : whole.whole->m_Companions)

@@ -315,5 +315,31 @@ TEST_F(RendererTest, ABranchHeldAtFirstOnlyWaitsForItsLabelsOnlyAsItOpens) {
     EXPECT_EQ(At(0, 150), kRed) << "the open panel waits for its new row";
 }
 
+// A card that has turned face up stays so, though the atlas had to give its pictures' room to others.
+TEST_F(RendererTest, ABranchOnceDrawnWholeDoesNotTurnBackToItsStandIn) {
+    SceneObject& face = m_Canvas->AddChild("Face", Place::Size(400, 400));
+    AddBox(face, Place::Fill(), kRed);
+    AddBox(face, Place::Center(-100, 0, 100, 100), kWhite).m_Sprite = Sprite("monsters/abyssabell");
+    SceneObject& back = AddBox(*m_Canvas, Place::Size(400, 400), kGreen).Object();
+    back.SetActive(false);
+    face.Add<DrawnWhole>().m_StandIn = back;
+    Draw();
+    ASSERT_EQ(At(0, 150), kRed);
+
+    // Drawn before the face, they take all of the atlas.
+    int index = 0;
+    for (const std::string picture :
+         {"monsters/ashpup", "monsters/blazeroar", "monsters/blibble", "monsters/bloomantler"}) {
+        Image& large =
+            AddBox(*m_Canvas, Place::Center(index % 2 ? 2400 : -2400, index < 2 ? 2400 : -2400, 4000, 4000), kWhite);
+        large.m_Sprite = Sprite(picture);
+        large.Object().SetSiblingIndex(index++);
+    }
+    for (int frame = 1; frame <= 3; ++frame) {
+        DrawOnASlowMachine();
+        EXPECT_EQ(At(0, 150), kRed) << "the face turned back in frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace ff
