@@ -25,6 +25,8 @@ protected:
         if (earlierBoosts)
             CPlayerData::m_DailyBoostPowerupActivated = *earlierBoosts;
         Game().Tap(path);
+        ASSERT_TRUE(Game().Shows("Not now")) << "the boost asks first";
+        Game().Tap("Take/Start");
         m_TappedInFrame = Game().Stats().frames;
         Game().Step(2);
     }
@@ -123,6 +125,39 @@ TEST_F(Boosts, EachBoostKeepsItsPlaceWhileAnotherIsAway) {
     const std::optional<Vec2> restockAlone = placeOf("Boosts/Restock");
     ASSERT_TRUE(restockAlone);
     EXPECT_EQ(restockAlone->y, restock->y) << "a tap meant for one boost would hit another";
+}
+
+TEST_F(Boosts, ABoostSaysWhatItDoesAndForHowLongAndThenCountsDown) {
+    Playtest& game = OpenEmptyShop();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Boosts/Customers"); }, 130));
+    const float earlier = CPlayerData::m_DailyBoostPowerupActivated;
+    Tap({"Boosts/Customers"});
+    EXPECT_TRUE(game.Shows("more of them spend big"));
+    EXPECT_TRUE(game.Shows("For 30 seconds"));
+    Tap({"Take/Cancel"});
+    EXPECT_TRUE(game.CanTap("Boosts/Customers")) << "a boost that was only looked at stays";
+    EXPECT_FALSE(CPlayerData::m_CustomerPercentageAddEnabled[ECustomerType::Shark]);
+    EXPECT_EQ(CPlayerData::m_DailyBoostPowerupActivated, earlier);
+
+    TapBoost("Boosts/Customers", std::nullopt);
+    EXPECT_TRUE(game.Shows("0:30"));
+    game.Wait(10);
+    EXPECT_TRUE(game.Shows("0:20")) << "the crowd's time left";
+    game.Wait(21);
+    EXPECT_FALSE(game.IsVisible("Boosts/Clock"));
+}
+
+TEST_F(Boosts, ExpressWithNoOrderOnItsWaySaysSoAndIsNotSpent) {
+    Playtest& game = OpenEmptyShop();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Boosts/Restock"); }, 130));
+    const float earlier = CPlayerData::m_DailyBoostPowerupActivated;
+    Tap({"Boosts/Restock"});
+    EXPECT_TRUE(game.Shows("No order is on its way"));
+    EXPECT_FALSE(game.CanTap("Take/Start"));
+    Tap({"NothingToDo/Ok"});
+    EXPECT_TRUE(game.CanTap("Boosts/Restock"));
+    EXPECT_EQ(CPlayerData::m_DailyBoostPowerupActivated, earlier);
+    EXPECT_THAT(Reported("FinishWatchAdReduceRestockTime"), SizeIs(0));
 }
 
 } // namespace

@@ -27,11 +27,15 @@ const SceneObject* DueQuestButton(const QuestScreen& screen) {
 } // namespace
 
 void Bot::TakeBoosts() {
+    // Each boost asks first, and Express says no when no order is on its way.
+    const auto take = [&](std::string_view boost) {
+        return m_Hands.TapIfThere(boost) && (m_Hands.TapIfThere("Take/Start") || !m_Hands.TapIfThere("NothingToDo/Ok"));
+    };
     for (const std::string_view boost : {"Boosts/Customers", "Boosts/Restock", "Boosts/Gems", "MegaBlast"})
-        m_Hands.TapIfThere(boost);
+        take(boost);
     const BigNumberValue gift =
         MoneyBoostAmount(CPlayerData::m_HighestSpendingReached, CPlayerData::GetMoneyBoostMinimum());
-    if (m_Hands.TapIfThere("Boosts/Coins"))
+    if (take("Boosts/Coins"))
         BookAs(m_Visit.gifts, Plain(gift));
 }
 

@@ -3,6 +3,7 @@
 #include "core/state/CPlayerData.h"
 #include "platform/Assets.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/Localisation.h"
 #include "platform/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Pointer.h"
 #include "playtest/Playtest.h"
 #include "scene/kit/Theme.h"
+#include "shell/tutorial/TutorialGuide.h"
 
 #include <fmt/format.h>
 #include <regex>
@@ -36,9 +38,20 @@ std::vector<std::string> Inspector::Inspect(Playtest& game) {
     InspectLabels();
     InspectControls(game);
     InspectPictures();
+    InspectGuide();
     for (const std::string& name : game.Stats().waitingPictures)
         Report("the picture " + name + " is still waiting to be drawn");
     return std::exchange(m_NewFlaws, {});
+}
+
+void Inspector::InspectGuide() {
+    const TutorialGuide* guide = Scene::Find<TutorialGuide>();
+    const SceneObject* target = guide ? guide->PointedAt() : nullptr;
+    // Her own button to go on is part of her.
+    if (!target || !guide->m_Speaker->IsShown() || target->IsInside(*guide->m_Speaker))
+        return;
+    if (!Pointer::ScreenBounds(*guide->m_Speaker).Intersect(Pointer::ScreenBounds(*target)).IsEmpty())
+        Report("the guide stands over " + target->Path() + ", at which she points");
 }
 
 void Inspector::InspectLabels() {

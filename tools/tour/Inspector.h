@@ -26,6 +26,8 @@ private:
     void InspectLabel(const Label& label);
     void InspectControls(Playtest& game);
     void InspectPictures();
+    /// The guide never hides what she points at.
+    void InspectGuide();
     void Report(std::string flaw);
 
     std::vector<std::string> m_Languages;

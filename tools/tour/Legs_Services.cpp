@@ -132,7 +132,14 @@ void Prompts(Tour& tour) {
 
     tour.Await("Boosts/Customers", 200);
     tour.Tap({"Boosts/Customers"});
+    tour.Stop("boost-offer");
+    tour.Tap({"Take/Start"});
     tour.Stop("boost", 0.2);
+    tour.Stop("boost-running", 3);
+    tour.Await("Boosts/Restock", 200);
+    tour.Tap({"Boosts/Restock"});
+    tour.Stop("boost-nothing-to-skip");
+    tour.Tap({"NothingToDo/Ok"});
     LoseTouch(tour);
 }
 

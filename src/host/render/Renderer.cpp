@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <unordered_set>
 
 namespace ff::host {
 namespace {
@@ -96,6 +97,8 @@ public:
     int m_DrawCalls = 0;
     float m_PixelsPerPoint = 1;
 
+    bool IsHalfMade() const { return m_IsHalfMade; }
+
 private:
     void DrawWorld(const View& view, const std::vector<Canvas*>& canvases);
     /// Leaves out what lies behind `cover`, if there is one.
@@ -109,6 +112,14 @@ private:
     void PaintCanvas(const Canvas& canvas, const auto& surfaceFor, const SceneObject*& cover);
     /// Whatever in this frame is left for later.
     int Postponed() const { return m_Sprites.Refusals() + m_Labels.Deferred(); }
+
+    /// Of `Postponed`, what the stand-ins of branches drawn whole made up for.
+    int m_Covered = 0;
+    /// Whether a branch was seen half made, because the atlas made room in the middle of it and its stand-in had to
+    /// wait as well.
+    bool m_IsHalfMade = false;
+    /// The branches that this frame and the last one drew whole.
+    std::unordered_set<const DrawnWhole*> m_WholeNow, m_WholeBefore;
 
     MeshPass m_Meshes{m_Sprites.Library()};
     QuadBatch m_Quads;
@@ -124,6 +135,8 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
         Inherited inherited;
         QuadBatch::Mark mark;
         int postponed;
+        int covered;
+        bool wasUrgent;
     };
     std::vector<Whole> wholes;
     std::vector<const SceneObject*> leftOut;
@@ -134,8 +147,13 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
             cover = nullptr;
             if (std::ranges::any_of(leftOut, [&](const SceneObject* out) { return object.IsInside(*out); }))
                 return;
-            if (const auto* whole = object.Get<DrawnWhole>(); whole && whole->IsEnabled())
-                wholes.push_back({&object, whole, inherited, m_Quads.Here(), Postponed()});
+            if (const auto* whole = object.Get<DrawnWhole>(); whole && whole->IsEnabled()) {
+                wholes.push_back(
+                    {&object, whole, inherited, m_Quads.Here(), Postponed(), m_Covered, m_Sprites.IsUrgent()});
+                // A face that has shown keeps showing, whatever the time: turning back to its stand-in would flicker.
+                if (whole->m_StandIn && m_WholeBefore.contains(whole))
+                    m_Sprites.SetUrgent(true);
+            }
             PaintObject(object, surfaceFor(inherited));
         },
         [&](SceneObject& object) {
@@ -143,12 +161,26 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
                 return;
             const Whole whole = wholes.back();
             wholes.pop_back();
-            if (Postponed() == whole.postponed)
+            m_Sprites.SetUrgent(whole.wasUrgent);
+            // What a branch inside stood in for is no gap in this one.
+            const int postponed = Postponed() - whole.postponed;
+            const bool isWhole = postponed == m_Covered - whole.covered;
+            if (isWhole || (whole.whole->m_IsHeldAtFirstOnly && m_WholeBefore.contains(whole.whole))) {
+                m_WholeNow.insert(whole.whole);
                 return;
-            // What was drawn already when the atlas made room stays, and the stand-in covers it.
-            m_Quads.Rewind(whole.mark);
-            if (const SceneObject* standIn = whole.whole->m_StandIn.Get())
+            }
+            m_Covered = whole.covered + postponed;
+            // What was drawn already when the atlas made room stays, and the stand-in covers it. So the stand-in
+            // can't wait for time: of a face half drawn it is all that the eye would see.
+            const bool isRewound = m_Quads.Rewind(whole.mark);
+            const SceneObject* standIn = whole.whole->m_StandIn.Get();
+            const int before = Postponed();
+            if (standIn) {
+                m_Sprites.SetUrgent(true);
                 PaintObject(*standIn, surfaceFor(whole.inherited));
+                m_Sprites.SetUrgent(whole.wasUrgent);
+            }
+            m_IsHalfMade |= !isRewound && (!standIn || Postponed() != before);
             for (const Handle<SceneObject>& companion : whole.whole->m_Companions)
                 if (companion)
                     leftOut.push_back(companion.Get());
@@ -254,6 +286,10 @@ void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
     m_Atlas->BeginFrame();
     m_Sprites.BeginFrame(allowance);
     m_Labels.BeginFrame(allowance);
+    m_Covered = 0;
+    m_IsHalfMade = false;
+    m_WholeBefore.swap(m_WholeNow);
+    m_WholeNow.clear();
 
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
     const SceneObject* cover = FindCover(canvases);
@@ -325,8 +361,9 @@ void Renderer::SetExtraRasterCost(std::chrono::steady_clock::duration cost) {
 
 bool Renderer::IsComplete() const {
     SvgLibrary& library = m_Passes->m_Sprites.Library();
-    return std::ranges::none_of(m_Passes->m_Sprites.Waiting(),
-                                [&](const std::string& name) { return !library.IsReady(name); });
+    return !m_Passes->IsHalfMade() && std::ranges::none_of(m_Passes->m_Sprites.Waiting(), [&](const std::string& name) {
+        return !library.IsReady(name);
+    });
 }
 
 Bitmap Renderer::Rasterise(const std::string& picture, int side) {

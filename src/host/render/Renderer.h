@@ -37,7 +37,8 @@ public:
     const std::set<std::string>& WaitingPictures() const;
     /// Makes every new picture cost this much more of a frame's allowance, as on a slower machine.
     void SetExtraRasterCost(std::chrono::steady_clock::duration cost);
-    /// False if the last frame left out a picture that the host had yet to parse: such a frame is best not shown.
+    /// False if the last frame left out a picture that the host had yet to parse, or showed a branch that is drawn
+    /// whole half made: such a frame is best not shown.
     bool IsComplete() const;
     Bitmap Rasterise(const std::string& picture, int side);
 

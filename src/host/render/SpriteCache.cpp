@@ -27,6 +27,15 @@ bool CanStandIn(glm::vec2 raster, glm::vec2 wanted) {
            glm::all(glm::lessThanEqual(raster, glm::max(wanted, kSmallestBorrowed) * kMostReduction));
 }
 
+/// Along the sides that the previous frame asked for at other lengths only. A card that turns about its upright axis
+/// keeps its height, and a raster made higher would only crowd the atlas.
+glm::vec2 RoomToGrow(const std::vector<glm::ivec2>& before, glm::ivec2 size) {
+    const auto keeps = [&](int axis) {
+        return std::ranges::any_of(before, [&](glm::ivec2 earlier) { return earlier[axis] == size[axis]; });
+    };
+    return {keeps(0) ? 1 : kRoomToGrow, keeps(1) ? 1 : kRoomToGrow};
+}
+
 glm::ivec2 WholePixels(glm::vec2 size, const Atlas& atlas) {
     return {glm::clamp(glm::round(size), 1.f, static_cast<float>(atlas.LargestBitmap()))};
 }
@@ -49,7 +58,7 @@ void SpriteCache::BeginFrame(Duration allowance) {
 }
 
 bool SpriteCache::MayRasterise(const std::string& name) const {
-    if (m_TimeLeft > Duration::zero())
+    if (m_IsUrgent || m_TimeLeft > Duration::zero())
         return true;
     const auto since = m_WaitingSince.find(name);
     return since != m_WaitingSince.end() && m_Frame - since->second >= kMostFramesWaiting;
@@ -129,7 +138,7 @@ std::optional<AtlasRegion> SpriteCache::Find(Atlas& atlas, const std::string& na
         return any();
 
     if (isResizing)
-        size = WholePixels(glm::max(sizeInPixels, kSmallestBorrowed) * kRoomToGrow, atlas);
+        size = WholePixels(glm::max(sizeInPixels, kSmallestBorrowed) * RoomToGrow(history.askedBefore, size), atlas);
     if (!atlas.HasRoomToSpare(size.x, size.y))
         if (const auto other = any())
             return other;

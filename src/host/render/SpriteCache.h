@@ -25,6 +25,9 @@ public:
     void BeginFrame(Duration allowance);
     /// Charges every parse and rasterisation as if it took this much longer, as on a slower machine.
     void SetExtraCost(Duration cost) { m_ExtraCost = cost; }
+    /// While set, pictures are rasterised whatever the time: for those that stand in for others.
+    void SetUrgent(bool isUrgent) { m_IsUrgent = isUrgent; }
+    bool IsUrgent() const { return m_IsUrgent; }
     /// In the picture's own units. None if it has to wait for a later frame.
     std::optional<glm::vec2> NaturalSize(const std::string& name);
     /// None if the picture has to wait for a later frame, and no other size of it can stand in.
@@ -63,6 +66,7 @@ private:
     Duration m_TimeLeft = Duration::max();
     Duration m_ExtraCost{};
     int m_Refusals = 0;
+    bool m_IsUrgent = false;
 };
 
 } // namespace ff::host

@@ -73,6 +73,9 @@ public:
     /// Drawn after the branch and belonging to it, such as a mark on a card's face: left out with their branches
     /// while the stand-in shows.
     List<Handle<SceneObject>> m_Companions;
+    /// Only the first frame of the branch has to be whole, as for a panel that opens with all its words: after that
+    /// it draws what it can, as a list that scrolls new rows in does.
+    bool m_IsHeldAtFirstOnly = false;
 };
 
 /// Lets the pointer reach the canvas or the camera on the same object, while it is enabled.

@@ -189,6 +189,7 @@ void BuildGrid(OpenPackCardScreen& screen, SceneObject& group) {
 void BuildFame(OpenPackCardScreen& screen, SceneObject& group) {
     SceneObject& fame = group.AddChild("Fame", kFame);
     AddPopIn(fame);
+    fame.Add<DrawnWhole>().m_IsHeldAtFirstOnly = true;
     screen.m_WatchAdGrp = fame;
     screen.m_FameTotalText = AddPill(fame, "Total", kFameTotal, "icons/fame").label;
 

@@ -129,7 +129,7 @@ void BindButtons(CustomerWaypoint& spawner, const Hud& hud) {
     spawner.m_CustomerAdd1Text = call.addedOne;
     spawner.m_CustomerAdd2Text = call.addedTwo;
 
-    hud.m_MegaBlast.button->m_OnClick.Add(spawner, &CustomerWaypoint::OnPressMegaBlastButton);
+    // Its button asks first: see the boosts.
     spawner.m_MegaBlastBtn = hud.m_MegaBlast.object;
     spawner.m_MegaBlastWaveAnim = hud.m_MegaBlast.wave;
 }

@@ -37,6 +37,8 @@ Panel AddFrame(SceneObject& group, SceneObject& parent, const Place& place, Text
     ground.m_OutlineWidth = kFrameOutline;
     ground.m_BlocksPointer = true;
     SceneObject& frame = ground.Object();
+    // It opens with its words, or a frame later.
+    frame.Add<DrawnWhole>().m_IsHeldAtFirstOnly = true;
 
     SceneObject& header =
         frame.AddChild("Header", Place::TopBand(kFrameOutline, kHeaderHeight - kFrameOutline, kFrameOutline));

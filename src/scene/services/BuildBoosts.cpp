@@ -1,9 +1,12 @@
 #include "platform/animation/ParticleSystem.h"
 #include "scene/Builders.h"
 #include "scene/hud/Hud.h"
+#include "scene/hud/HudParts.h"
 #include "scene/kit/Kit.h"
 #include "services/adverts/AdManager.h"
+#include "services/boosts/BoostPrompt.h"
 #include "services/boosts/WatchAdScreen.h"
+#include "shopfloor/customers/CustomerWaypoint.h"
 
 namespace ff::scene {
 
@@ -29,6 +32,46 @@ SceneObject& AddBoostEffect(SceneObject& parent, float height, std::string_view 
     return effect;
 }
 
+/// The picture and what it does over how long it lasts, with room for a line more than a pitch has.
+constexpr Vec2 kOfferSize{820, 780};
+const Place kDuration = Place::TopBand(556, 60);
+/// Under the third boost's place on the left edge, which the others never take.
+const Place kClock = Place::Top(0, 3 * (kEdgeButton + 38), 150, 64);
+
+BoostPrompt& BuildBoostPrompt(Stage& stage) {
+    auto& prompt = stage.AddScreen<BoostPrompt>(ELayer::Prompts, "Boost");
+    const Panel panel = AddPrompt(prompt, Tr("Crowd"), kOfferSize);
+    prompt.m_Title = panel.title;
+    prompt.m_Pictures = {Sprite("icons/boost_customer"), Sprite("icons/boost_restock"), Sprite("icons/boost_money"),
+                         Sprite("icons/boost_gems"), Sprite("icons/mega_blast")};
+    prompt.m_Picture = AddPitch(panel.body, "icons/boost_customer", kStorePoint, "");
+    prompt.m_Effect = panel.body.Find("Message")->Get<Label>();
+    prompt.m_Duration = AddLabel(panel.body, "Duration", kDuration, "", kHeading);
+
+    SceneObject& take = panel.body.AddChild("Take", Place::Fill());
+    AddAnswer(take, "Cancel", EAnswer::Left, Tr("Not now"), kGo).m_OnClick.Add(prompt, &ModalScreen::CloseScreen);
+    AddAnswer(take, "Start", EAnswer::Right, Tr("Start")).m_OnClick.Add(prompt, &BoostPrompt::OnPressTake);
+    prompt.m_TakeGrp = take;
+    SceneObject& nothing = panel.body.AddChild("NothingToDo", Place::Fill());
+    AddAnswer(nothing, "Ok", EAnswer::Only, Tr("OK")).m_OnClick.Add(prompt, &ModalScreen::CloseScreen);
+    prompt.m_NothingToDoGrp = nothing;
+
+    const Amount clock =
+        AddPill(*Stage::Get<Hud>().m_Boosts[0].object->Parent(), "Clock", kClock, "icons/boost_customer");
+    prompt.m_ClockGrp = clock.object;
+    prompt.m_ClockText = clock.label;
+    clock.object.SetActive(false);
+    return prompt;
+}
+
+/// Asks before `grant`, on the boost's button.
+void Ask(Button& button, BoostPrompt& prompt, EBoost boost, std::function<void()> grant) {
+    button.m_OnClick.Add([prompt = Handle<BoostPrompt>(prompt), boost, grant] {
+        if (prompt)
+            prompt->Offer(boost, grant);
+    });
+}
+
 } // namespace
 
 void BuildBoosts(Stage& stage) {
@@ -38,11 +81,25 @@ void BuildBoosts(Stage& stage) {
     boosts.m_RestockTimeBoostVFX =
         AddBoostEffect(boosts.Object(), 360, "icons/boost_restock", Tr("Orders skip one hour!"));
 
-    const auto& buttons = Stage::Get<Hud>().m_Boosts;
-    buttons[AdIndex::kCustomerBoost].button->m_OnClick.Add(boosts, &WatchAdScreen::OpenScreen);
-    buttons[AdIndex::kRestockBoost].button->m_OnClick.Add(boosts, &WatchAdScreen::OpenReduceRestockTimeScreen);
-    buttons[AdIndex::kMoneyBoost].button->m_OnClick.Add(boosts, &WatchAdScreen::OpenMoneyBoostScreen);
-    buttons[AdIndex::kGemBoost].button->m_OnClick.Add(boosts, &WatchAdScreen::OpenGemBoostScreen);
+    BoostPrompt& prompt = BuildBoostPrompt(stage);
+    const Hud& hud = Stage::Get<Hud>();
+    const auto& buttons = hud.m_Boosts;
+    const auto grant = [handle = Handle<WatchAdScreen>(boosts)](void (WatchAdScreen::*open)()) {
+        return [handle, open] {
+            if (handle)
+                (*handle.*open)();
+        };
+    };
+    Ask(*buttons[AdIndex::kCustomerBoost].button, prompt, EBoost::Crowd, grant(&WatchAdScreen::OpenScreen));
+    Ask(*buttons[AdIndex::kRestockBoost].button, prompt, EBoost::Express,
+        grant(&WatchAdScreen::OpenReduceRestockTimeScreen));
+    Ask(*buttons[AdIndex::kMoneyBoost].button, prompt, EBoost::Coins, grant(&WatchAdScreen::OpenMoneyBoostScreen));
+    Ask(*buttons[AdIndex::kGemBoost].button, prompt, EBoost::Gems, grant(&WatchAdScreen::OpenGemBoostScreen));
+    Ask(*hud.m_MegaBlast.button, prompt, EBoost::Rush,
+        [spawner = Handle<CustomerWaypoint>(Stage::Get<CustomerWaypoint>())] {
+            if (spawner)
+                spawner->OnPressMegaBlastButton();
+        });
 }
 
 } // namespace ff::scene

@@ -15,6 +15,14 @@ constexpr char32_t kSyllableFirst = 0xAC00, kLeadFirst = 0x1100, kVowelFirst = 0
 constexpr char32_t kLeadCount = 19, kVowelCount = 21, kTrailCount = 28, kSyllableCount = 11172;
 constexpr char32_t kLastCode = 0x10FFFF;
 
+/// The first entry of a sorted table whose key is not below `key`. The page's standard library lacks the ranges'
+/// binary search.
+template <class Table, class Key, class KeyOf>
+auto FirstNotBelow(const Table& table, const Key& key, KeyOf keyOf) {
+    return std::partition_point(std::begin(table), std::end(table),
+                                [&](const auto& entry) { return keyOf(entry) < key; });
+}
+
 std::optional<std::u32string> Decode(std::string_view text) {
     std::u32string codes;
     for (std::size_t at = 0; at < text.size();) {
@@ -70,7 +78,7 @@ bool IsIn(std::span<const CodeRange> ranges, char32_t code) {
 }
 
 int CombiningOf(char32_t code) {
-    const auto found = std::ranges::lower_bound(kCombiningClasses, code, {}, &CombiningClass::code);
+    const auto found = FirstNotBelow(kCombiningClasses, code, [](const CombiningClass& entry) { return entry.code; });
     return found != kCombiningClasses.end() && found->code == code ? found->combining : 0;
 }
 
@@ -83,7 +91,7 @@ void Decompose(char32_t code, std::u32string& out) {
             out += static_cast<char32_t>(kTrailFirst + trail);
         return;
     }
-    const auto found = std::ranges::lower_bound(kDecompositions, code, {}, &Decomposition::code);
+    const auto found = FirstNotBelow(kDecompositions, code, [](const Decomposition& entry) { return entry.code; });
     if (found == kDecompositions.end() || found->code != code) {
         out += code;
         return;
@@ -101,9 +109,8 @@ char32_t Compose(char32_t first, char32_t second) {
     if (first >= kSyllableFirst && first < kSyllableFirst + kSyllableCount &&
         (first - kSyllableFirst) % kTrailCount == 0 && second > kTrailFirst && second < kTrailFirst + kTrailCount)
         return first + (second - kTrailFirst);
-    const auto found =
-        std::ranges::lower_bound(kCompositions, std::pair(first, second), {},
-                                 [](const Composition& entry) { return std::pair(entry.first, entry.second); });
+    const auto found = FirstNotBelow(kCompositions, std::pair(first, second),
+                                     [](const Composition& entry) { return std::pair(entry.first, entry.second); });
     return found != kCompositions.end() && found->first == first && found->second == second ? found->code : 0;
 }
 

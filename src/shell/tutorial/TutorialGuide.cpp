@@ -4,6 +4,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Pointer.h"
 #include "shell/input/TouchManager.h"
@@ -26,6 +27,11 @@ constexpr float kEasing = 14;
 constexpr float kSpotlightMargin = 12;
 constexpr float kHandLength = 190;
 constexpr float kSpeakerGap = 64;
+/// Of the target's size, and at most, from its edges to where the finger touches it.
+constexpr float kFingerInset = 0.22f;
+constexpr float kLargestFingerInset = 40;
+/// The balances above and the bar below, which she never stands on when she can help it.
+constexpr float kBarsClearance = 200;
 
 bool Applies(const TutorialCue& cue) {
     if (cue.applies && !cue.applies())
@@ -52,6 +58,15 @@ void KeepInView(const TutorialSubGroup& step) {
     for (const TutorialCue& cue : step.m_Cues)
         if (cue.target && cue.target->IsShown() && cue.target->IsInside(*screen->m_SliderGrp))
             return screen->ScrollToUI(cue.target, false, kHeightInList);
+}
+
+/// The outermost panel that holds the target and takes the pointer: the sheet or prompt that it is read in.
+const SceneObject* PanelAround(const SceneObject& target) {
+    const SceneObject* panel = nullptr;
+    for (const SceneObject* above = target.Parent(); above; above = above->Parent())
+        if (const Image* image = above->Get<Image>(); image && image->IsEnabled() && image->m_BlocksPointer)
+            panel = above;
+    return panel;
 }
 
 void Cover(SceneObject& object, const Rect& rect) {
@@ -131,8 +146,10 @@ void TutorialGuide::Present(const TutorialCue& cue) {
 
     m_Speaker->SetActive(cue.speech.has_value());
     m_NextButton->SetActive(cue.kind == ECueKind::Read);
-    if (cue.speech)
-        Say(*cue.speech, area);
+    if (cue.speech) {
+        const SceneObject* panel = cue.target && cue.target->IsShown() ? PanelAround(*cue.target) : nullptr;
+        Say(*cue.speech, area, panel ? BoundsOf(*panel) : Rect{});
+    }
 
     m_Marker->SetActive(cue.kind != ECueKind::Watch);
     m_Hand->SetActive(cue.showsHand);
@@ -177,19 +194,35 @@ void TutorialGuide::MoveSpotlight(const Rect& area, float dimming) {
 }
 
 void TutorialGuide::PointAt(const SceneObject& target, bool keepsBelowFree) {
-    const Vec2 point = BoundsOf(target).Center();
-    m_Marker->SetAnchoredPosition(point);
+    m_PointedAt = target;
+    const Rect bounds = BoundsOf(target);
+    const Vec2 middle = bounds.Center();
     // The hand comes from below and from the display's middle, or from above where there is no room below.
-    const bool isFromAbove = keepsBelowFree || point.y - kHandLength < Object().LocalRect().min.y;
-    m_Marker->SetLocalScale({point.x > kHandLength ? -1 : 1, isFromAbove ? -1 : 1, 1});
+    const bool isFromAbove = keepsBelowFree || middle.y - kHandLength < Object().LocalRect().min.y;
+    const Vec2 side{middle.x > kHandLength ? -1 : 1, isFromAbove ? -1 : 1};
+    // The finger touches the corner that the hand comes from, so that it leaves the button's words and price in sight.
+    const Vec2 inset = glm::min(bounds.Size() * kFingerInset, Vec2(kLargestFingerInset));
+    const Vec2 corner{side.x > 0 ? bounds.max.x - inset.x : bounds.min.x + inset.x,
+                      side.y > 0 ? bounds.min.y + inset.y : bounds.max.y - inset.y};
+    m_Marker->SetAnchoredPosition(corner);
+    m_Marker->SetLocalScale({side.x, side.y, 1});
 }
 
-/// She stands over or under her subject, on whichever side has more room, and leaves space for the hand.
-void TutorialGuide::Say(const Text& speech, const Rect& subject) {
+/// She stands over or under her subject, on whichever side has more room, and leaves space for the hand. Where the
+/// subject lies in a panel she stands clear of all of it, or failing room for that, at the display's far end from
+/// the subject, so that what the panel says about it stays in sight.
+void TutorialGuide::Say(const Text& speech, const Rect& subject, const Rect& panel) {
     const Rect display = Object().LocalRect();
     const float half = m_Speaker->Size().y / 2;
+    const Rect room{display.min + Vec2(0, kBarsClearance), display.max - Vec2(0, kBarsClearance)};
     float height = display.min.y / 4;
-    if (!subject.IsEmpty() && subject.Center().y > 0)
+    if (!panel.IsEmpty() && room.max.y - panel.max.y >= 2 * half + kSpeakerGap)
+        height = panel.max.y + kSpeakerGap + half;
+    else if (!panel.IsEmpty() && panel.min.y - room.min.y >= 2 * half + kSpeakerGap)
+        height = panel.min.y - kSpeakerGap - half;
+    else if (!panel.IsEmpty() && !subject.IsEmpty())
+        height = subject.Center().y > 0 ? room.min.y + half : room.max.y - half;
+    else if (!subject.IsEmpty() && subject.Center().y > 0)
         height = std::min(subject.min.y - kSpeakerGap, subject.Center().y - kHandLength) - half;
     else if (!subject.IsEmpty())
         height = std::max(subject.max.y + kSpeakerGap, display.min.y + 2 * kHandLength) + half;

@@ -35,6 +35,9 @@ public:
     Handle<SceneObject> m_SettingsArea;
     /// What lies over the tutorial, such as the loading screen. She waits for it for as long as it takes.
     Handle<SceneObject> m_LayerAbove;
+    /// What the marker points at now, if anything.
+    const SceneObject* PointedAt() const { return m_Marker->IsActive() ? m_PointedAt.Get() : nullptr; }
+
     /// Cues for the panels that may open in any step. The first list comes before the step's own; the second closes
     /// whatever else is in the way.
     List<TutorialCue> m_Interruptions, m_WaysOut;
@@ -49,11 +52,13 @@ private:
     void StandAside();
     void MoveSpotlight(const Rect& area, float dimming);
     void PointAt(const SceneObject& target, bool keepsBelowFree);
-    void Say(const Text& speech, const Rect& subject);
+    /// `panel` is empty where the subject lies in none.
+    void Say(const Text& speech, const Rect& subject, const Rect& panel);
     /// An object's bounds in this one's units.
     Rect BoundsOf(const SceneObject& object) const;
 
     Handle<TutorialSubGroup> m_Step;
+    Handle<const SceneObject> m_PointedAt;
     /// Seconds for which the step has had no cue of its own to show, and for which there has been none at all.
     float m_CoveredTime = 0;
     float m_LostTime = 0;

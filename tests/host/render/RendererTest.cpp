@@ -281,5 +281,80 @@ TEST_F(RendererTest, ACompanionOfABranchIsLeftOutWhileItsStandInShows) {
     EXPECT_EQ(At(0, 150), kWhite);
 }
 
+// Where the atlas has to make room in the middle of a face, what it drew already stays, so a stand-in that waited as
+// well would leave the face half made for the eye.
+TEST_F(RendererTest, AStandInThatTheAtlasMakesRoomForDoesNotWait) {
+    // Four pictures outside the face fill the atlas, and take nothing away from the face's middle.
+    const auto addLarge = [](SceneObject& parent, Vec2 corner, const std::string& picture) {
+        AddBox(parent, Place::Center(corner.x * 2400, corner.y * 2400, 4000, 4000), kWhite).m_Sprite = Sprite(picture);
+    };
+    addLarge(*m_Canvas, {1, 1}, "monsters/ashpup");
+    addLarge(*m_Canvas, {-1, 1}, "monsters/blazeroar");
+    addLarge(*m_Canvas, {1, -1}, "monsters/blibble");
+    addLarge(*m_Canvas, {-1, -1}, "monsters/bloomantler");
+    SceneObject& face = m_Canvas->AddChild("Face", Place::Size(400, 400));
+    AddBox(face, Place::Fill(), kRed);
+    addLarge(face, {1, 1}, "monsters/auroramoth");
+    AddBox(face, Place::Center(-100, 0, 100, 100), kWhite).m_Sprite = Sprite("monsters/abyssabell");
+    Image& back = AddBox(*m_Canvas, Place::Size(400, 400), kWhite);
+    back.m_Sprite = Sprite("cards/back");
+    back.Object().SetActive(false);
+    face.Add<DrawnWhole>().m_StandIn = back.Object();
+    face.SetActive(false);
+    Draw();
+
+    face.SetActive(true);
+    DrawOnASlowMachine();
+    EXPECT_NE(At(0, 150), kRed) << "the face's ground lies bare";
+    EXPECT_NE(At(0, 150), kBlack) << "the stand-in is missing";
+    EXPECT_TRUE(Game().TheRenderer().IsComplete());
+}
+
+// A panel opens with all its words, and a row that scrolls in later needn't hold the rest back.
+TEST_F(RendererTest, ABranchHeldAtFirstOnlyWaitsForItsLabelsOnlyAsItOpens) {
+    SceneObject& panel = m_Canvas->AddChild("Panel", Place::Size(400, 400));
+    AddBox(panel, Place::Fill(), kRed);
+    const auto addRow = [&](float y, const std::string& picture, const std::string& text) {
+        AddBox(panel, Place::Center(-150, y, 60, 60), kWhite).m_Sprite = Sprite(picture);
+        panel.AddChild("Words", Place::Center(50, y, 300, 60)).Add<Label>().SetText(text);
+    };
+    addRow(100, "monsters/ashpup", "Packs");
+    panel.Add<DrawnWhole>().m_IsHeldAtFirstOnly = true;
+
+    DrawOnASlowMachine();
+    EXPECT_EQ(At(0, 150), kBlack) << "the panel shows before its label";
+    DrawOnASlowMachine();
+    EXPECT_EQ(At(0, 150), kRed);
+    addRow(-100, "monsters/blazeroar", "Albums");
+    DrawOnASlowMachine();
+    EXPECT_EQ(At(0, 150), kRed) << "the open panel waits for its new row";
+}
+
+// A card that has turned face up stays so, though the atlas had to give its pictures' room to others.
+TEST_F(RendererTest, ABranchOnceDrawnWholeDoesNotTurnBackToItsStandIn) {
+    SceneObject& face = m_Canvas->AddChild("Face", Place::Size(400, 400));
+    AddBox(face, Place::Fill(), kRed);
+    AddBox(face, Place::Center(-100, 0, 100, 100), kWhite).m_Sprite = Sprite("monsters/abyssabell");
+    SceneObject& back = AddBox(*m_Canvas, Place::Size(400, 400), kGreen).Object();
+    back.SetActive(false);
+    face.Add<DrawnWhole>().m_StandIn = back;
+    Draw();
+    ASSERT_EQ(At(0, 150), kRed);
+
+    // Drawn before the face, they take all of the atlas.
+    int index = 0;
+    for (const std::string picture :
+         {"monsters/ashpup", "monsters/blazeroar", "monsters/blibble", "monsters/bloomantler"}) {
+        Image& large =
+            AddBox(*m_Canvas, Place::Center(index % 2 ? 2400 : -2400, index < 2 ? 2400 : -2400, 4000, 4000), kWhite);
+        large.m_Sprite = Sprite(picture);
+        large.Object().SetSiblingIndex(index++);
+    }
+    for (int frame = 1; frame <= 3; ++frame) {
+        DrawOnASlowMachine();
+        EXPECT_EQ(At(0, 150), kRed) << "the face turned back in frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace ff

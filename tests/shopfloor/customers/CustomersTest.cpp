@@ -136,6 +136,8 @@ TEST_F(CustomersTest, TheMegaBlastIsOfferedAfterFiveCustomersAndOnlyOnce) {
     Playtest& game = OpenBusyShop(0);
     EXPECT_FALSE(game.IsVisible("Hud/MegaBlast"));
     game.TapWhenReady("Hud/MegaBlast", 40);
+    EXPECT_TRUE(game.Shows("once only")) << "the rush says what it does first";
+    game.Tap("Take/Start");
 
     const int before = ShownCustomers();
     game.Wait(7);

@@ -1,0 +1,47 @@
+// Says what a boost does and for how long before it is taken, so that a stray tap never spends one, and keeps the
+// time left of the crowd that one brought in sight while it lasts.
+#pragma once
+
+#include "platform/List.h"
+#include "platform/render/Sprite.h"
+#include "shell/screens/ModalScreen.h"
+
+#include <functional>
+
+namespace ff {
+
+class Image;
+class Label;
+
+/// The boosts of the shop's edges and of its floor.
+enum class EBoost { Crowd, Express, Coins, Gems, Rush };
+
+/// Whether an hour off would bring any order sooner.
+bool HasOrderOnItsWay();
+/// Seconds left of the boost of who comes in, or 0 if none runs.
+float CrowdSecondsLeft();
+
+class BoostPrompt final : public ModalScreen {
+public:
+    /// `take` grants the boost, if the player says so and it would do anything now.
+    void Offer(EBoost boost, std::function<void()> take);
+    void OnPressTake();
+
+    Handle<Label> m_Title, m_Effect, m_Duration;
+    Handle<Image> m_Picture;
+    /// The answers to a boost that would do something, and the one to a boost that would not.
+    Handle<SceneObject> m_TakeGrp, m_NothingToDoGrp;
+    /// By `EBoost`.
+    List<Sprite> m_Pictures;
+
+    /// Shown while a crowd that a boost brought in still comes, with its seconds left.
+    Handle<SceneObject> m_ClockGrp;
+    Handle<Label> m_ClockText;
+
+private:
+    void OnFrame() override;
+
+    std::function<void()> m_Take;
+};
+
+} // namespace ff
