@@ -32,6 +32,7 @@ ff::LaunchOptions PageOptions() {
     options.opensLinks = true;
     options.language = ff::host::page::Language();
     options.backendAddress = ff::host::page::BackendAddress();
+    options.profile = ff::host::page::Profile();
     return options;
 }
 

@@ -47,6 +47,8 @@ GameApp::GameApp(LaunchOptions options) : m_Options(std::move(options)), m_Lock(
     m_Backend = m_Options.backendAddress.empty()
                     ? std::make_unique<host::BackendServices>(m_Options.backendFile, deviceId)
                     : std::make_unique<host::BackendServices>(*m_Http, m_Options.backendAddress, deviceId);
+    if (!m_Options.profile.empty())
+        m_Backend->m_GameServices.SetProfile(m_Options.profile);
 }
 
 GameApp::~GameApp() = default;

@@ -50,6 +50,11 @@ void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
             "The server that all players share, or a store file of the game's own that several devices may share")
         ->type_name("URL|FILE");
     commandLine.add_option("--device-id", options.deviceId, "This device's id, in place of the one in the data folder");
+    commandLine
+        .add_option("--profile", options.profile,
+                    "Who signs in to the game services, in place of the platform's sign-in; the same on two "
+                    "devices is the same player")
+        ->type_name("NAME");
     commandLine.add_option("--seed", options.seed, "Seeds the game's random numbers");
     AddParsed(commandLine, "--clock", "2027-03-02T09:00:00Z", options.clock, ParseUtcTime, "Where the clock starts");
     AddParsed(commandLine, "--size", "540x960", options.screenSize, ParseSize, "The screen's size");

@@ -25,6 +25,9 @@ struct LaunchOptions {
     std::string backendAddress;
     /// Empty: the one kept in the data folder.
     std::string deviceId;
+    /// Who the game-services stand-in signs in, in place of the platform's sign-in: the same profile on two devices
+    /// is the same player. Empty: a profile of this device's own.
+    std::string profile;
     /// None: different at every launch.
     std::optional<std::uint64_t> seed;
     /// Where a simulated clock starts. None: the system's clock.

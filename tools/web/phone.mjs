@@ -72,7 +72,7 @@ export async function open(browser, url, screen = kPhone, { playtest = true } = 
   await page.setUserAgent(kUserAgent);
   await page.setViewport(screen);
   phone.cdp = await page.createCDPSession();
-  phone.address = playtest ? url + "?playtest" : url;
+  phone.address = playtest ? url + (url.includes("?") ? "&" : "?") + "playtest" : url;
   await page.goto(phone.address, { waitUntil: "load" });
   if (playtest)
     await whenRunning(phone);

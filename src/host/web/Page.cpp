@@ -21,6 +21,13 @@ EM_JS(char*, ff_page_language, (), {
     stringToUTF8(code, bytes, length);
     return bytes;
 });
+EM_JS(char*, ff_page_profile, (), {
+    const profile = new URLSearchParams(location.search).get("profile") || "";
+    const length = lengthBytesUTF8(profile) + 1;
+    const bytes = _malloc(length);
+    stringToUTF8(profile, bytes, length);
+    return bytes;
+});
 EM_JS(char*, ff_page_backend_address, (), {
     const address = ffPage.backendAddress || "";
     const length = lengthBytesUTF8(address) + 1;
@@ -62,6 +69,13 @@ std::string BackendAddress() {
     char* address = ff_page_backend_address();
     std::string text(address);
     std::free(address);
+    return text;
+}
+
+std::string Profile() {
+    char* profile = ff_page_profile();
+    std::string text(profile);
+    std::free(profile);
     return text;
 }
 

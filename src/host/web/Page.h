@@ -14,6 +14,8 @@ bool IsPlaytest();
 std::string Language();
 /// The server that all players share, when it is what served the page; empty otherwise.
 std::string BackendAddress();
+/// Who the game-services stand-in signs in, from "profile=NAME": the same on two devices is the same player.
+std::string Profile();
 /// Gives the canvas as many pixels as it covers on the display. Returns them, and the pixels in a CSS pixel.
 glm::vec2 FitCanvas(float& pixelsPerPoint);
 /// From now on the page hands the game its input.

@@ -1,0 +1,79 @@
+// foil-server and a desktop game on this machine, for the tests that play one account on several devices: the
+// server serves the page too, so a page opened from it plays on the same backend as the desktop.
+import { spawn, execFileSync } from "node:child_process";
+import { createInterface } from "node:readline";
+import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { siteFolder } from "./site.mjs";
+
+const here = fileURLToPath(new URL(".", import.meta.url));
+/// The desktop build's programs: FF_BIN, or the release build's.
+const binFolder = resolve(process.env.FF_BIN ?? join(here, "../../build/release/bin"));
+const kStartSeconds = 30;
+
+/// Starts foil-server on a free port of 127.0.0.1, on a SQLite store at `store`, serving the page's folder.
+/// `admin(...words)` runs one of its support tools on the same store; `close()` stops it.
+export async function startServer(store, folder = siteFolder) {
+  const server = spawn(join(binFolder, "foil-server"),
+                       ["--store", `sqlite:${store}`, "--site", folder, "--address", "127.0.0.1", "--port", "0",
+                        "--address-rate", "0", "--ticket-rate", "0"],
+                       { stdio: ["ignore", "pipe", "pipe"] });
+  const log = [];
+  server.stderr.on("data", (bytes) => log.push(String(bytes)));
+  const port = await new Promise((done, fail) => {
+    const timer = setTimeout(() => fail(new Error(`foil-server did not start:\n${log.join("")}`)), kStartSeconds * 1000);
+    createInterface({ input: server.stdout }).on("line", (line) => {
+      const match = /^Listening on port (\d+)/.exec(line);
+      if (match) {
+        clearTimeout(timer);
+        done(Number(match[1]));
+      }
+    });
+    server.once("exit", (code) => fail(new Error(`foil-server ended with ${code}:\n${log.join("")}`)));
+  });
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    address: `http://127.0.0.1:${port}`,
+    log,
+    admin: (...words) => execFileSync(join(binFolder, "foil-server"), ["--store", `sqlite:${store}`, "admin", ...words],
+                                      { encoding: "utf8" }),
+    close: () => new Promise((done) => {
+      if (server.exitCode !== null)
+        return done();
+      server.once("exit", done);
+      server.kill("SIGTERM");
+    }),
+  };
+}
+
+/// The desktop game under playtest, with `options` of its command line. `ask(line)` sends one command and resolves
+/// to its answer, throwing on a refusal; `quit()` quits as the player would and waits for the end.
+export function startDesktop(options) {
+  const game = spawn(join(binFolder, "playtest"), options, { stdio: ["pipe", "pipe", "pipe"] });
+  const log = [];
+  game.stderr.on("data", (bytes) => log.push(String(bytes)));
+  const waiting = [];
+  createInterface({ input: game.stdout }).on("line", (line) => waiting.shift()?.(line));
+  const ended = new Promise((done) => game.once("exit", done));
+  return {
+    log,
+    ask: (line) => new Promise((done, fail) => {
+      waiting.push((text) => {
+        const answer = JSON.parse(text);
+        if (answer.ok)
+          done(answer);
+        else
+          fail(new Error(`${line}: ${answer.error}\n${log.join("")}`));
+      });
+      game.stdin.write(line + "\n");
+    }),
+    quit: async () => {
+      game.stdin.end("quit\n");
+      return ended;
+    },
+    kill: () => {
+      game.kill("SIGKILL");
+      return ended;
+    },
+  };
+}
