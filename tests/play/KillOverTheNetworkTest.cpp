@@ -148,6 +148,11 @@ protected:
 };
 
 TEST_P(AKillOverTheNetwork, LeavesTheServerAndTheSaveAgreeing) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Each launch is a fork while the proxy's thread runs, and the sanitizers' allocator can be left locked in the
+    // child, which then never starts. The release build runs it.
+    GTEST_SKIP() << "a fork beside a running thread can hang under the sanitizers";
+#endif
     const std::vector<Loss> losses = {
         // The request goes on to the server once the game is dead.
         {.name = "GameKilledAsItsRequestLeft", .stage = EStage::Arrived, .killsGame = true, .isMade = true},
