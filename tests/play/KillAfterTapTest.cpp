@@ -8,6 +8,7 @@
 #include "platform/storage/DataFolder.h"
 #include "playtest/ChildLaunch.h"
 #include "playtest/Plain.h"
+#include "support/DealValues.h"
 #include "support/ReturningPlayerTest.h"
 
 #include <csignal>
@@ -50,17 +51,7 @@ void PrintTo(const Kill& kill, std::ostream* out) {
          << " after the tap";
 }
 
-struct Values {
-    int paid = 0;
-    double given = 0;
-
-    Values operator-(const Values& other) const { return {paid - other.paid, given - other.given}; }
-    bool operator==(const Values&) const = default;
-};
-
-void PrintTo(const Values& values, std::ostream* out) {
-    *out << "paid " << values.paid << ", given " << values.given;
-}
+using Values = DealValues;
 
 Values Read(const Deal& deal) {
     return {deal.paid(), deal.given()};

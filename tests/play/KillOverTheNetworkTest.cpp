@@ -6,6 +6,7 @@
 #include "playtest/ChildLaunch.h"
 #include "playtest/Plain.h"
 #include "support/CuttingProxy.h"
+#include "support/DealValues.h"
 #include "support/PlayTest.h"
 #include "support/ServerProcess.h"
 
@@ -47,17 +48,7 @@ struct Loss {
     bool isMade = false;
 };
 
-struct Values {
-    int paid = 0;
-    double given = 0;
-
-    Values operator-(const Values& other) const { return {paid - other.paid, given - other.given}; }
-    bool operator==(const Values&) const = default;
-};
-
-void PrintTo(const Values& values, std::ostream* out) {
-    *out << "paid " << values.paid << ", given " << values.given;
-}
+using Values = DealValues;
 
 /// What the killed launch and the proxy's thread tell the test, which outlasts a kill.
 struct Told {
