@@ -38,10 +38,14 @@ endef
 web-test: web-build ## The page played in headless Chromium as a phone: touch, saves, installing, the tour
 	$(BROWSER_TESTS)
 
+# LeakSanitizer's own tracer now and then crashes as a test program exits, after every test in it passed ("Tracer
+# caught signal 11"). Under the sanitizers a failed test runs once more; a test that fails twice still fails.
+RETRY_sanitize = --repeat until-pass:2
+
 test: all-packages web-build ## Run every test, the release build's also in the browser. PRESET=sanitize runs them under the sanitizers.
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET)
-	ctest --preset $(PRESET) --parallel $(shell nproc) $(ARGS)
+	ctest --preset $(PRESET) --parallel $(shell nproc) $(RETRY_$(PRESET)) $(ARGS)
 ifeq ($(PRESET),release)
 	$(BROWSER_TESTS)
 endif

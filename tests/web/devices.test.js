@@ -1,12 +1,13 @@
 // A desktop and a phone's page, both playing on foil-server, which serves the page too: the two shops meet on the
-// ranking.
+// ranking, and a shop played on the desktop comes back on a new phone once the player signs in to the game services on
+// both.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startDesktop, startServer } from "../../tools/web/backend.mjs";
-import { ask, forget, frames, launch, newProfile, open } from "../../tools/web/phone.mjs";
+import { ask, forget, frames, launch, newProfile, open, reload } from "../../tools/web/phone.mjs";
 
 const kWaitSeconds = 120;
 
@@ -75,6 +76,15 @@ async function untilShop(phone) {
   }
 }
 
+const kSettings = "Sheets/Settings/Sheet/Riser/Frame/Body/Rows/Buttons/";
+
+/// Opens the settings and signs in to the game services, as the player does to keep a shop across devices.
+async function signIn(tap) {
+  await tap("Hud/Top/Bar/Settings");
+  await tap(`${kSettings}GameServices`);
+  await tap("Prompts/Settings/Link/Frame/Body/Confirm");
+}
+
 function has(ui, ending) {
   return ui.controls.some(({ path }) => path === ending || path.endsWith("/" + ending));
 }
@@ -109,5 +119,48 @@ describe("a desktop and a phone on one server", { timeout: 600_000 }, () => {
     await desktop.ask("wait 1");
     assert.ok(shows(await desktop.ask("ui"), "900 pts"), "the phone's points on the desktop");
     assert.deepEqual(phone.problems.filter(isUnexpected), []);
+  });
+
+  it("brings a desktop's shop back on a new phone signed in to the same player", async (test) => {
+    const player = `keeper-${process.pid}`;
+    const desktop = await openDesktop(test, "kept-desk", player);
+    await desktop.ask("set m_FamePoint 4321");
+    await signIn(async (path) => {
+      await desktop.ask(`tap ${path}`);
+      await desktop.ask("wait 1");
+    });
+    await desktop.ask("wait 3");
+    await desktop.quit();
+
+    // The phone begins a shop of its own, then signs in: the game starts again on the desktop's account, restores
+    // its cloud copy, and asks whether this phone should belong to that account from now on.
+    const phone = await openPhone(test, player);
+    await signIn(async (path) => {
+      await ask(phone, `tap ${path}`);
+      await frames(phone, 30);
+    });
+    await until(phone, "the question of moving the phone", async () => {
+      const ui = await ask(phone, "ui");
+      const move = ui.controls.find(({ path }) => path.endsWith("DevicePrompt/Frame/Body/Move"));
+      if (move)
+        await ask(phone, `tap ${move.path}`);
+      return move;
+    });
+    await untilShop(phone);
+    assert.equal((await ask(phone, "state")).state.m_FamePoint, 4321, "the desktop's fame on the phone");
+    assert.ok(shows(await ask(phone, "ui"), "4321"));
+
+    // Moved, the phone is the account's own: a new launch neither asks again nor loses the shop.
+    await reload(phone);
+    await untilShop(phone);
+    await frames(phone, 120);
+    const ui = await ask(phone, "ui");
+    assert.ok(!has(ui, "DevicePrompt/Frame/Body/Move"), "asked again after moving");
+    assert.equal((await ask(phone, "state")).state.m_FamePoint, 4321);
+    // Refused, as they should be: the profile's link to the phone's first account, and the phone's to the desktop's
+    // before the player said to move it.
+    const problems = phone.problems.filter(isUnexpected);
+    assert.equal(problems.filter((problem) => /400 .*\/v1\/Link/.test(problem)).length, 2, problems.join("\n"));
+    assert.deepEqual(problems.filter((problem) => !/400 .*\/v1\/Link|status of 400/.test(problem)), []);
   });
 });
