@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sys/resource.h>
 #include <thread>
@@ -39,7 +40,16 @@ struct Shared {
     tcp::endpoint server;
     Clock::time_point countFrom;
     Clock::time_point stopAt;
-    std::atomic<std::uint64_t> failures{0};
+    std::mutex failing;
+    std::map<unsigned, Failures> failures;
+
+    void Fail(unsigned status, const std::string& operation, const std::string& answer) {
+        const std::scoped_lock lock(failing);
+        Failures& those = failures[status];
+        ++those.byOperation[operation];
+        if (those.count++ == 0)
+            those.first = answer.substr(0, 160);
+    }
 };
 
 /// Sends one call and reads its answer into `answer`. Returns the status, 0 when the connection failed. Routines take
@@ -101,12 +111,13 @@ private:
             m_IsConnected = !error;
         }
         std::string answer;
+        const std::string operation = call.operation;
         const unsigned status =
             m_IsConnected ? co_await Send(&m_Stream, std::move(call), std::move(ticket), &answer) : 0;
         m_IsConnected = status != 0;
         if (status != static_cast<unsigned>(http::status::ok)) {
             if (counts)
-                ++m_Shared.failures;
+                m_Shared.Fail(status, operation, answer);
             co_return std::nullopt;
         }
         if (counts)
@@ -157,7 +168,9 @@ LoadFigures RunPlayers(const LoadOptions& options) {
         all.insert(all.end(), list.begin(), list.end());
     LoadFigures figures;
     figures.calls = all.size();
-    figures.failures = shared.failures;
+    figures.failuresByStatus = std::move(shared.failures);
+    for (const auto& [status, those] : figures.failuresByStatus)
+        figures.failures += those.count;
     figures.callsPerSecond = static_cast<double>(all.size()) / std::chrono::duration<double>(options.duration).count();
     figures.p50Milliseconds = Percentile(all, 0.50);
     figures.p99Milliseconds = Percentile(all, 0.99);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,17 @@ struct LoadOptions {
     std::function<Visit(int player, int visit, const std::string& loginAnswer)> play;
 };
 
+/// The calls that failed with one status, 0 for those never answered, and the operation and answer of the first.
+struct Failures {
+    std::uint64_t count = 0;
+    std::map<std::string, std::uint64_t> byOperation;
+    std::string first;
+};
+
 struct LoadFigures {
     std::uint64_t calls = 0;
     std::uint64_t failures = 0; ///< Refused, unanswered or cut.
+    std::map<unsigned, Failures> failuresByStatus;
     double callsPerSecond = 0;
     double p50Milliseconds = 0;
     double p99Milliseconds = 0;

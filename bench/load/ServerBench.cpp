@@ -17,7 +17,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Each player sends its next call once the last is answered: more players, more calls a second and longer waits.
+/// The many find what a store serves at most; the few, how long a call takes at the goal's rate.
 constexpr int kPlayers = 256;
+constexpr int kFewPlayers = 64;
 constexpr int kLoadThreads = 4;
 constexpr auto kDuration = 20s;
 constexpr std::size_t kHeldConnections = 20000;
@@ -44,20 +47,28 @@ std::vector<std::string> ServerOptions(const std::string& store) {
     return {"--store", store, "--address-rate", "0", "--ticket-rate", "0"};
 }
 
-void MeasureMix(const std::string& name, const std::string& store, double budget) {
+void MeasureMix(const std::string& name, const std::string& store, double budget, int players = kPlayers) {
     const load::RunningServer server(ServerOptions(store));
     const load::LoadFigures figures = load::RunPlayers({
         .port = server.Port(),
-        .players = kPlayers,
+        .players = players,
         .ioThreads = kLoadThreads,
         .duration = kDuration,
         .login = load::GameLogin,
         .play = load::GamePlay,
     });
-    ReportAtLeast(fmt::format("{}: calls a second, {} players", name, kPlayers), figures.callsPerSecond, "", budget);
+    ReportAtLeast(fmt::format("{}: calls a second, {} players", name, players), figures.callsPerSecond, "", budget);
     Report(fmt::format("{}: p50", name), figures.p50Milliseconds, "ms");
     Report(fmt::format("{}: p99", name), figures.p99Milliseconds, "ms", kP99BudgetMilliseconds);
     Report(fmt::format("{}: failed calls", name), static_cast<double>(figures.failures), "", 0);
+    for (const auto& [status, those] : figures.failuresByStatus) {
+        std::string operations;
+        for (const auto& [operation, count] : those.byOperation)
+            operations += fmt::format(" {} {}", operation, count);
+        fmt::print("    {} of them {} ({}), the first {}\n", those.count,
+                   status == 0 ? std::string("unanswered") : fmt::format("with status {}", status),
+                   operations.substr(1), those.first);
+    }
 }
 
 /// A database of the PostgreSQL that the environment names, made afresh.
@@ -97,10 +108,15 @@ bool MeasureServer() {
         return false;
     }
     MeasureMix("PostgreSQL", *store, kPostgresCallsBudget);
+    MeasureMix("PostgreSQL", *store, kPostgresCallsBudget, kFewPlayers);
     {
-        // Each side of a connection is a file of its process, and this machine may not let a process open more.
+        // Each side of a connection is a file of its process. Root may raise the most that one may open, as far as
+        // the system allows; the server started next inherits it.
+        constexpr rlim_t kWanted = kHeldConnections + kFilesOfOurOwn;
         rlimit limit{};
         getrlimit(RLIMIT_NOFILE, &limit);
+        if (const rlimit raised{kWanted, kWanted}; limit.rlim_max < kWanted && setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
         const std::size_t count = std::min<std::size_t>(kHeldConnections, limit.rlim_max - kFilesOfOurOwn);
         const load::RunningServer server(ServerOptions(*store));
         const std::size_t held = load::HoldConnections("127.0.0.1", server.Port(), count, 10s);

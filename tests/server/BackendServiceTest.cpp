@@ -211,12 +211,15 @@ TEST_F(BackendServiceTest, ATicketEndsWithItsTimeOrItsAccount) {
     EXPECT_NE(Call(renewed, "GetServerTimeNow"), "refused");
     EXPECT_EQ(Refused<op::CallFunction>({"GetServerTimeNow", {}}, ann), NotLoggedIn) << "the old one stays dead";
     EXPECT_EQ(m_Store.First("SELECT count(*) FROM sessions WHERE player = ?", {bob.id})->Int(0), 0)
-        << "a login clears the expired";
+        << "the first login a minute on clears the expired";
 
     m_Service.Rules().deletionGraceDays = 0;
     const Player fresh = LogIn("tablet");
     EXPECT_FALSE(Refused<op::CallFunction>({"MarkDeletion", {{"cancelDelete", false}}}, fresh));
-    LogIn("watch"); // Any login erases the accounts whose grace is over.
+    LogIn("watch");
+    EXPECT_FALSE(Refused<op::GetFriends>({}, fresh)) << "not erased by a login within a minute of the last upkeep";
+    WallClock::Skip(60);
+    LogIn("watch"); // The first login a minute on erases the accounts whose grace is over.
     EXPECT_EQ(Refused<op::GetFriends>({}, fresh), NotLoggedIn);
 }
 

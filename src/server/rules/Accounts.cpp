@@ -33,10 +33,15 @@ bool AccountExists(const Request& request, const std::string& playerId) {
     return request.db.First("SELECT 1 FROM accounts WHERE id = ?", {playerId}).has_value();
 }
 
-/// Scrambled from the time rather than drawn at random, so that a seeded run gets the same id again.
-std::string NewPlayerId(const Request& request) {
+/// Scrambled from the time and the identity rather than drawn at random, so that a seeded run gets the same id again;
+/// the identity keeps the accounts made in the same second from trying the same ids, and colliding.
+std::string NewPlayerId(const Request& request, const Identity& identity) {
     constexpr std::uint32_t kScramble = 2654435761U;
-    for (auto serial = static_cast<std::uint32_t>(SecondsOf(request.now));; ++serial) {
+    // FNV-1a, the same on every build.
+    std::uint32_t mixed = 2166136261U;
+    for (const char byte : fmt::format("{}:{}", static_cast<int>(identity.kind), identity.id))
+        mixed = (mixed ^ static_cast<unsigned char>(byte)) * 16777619U;
+    for (auto serial = static_cast<std::uint32_t>(SecondsOf(request.now)) ^ mixed;; ++serial) {
         std::string id = fmt::format("{:08X}", serial * kScramble);
         if (!AccountExists(request, id))
             return id;
@@ -57,7 +62,7 @@ LoginResult LogIn(const Request& request, const Identity& identity, bool createA
 
     const std::optional<std::string> owner = OwnerOf(request, identity);
     Require(owner || createAccount, EBackendError::NotFound, "No account has this identity");
-    const std::string playerId = owner ? *owner : NewPlayerId(request);
+    const std::string playerId = owner ? *owner : NewPlayerId(request, identity);
     request.session.playerId = playerId;
     if (owner) {
         request.db.Execute("UPDATE accounts SET last_login = ? WHERE id = ?", {now, playerId});

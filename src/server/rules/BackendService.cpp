@@ -14,6 +14,8 @@
 #include "server/rules/Upkeep.h"
 
 #include <charconv>
+#include <limits>
+#include <type_traits>
 
 namespace ff::server {
 namespace {
@@ -25,6 +27,8 @@ using contract::WireCall;
 constexpr int kSuccess = 200;
 /// A store that failed is tried again this much later, by when a lock has gone or a connection come back.
 constexpr int kStoreRetrySeconds = 1;
+constexpr std::int64_t kUpkeepIntervalSeconds = 60;
+constexpr std::int64_t kNeverKept = std::numeric_limits<std::int64_t>::min();
 /// The most of a caller's own text that goes back into an error.
 constexpr std::size_t kEchoedBytes = 64;
 
@@ -46,8 +50,6 @@ bool SpeaksVersion(std::string_view text) {
 
 op::TicketedLogin Handle(const Request& r, const op::Login::Params& p) {
     r.session.launch = p.launch;
-    // Whichever login comes first does what is due for everybody, so a store needs no other process to keep it.
-    RunUpkeep(r.db, r.rules, r.now);
     // A store holds one title, so the title id decides nothing here.
     const LoginResult login = LogIn(r, p.identity, p.createAccount);
     OpenedSession opened = OpenSession(r);
@@ -222,8 +224,29 @@ WireAnswer BackendService::ServeAs(const StoreSource& store, const WireCall& cal
         return Failure(EBackendError::InvalidRequest, BackendError::kStatusRefused,
                        fmt::format("{}: {}", Op::kName, error.what()));
     }
+    if constexpr (std::is_same_v<Op, op::Login>)
+        RunDueUpkeep(store);
     return Transact(store, LabelOf(Op::kName, params), Op::kNeedsTicket, call.ticket,
                     [&params](const Request& request) { return contract::Write(Handle(request, params)); });
+}
+
+// A login does what is due for everybody, so that a store needs no other process to keep it; but at most once a
+// minute, and in a transaction of its own: its reads span whole tables, and would collide with the logins of others.
+void BackendService::RunDueUpkeep(const StoreSource& source) const {
+    const std::int64_t now = SecondsOf(std::chrono::floor<std::chrono::seconds>(WallClock::Now()));
+    std::int64_t last = m_LastUpkeep->load();
+    // A clock set back counts as due.
+    const bool isDue = last == kNeverKept || now < last || now - last >= kUpkeepIntervalSeconds;
+    if (!isDue || !m_LastUpkeep->compare_exchange_strong(last, now))
+        return;
+    try {
+        Store& store = source();
+        RunTransaction(store, [&] { RunUpkeep(store, m_Rules, ServerTime{std::chrono::seconds{now}}); });
+    } catch (const std::exception& error) {
+        // The login goes on; the next one that is due tries again.
+        m_LastUpkeep->store(kNeverKept);
+        Log::Warning("The upkeep of the backend's store {} waits: {}", m_StoreName, error.what());
+    }
 }
 
 WireAnswer BackendService::Transact(const StoreSource& source, const std::string& label, bool needsTicket,

@@ -9,7 +9,10 @@
 #include "server/rules/BackendRules.h"
 #include "server/store/Store.h"
 
+#include <atomic>
 #include <functional>
+#include <limits>
+#include <memory>
 
 namespace ff::server {
 
@@ -39,9 +42,13 @@ private:
     contract::WireAnswer ServeAs(const StoreSource& store, const contract::WireCall& call) const;
     contract::WireAnswer Transact(const StoreSource& store, const std::string& label, bool needsTicket,
                                   const std::string& ticket, const Work& work) const;
+    void RunDueUpkeep(const StoreSource& store) const;
 
     BackendRules m_Rules;
     std::string m_StoreName;
+    /// When a login last ran the upkeep, in seconds of the clock; shared by the threads that serve.
+    std::shared_ptr<std::atomic<std::int64_t>> m_LastUpkeep =
+        std::make_shared<std::atomic<std::int64_t>>(std::numeric_limits<std::int64_t>::min());
 };
 
 } // namespace ff::server

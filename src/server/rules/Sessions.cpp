@@ -20,10 +20,6 @@ OpenedSession OpenSession(const Request& request) {
     const Session& session = request.session;
     Require(!session.launch.empty() && session.launch.size() <= kMaxLaunchBytes, EBackendError::InvalidRequest,
             "The launch id is empty or too long");
-    const std::int64_t now = SecondsOf(request.now);
-    request.db.Execute("DELETE FROM sessions WHERE expires <= ?", {now});
-    request.db.Execute("DELETE FROM told_time_away WHERE expires <= ?", {now});
-
     OpenedSession opened{SecureRandomHex(kTicketBytes), ExpiryOfNew(request)};
     const std::int64_t expires = SecondsOf(opened.expires);
     request.db.Execute("INSERT INTO sessions VALUES (?, ?, ?, ?)",

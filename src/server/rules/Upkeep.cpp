@@ -43,6 +43,11 @@ int CloseSeasons(Store& db, int currentSeason, ServerTime now) {
 
 UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now) {
     UpkeepDone done;
+    // A ticket that has expired opens nothing already; this only keeps the tables small.
+    if (db.TryExclusive("sweep expired tickets")) {
+        db.Execute("DELETE FROM sessions WHERE expires <= ?", {SecondsOf(now)});
+        db.Execute("DELETE FROM told_time_away WHERE expires <= ?", {SecondsOf(now)});
+    }
     if (db.TryExclusive("erase marked accounts"))
         done.erasedAccounts = EraseMarkedAccounts(db, now);
     if (db.TryExclusive("close seasons"))

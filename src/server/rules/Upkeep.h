@@ -1,5 +1,5 @@
 // Work that is done once for all players rather than in anybody's request: erasing the accounts whose grace has run
-// out, and fixing the final places of each season that has ended.
+// out, fixing the final places of each season that has ended, and sweeping away expired tickets.
 #pragma once
 
 #include "server/rules/BackendRules.h"
@@ -13,8 +13,9 @@ struct UpkeepDone {
     int closedSeasons = 0;
 };
 
-/// Inside a transaction; every login runs it first. Safe to run at any time from any number of processes: a job that
-/// another process is at is left to it, without waiting, and what is done is not done again.
+/// Inside a transaction of its own. A login runs it first when a minute has gone since the last time its process did.
+/// Safe to run at any time from any number of processes: a job that another process is at is left to it, without
+/// waiting, and what is done is not done again.
 UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now);
 
 } // namespace ff::server

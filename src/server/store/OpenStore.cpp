@@ -11,7 +11,7 @@ std::unique_ptr<Store> OpenStore(const std::string& where) {
     if (where.starts_with("postgresql://") || where.starts_with("postgres://"))
         store = std::make_unique<PostgresStore>(where);
     else
-        store = std::make_unique<SqliteStore>(where);
+        store = std::make_unique<SqliteStore>(where, SqliteStore::kServerWait);
     Migrate(*store);
     return store;
 }

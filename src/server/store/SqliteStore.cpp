@@ -5,9 +5,6 @@
 namespace ff::server {
 namespace {
 
-/// Long enough for another device's request to finish, short enough that a stuck lock doesn't freeze the game.
-constexpr int kBusyTimeoutMilliseconds = 100;
-
 // Every commit reaches the disk before the request is answered: the game's own save, which is synced, must never hold
 // a purchase that the store has lost. The write-ahead log is copied into the file once it holds 64 pages, and cut
 // back to 256 KiB, so it never grows into the space that the game's save needs.
@@ -40,12 +37,13 @@ Row ReadRow(sqlite3_stmt* statement) {
 
 } // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) : m_File(file), m_Connection(nullptr, sqlite3_close) {
+SqliteStore::SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
+    : m_File(file), m_Connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_Connection.reset(connection);
     Check(status);
-    sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(connection, static_cast<int>(lockWait.count()));
     Script(kSettings);
 }
 

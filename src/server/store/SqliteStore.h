@@ -3,6 +3,7 @@
 
 #include "server/store/Store.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -12,8 +13,13 @@ namespace ff::server {
 
 class SqliteStore final : public Store {
 public:
+    /// The longest that a statement waits for another connection's lock before it counts as a collision. A game's
+    /// frame can't wait long; a server's thread can, and does, as one change at a time is what the file allows.
+    static constexpr std::chrono::milliseconds kFrameWait{100};
+    static constexpr std::chrono::milliseconds kServerWait{1000};
+
     /// Creates the file if it is missing. Throws DamagedStore for a file that is no database.
-    explicit SqliteStore(const std::filesystem::path& file);
+    explicit SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait = kFrameWait);
 
     /// Reads the whole file once and throws DamagedStore unless its pages and indexes hold together.
     void CheckIntegrity();

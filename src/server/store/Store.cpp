@@ -3,14 +3,24 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <random>
 #include <thread>
 
 namespace ff::server {
 namespace {
 
-/// Each pause is longer than the one before, so that the transactions which collided fall out of step.
+/// Each pause is longer than the one before, and drawn at random about that length, so that the transactions which
+/// collided fall out of step.
 constexpr int kAttempts = 8;
-constexpr std::chrono::milliseconds kFirstPause{1};
+constexpr std::chrono::microseconds kFirstPause{1000};
+
+std::chrono::microseconds PauseBefore(int attempt) {
+    thread_local std::minstd_rand random{std::random_device()()};
+    const auto middle = kFirstPause * attempt * attempt;
+    return std::uniform_int_distribution<std::chrono::microseconds::rep>(middle.count() / 2,
+                                                                         middle.count() * 3 / 2)(random) *
+           std::chrono::microseconds{1};
+}
 
 } // namespace
 
@@ -64,7 +74,7 @@ void RunTransaction(Store& store, const std::function<void()>& work) {
             if (attempt == kAttempts)
                 throw;
         }
-        std::this_thread::sleep_for(kFirstPause * attempt * attempt);
+        std::this_thread::sleep_for(PauseBefore(attempt));
     }
 }
 
