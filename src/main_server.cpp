@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <fmt/format.h>
 #include <mutex>
-#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -32,16 +31,6 @@ constexpr auto kUpkeepInterval = std::chrono::seconds(60);
 constexpr std::string_view kSqlitePrefix = "sqlite:";
 
 HttpServer* g_Server = nullptr;
-
-/// Each connection is a file of the process, and many systems let a process open only a thousand or so unless it
-/// asks for what its user may have.
-void OpenAsManyFilesAsAllowed() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-}
 
 /// `sqlite:PATH` or a `postgresql://` URL, as OpenStore takes it.
 std::string StoreLocation(const std::string& store) {
@@ -242,7 +231,6 @@ int main(int argc, char** argv) {
         // Opened once here, so that a store that can't be used, or is newer than this program, stops it at once.
         OpenStore(location);
 
-        OpenAsManyFilesAsAllowed();
         BackendRules rules = BackendRules::Load();
         if (secretFile.empty())
             secretFile = store.starts_with(kSqlitePrefix) ? std::filesystem::path(location) += ".key"
