@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fmt/format.h>
 #include <regex>
 #include <sys/resource.h>
@@ -42,13 +43,16 @@ std::optional<std::string> Output(const std::string& command) {
     return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
 }
 
-/// The server has no limit of calls for the one address that all simulated players come from.
-std::vector<std::string> ServerOptions(const std::string& store) {
-    return {"--store", store, "--address-rate", "0", "--ticket-rate", "0"};
+/// The server has no limit of calls for the one address that all simulated players come from. Its secret is kept in
+/// `folder`, which goes when the bench ends.
+std::vector<std::string> ServerOptions(const std::string& store, const std::filesystem::path& folder) {
+    return {"--store",        store, "--secret",      (folder / "server.key").string(),
+            "--address-rate", "0",   "--ticket-rate", "0"};
 }
 
-void MeasureMix(const std::string& name, const std::string& store, double budget, int players = kPlayers) {
-    const load::RunningServer server(ServerOptions(store));
+void MeasureMix(const std::string& name, const std::string& store, const std::filesystem::path& folder, double budget,
+                int players = kPlayers) {
+    const load::RunningServer server(ServerOptions(store, folder));
     const load::LoadFigures figures = load::RunPlayers({
         .port = server.Port(),
         .players = players,
@@ -96,7 +100,7 @@ void MeasurePgbench() {
 
 bool MeasureServer() {
     const TempFolder folder;
-    MeasureMix("SQLite", "sqlite:" + (folder.Path() / "backend.sqlite").string(), kSqliteCallsBudget);
+    MeasureMix("SQLite", "sqlite:" + (folder.Path() / "backend.sqlite").string(), folder.Path(), kSqliteCallsBudget);
 
     if (!std::getenv("FF_TEST_POSTGRES")) {
         fmt::print("  No PostgreSQL: `make bench ARGS=server` starts one\n");
@@ -107,8 +111,8 @@ bool MeasureServer() {
         fmt::print("  The PostgreSQL could not make a database\n");
         return false;
     }
-    MeasureMix("PostgreSQL", *store, kPostgresCallsBudget);
-    MeasureMix("PostgreSQL", *store, kPostgresCallsBudget, kFewPlayers);
+    MeasureMix("PostgreSQL", *store, folder.Path(), kPostgresCallsBudget);
+    MeasureMix("PostgreSQL", *store, folder.Path(), kPostgresCallsBudget, kFewPlayers);
     {
         // Each side of a connection is a file of its process. Root may raise the most that one may open, as far as
         // the system allows; the server started next inherits it.
@@ -118,7 +122,7 @@ bool MeasureServer() {
         if (const rlimit raised{kWanted, kWanted}; limit.rlim_max < kWanted && setrlimit(RLIMIT_NOFILE, &raised) == 0)
             limit = raised;
         const std::size_t count = std::min<std::size_t>(kHeldConnections, limit.rlim_max - kFilesOfOurOwn);
-        const load::RunningServer server(ServerOptions(*store));
+        const load::RunningServer server(ServerOptions(*store, folder.Path()));
         const std::size_t held = load::HoldConnections("127.0.0.1", server.Port(), count, 10s);
         ReportAtLeast(fmt::format("connections held idle for 10 s, then answered, of {}", count),
                       static_cast<double>(held), "", static_cast<double>(kHeldConnections));
