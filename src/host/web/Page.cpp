@@ -14,27 +14,10 @@ namespace {
 
 // clang-format off
 EM_JS(int, ff_page_is_playtest, (), { return ffPage.isPlaytest ? 1 : 0; });
-EM_JS(char*, ff_page_language, (), {
-    const code = new URLSearchParams(location.search).get("lang") || "";
-    const length = lengthBytesUTF8(code) + 1;
-    const bytes = _malloc(length);
-    stringToUTF8(code, bytes, length);
-    return bytes;
+EM_JS(char*, ff_page_parameter, (const char* name), {
+    return ffPage.newText(new URLSearchParams(location.search).get(UTF8ToString(name)) || "");
 });
-EM_JS(char*, ff_page_profile, (), {
-    const profile = new URLSearchParams(location.search).get("profile") || "";
-    const length = lengthBytesUTF8(profile) + 1;
-    const bytes = _malloc(length);
-    stringToUTF8(profile, bytes, length);
-    return bytes;
-});
-EM_JS(char*, ff_page_backend_address, (), {
-    const address = ffPage.backendAddress || "";
-    const length = lengthBytesUTF8(address) + 1;
-    const bytes = _malloc(length);
-    stringToUTF8(address, bytes, length);
-    return bytes;
-});
+EM_JS(char*, ff_page_backend_address, (), { return ffPage.newText(ffPage.backendAddress || ""); });
 EM_JS(void, ff_page_fit_canvas, (float* sizes), { ffPage.fitCanvas(sizes); });
 EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning !== 0; });
 EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
@@ -50,6 +33,13 @@ EM_JS(int, ff_page_open_link, (const char* url), { return ffPage.openLink(UTF8To
 /// The context of the page's canvas, made once and kept current.
 class CanvasContext final : public DrawingContext {};
 
+/// A text that the page handed over, which is ours to free.
+std::string Taken(char* bytes) {
+    std::string text(bytes);
+    std::free(bytes);
+    return text;
+}
+
 } // namespace
 
 namespace page {
@@ -59,24 +49,15 @@ bool IsPlaytest() {
 }
 
 std::string Language() {
-    char* code = ff_page_language();
-    std::string language(code);
-    std::free(code);
-    return language;
+    return Taken(ff_page_parameter("lang"));
 }
 
 std::string BackendAddress() {
-    char* address = ff_page_backend_address();
-    std::string text(address);
-    std::free(address);
-    return text;
+    return Taken(ff_page_backend_address());
 }
 
 std::string Profile() {
-    char* profile = ff_page_profile();
-    std::string text(profile);
-    std::free(profile);
-    return text;
+    return Taken(ff_page_parameter("profile"));
 }
 
 glm::vec2 FitCanvas(float& pixelsPerPoint) {

@@ -277,6 +277,14 @@ var ffPage = (() => {
   };
 
   // With "noopener" the browser answers null even when it opens the page, so only a thrown error tells.
+  /// A text handed to the game: a copy in its memory, which the game frees.
+  page.newText = (text) => {
+    const length = lengthBytesUTF8(text) + 1;
+    const bytes = _malloc(length);
+    stringToUTF8(text, bytes, length);
+    return bytes;
+  };
+
   page.openLink = (url) => {
     try {
       window.open(url, "_blank", "noopener");
