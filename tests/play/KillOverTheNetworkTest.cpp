@@ -8,10 +8,13 @@
 #include "support/CuttingProxy.h"
 #include "support/DealValues.h"
 #include "support/PlayTest.h"
+#include "support/PostgresSchema.h"
 #include "support/ServerProcess.h"
 
 #include <csignal>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace ff {
 namespace {
@@ -33,8 +36,14 @@ struct Deal {
     std::function<double()> given;
 };
 
-void PrintTo(const Deal& deal, std::ostream* out) {
-    *out << deal.name;
+/// A deal, on a server whose store is a SQLite file or a schema of the PostgreSQL that the test script started.
+struct Case {
+    Deal deal;
+    bool onPostgres = false;
+};
+
+void PrintTo(const Case& each, std::ostream* out) {
+    *out << each.deal.name << (each.onPostgres ? " on PostgreSQL" : "");
 }
 
 /// What is lost, and at which stage of the deal's call.
@@ -59,7 +68,7 @@ struct Told {
     bool isDying = false;
 };
 
-class AKillOverTheNetwork : public PlayTest, public testing::WithParamInterface<Deal> {
+class AKillOverTheNetwork : public PlayTest, public testing::WithParamInterface<Case> {
 protected:
     /// A device of its own and a server of its own for each loss, with gems to spend.
     void SetUpDevice(const std::string& name) {
@@ -68,9 +77,10 @@ protected:
         m_Options.dataFolder = folder / "device";
         m_Options.deviceId = name;
         m_Options.clock = ParseUtcTime(kClock);
-        m_Server.emplace(
-            ServerProcess::Options{.store = "sqlite:" + (folder / "backend.sqlite").string(), .folder = folder},
-            *ParseUtcTime(kClock));
+        std::string store = "sqlite:" + (folder / "backend.sqlite").string();
+        if (GetParam().onPostgres)
+            store = m_Schemas.emplace_back(std::make_unique<PostgresSchema>())->Location();
+        m_Server.emplace(ServerProcess::Options{.store = store, .folder = folder}, *ParseUtcTime(kClock));
         m_Proxy.emplace([this] { return m_Server->Port(); });
         m_Options.backendAddress = m_Proxy->Address();
         const std::string player = LaunchAndAsk([](Playtest& game) {
@@ -80,11 +90,11 @@ protected:
         ASSERT_EQ(m_Server->Admin({"send", player, "GemAmount", std::to_string(kGems)}), 0);
     }
 
-    Values Read() const { return {CPlayerData::m_GemAmount, GetParam().given()}; }
+    Values Read() const { return {CPlayerData::m_GemAmount, GetParam().deal.given()}; }
 
     /// Makes the deal in a launch that the loss may end. The clock moves on from the tap.
     Told LaunchAndLose(const Loss& loss) {
-        const Deal& deal = GetParam();
+        const Deal& deal = GetParam().deal;
         // The proxy's thread may still be at the request when the launch has ended.
         const auto shared = std::make_shared<SharedValue<Told>>();
         const SharedValue<Told>& told = *shared;
@@ -134,6 +144,8 @@ protected:
         return *told;
     }
 
+    /// Outlive the servers on them.
+    std::vector<std::unique_ptr<PostgresSchema>> m_Schemas;
     std::optional<ServerProcess> m_Server;
     std::optional<CuttingProxy> m_Proxy;
 };
@@ -217,8 +229,19 @@ const std::vector<Deal>& Deals() {
     return deals;
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, AKillOverTheNetwork, testing::ValuesIn(Deals()),
-                         [](const auto& deal) { return deal.param.name; });
+/// On PostgreSQL only where the test script started one.
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (const bool onPostgres : {false, true})
+        if (!onPostgres || PostgresSchema::Server())
+            for (const Deal& deal : Deals())
+                cases.push_back({deal, onPostgres});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AKillOverTheNetwork, testing::ValuesIn(Cases()), [](const auto& each) {
+    return each.param.deal.name + (each.param.onPostgres ? "_Postgres" : "");
+});
 
 } // namespace
 } // namespace ff
