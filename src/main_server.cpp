@@ -11,6 +11,7 @@
 #include "server/rules/PlayerData.h"
 #include "server/rules/Upkeep.h"
 #include "server/store/OpenStore.h"
+#include "server/store/StoreAddress.h"
 
 #include <CLI/CLI.hpp>
 #include <atomic>
@@ -28,28 +29,30 @@ using namespace ff::server;
 
 /// Once a minute each server looks for work done once for everyone; the store lets only one do it.
 constexpr auto kUpkeepInterval = std::chrono::seconds(60);
-constexpr std::string_view kSqlitePrefix = "sqlite:";
 
 HttpServer* g_Server = nullptr;
 
-/// `sqlite:PATH` or a `postgresql://` URL, as OpenStore takes it.
-std::string StoreLocation(const std::string& store) {
-    return store.starts_with(kSqlitePrefix) ? store.substr(kSqlitePrefix.size()) : store;
-}
-
-/// What the log calls the store: a database's address without its password.
-std::string StoreName(const std::string& location) {
-    const std::size_t scheme = location.find("://");
-    const std::size_t at = location.rfind('@');
-    if (scheme == std::string::npos || at == std::string::npos || at < scheme)
-        return location;
-    return location.substr(0, scheme + 3) + location.substr(at + 1);
+/// A password written into `--store` is shown by `ps` to everyone on the machine: it is blanked there as soon as the
+/// server has read it.
+void HidePasswordOfStore(int argc, char** argv, const std::string& store) {
+    if (!HoldsPassword(store))
+        return;
+    const std::string hidden = WithoutPassword(store);
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        const std::size_t at = argument.find(store);
+        if (at == std::string_view::npos)
+            continue;
+        // The text keeps its place and length, as the process's memory holds it.
+        for (std::size_t offset = 0; offset < store.size(); ++offset)
+            argv[index][at + offset] = offset < hidden.size() ? hidden[offset] : ' ';
+    }
 }
 
 /// Each worker thread keeps a connection of its own, opened when it first serves.
 class ConnectionPerThread {
 public:
-    explicit ConnectionPerThread(std::string location) : m_Location(std::move(location)) {}
+    explicit ConnectionPerThread(StoreAddress location) : m_Location(std::move(location)) {}
 
     Store& ThisThreads() {
         thread_local std::unique_ptr<Store> connection;
@@ -59,7 +62,7 @@ public:
     }
 
 private:
-    std::string m_Location;
+    StoreAddress m_Location;
 };
 
 class BackendApi final : public ApiHandler {
@@ -92,7 +95,7 @@ private:
 /// Runs the upkeep now and then until told to stop, on a connection of its own.
 class Upkeeper {
 public:
-    Upkeeper(const std::string& location, const BackendRules& rules)
+    Upkeeper(const StoreAddress& location, const BackendRules& rules)
         : m_Thread([this, location, &rules] { Run(location, rules); }) {}
     Upkeeper(const Upkeeper&) = delete;
     Upkeeper& operator=(const Upkeeper&) = delete;
@@ -105,7 +108,7 @@ public:
     }
 
 private:
-    void Run(const std::string& location, const BackendRules& rules) {
+    void Run(const StoreAddress& location, const BackendRules& rules) {
         std::unique_lock lock(m_Mutex);
         while (!m_IsStopping) {
             lock.unlock();
@@ -137,7 +140,7 @@ void StopOnSignal(int /*signal*/) {
 }
 
 /// Writes a value into a player's record, where the game reads it at its next login.
-int SendToPlayer(const std::string& location, const std::string& player, const std::string& key,
+int SendToPlayer(const StoreAddress& location, const std::string& player, const std::string& key,
                  const std::string& value) {
     constexpr std::string_view kDevicePrefix = "device:";
     const std::unique_ptr<Store> store = OpenStore(location);
@@ -178,7 +181,11 @@ int main(int argc, char** argv) {
     std::filesystem::path secretFile;
     ServerOptions options;
     options.port = 8080;
-    commandLine.add_option("--store", store, "sqlite:PATH, or a postgresql:// URL")->capture_default_str();
+    commandLine
+        .add_option("--store", store,
+                    "sqlite:PATH, or a postgresql://USER@HOST:PORT/DATABASE URL, its password in PGPASSWORD or a "
+                    "password file")
+        ->capture_default_str();
     commandLine.add_option("--address", options.address, "Where to listen; :: is every address")->capture_default_str();
     commandLine.add_option("--port", options.port, "0 picks a free one")->capture_default_str();
     commandLine.add_option("--site", options.siteFolder, "The page's files, served beside the calls");
@@ -186,8 +193,9 @@ int main(int argc, char** argv) {
     commandLine.add_option("--key", options.keyFile, "TLS: the certificate's private key, PEM");
     commandLine.add_option("--threads", options.workerThreads, "Threads that serve calls; 0 is two per core");
     commandLine.add_option("--secret", secretFile,
-                           "The file of the secret that signs gem vouchers, made if missing; every server of one "
-                           "store takes the same. Default: the SQLite file's name with .key, or foil-server.key");
+                           "The file of the secret that signs gem vouchers, made if missing, its owner's alone; every "
+                           "server of one store takes the same. Default: the SQLite file's name with .key, or "
+                           "foil-server.key");
     commandLine.add_option("--clock", clock, "Where the clock starts, as 2027-03-02T09:00:00Z; for tests");
     commandLine
         .add_option("--address-rate", options.limits.perAddress.perSecond,
@@ -216,8 +224,19 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    HidePasswordOfStore(argc, argv, store);
+    StoreAddress location;
     try {
-        const std::string location = StoreLocation(store);
+        location = ParseStoreAddress(store);
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "foil-server: {}\n", error.what());
+        return 2;
+    }
+    if (HoldsPassword(store))
+        Log::Warning("The store's URL holds a password, which others on this machine may see as the server starts: "
+                     "give it in PGPASSWORD or a password file (PGPASSFILE, ~/.pgpass) instead");
+
+    try {
         if (send->parsed())
             return SendToPlayer(location, player, key, value);
         if (!clock.empty()) {
@@ -233,10 +252,10 @@ int main(int argc, char** argv) {
 
         BackendRules rules = BackendRules::Load();
         if (secretFile.empty())
-            secretFile = store.starts_with(kSqlitePrefix) ? std::filesystem::path(location) += ".key"
-                                                          : std::filesystem::path("foil-server.key");
-        rules.voucherSecret = LoadOrMakeSecret(secretFile);
-        const BackendService service(std::move(rules), StoreName(location));
+            secretFile = location.kind == EStoreKind::Sqlite ? std::filesystem::path(location.location) += ".key"
+                                                             : std::filesystem::path("foil-server.key");
+        rules.voucherSecret = LoadOrMakeSecret(secretFile, ESecretAccess::OwnerOnly);
+        const BackendService service(std::move(rules), WithoutPassword(location.location));
         ConnectionPerThread connections(location);
         BackendApi api(service, connections);
         HttpServer server(options, api);

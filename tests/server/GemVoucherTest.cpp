@@ -1,7 +1,7 @@
 #include "server/rules/GemVoucher.h"
 #include "playtest/TempFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,6 +43,28 @@ TEST(GemVoucherTest, TheSecretIsMadeOnceAndKeptPrivate) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::ofstream(file) << "short";
     EXPECT_THROW(LoadOrMakeSecret(file), std::runtime_error);
+}
+
+TEST(GemVoucherTest, ASharedServerRefusesASecretThatOthersMayRead) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "foil-server.key";
+    const std::string secret = LoadOrMakeSecret(file, ESecretAccess::OwnerOnly);
+    for (const auto others : {std::filesystem::perms::group_read, std::filesystem::perms::others_read,
+                              std::filesystem::perms::group_write}) {
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                               others);
+        try {
+            LoadOrMakeSecret(file, ESecretAccess::OwnerOnly);
+            ADD_FAILURE() << "taken with mode " << static_cast<int>(others);
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("is open to others"));
+            EXPECT_THAT(error.what(), testing::HasSubstr("chmod 600 " + file.string()));
+        }
+        // The game's own backend, alone on its device, goes on with it.
+        EXPECT_EQ(LoadOrMakeSecret(file), secret);
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(LoadOrMakeSecret(file, ESecretAccess::OwnerOnly), secret);
 }
 
 } // namespace

@@ -19,6 +19,7 @@ public:
 
     /// A store's location, as OpenStore and `foil-server --store` take it, whose tables are in this schema.
     std::string Location() const;
+    const std::string& Name() const { return m_Name; }
     /// Drops everything in it and makes it again, empty.
     void Empty();
 

@@ -27,9 +27,10 @@ std::string Contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// Runs the program with `arguments`, its output and errors going to files. Returns its id.
+/// Runs the program with `arguments`, its output and errors going to files, in `workingFolder` if one is given.
+/// Returns its id.
 pid_t Launch(const std::vector<std::string>& arguments, const std::filesystem::path& output,
-             const std::filesystem::path& errors) {
+             const std::filesystem::path& errors, const std::filesystem::path& workingFolder = {}) {
     std::vector<char*> argv;
     std::string program = ServerProcess::Program().string();
     argv.push_back(program.data());
@@ -42,6 +43,8 @@ pid_t Launch(const std::vector<std::string>& arguments, const std::filesystem::p
         const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0)
+            _exit(127);
+        if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0)
             _exit(127);
         execv(argv[0], argv.data());
         _exit(127);
@@ -156,6 +159,23 @@ int ServerProcess::Admin(const std::vector<std::string>& arguments) const {
         WaitFor(process, kStopLimit);
     }
     return status;
+}
+
+ServerProcess::Ended ServerProcess::RunToEnd(const std::vector<std::string>& arguments,
+                                             const std::filesystem::path& workingFolder,
+                                             const std::filesystem::path& outputFolder) {
+    const std::filesystem::path output = outputFolder / "run.out";
+    const std::filesystem::path errors = outputFolder / "run.log";
+    std::filesystem::remove(errors);
+    const pid_t process = Launch(arguments, output, errors, workingFolder);
+    EXPECT_GT(process, 0) << "fork";
+    int status = WaitFor(process, kStartLimit);
+    if (status < 0) {
+        kill(process, SIGKILL);
+        WaitFor(process, kStopLimit);
+        ADD_FAILURE() << "foil-server ran on: " << Contents(errors);
+    }
+    return {status, Contents(output) + Contents(errors)};
 }
 
 } // namespace ff

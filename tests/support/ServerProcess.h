@@ -41,12 +41,24 @@ public:
     void Start(UtcTime clock);
 
     int Port() const { return m_Port; }
+    /// The process's id while it runs.
+    pid_t Process() const { return m_Process; }
     /// "http://127.0.0.1:PORT".
     std::string Address() const;
     /// Where its clock is now, as it started at `clock` and has run since.
     UtcTime Now() const;
     /// Runs `foil-server --store STORE admin ARGUMENTS...` and returns its exit status.
     int Admin(const std::vector<std::string>& arguments) const;
+
+    struct Ended {
+        int status = -1;
+        /// What it printed and logged.
+        std::string said;
+    };
+    /// Runs foil-server with `arguments` in `workingFolder` until it ends, as a server that refuses to start does. Its
+    /// output goes to `outputFolder`, which may be another.
+    static Ended RunToEnd(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
+                          const std::filesystem::path& outputFolder);
 
     /// The program that the tests run.
     static std::filesystem::path Program();

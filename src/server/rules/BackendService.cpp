@@ -280,14 +280,14 @@ WireAnswer BackendService::Transact(const StoreSource& source, const std::string
         return Failure(EBackendError::StoreFailure, BackendError::kStatusNoRoom,
                        fmt::format("{}: {}", label, error.what()));
     } catch (const StoreError& error) {
+        // Why stays in the log: the store's own words may name its host, its port or its user.
         Log::Error("The backend's store {} can't be used for {}: {}", m_StoreName, label, error.what());
         return Failure(EBackendError::StoreFailure, BackendError::kStatusUnavailable,
-                       fmt::format("{}: {}", label, error.what()));
+                       label + ": the store is unavailable");
     } catch (const std::exception& error) {
         // Whatever went wrong, the caller is waiting for an answer.
         Log::Error("The backend went wrong while serving {}: {}", label, error.what());
-        return Failure(EBackendError::ServerFault, BackendError::kStatusFault,
-                       fmt::format("{}: {}", label, error.what()));
+        return Failure(EBackendError::ServerFault, BackendError::kStatusFault, label + ": the backend went wrong");
     } catch (...) {
         Log::Error("The backend went wrong while serving {}", label);
         return Failure(EBackendError::ServerFault, BackendError::kStatusFault, label + ": the backend went wrong");

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -89,7 +91,12 @@ std::optional<GemVoucher> ReadGemVoucher(std::string_view secret, std::string_vi
     return voucher;
 }
 
-std::string LoadOrMakeSecret(const std::filesystem::path& file) {
+std::string LoadOrMakeSecret(const std::filesystem::path& file, ESecretAccess access) {
+    struct stat status {};
+    if (access == ESecretAccess::OwnerOnly && ::stat(file.c_str(), &status) == 0 && (status.st_mode & 077) != 0)
+        throw std::runtime_error(fmt::format("The secret {0} is open to others (its mode is {1:04o}), and whoever "
+                                             "reads it can sign gems: make it its owner's alone with chmod 600 {0}",
+                                             file.string(), status.st_mode & 07777));
     if (std::ifstream existing(file); existing) {
         std::string secret;
         if (existing >> secret && secret.size() >= 2 * kSecretBytes)
@@ -105,8 +112,14 @@ std::string LoadOrMakeSecret(const std::filesystem::path& file) {
                            ::fsync(descriptor) == 0;
     if (descriptor >= 0)
         ::close(descriptor);
-    if (!isWritten)
+    if (!isWritten) {
+        const std::filesystem::path folder = file.parent_path();
+        std::error_code error;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+            throw std::runtime_error(fmt::format("The folder {} of the secret {} is missing: make it first",
+                                                 folder.string(), file.string()));
         throw std::runtime_error("Can't make the secret " + file.string());
+    }
     return secret;
 }
 

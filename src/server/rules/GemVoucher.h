@@ -25,8 +25,11 @@ std::optional<GemVoucher> ReadGemVoucher(std::string_view secret, std::string_vi
 /// HMAC-SHA-256 in lower-case hexadecimal.
 std::string HmacSha256Hex(std::string_view key, std::string_view message);
 
+/// Whether a secret file that others may read is taken. A shared server refuses it: whoever reads it can sign gems.
+enum class ESecretAccess { AnyMode, OwnerOnly };
+
 /// The secret in the file, made there (readable by its owner alone) if the file is missing. Throws
-/// std::runtime_error if it can't be read or made.
-std::string LoadOrMakeSecret(const std::filesystem::path& file);
+/// std::runtime_error if it can't be read or made, or, for OwnerOnly, if others may read or change it.
+std::string LoadOrMakeSecret(const std::filesystem::path& file, ESecretAccess access = ESecretAccess::AnyMode);
 
 } // namespace ff::server

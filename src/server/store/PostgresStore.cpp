@@ -1,10 +1,13 @@
 #include "server/store/PostgresStore.h"
 
+#include "server/store/StoreAddress.h"
+
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 
 namespace ff::server {
@@ -67,6 +70,29 @@ std::int64_t LockKey(std::string_view job) {
     return static_cast<std::int64_t>(hash);
 }
 
+/// The message with the passwords that the connection may use replaced, should libpq ever repeat one: the log and
+/// the operator's screen are no place for them.
+std::string Hidden(const std::string& connection, std::string message) {
+    std::vector<std::string> secrets;
+    if (const char* password = std::getenv("PGPASSWORD"))
+        secrets.emplace_back(password);
+    if (PQconninfoOption* options = PQconninfoParse(connection.c_str(), nullptr)) {
+        for (const PQconninfoOption* option = options; option->keyword != nullptr; ++option)
+            if (option->val != nullptr && std::string_view(option->keyword) == "password")
+                secrets.emplace_back(option->val);
+        PQconninfoFree(options);
+    }
+    if (const std::size_t at = message.find(connection); !connection.empty() && at != std::string::npos)
+        message.replace(at, connection.size(), WithoutPassword(connection));
+    for (const std::string& secret : secrets) {
+        if (secret.empty())
+            continue;
+        for (std::size_t at = message.find(secret); at != std::string::npos; at = message.find(secret, at + 3))
+            message.replace(at, secret.size(), "***");
+    }
+    return message;
+}
+
 int ChangesOf(pg_result* result) {
     // A query's row count is no change.
     if (std::string_view(PQcmdStatus(result)).starts_with("SELECT"))
@@ -95,7 +121,7 @@ pg_conn* PostgresStore::Connection() {
     if (!m_Handle || PQstatus(m_Handle.get()) != CONNECTION_OK) {
         const std::string reason = m_Handle ? Trimmed(PQerrorMessage(m_Handle.get())) : "out of memory";
         m_Handle.reset();
-        throw StoreError("Can't connect to the store: " + reason);
+        throw StoreError(Hidden(m_Connection, "Can't connect to the store: " + reason));
     }
     // Notices, such as a table that is there already, are no failures, and the server's log has them.
     PQsetNoticeProcessor(
@@ -111,6 +137,7 @@ PostgresStore::Result PostgresStore::Check(Result result) const {
     if (message.empty())
         message = Trimmed(PQerrorMessage(m_Handle.get()));
     const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+    message = Hidden(m_Connection, message);
     if (state != nullptr && std::ranges::count(kConflicts, std::string_view(state)) > 0)
         throw StoreConflict(message);
     throw StoreError(message.empty() ? "The store failed without saying why" : message);

@@ -1,6 +1,9 @@
 #include "server/store/SqliteStore.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <system_error>
 
 namespace ff::server {
 namespace {
@@ -42,6 +45,14 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, std::chrono::millise
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_Connection.reset(connection);
+    if (status != SQLITE_OK) {
+        // SQLite says only that it can't open the file.
+        const std::filesystem::path folder = file.parent_path();
+        std::error_code error;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, error))
+            throw StoreError(fmt::format("The folder {} of the store {} is missing: make it first (mkdir -p {})",
+                                         folder.string(), file.string(), folder.string()));
+    }
     Check(status);
     sqlite3_busy_timeout(connection, static_cast<int>(lockWait.count()));
     Script(kSettings);
