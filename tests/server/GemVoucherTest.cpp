@@ -51,8 +51,8 @@ TEST(GemVoucherTest, ASharedServerRefusesASecretThatOthersMayRead) {
     const std::string secret = LoadOrMakeSecret(file, ESecretAccess::OwnerOnly);
     for (const auto others : {std::filesystem::perms::group_read, std::filesystem::perms::others_read,
                               std::filesystem::perms::group_write}) {
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                               others);
+        std::filesystem::permissions(file,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | others);
         try {
             LoadOrMakeSecret(file, ESecretAccess::OwnerOnly);
             ADD_FAILURE() << "taken with mode " << static_cast<int>(others);

@@ -56,8 +56,8 @@ public:
     ~PasswordUser() {
         // The schema goes back to the test's own user, which drops it.
         PostgresStore(PostgresSchema::Server())
-            .Script(fmt::format("REASSIGN OWNED BY {0} TO CURRENT_USER; DROP OWNED BY {0}; DROP ROLE {0}", m_Name)
-                        .c_str());
+            .Script(
+                fmt::format("REASSIGN OWNED BY {0} TO CURRENT_USER; DROP OWNED BY {0}; DROP ROLE {0}", m_Name).c_str());
     }
     PasswordUser(const PasswordUser&) = delete;
     PasswordUser& operator=(const PasswordUser&) = delete;
@@ -203,10 +203,10 @@ TEST_P(ServerOperatorsSecretTest, ASecretThatOthersMayReadIsRefusedWithItsMode) 
 }
 
 TEST_P(ServerOperatorsTest, AFailingStoreIsOnlyUnavailableToPlayersAndNoPasswordIsShown) {
-    const RawAnswer login = Exchange({"Login", contract::Write(contract::Login::Params{
-                                                   .identity = {EIdentityKind::AndroidDevice, "phone"},
-                                                   .createAccount = true,
-                                                   .launch = "operators"})});
+    const RawAnswer login =
+        Exchange({"Login", contract::Write(contract::Login::Params{.identity = {EIdentityKind::AndroidDevice, "phone"},
+                                                                   .createAccount = true,
+                                                                   .launch = "operators"})});
     ASSERT_EQ(login.Status(), 200) << login.text;
     const auto ann = contract::Read<contract::TicketedLogin>(login.Body());
     if (m_User) {
