@@ -47,7 +47,8 @@ TEST_F(CloudCallsTest, AHandlerGetsTheAnswerToItsOwnRequestOnly) {
     EXPECT_TRUE(UpdatingServerScreen::m_IsActive);
     Game().Wait(1);
     EXPECT_THAT(row.costs, ElementsAre(40));
-    EXPECT_THAT(boost.costs, ElementsAre(Prices::Get().boostGems, Prices::Get().boostGems));
+    // The second comes before the boost's button would show again.
+    EXPECT_THAT(boost.costs, ElementsAre(Prices::Get().boostGems, 0));
     EXPECT_FALSE(UpdatingServerScreen::m_IsActive);
 }
 
