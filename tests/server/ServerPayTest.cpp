@@ -117,12 +117,8 @@ TEST_P(ServerPayTest, TheDestinyLevelThatScalesARewardIsTheSavesAndBounded) {
         int named;
         int scaledBy;
     } cases[] = {
-        {nullptr, 1000, 0},
-        {"20", 0, 20},
-        {"20", 1000, 20},
-        {"100000", 1000, m_Rules.maxDestinyLevel},
-        {"-5", 1000, 0},
-        {"lots", 1000, 0},
+        {nullptr, 1000, 0}, {"20", 0, 20},     {"20", 1000, 20}, {"100000", 1000, m_Rules.maxDestinyLevel},
+        {"-5", 1000, 0},    {"lots", 1000, 0},
     };
     // Levels that pay the most, so that the bonus shows.
     int level = 8;

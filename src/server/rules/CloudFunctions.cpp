@@ -162,7 +162,8 @@ struct Call {
         const BoostTimes& times = prices.boosts;
         const std::int64_t now = SecondsOf(request.now);
         const int run = Run();
-        const bool isSameDay = record.hidden.Int("BoostDay") == DayOf(request.now) && record.hidden.Int("BoostRun") == run;
+        const bool isSameDay =
+            record.hidden.Int("BoostDay") == DayOf(request.now) && record.hidden.Int("BoostRun") == run;
         std::int64_t count = isSameDay ? record.hidden.Int64("BoostCount") : 0;
         if (record.hidden.Find("BoostAt")) {
             const std::int64_t last = record.hidden.Int64("BoostAt");
@@ -174,8 +175,8 @@ struct Call {
             const auto faded = static_cast<std::int64_t>(std::lround(fadePerMinute * kBoostUnit)) *
                                std::max<std::int64_t>(0, elapsed) / kSecondsPerMinute;
             count = std::max<std::int64_t>(0, count - faded);
-            const double hidden = times.currencySeconds + times.secondsPerBoostToday *
-                                                              static_cast<double>(count + kBoostUnit) / kBoostUnit;
+            const double hidden = times.currencySeconds +
+                                  times.secondsPerBoostToday * static_cast<double>(count + kBoostUnit) / kBoostUnit;
             if (static_cast<double>(elapsed + kBoostSlackSeconds) < hidden)
                 return "0";
         }
