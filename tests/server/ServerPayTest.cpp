@@ -139,13 +139,14 @@ TEST_P(ServerPayTest, TheDestinyLevelThatScalesARewardIsTheSavesAndBounded) {
 
 TEST_P(ServerPayTest, AGemBoostPaysNoMoreOftenThanTheBoostPanelShowsIt) {
     const std::string gems = std::to_string(m_Prices.boostGems);
+    const UtcTime before = m_Server.Now();
     ASSERT_EQ(Boost("boost-first"), gems);
     const std::string paid = State(m_Ann);
     for (int call = 0; call < 30; ++call)
         EXPECT_EQ(Boost("boost-again-" + std::to_string(call)), "0") << call;
     EXPECT_EQ(State(m_Ann), paid);
 
-    m_Server.Restart(m_Server.Now() + 60s);
+    m_Server.Restart(before + 60s);
     EXPECT_EQ(Boost("boost-a-minute-later"), "0") << "the button is still hidden";
     EXPECT_EQ(State(m_Ann), paid);
     m_Server.Restart(m_Server.Now() - 1h);
