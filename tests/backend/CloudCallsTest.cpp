@@ -2,6 +2,7 @@
 
 #include "backend/calls/AwaitAnswer.h"
 #include "backend/calls/UpdatingServerScreen.h"
+#include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/social/PlayFabFriendGroup.h"
 #include "backend/social/PlayFabGuild.h"
 #include "core/events/AccountEvents.h"
@@ -47,7 +48,8 @@ TEST_F(CloudCallsTest, AHandlerGetsTheAnswerToItsOwnRequestOnly) {
     EXPECT_TRUE(UpdatingServerScreen::m_IsActive);
     Game().Wait(1);
     EXPECT_THAT(row.costs, ElementsAre(40));
-    EXPECT_THAT(boost.costs, ElementsAre(Prices::Get().boostGems, Prices::Get().boostGems));
+    // The second comes before the boost's button would show again.
+    EXPECT_THAT(boost.costs, ElementsAre(Prices::Get().boostGems, 0));
     EXPECT_FALSE(UpdatingServerScreen::m_IsActive);
 }
 
@@ -82,13 +84,15 @@ TEST_F(CloudCallsTest, APurchaseNeedsBothPartsOfItsAnswer) {
 
 TEST_F(CloudCallsTest, TheBackendHoldsEveryGemThatItTellsTheGameToAdd) {
     PassGate();
+    // The backend scales its rewards by the gem power's level as the cloud copy holds it.
     CPlayerData::m_UpgradeList[EUpgradeType::DestinyExtraGem] = 50;
+    PlayFabSaveData::SaveCloudData();
     const EventSpy<CFabEvent_ServerClaimDailyRewardCallback> daily;
     const EventSpy<CFabEvent_ServerQuestCompleteCallback> quest;
     const EventSpy<CFabEvent_ServerRateGameCallback> rating;
     const EventSpy<CFabEvent_ValidateShopPackPurchaseCallback> pack;
     PlayFabLogin::Server_ClaimDailyReward(true);
-    PlayFabLogin::Server_ValidateQuestCompleted(30, EQuestType::MAX);
+    PlayFabLogin::Server_ValidateQuestCompleted(15, EQuestType::CardCollected);
     PlayFabLogin::Server_RateGame(true);
     PlayFabLogin::Server_ValidateShopPackPurchase(EShopItem::FoilBasicPack);
     AskAgain();
@@ -108,7 +112,7 @@ TEST_F(CloudCallsTest, NothingIsSpentOrGrantedWhileTheGameCannotSaveIt) {
     const auto buy = [&] {
         m_Requests.clear();
         PlayFabLogin::Server_ValidateShopPackPurchase(EShopItem::FoilBasicPack);
-        PlayFabLogin::Server_ValidateQuestCompleted(1, EQuestType::MAX);
+        PlayFabLogin::Server_ValidateQuestCompleted(1, EQuestType::CardCollected);
         Game().Wait(0.5);
         return pack.Last().m_PurchaseSuccess && quest.Last().m_IsSuccess;
     };
@@ -132,7 +136,7 @@ TEST_F(CloudCallsTest, AFailedOrEmptyAnswerGrantsNothingAndClosesOnlyItsOwnOverl
     for (const EOutcome outcome : {EOutcome::Failed, EOutcome::Empty}) {
         m_Treatments["ClaimDailyReward"].outcome = m_Treatments["ValidateQuestCompleted2"].outcome = outcome;
         PlayFabLogin::Server_ClaimDailyReward(true);
-        PlayFabLogin::Server_ValidateQuestCompleted(1, EQuestType::MAX);
+        PlayFabLogin::Server_ValidateQuestCompleted(1, EQuestType::CardCollected);
         Game().Wait(0.2);
         EXPECT_FALSE(daily.Last().m_IsSuccess || quest.Last().m_IsSuccess || UpdatingServerScreen::m_IsActive);
     }

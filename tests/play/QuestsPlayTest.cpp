@@ -1,4 +1,5 @@
 // Quests, to-do targets, the daily reward and the shop report.
+#include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
@@ -74,6 +75,35 @@ TEST_F(QuestsPlayTest, AQuestPaysOnceTheBackendAgreesAndTheGemsLast) {
     EnterShop(Game());
     EXPECT_EQ(level(), 1);
     EXPECT_EQ(CPlayerData::m_GemAmount, 1);
+}
+
+// A reborn starts the quests again, and each level pays again in the new run, once the backend has its save.
+TEST_F(QuestsPlayTest, AQuestLevelPaysAgainInTheRunAfterAReborn) {
+    const auto level = [] { return CPlayerData::m_QuestLevelList[EQuestType::CommonPackRestock]; };
+    Playtest& game = EnterShop(Game());
+    CPlayerData::m_UpgradeList[EUpgradeType::BasicCardPackSupply] = 1;
+    Press(game, "BottomBar/Quests");
+    Press(game, "Quest0/Claim");
+    ASSERT_EQ(level(), 1);
+    ASSERT_EQ(CPlayerData::m_GemAmount, 1);
+    Press(game, "BottomBar/Quests");
+
+    CPlayerData::m_RebornCount = 1;
+    CPlayerData::m_QuestLevelList[EQuestType::CommonPackRestock] = 0;
+    Press(game, "BottomBar/Quests");
+    Press(game, "Quest0/Claim");
+    EXPECT_EQ(level(), 0) << "the backend hasn't had the new run's save";
+    EXPECT_EQ(CPlayerData::m_GemAmount, 1);
+
+    PlayFabSaveData::SaveCloudData();
+    game.Wait(1);
+    Press(game, "Quest0/Claim");
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 2);
+    game.Reload();
+    EnterShop(game);
+    EXPECT_EQ(level(), 1);
+    EXPECT_EQ(CPlayerData::m_GemAmount, 2) << "the backend's balance holds both claims";
 }
 
 TEST_F(QuestsPlayTest, AWholeListIsWorkedOffClaimedOnceAndReplaced) {

@@ -27,6 +27,7 @@ constexpr const char* kFameCost = "fameCost";
 constexpr const char* kCoinNotation = "coinNotation";
 constexpr const char* kCoinValue = "coinValue";
 constexpr const char* kQuest = "quest";
+constexpr const char* kRun = "run";
 constexpr const char* kChampion = "champion";
 constexpr const char* kEvent = "event";
 constexpr const char* kMilestone = "milestone";
@@ -97,7 +98,8 @@ struct Grant {
         const int gems = IntOrZero(answer);
         ChangeGems(gems, true);
         Player::AddGlobalPointCache(gems);
-        if (!Player::m_QuestLevelList.HasIndex(quest))
+        // A claim of an earlier run, handed back after a reborn, raises nothing of this run's quests.
+        if (!Player::m_QuestLevelList.HasIndex(quest) || Number(kRun) != Player::m_RebornCount)
             return;
         // Two levels' claims may come back in either order.
         int& level = Player::m_QuestLevelList[quest];
@@ -169,8 +171,8 @@ Parameters Coins(const BigNumberValue& coins) {
     return {{kCoinNotation, static_cast<int>(coins.notation)}, {kCoinValue, fmt::format("{}", coins.value)}};
 }
 
-Parameters Quest(EQuestType quest) {
-    return {{kQuest, static_cast<int>(quest)}};
+Parameters Quest(EQuestType quest, int run) {
+    return {{kQuest, static_cast<int>(quest)}, {kRun, run}};
 }
 
 Parameters Champion(EMonsterType champion) {

@@ -12,7 +12,8 @@ namespace ff::GrantGoods {
 /// The parameters that name the goods, beside those that the function reads itself.
 Parameters Upgrade(EUpgradeType upgrade, int upgradeIndex, int fameCost);
 Parameters Coins(const BigNumberValue& coins);
-Parameters Quest(EQuestType quest);
+/// `run` is the reborn count of the run that claims.
+Parameters Quest(EQuestType quest, int run);
 /// None for a place outside the top of the board, which earns gems only.
 Parameters Champion(EMonsterType champion);
 Parameters EventStep(int eventId, int milestone);

@@ -194,10 +194,13 @@ RequestId PlayFabLogin::Server_ClaimDailyReward(bool isWatchAd) {
     return Send(Granting(call, fmt::format("daily-{}", ServerDay())));
 }
 
+// A reborn starts every quest again, so a level is claimed once in each run.
 RequestId PlayFabLogin::Server_ValidateQuestCompleted(int questLevel, EQuestType quest) {
+    const int run = CPlayerData::m_RebornCount;
     return Send(Granting(NumberCall<CFabEvent_ServerQuestCompleteCallback>(
                              "ValidateQuestCompleted2", WithDestinyLevel({{"questLevel", questLevel}})),
-                         fmt::format("quest-{}-{}", static_cast<int>(quest), questLevel), GrantGoods::Quest(quest)));
+                         fmt::format("quest-{}-{}-{}", static_cast<int>(quest), questLevel, run),
+                         GrantGoods::Quest(quest, run)));
 }
 
 RequestId PlayFabLogin::Server_ValidateMonthlyReward(int ranking, int version, EMonsterType champion) {

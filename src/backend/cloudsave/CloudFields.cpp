@@ -8,12 +8,15 @@
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Numeric.h"
+#include "platform/backend/Prices.h"
 #include "platform/storage/Preferences.h"
 
 namespace ff::cloud {
 namespace {
 
 constexpr int kLastChampionIndex = 500;
+// The backend reads the gem power's level from the saved upgrade levels.
+static_assert(static_cast<int>(EUpgradeType::DestinyExtraGem) == kGemPowerUpgrade);
 
 struct Field {
     List<EGroup> groups;
@@ -108,7 +111,7 @@ List<Field> MakeFields() {
         Plain(Important, "m_DailyBoostPowerupActivated", P::m_DailyBoostPowerupActivated),
         Plain(Important, "m_PackOpenCount", P::m_PackOpenCount),
         Plain(Important, "m_PackFoilOpenCount", P::m_PackFoilOpenCount),
-        Plain(Important, "m_RebornCount", P::m_RebornCount),
+        Plain(Important, kSavedRebornCount, P::m_RebornCount),
         Plain(Important, "m_DestinyPoint", P::m_DestinyPoint),
         Plain({Important, GhostCards}, "m_StorePoint", P::m_StorePoint),
         Plain(ToDo, "m_QuestToDoDataList", P::m_QuestToDoDataList),
@@ -129,7 +132,7 @@ List<Field> MakeFields() {
         Truncated("m_CardCollectedDimensionList", P::m_CardCollectedDimensionList, GameInstance::m_CardIndexLimit),
         Truncated("m_CardCollectedChampionList", P::m_CardCollectedChampionList, kLastChampionIndex),
         Plain(Cards, "m_CollectionCardPackCountList", P::m_CollectionCardPackCountList),
-        Plain(Cards, "m_UpgradeList", P::m_UpgradeList),
+        Plain(Cards, kSavedUpgradeLevels, P::m_UpgradeList),
 
         Plain(Stock, "m_StockCountList", P::m_StockCountList),
         Plain(Stock, "m_StockSoldList", P::m_StockSoldList),

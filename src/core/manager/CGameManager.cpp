@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/Service.h"
+#include "platform/backend/Prices.h"
 #include "platform/data/Settings.h"
 #include "platform/device/Gallery.h"
 #include "platform/input/Input.h"
@@ -110,7 +111,7 @@ void CGameManager::AdvanceClocks(float seconds) {
 void CGameManager::FadeBoostCount(int minutes) {
     // Both are taken off for each minute, down to no boosts at all: below that, boosts would come back at once.
     float& boosts = CPlayerData::m_DailyBoostPowerupActivated;
-    for (const float fade : {0.016f, 0.1f})
+    for (const float fade : Prices::Get().boosts.fadePerMinute)
         boosts -= fade * static_cast<float>(minutes);
     boosts = std::max(boosts, 0.0f);
 }

@@ -23,6 +23,8 @@ enum class EBackendError {
     NotFound = 6,
     AlreadyExists = 7,
     ServerFault = 8, ///< The backend went wrong while it served the request.
+    /// A quest claim of a run that the backend hasn't seen saved yet. Once the save is in, the claim may come again.
+    RunNotSaved = 40,
     GameServiceLinkedElsewhere = 1012,
     DeviceLinkedElsewhere = 1118,
     DeviceAlreadyLinked = 1119,

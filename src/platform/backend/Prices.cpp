@@ -21,6 +21,20 @@ SpecialEventPrices ReadSpecialEvent(const JsonReader& json) {
     return event;
 }
 
+float NotBelowZero(const JsonReader& value) {
+    if (value.AsFloat() < 0)
+        value.Fail("must not be below 0");
+    return value.AsFloat();
+}
+
+BoostTimes ReadBoostTimes(const JsonReader& json) {
+    BoostTimes times{NotBelowZero(json["customerSeconds"]), NotBelowZero(json["restockSeconds"]),
+                     NotBelowZero(json["currencySeconds"]), NotBelowZero(json["secondsPerBoostToday"])};
+    for (const JsonReader& fade : json["fadePerMinute"].Items())
+        times.fadePerMinute.push_back(NotBelowZero(fade));
+    return times;
+}
+
 Prices Read(const JsonReader& json) {
     constexpr std::size_t kSpecialEventKinds = 3;
     Prices prices;
@@ -32,6 +46,7 @@ Prices Read(const JsonReader& json) {
         prices.packOffers.push_back({offer["item"].AsInt(), Positive(offer["gemCost"]), offer["packKind"].AsInt()});
     prices.dailyGems = Positive(json["dailyGems"]);
     prices.boostGems = Positive(json["boostGems"]);
+    prices.boosts = ReadBoostTimes(json["boosts"]);
     prices.ratingGems = Positive(json["ratingGems"]);
     prices.newsletterGems = Positive(json["newsletterGems"]);
     prices.questLevelsPerGem = Positive(json["quest"]["levelsPerGem"]);

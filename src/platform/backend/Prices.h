@@ -28,6 +28,24 @@ struct SpecialEventPrices {
     std::vector<int> milestoneGems; ///< One entry a milestone; 0 where the reward is something else.
 };
 
+/// How long a boost's button stays hidden once it was used: its own seconds, and more for each boost of the day. The
+/// day's count fades by the minute, so that a long session doesn't hide the buttons for ever.
+struct BoostTimes {
+    float customerSeconds = 0;
+    float restockSeconds = 0;
+    /// The money boost and the gem boost share their buttons.
+    float currencySeconds = 0;
+    float secondsPerBoostToday = 0;
+    /// Taken off the day's count for each minute, one after the other.
+    std::vector<float> fadePerMinute;
+};
+
+/// Where the backend finds, in the game's cloud save, what scales and names its rewards.
+inline constexpr const char* kSavedRebornCount = "m_RebornCount";
+inline constexpr const char* kSavedUpgradeLevels = "m_UpgradeList";
+/// The place of the power that raises gem rewards in the saved upgrade levels.
+inline constexpr int kGemPowerUpgrade = 33;
+
 struct Prices {
     struct MonthlyTier {
         int upToPlace = 0;
@@ -54,6 +72,7 @@ struct Prices {
     std::vector<PackOffer> packOffers;
     int dailyGems = 0; ///< Before doubling.
     int boostGems = 0;
+    BoostTimes boosts;
     int ratingGems = 0;
     int newsletterGems = 0;
     int questLevelsPerGem = 1;

@@ -3,6 +3,7 @@
 #include "platform/Numeric.h"
 #include "platform/backend/Grants.h"
 #include "platform/backend/Prices.h"
+#include "platform/data/JsonReader.h"
 #include "server/rules/Accounts.h"
 #include "server/rules/GemVoucher.h"
 #include "server/rules/Leaderboard.h"
@@ -17,10 +18,47 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 namespace ff::server {
 namespace {
+
+/// How many levels each quest has, in the order of the game's quest table.
+const std::vector<int>& QuestLevels() {
+    static const std::vector<int> levels = [] {
+        std::vector<int> counts;
+        for (const JsonReader& quest : JsonReader::FromDataFile("quests.json")["quests"].Items())
+            counts.push_back(static_cast<int>(quest["goals"].Items().size()));
+        return counts;
+    }();
+    return levels;
+}
+
+/// A whole number of the game's save, 0 where it has none.
+int SavedNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? number : 0;
+}
+
+/// The saved lists end each element with "_".
+int SavedElement(std::string_view list, int index) {
+    for (int element = 0; element < index; ++element) {
+        const std::size_t end = list.find('_');
+        if (end == std::string_view::npos)
+            return 0;
+        list.remove_prefix(end + 1);
+    }
+    const std::size_t end = list.find('_');
+    return end == std::string_view::npos ? 0 : SavedNumber(list.substr(0, end));
+}
+
+/// A gem boost's button stays hidden for as long as the game says, which a call may take this much less to cross.
+constexpr std::int64_t kBoostSlackSeconds = 5;
+/// The day's boosts are counted in thousandths, as the game's count fades by fractions.
+constexpr std::int64_t kBoostUnit = 1000;
+constexpr std::int64_t kSecondsPerMinute = 60;
 
 /// One call in progress. Each function is a member that returns its answer's text.
 struct Call {
@@ -31,7 +69,21 @@ struct Call {
 
     int Number(const char* name) const { return Parameter<int>(parameters, name); }
     bool Flag(const char* name) const { return Parameter<bool>(parameters, name); }
-    int DestinyLevel() const { return std::clamp(Number("DestinyLevel"), 0, request.rules.maxDestinyLevel); }
+    /// What the game saved last. The game names its destiny level and its run too, but only its save counts.
+    std::string Saved(const char* key) const {
+        return PlayerData(request.db, request.Caller(), ESection::Save).Find(key).value_or("");
+    }
+
+    int DestinyLevel() const {
+        return std::clamp(SavedElement(Saved(kSavedUpgradeLevels), kGemPowerUpgrade), 0, request.rules.maxDestinyLevel);
+    }
+
+    /// The reborn count, as the save holds it and never less than it ever held.
+    int Run() {
+        const int run = std::max(record.hidden.Int("HighestRun"), SavedNumber(Saved(kSavedRebornCount)));
+        record.hidden.Set("HighestRun", run);
+        return run;
+    }
 
     int ShopItem() const {
         const auto& text = Parameter<std::string>(parameters, "IAPIndex");
@@ -103,7 +155,37 @@ struct Call {
         return offer && record.Spend(offer->gemCost) ? fmt::format("{}_{}", offer->gemCost, offer->packKind) : "0_-1";
     }
 
-    std::string FinishWatchGemAd() { return Reward(prices.boostGems); }
+    /// As often as the boost panel shows its gem button: once it has been hidden for the currency boosts' time, and
+    /// longer for each gem boost of the day. The count fades with the minutes and starts again with a day or a run,
+    /// as the game's does; the game counts every other boost too, so its buttons stay hidden at least this long.
+    std::string FinishWatchGemAd() {
+        const BoostTimes& times = prices.boosts;
+        const std::int64_t now = SecondsOf(request.now);
+        const int run = Run();
+        const bool isSameDay =
+            record.hidden.Int("BoostDay") == DayOf(request.now) && record.hidden.Int("BoostRun") == run;
+        std::int64_t count = isSameDay ? record.hidden.Int64("BoostCount") : 0;
+        if (record.hidden.Find("BoostAt")) {
+            const std::int64_t last = record.hidden.Int64("BoostAt");
+            // A clock that went back pays nothing until it has passed the last boost again.
+            const std::int64_t elapsed = now - last;
+            double fadePerMinute = 0;
+            for (const float fade : times.fadePerMinute)
+                fadePerMinute += fade;
+            const auto faded = static_cast<std::int64_t>(std::lround(fadePerMinute * kBoostUnit)) *
+                               std::max<std::int64_t>(0, elapsed) / kSecondsPerMinute;
+            count = std::max<std::int64_t>(0, count - faded);
+            const double hidden = times.currencySeconds +
+                                  times.secondsPerBoostToday * static_cast<double>(count + kBoostUnit) / kBoostUnit;
+            if (static_cast<double>(elapsed + kBoostSlackSeconds) < hidden)
+                return "0";
+        }
+        record.hidden.Set("BoostAt", now);
+        record.hidden.Set("BoostDay", DayOf(request.now));
+        record.hidden.Set("BoostRun", run);
+        record.hidden.Set("BoostCount", count + kBoostUnit);
+        return Reward(prices.boostGems);
+    }
 
     std::string RateGame() {
         const bool earnsGems = Flag("addGem") && record.shown.Int("HasRatedGame") == 0;
@@ -122,7 +204,26 @@ struct Call {
         return "True";
     }
 
-    std::string ValidateQuestCompleted() { return Reward(prices.QuestGems(Number("questLevel"))); }
+    /// A quest's level pays once in each run, whatever key the call carries.
+    std::string ValidateQuestCompleted() {
+        const int quest = Number("quest");
+        const int level = Number("questLevel");
+        const std::vector<int>& levels = QuestLevels();
+        Require(quest >= 0 && quest < static_cast<int>(levels.size()), EBackendError::InvalidRequest,
+                "There is no such quest");
+        Require(level >= 0 && level < levels[static_cast<std::size_t>(quest)], EBackendError::InvalidRequest,
+                "The quest has no such level");
+        const int run = Run();
+        // The game names its run only so that a claim made before its save came in waits for it.
+        const auto named = parameters.find("run");
+        const int* namedRun = named == parameters.end() ? nullptr : std::get_if<int>(&named->second);
+        Require(!namedRun || *namedRun <= run, EBackendError::RunNotSaved, "The run's save has not come in yet");
+        const std::string claim = fmt::format("Claimed:quest-{}-{}-{}", quest, level, run);
+        if (record.hidden.Find(claim))
+            return "0";
+        record.hidden.Set(claim, 1);
+        return Reward(prices.QuestGems(level));
+    }
 
     std::string GetPlayerLeaderboardStat() { return fmt::format("{}_{}", CurrentPoints(request), record.Gems()); }
 

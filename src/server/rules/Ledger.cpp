@@ -28,13 +28,17 @@ FunctionResult ServeGrantOnce(const Request& request, const std::string& functio
     const std::string& key = Parameter<std::string>(parameters, std::string(kGrantKeyParameter));
     Require(IsGrantKey(key), EBackendError::InvalidRequest, "The grant's key is malformed");
     const std::string text = ParametersText(parameters);
-    const std::string fingerprint = Fingerprint(function, text);
+    // The backend takes the destiny level from the save, not from the call, so a call sent again after the power rose
+    // is the same call. Grants booked before that was so were told apart by it too.
+    Parameters read = parameters;
+    read.erase("DestinyLevel");
+    const std::string fingerprint = Fingerprint(function, ParametersText(read));
 
     const auto booked = request.db.First("SELECT fingerprint, answer FROM grants WHERE player = ? AND key = ?",
                                          {request.Caller(), key});
     if (booked) {
-        Require(booked->Text(0) == fingerprint, EBackendError::AlreadyExists,
-                "The grant's key was used for another call");
+        Require(booked->Text(0) == fingerprint || booked->Text(0) == Fingerprint(function, text),
+                EBackendError::AlreadyExists, "The grant's key was used for another call");
         return {booked->Text(1)};
     }
     FunctionResult result = serve();

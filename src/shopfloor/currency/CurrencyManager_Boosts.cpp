@@ -4,20 +4,20 @@
 #include "core/events/ServiceEvents.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Random.h"
+#include "platform/backend/Prices.h"
 #include "services/adverts/AdManager.h"
 
 namespace ff {
 
 namespace {
 
-constexpr float kCustomerBoostSeconds = 30;
-constexpr float kRestockBoostSeconds = 120;
-constexpr float kCurrencyBoostSeconds = 75;
-constexpr float kSecondsPerRecentBoost = 5;
+const BoostTimes& Times() {
+    return Prices::Get().boosts;
+}
 
 Wait CoolDown(float baseSeconds) {
     // An older save may hold a count below nothing.
-    return Wait(baseSeconds + kSecondsPerRecentBoost * std::max(CPlayerData::m_DailyBoostPowerupActivated, 0.0f));
+    return Wait(baseSeconds + Times().secondsPerBoostToday * std::max(CPlayerData::m_DailyBoostPowerupActivated, 0.0f));
 }
 
 } // namespace
@@ -62,20 +62,20 @@ void CurrencyManager::ResetBoostButtons() {
 
 Routine CurrencyManager::DelayResetWatchAd1() {
     m_WatchAdBtn1->SetActive(false);
-    co_await CoolDown(kCustomerBoostSeconds);
+    co_await CoolDown(Times().customerSeconds);
     m_WatchAdBtn1->SetActive(true);
 }
 
 Routine CurrencyManager::DelayResetWatchAd2() {
     m_WatchAdBtn2->SetActive(false);
-    co_await CoolDown(kRestockBoostSeconds);
+    co_await CoolDown(Times().restockSeconds);
     m_WatchAdBtn2->SetActive(true);
 }
 
 Routine CurrencyManager::DelayResetWatchAd3() {
     m_WatchAdBtn3->SetActive(false);
     m_WatchAdBtn4->SetActive(false);
-    co_await CoolDown(kCurrencyBoostSeconds);
+    co_await CoolDown(Times().currencySeconds);
     (Random::Range(0, 2) == 0 ? m_WatchAdBtn3 : m_WatchAdBtn4)->SetActive(true);
 }
 

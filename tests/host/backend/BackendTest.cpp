@@ -405,8 +405,13 @@ TEST_P(BackendTest, ASeasonPaysOnceAndByTheRankInTheStore) {
     EXPECT_EQ(board->entries[0].playerId, bob.id);
     EXPECT_EQ(board->entries[0].statValue, 400);
 
+    // The gem power's level comes from the save, not from the call.
+    std::string levels;
+    for (int upgrade = 0; upgrade < kGemPowerUpgrade; ++upgrade)
+        levels += "0_";
+    EXPECT_FALSE(ann.Try(&BackendClient::UpdateUserData, KeyValues{{kSavedUpgradeLevels, levels + "3_"}}));
     const Parameters claimFirst = {
-        {"LastMonthRank", 0}, {"LeaderboardVersion", board->version + 1}, {"DestinyLevel", 3}};
+        {"LastMonthRank", 0}, {"LeaderboardVersion", board->version + 1}, {"DestinyLevel", 1000}};
     EXPECT_EQ(ann.Call("ValidateMonthlyReward", claimFirst), "refused");
     SetClock("2027-04-01T00:00:00Z");
     EXPECT_EQ(ann.Call("GetPlayerLeaderboardStat"), "0_0");
@@ -830,7 +835,7 @@ TEST_P(BackendTest, ARepeatedKeyIsAnsweredAsAtFirstAndChangesNothing) {
     const Case cases[] = {
         {"ValidateGemPurchase", {{"cost", 30}}, "GemAmount"},
         {"ClaimDailyReward", {{"watchAd", true}}, "GemAmount"},
-        {"ValidateQuestCompleted2", {{"questLevel", 4}}, "GemAmount"},
+        {"ValidateQuestCompleted2", {{"quest", 0}, {"questLevel", 4}}, "GemAmount"},
         {"AddGlobalPoint", {{"addAmount", 40}}, "GemAmount"},
         {"SpecialEventDataUpdate", {{"indexSent", 3}, {"valueSent", 0}}, "SPEventIndexLast"},
     };
@@ -846,6 +851,8 @@ TEST_P(BackendTest, ARepeatedKeyIsAnsweredAsAtFirstAndChangesNothing) {
         EXPECT_EQ(ann.Call("GetPlayerLeaderboardStat"), board);
 
         parameters["DestinyLevel"] = 7;
+        EXPECT_EQ(ann.Call(call.function, parameters), first) << "the backend reads no destiny level of the call's";
+        parameters["another"] = 1;
         EXPECT_EQ(Refusal(ann, call.function, parameters), AlreadyExists) << "the same key for another call";
         EXPECT_EQ(ann.Record(call.recordKey), record);
     }
