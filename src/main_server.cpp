@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "server/net/HttpServer.h"
+#include "server/net/Pbkdf2Hasher.h"
 #include "server/rules/BackendService.h"
 #include "server/rules/GemVoucher.h"
 #include "server/rules/PlayerData.h"
@@ -236,7 +237,8 @@ int main(int argc, char** argv) {
             secretFile = store.starts_with(kSqlitePrefix) ? std::filesystem::path(location) += ".key"
                                                           : std::filesystem::path("foil-server.key");
         rules.voucherSecret = LoadOrMakeSecret(secretFile);
-        const BackendService service(std::move(rules), StoreName(location));
+        const Pbkdf2Hasher hasher;
+        const BackendService service(std::move(rules), StoreName(location), &hasher);
         ConnectionPerThread connections(location);
         BackendApi api(service, connections);
         HttpServer server(options, api);
