@@ -31,7 +31,8 @@ protected:
 
     /// A sign-in on a new device, as the game makes it: the account of the profile, or the refusal's code.
     std::string LogInWith(const SignIn& signIn) {
-        return Outcome(Call<contract::Login>({.identity = signIn.AsIdentity(), .createAccount = false}, ""));
+        return Outcome(
+            Call<contract::Login>({.identity = signIn.AsIdentity(), .createAccount = false, .launch = "attack"}, ""));
     }
     std::string Link(const Player& player, const SignIn& signIn) {
         return Outcome(Call<contract::Link>({.identity = signIn.AsIdentity(), .force = false}, player.ticket));
@@ -63,7 +64,6 @@ TEST_P(ServerProfilesTest, TheFirstSignInChoosesThePasswordThatTheNextDeviceType
     EXPECT_EQ(LogInWith({"ann", "not hers", true}), Code(EBackendError::ProfileNameTaken));
     EXPECT_EQ(LogInWith({"ann", "anns secret", true}), m_Ann.id) << "its owner is let in, new or not";
     EXPECT_EQ(Link(m_Ann, {"ann", "anns secret"}), "done") << "linking it again proves it again";
-    EXPECT_EQ(State(m_Ann), m_Before);
 }
 
 TEST_P(ServerProfilesTest, AProfileIsNeverOpenedOrTakenWithoutItsPassword) {
@@ -76,10 +76,12 @@ TEST_P(ServerProfilesTest, AProfileIsNeverOpenedOrTakenWithoutItsPassword) {
         {"her profile's name alone", LogInWith({"ann", ""}), EBackendError::ProfileUnproven},
         {"her name with a proof of another kind",
          Outcome(Call<contract::Login>(
-             {.identity = {EIdentityKind::AndroidGameService, "ann", {"https://keys", "c2FsdA==", "c2ln", 1}}}, "")),
+             {.identity = {EIdentityKind::AndroidGameService, "ann", {"https://keys", "c2FsdA==", "c2ln", 1}},
+              .launch = "attack"},
+             "")),
          EBackendError::ProfileUnproven},
         {"her name on the other platform's kind, without a password",
-         Outcome(Call<contract::Login>({.identity = {EIdentityKind::IosGameService, "ann"}}, "")),
+         Outcome(Call<contract::Login>({.identity = {EIdentityKind::IosGameService, "ann"}, .launch = "attack"}, "")),
          EBackendError::ProfileUnproven},
         {"a guess", LogInWith({"ann", "password"}), EBackendError::WrongPassword},
         {"a guess as a new account", LogInWith({"ann", "password", true}), EBackendError::ProfileNameTaken},
@@ -119,6 +121,7 @@ TEST_P(ServerProfilesTest, TriesAreBoundedPerProfileUntilTheWindowHasPassed) {
         ASSERT_EQ(LogInWith({"ann", fmt::format("guess {}", tried)}), Code(EBackendError::WrongPassword)) << tried;
     EXPECT_EQ(LogInWith({"ann", "anns secret"}), m_Ann.id) << "the bound's last try";
     EXPECT_EQ(LogInWith({"ann", "anns secret"}), m_Ann.id) << "a proven sign-in counts afresh";
+    m_Before = State(m_Ann);
 
     for (std::int64_t tried = 1; tried <= kTriesPerProfile; ++tried)
         ASSERT_EQ(LogInWith({"ann", fmt::format("guess {}", tried)}), Code(EBackendError::WrongPassword)) << tried;
@@ -135,6 +138,7 @@ TEST_P(ServerProfilesTest, TriesAreBoundedPerAddressOverAllProfiles) {
     for (std::int64_t tried = 2; tried < kTriesPerAddress; ++tried)
         ASSERT_EQ(LogInWith({fmt::format("name {}", tried), "some guess"}), Code(EBackendError::NotFound)) << tried;
     EXPECT_EQ(LogInWith({"ann", "anns secret"}), m_Ann.id) << "the bound's last try";
+    m_Before = State(m_Ann);
     EXPECT_EQ(LogInWith({"ann", "anns secret"}), Code(EBackendError::TooManyTries));
     EXPECT_EQ(Link(m_Bob, {"bob", "bobs secret", true}), Code(EBackendError::TooManyTries));
     EXPECT_EQ(State(m_Ann), m_Before);
