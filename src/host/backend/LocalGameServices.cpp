@@ -35,12 +35,12 @@ void LocalGameServices::Decline() {
 
 void LocalGameServices::SignOut() {
     m_IsAuthenticated = false;
-    m_Password.clear();
-    m_IsNew = false;
 }
 
 void LocalGameServices::Refused(EProfileRefusal refusal) {
     SignOut();
+    m_Password.clear();
+    m_IsNew = false;
     if (m_AsksPassword && m_Asker)
         Engine::Post(Guarded(this, [this, refusal] { m_Asker(m_ProfileId, refusal); }));
 }

@@ -36,7 +36,8 @@ private:
     void Tell(EAuthStatus status, const std::string& error);
 
     std::string m_ProfileId;
-    /// Kept for this run of the game only, so that a restart signs in again without asking; never written down.
+    /// Kept for this run of the game only, so that signing in again, as after the restart that leads to the profile's
+    /// account, needs no second asking; never written down. Forgotten when the backend turns it away.
     std::string m_Password;
     bool m_IsNew = false;
     bool m_AsksPassword = false;
