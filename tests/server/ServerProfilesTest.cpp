@@ -2,6 +2,7 @@
 // that proves one claims the name, and a client that isn't the game can neither open nor take someone else's.
 #include "server/ServerAttackKit.h"
 
+#include "server/net/Pbkdf2Hasher.h"
 #include "server/rules/ProfilePasswords.h"
 
 namespace ff::server {
@@ -142,6 +143,15 @@ TEST_P(ServerProfilesTest, TriesAreBoundedPerAddressOverAllProfiles) {
     EXPECT_EQ(LogInWith({"ann", "anns secret"}), Code(EBackendError::TooManyTries));
     EXPECT_EQ(Link(m_Bob, {"bob", "bobs secret", true}), Code(EBackendError::TooManyTries));
     EXPECT_EQ(State(m_Ann), m_Before);
+}
+
+TEST(Pbkdf2HasherTest, GivesTheFirstBlockOfTheStandardsVector) {
+    // PBKDF2-HMAC-SHA256 of "passwd" under "salt", one iteration, as the standard's test vectors give it.
+    EXPECT_EQ(Pbkdf2Hasher().Hash("passwd", "73616c74", 1),
+              "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
+    const Pbkdf2Hasher hasher(2);
+    EXPECT_NE(hasher.Hash("passwd", "73616c74", hasher.Cost()), Pbkdf2Hasher().Hash("passwd", "73616c74", 1));
+    EXPECT_THROW(hasher.Hash("passwd", "not hex", 1), std::runtime_error);
 }
 
 } // namespace
