@@ -65,6 +65,7 @@ void LoseTouch(Tour& tour) {
     // As with a server, which asks for the profile's password, and turned the last name away.
     host::LocalGameServices& services = game.App().Backend().m_GameServices;
     services.SetAsksPassword(true);
+    services.SetProfile("ann");
     services.Refused(EProfileRefusal::NameTaken);
     tour.Stop("profile-sign-in");
     tour.Tap({"ProfileSignIn/Prompt/Frame/Close"});
