@@ -89,6 +89,8 @@ TEST_P(ServerProfilesTest, AProfileIsNeverOpenedOrTakenWithoutItsPassword) {
         {"a link to his own account", Link(m_Bob, {"ann", "password"}), EBackendError::WrongPassword},
         {"a link without a password", Link(m_Bob, {"ann", ""}), EBackendError::ProfileUnproven},
         {"a password of a megabyte", LogInWith({"ann", std::string(1000 * 1000, 'x')}), EBackendError::InvalidRequest},
+        {"a name of a megabyte", LogInWith({std::string(1000 * 1000, 'x'), "some guess"}),
+         EBackendError::InvalidRequest},
     };
     for (const auto& attack : attacks) {
         SCOPED_TRACE(attack.attack);

@@ -48,6 +48,7 @@ KeptPassword CountPasswordTry(const Request& request, const Identity& identity, 
     Require(password.size() >= kShortestPassword, EBackendError::InvalidRequest, "The password is too short");
     Require(password.size() <= kLongestPassword, EBackendError::InvalidRequest, "The password is too long");
     Require(!identity.id.empty(), EBackendError::InvalidRequest, "The identity is empty");
+    Require(identity.id.size() <= kLongestProfileName, EBackendError::InvalidRequest, "The profile's name is too long");
     const auto row =
         request.db.First("SELECT salt, hash, cost FROM profile_passwords WHERE profile = ?", {ProfileKey(identity)});
     CountTry(request, "profile", ProfileKey(identity), kTriesPerProfile);

@@ -28,6 +28,8 @@ inline constexpr std::int64_t kTryWindowSeconds = 3600;
 /// In bytes of UTF-8.
 inline constexpr std::size_t kShortestPassword = 6;
 inline constexpr std::size_t kLongestPassword = 128;
+/// Each try keeps its profile's name for the window, so a name is bounded too.
+inline constexpr std::size_t kLongestProfileName = 128;
 
 /// What was found of a profile's password before the transaction that uses it.
 struct ProfileCheck {
