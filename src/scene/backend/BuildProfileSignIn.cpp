@@ -33,7 +33,7 @@ void BuildProfileSignIn(Stage& stage) {
     prompt.close.m_OnClick.Add(screen, &ProfileSignInScreen::OnPressClose);
 
     AddLabel(prompt.body, "Help", Place::TopBand(0, 110),
-             Tr("Choose a password on your first sign-in, and type it on your next device."), kBody.Sized(34))
+             Tr("Choose a password the first time you sign in, and type it on your next device."), kBody.Sized(34))
         .m_IsParagraph = true;
     Button* tapped = nullptr;
     screen.m_NameText = AddField(prompt.body, "Name", 120, Tr("Profile name"), tapped);
