@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "server/net/HttpServer.h"
+#include "server/net/Pbkdf2Hasher.h"
 #include "server/rules/BackendService.h"
 #include "server/rules/GemVoucher.h"
 #include "server/rules/PlayerData.h"
@@ -255,7 +256,8 @@ int main(int argc, char** argv) {
             secretFile = location.kind == EStoreKind::Sqlite ? std::filesystem::path(location.location) += ".key"
                                                              : std::filesystem::path("foil-server.key");
         rules.voucherSecret = LoadOrMakeSecret(secretFile, ESecretAccess::OwnerOnly);
-        const BackendService service(std::move(rules), WithoutPassword(location.location));
+        const Pbkdf2Hasher hasher;
+        const BackendService service(std::move(rules), WithoutPassword(location.location), &hasher);
         ConnectionPerThread connections(location);
         BackendApi api(service, connections);
         HttpServer server(options, api);

@@ -52,8 +52,8 @@ void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.add_option("--device-id", options.deviceId, "This device's id, in place of the one in the data folder");
     commandLine
         .add_option("--profile", options.profile,
-                    "Who signs in to the game services, in place of the platform's sign-in; the same on two "
-                    "devices is the same player")
+                    "The game-services profile, in place of the platform's sign-in; the same on two devices is the "
+                    "same player. A server also asks for its password")
         ->type_name("NAME");
     commandLine.add_option("--seed", options.seed, "Seeds the game's random numbers");
     AddParsed(commandLine, "--clock", "2027-03-02T09:00:00Z", options.clock, ParseUtcTime, "Where the clock starts");

@@ -25,8 +25,9 @@ struct LaunchOptions {
     std::string backendAddress;
     /// Empty: the one kept in the data folder.
     std::string deviceId;
-    /// Who the game-services stand-in signs in, in place of the platform's sign-in: the same profile on two devices
-    /// is the same player. Empty: a profile of this device's own.
+    /// The game-services stand-in's profile, in place of the platform's sign-in: the same profile on two devices is
+    /// the same player. A server asks for its password too, and this only fills in the name. Empty: with the embedded
+    /// backend a profile of this device's own, with a server none yet.
     std::string profile;
     /// None: different at every launch.
     std::optional<std::uint64_t> seed;

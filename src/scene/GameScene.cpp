@@ -67,6 +67,7 @@ void BuildGameScene() {
     BuildSupportPrompts(stage);
     BuildConsent(stage);
     BuildExitPrompts(stage);
+    BuildProfileSignIn(stage);
     BuildKeyboardSheet(stage);
 
     stage.Finish();

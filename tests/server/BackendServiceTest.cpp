@@ -5,6 +5,7 @@
 #include "platform/Time.h"
 #include "playtest/TempFolder.h"
 #include "server/contract/Codec.h"
+#include "server/net/Pbkdf2Hasher.h"
 #include "server/rules/Sha256.h"
 #include "server/store/Migrations.h"
 #include "server/store/SqliteStore.h"
@@ -79,7 +80,9 @@ protected:
 
     TempFolder m_Folder;
     SqliteStore m_Store{m_Folder.Path() / "store"};
-    BackendService m_Service{BackendRules::Load(), "the test's store"};
+    /// Cheap: these tests are not about the hash's cost.
+    const Pbkdf2Hasher m_Hasher{1000};
+    BackendService m_Service{BackendRules::Load(), "the test's store", &m_Hasher};
 };
 
 TEST_F(BackendServiceTest, AMalformedCallIsRefusedAndChangesNothing) {
@@ -184,7 +187,8 @@ TEST_F(BackendServiceTest, OnlyALiveTicketActsAndOnlyForItsOwnAccount) {
     EXPECT_TRUE(group.members.empty()) << "only members see who the members are";
     EXPECT_EQ(Refused<op::RunScript>({"SetCustomGemAdd", {{"playerID", ann.id}, {"customGemAdd", "0"}}}, bob),
               NotAllowed);
-    const Identity profile{EIdentityKind::AndroidGameService, "ann's profile"};
+    Identity profile{EIdentityKind::AndroidGameService, "ann's profile"};
+    profile.proof.password = "anns secret";
     EXPECT_FALSE(Refused<op::Link>({profile, false}, ann));
     EXPECT_EQ(Refused<op::Link>({profile, true}, bob), NotAllowed) << "her next login would be his";
     EXPECT_EQ(Refused<op::Link>({{EIdentityKind::AndroidDevice, "phone"}, false}, bob), DeviceLinkedElsewhere);

@@ -62,6 +62,15 @@ void LoseTouch(Tour& tour) {
     Raise(tour, CFabEvent_GameServiceAlreadyLinkedPrompt(), "profile-linked");
     tour.Tap({"Body/Ok"});
 
+    // As with a server, which asks for the profile's password, and turned the last name away.
+    host::LocalGameServices& services = game.App().Backend().m_GameServices;
+    services.SetAsksPassword(true);
+    services.SetProfile("ann");
+    services.Refused(EProfileRefusal::NameTaken);
+    tour.Stop("profile-sign-in");
+    tour.Tap({"ProfileSignIn/Prompt/Frame/Close"});
+    services.SetAsksPassword(false);
+
     auto& backend = game.Backend();
     backend.SetInterceptor([](const std::string&) { return host::EmbeddedBackend::Treatment{.extraFrames = 600}; });
     tour.Tap({"Features/Leaderboard"});

@@ -95,6 +95,8 @@ void GameServiceManager::OnAuthStatusChange(EAuthStatus status, const std::strin
     } else if (m_PlayerHasLoggedIn || PlayFabLogin::PlayerLoginIsValid()) {
         PlayFabLogin::SetSignInMethod(ESignInMethod::DeviceId);
         m_PlayerHasLoggedIn = false;
+        // The settings wait for a link that won't come.
+        CEventManager::QueueEvent(CFabEvent_LinkGameServiceCallback(false));
     } else {
         LogInWithDevice();
     }
@@ -123,6 +125,21 @@ void GameServiceManager::SignOut(bool changeSignInMethod) {
     m_PlayerHasLoggedIn = false;
     PlayFabLogin::LogoutAndRestart();
     Services().SignOut();
+}
+
+bool GameServiceManager::TakeProfileRefusal(EBackendError error) {
+    EProfileRefusal refusal = EProfileRefusal::None;
+    switch (error) {
+    case EBackendError::WrongPassword:
+    case EBackendError::ProfileUnproven: refusal = EProfileRefusal::WrongPassword; break;
+    case EBackendError::ProfileNameTaken: refusal = EProfileRefusal::NameTaken; break;
+    case EBackendError::TooManyTries: refusal = EProfileRefusal::TooManyTries; break;
+    default: return false;
+    }
+    Log::Info("The backend turned the profile away (error {})", static_cast<int>(error));
+    m_PlayerHasLoggedIn = false;
+    Services().Refused(refusal);
+    return true;
 }
 
 void GameServiceManager::AuthenticationCompletion(bool success, const std::string& /*error*/) {

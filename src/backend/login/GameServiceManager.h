@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CSingleton.h"
+#include "platform/backend/BackendRecords.h"
 #include "platform/backend/GameServices.h"
 
 #include <string>
@@ -24,6 +25,9 @@ public:
     /// Links the signed-in identity to the current account, or logs in with it if there is none.
     static void LoadExternalAuthenticationCredentials();
     static void AuthenticationCompletion(bool success, const std::string& error);
+    /// Whether the backend turned away the profile that a login or a link named, as for a wrong password. If so, the
+    /// player is signed out of the game services and asked again.
+    static bool TakeProfileRefusal(EBackendError error);
 
     /// The local player is signed in, and that has been handled.
     static inline bool m_PlayerHasLoggedIn = false;

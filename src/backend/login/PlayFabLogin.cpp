@@ -83,6 +83,8 @@ void LinkGameService(const Identity& identity) {
     };
     const auto onError = [](const BackendErrorPtr& error) {
         CEventManager::QueueEvent(CFabEvent_LinkGameServiceCallback(false));
+        if (GameServiceManager::TakeProfileRefusal(error->code))
+            return;
         using enum EBackendError;
         if (error->code == GameServiceLinkedElsewhere || error->code == DeviceLinkedElsewhere ||
             error->code == DeviceAlreadyLinked) {
@@ -223,7 +225,12 @@ void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, co
     const bool isIos = Application::m_DeviceKind == EDeviceKind::Ios;
     SendLogin(
         {isIos ? EIdentityKind::IosGameService : EIdentityKind::AndroidGameService, serverAuthCode, credentials.proof},
-        false, Guarded(this, onSuccess), Guarded(this, [this](const BackendErrorPtr&) { PF_Login(false); }));
+        false, Guarded(this, onSuccess), Guarded(this, [this](const BackendErrorPtr& error) {
+            // A profile turned away is asked for again, and linked once proven: the device's own account goes on.
+            if (GameServiceManager::TakeProfileRefusal(error->code))
+                m_SignedInGameService = false;
+            PF_Login(false);
+        }));
 }
 
 void PlayFabLogin::PF_LinkGameService(const std::string& serverAuthCode, const ServerCredentials& credentials) {
@@ -233,8 +240,8 @@ void PlayFabLogin::PF_LinkGameService(const std::string& serverAuthCode, const S
         PF_LinkGoogle(serverAuthCode, credentials);
 }
 
-void PlayFabLogin::PF_LinkGoogle(const std::string& serverAuthCode, const ServerCredentials& /*credentials*/) {
-    LinkGameService({EIdentityKind::AndroidGameService, serverAuthCode});
+void PlayFabLogin::PF_LinkGoogle(const std::string& serverAuthCode, const ServerCredentials& credentials) {
+    LinkGameService({EIdentityKind::AndroidGameService, serverAuthCode, credentials.proof});
 }
 
 void PlayFabLogin::PF_LinkApple(const std::string& serverAuthCode, const ServerCredentials& credentials) {

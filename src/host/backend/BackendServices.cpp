@@ -13,6 +13,9 @@ BackendServices::BackendServices(std::filesystem::path storeFile, const std::str
 
 BackendServices::BackendServices(HttpClient& http, std::string address, const std::string& deviceId)
     : BackendServices(deviceId) {
+    // A server's profiles are other players' too: the player names one, and proves it with its password.
+    m_GameServices.SetProfile({});
+    m_GameServices.SetAsksPassword(true);
     auto remote = std::make_unique<RemoteBackend>(http, std::move(address));
     m_Remote = remote.get();
     Provide(std::move(remote));

@@ -40,6 +40,7 @@ private:
     RemoteBackend* m_Remote = nullptr;
     std::optional<ProvidedService<BackendClient>> m_ProvidedBackend;
     ProvidedService<GameServices> m_ProvidedGameServices{m_GameServices};
+    ProvidedService<ProfileSignIn> m_ProvidedProfileSignIn{m_GameServices};
 };
 
 } // namespace ff::host

@@ -63,10 +63,17 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
     return aside;
 }
 
+/// The game's own backend serves the players of one device, who need no password to be who they are.
+server::BackendRules EmbeddedRules() {
+    server::BackendRules rules = server::BackendRules::Load();
+    rules.takesProfilesOnTrust = true;
+    return rules;
+}
+
 } // namespace
 
 EmbeddedBackend::EmbeddedBackend(std::filesystem::path storeFile)
-    : m_StoreFile(std::move(storeFile)), m_Service(server::BackendRules::Load(), m_StoreFile.string()) {}
+    : m_StoreFile(std::move(storeFile)), m_Service(EmbeddedRules(), m_StoreFile.string()) {}
 
 server::Store& EmbeddedBackend::Store() {
     if (!m_Store) {

@@ -14,7 +14,7 @@ bool IsPlaytest();
 std::string Language();
 /// The server that all players share, when it is what served the page; empty otherwise.
 std::string BackendAddress();
-/// Who the game-services stand-in signs in, from "profile=NAME": the same on two devices is the same player.
+/// The game-services profile's name that the sign-in fills in, from "profile=NAME".
 std::string Profile();
 /// Gives the canvas as many pixels as it covers on the display. Returns them, and the pixels in a CSS pixel.
 glm::vec2 FitCanvas(float& pixelsPerPoint);

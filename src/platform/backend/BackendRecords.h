@@ -22,7 +22,11 @@ enum class EBackendError {
     NotAllowed = 5,
     NotFound = 6,
     AlreadyExists = 7,
-    ServerFault = 8, ///< The backend went wrong while it served the request.
+    ServerFault = 8,       ///< The backend went wrong while it served the request.
+    WrongPassword = 20,    ///< A game-services profile's password is not the one it was claimed with.
+    ProfileNameTaken = 21, ///< A new game-services profile's name belongs to another player.
+    TooManyTries = 22,     ///< Too many sign-ins to a profile, or from one address: the next waits.
+    ProfileUnproven = 23,  ///< A game-services profile named without its password.
     /// A quest claim of a run that the backend hasn't seen saved yet. Once the save is in, the claim may come again.
     RunNotSaved = 40,
     GameServiceLinkedElsewhere = 1012,

@@ -9,12 +9,19 @@ namespace ff {
 
 enum class EAuthStatus { NotAvailable, Authenticating, Authenticated };
 
+/// Why the backend turned away the profile that a sign-in named.
+enum class EProfileRefusal { None, WrongPassword, NameTaken, TooManyTries };
+
 /// Lets a backend check that a player id really was issued by the game services.
 struct IdentityProof {
     std::string publicKeyUrl;
     std::string salt;      ///< Base64.
     std::string signature; ///< Base64.
     std::int64_t timestamp = 0;
+    /// The game-services stand-in's: the profile's password, which its player chose at its first sign-in.
+    std::string password;
+    /// The player chooses the password now, for a profile that is to be new: a name that is taken is refused.
+    bool isNew = false;
 };
 
 struct ServerCredentials {
@@ -41,6 +48,26 @@ public:
     /// The caller knows the outcome, so the listener isn't told.
     virtual void SignOut() = 0;
     virtual void LoadServerCredentials(CredentialsReply reply) = 0;
+
+    /// A sign-in whose profile the backend turned away: the player is signed out, and asked again, if the services
+    /// ask at all.
+    virtual void Refused(EProfileRefusal /*refusal*/) { SignOut(); }
+};
+
+/// The game-services stand-in's sign-in, which the game's own dialog asks the player for: a profile's name, and its
+/// password.
+class ProfileSignIn {
+public:
+    /// Opens the dialog: the name to offer, and why the last sign-in was turned away.
+    using Asker = std::function<void(const std::string& name, EProfileRefusal refusal)>;
+
+    virtual ~ProfileSignIn() = default;
+    /// An empty one can't ask, and a sign-in that needs it fails.
+    virtual void SetAsker(Asker asker) = 0;
+    /// The player's answer: signs in, for the backend to check. `isNew`: the player chose the password just now.
+    virtual void SignInAs(std::string name, std::string password, bool isNew) = 0;
+    /// The player would rather not sign in.
+    virtual void Decline() = 0;
 };
 
 } // namespace ff

@@ -78,7 +78,8 @@ template <>
 struct Fields<IdentityProof> {
     static constexpr auto kList =
         std::tuple{Named("publicKeyUrl", &IdentityProof::publicKeyUrl), Named("salt", &IdentityProof::salt),
-                   Named("signature", &IdentityProof::signature), Named("timestamp", &IdentityProof::timestamp)};
+                   Named("signature", &IdentityProof::signature),       Named("timestamp", &IdentityProof::timestamp),
+                   Named("password", &IdentityProof::password, false),  Named("isNew", &IdentityProof::isNew, false)};
 };
 
 template <>

@@ -2,6 +2,7 @@
 
 #include "server/rules/NormalName.h"
 #include "server/rules/PlayerData.h"
+#include "server/rules/ProfilePasswords.h"
 
 #include <fmt/format.h>
 
@@ -9,10 +10,6 @@
 
 namespace ff::server {
 namespace {
-
-bool IsGameService(EIdentityKind kind) {
-    return kind == EIdentityKind::AndroidGameService || kind == EIdentityKind::IosGameService;
-}
 
 std::optional<std::string> OwnerOf(const Request& request, const Identity& identity) {
     Require(!identity.id.empty(), EBackendError::InvalidRequest, "The identity is empty");
@@ -57,10 +54,11 @@ std::string LatestIdentity(const Request& request, EIdentityKind kind) {
 
 } // namespace
 
-LoginResult LogIn(const Request& request, const Identity& identity, bool createAccount) {
+LoginResult LogIn(const Request& request, const Identity& identity, bool createAccount, const ProfileCheck& check) {
     const std::int64_t now = SecondsOf(request.now);
 
     const std::optional<std::string> owner = OwnerOf(request, identity);
+    RequireProfileProof(request, identity, check, owner);
     Require(owner || createAccount, EBackendError::NotFound, "No account has this identity");
     const std::string playerId = owner ? *owner : NewPlayerId(request, identity);
     request.session.playerId = playerId;
@@ -71,15 +69,17 @@ LoginResult LogIn(const Request& request, const Identity& identity, bool createA
         GiveToCaller(request, identity);
         PlayerRecord(request).Create();
     }
+    KeepClaimedPassword(request, identity, check);
     return {playerId, {playerId, kPlayerEntityType}, !owner};
 }
 
-void LinkIdentity(const Request& request, const Identity& identity, bool force) {
+void LinkIdentity(const Request& request, const Identity& identity, bool force, const ProfileCheck& check) {
     // A device's player moves it to their account on purpose. A profile taken so would lead its owner's next login
     // into the taker's account.
     Require(!force || identity.kind == EIdentityKind::AndroidDevice || identity.kind == EIdentityKind::IosDevice,
             EBackendError::NotAllowed, "Only a device may be taken from another account");
     const std::optional<std::string> owner = OwnerOf(request, identity);
+    RequireProfileProof(request, identity, check, owner);
     if (owner && !force) {
         const bool isOwn = *owner == request.Caller();
         if (IsGameService(identity.kind))
@@ -90,6 +90,7 @@ void LinkIdentity(const Request& request, const Identity& identity, bool force) 
             throw Refusal(EBackendError::DeviceLinkedElsewhere, "The device belongs to another account");
     }
     GiveToCaller(request, identity);
+    KeepClaimedPassword(request, identity, check);
 }
 
 void RequireAccount(const Request& request, const std::string& playerId) {

@@ -8,9 +8,11 @@ namespace ff::server {
 /// The entity type of a player.
 inline constexpr const char* kPlayerEntityType = "player";
 
-/// Makes the account the session's own.
-LoginResult LogIn(const Request& request, const Identity& identity, bool createAccount);
-void LinkIdentity(const Request& request, const Identity& identity, bool force);
+struct ProfileCheck;
+
+/// Makes the account the session's own. A game-services profile leads only where `check` proved it may.
+LoginResult LogIn(const Request& request, const Identity& identity, bool createAccount, const ProfileCheck& check);
+void LinkIdentity(const Request& request, const Identity& identity, bool force, const ProfileCheck& check);
 
 /// Refuses the request unless there is such a player.
 void RequireAccount(const Request& request, const std::string& playerId);

@@ -53,6 +53,9 @@ struct BackendRules {
     /// Signs the players' gem vouchers. Not in the settings file: each backend keeps its own, in a file of its own.
     /// Empty: no voucher is given or taken.
     std::string voucherSecret;
+    /// A game-services profile leads to its account without its password. Only the embedded backend sets it, for the
+    /// one device that it serves; a server never does.
+    bool takesProfilesOnTrust = false;
 };
 
 } // namespace ff::server

@@ -9,6 +9,7 @@
 #include "server/rules/Leaderboard.h"
 #include "server/rules/News.h"
 #include "server/rules/PlayerData.h"
+#include "server/rules/ProfilePasswords.h"
 #include "server/rules/Sessions.h"
 #include "server/rules/Social.h"
 #include "server/rules/Upkeep.h"
@@ -48,16 +49,16 @@ bool SpeaksVersion(std::string_view text) {
 
 // Each operation's rule, told apart by its parameters.
 
-op::TicketedLogin Handle(const Request& r, const op::Login::Params& p) {
+op::TicketedLogin Handle(const Request& r, const op::Login::Params& p, const ProfileCheck& check) {
     r.session.launch = p.launch;
     // A store holds one title, so the title id decides nothing here.
-    const LoginResult login = LogIn(r, p.identity, p.createAccount);
+    const LoginResult login = LogIn(r, p.identity, p.createAccount, check);
     OpenedSession opened = OpenSession(r);
     return {login, std::move(opened.ticket), SecondsOf(opened.expires)};
 }
 
-Done Handle(const Request& r, const op::Link::Params& p) {
-    LinkIdentity(r, p.identity, p.force);
+Done Handle(const Request& r, const op::Link::Params& p, const ProfileCheck& check) {
+    LinkIdentity(r, p.identity, p.force, check);
     return {};
 }
 
@@ -179,8 +180,8 @@ std::string LabelOf(std::string_view operation, const Params& params) {
 
 } // namespace
 
-BackendService::BackendService(BackendRules rules, std::string storeName)
-    : m_Rules(std::move(rules)), m_StoreName(std::move(storeName)) {}
+BackendService::BackendService(BackendRules rules, std::string storeName, const PasswordHasher* hasher)
+    : m_Rules(std::move(rules)), m_StoreName(std::move(storeName)), m_Hasher(hasher) {}
 
 WireAnswer BackendService::Serve(Store& store, const WireCall& call) const {
     return Serve([&store]() -> Store& { return store; }, call);
@@ -226,8 +227,38 @@ WireAnswer BackendService::ServeAs(const StoreSource& store, const WireCall& cal
     }
     if constexpr (std::is_same_v<Op, op::Login>)
         RunDueUpkeep(store);
-    return Transact(store, LabelOf(Op::kName, params), Op::kNeedsTicket, call.ticket,
-                    [&params](const Request& request) { return contract::Write(Handle(request, params)); });
+    if constexpr (std::is_same_v<Op, op::Login> || std::is_same_v<Op, op::Link>) {
+        ProfileCheck check;
+        if (std::optional<WireAnswer> refused = CheckProfile(store, call, Op::kNeedsTicket, params.identity, check))
+            return std::move(*refused);
+        return Transact(store, LabelOf(Op::kName, params), Op::kNeedsTicket, call.ticket,
+                        [&](const Request& request) { return contract::Write(Handle(request, params, check)); });
+    } else {
+        return Transact(store, LabelOf(Op::kName, params), Op::kNeedsTicket, call.ticket,
+                        [&params](const Request& request) { return contract::Write(Handle(request, params)); });
+    }
+}
+
+std::optional<WireAnswer> BackendService::CheckProfile(const StoreSource& store, const WireCall& call, bool needsTicket,
+                                                       const Identity& identity, ProfileCheck& check) const {
+    if (!IsGameService(identity.kind) || m_Rules.takesProfilesOnTrust)
+        return std::nullopt;
+    KeptPassword kept;
+    WireAnswer counted = Transact(store, call.operation, needsTicket, call.ticket, [&](const Request& request) {
+        Require(m_Hasher != nullptr, EBackendError::NotAllowed, "This backend can't check a profile's password");
+        kept = CountPasswordTry(request, identity, call.address);
+        return std::string();
+    });
+    if (counted.status != kSuccess)
+        return counted;
+    try {
+        check = CheckPassword(*m_Hasher, identity, kept);
+    } catch (const std::exception& error) {
+        Log::Error("The backend couldn't hash a profile's password: {}", error.what());
+        return Failure(EBackendError::ServerFault, BackendError::kStatusFault,
+                       call.operation + ": the backend went wrong");
+    }
+    return std::nullopt;
 }
 
 // A login does what is due for everybody, so that a store needs no other process to keep it; but at most once a

@@ -5,6 +5,7 @@
 // Many threads may serve at once, each with a store connection of its own: nothing here changes while it serves.
 #pragma once
 
+#include "platform/backend/BackendClient.h"
 #include "server/contract/Wire.h"
 #include "server/rules/BackendRules.h"
 #include "server/store/Store.h"
@@ -13,9 +14,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace ff::server {
 
+class PasswordHasher;
+struct ProfileCheck;
 struct Request;
 
 class BackendService {
@@ -23,8 +27,9 @@ public:
     /// Gives the connection to serve a call on, opening it if need be. Throws StoreError if it can't.
     using StoreSource = std::function<Store&()>;
 
-    /// `storeName` tells the log which store failed: its file, or its database.
-    BackendService(BackendRules rules, std::string storeName);
+    /// `storeName` tells the log which store failed: its file, or its database. `hasher`, which outlives this, proves
+    /// the game-services profiles: without one, a sign-in to a profile is refused unless the rules take it on trust.
+    BackendService(BackendRules rules, std::string storeName, const PasswordHasher* hasher = nullptr);
 
     /// A refusal is status 400 and changes nothing; a call without a valid ticket 401, an operation that doesn't
     /// exist 404, a game that speaks an older contract 426; a store without room for a change 507, a store that fails
@@ -43,9 +48,14 @@ private:
     contract::WireAnswer Transact(const StoreSource& store, const std::string& label, bool needsTicket,
                                   const std::string& ticket, const Work& work) const;
     void RunDueUpkeep(const StoreSource& store) const;
+    /// Checks the password of a profile that a login or a link names, counting the try. Empty when the call may go on.
+    std::optional<contract::WireAnswer> CheckProfile(const StoreSource& store, const contract::WireCall& call,
+                                                     bool needsTicket, const Identity& identity,
+                                                     ProfileCheck& check) const;
 
     BackendRules m_Rules;
     std::string m_StoreName;
+    const PasswordHasher* m_Hasher;
     /// When a login last ran the upkeep, in seconds of the clock; shared by the threads that serve.
     std::shared_ptr<std::atomic<std::int64_t>> m_LastUpkeep =
         std::make_shared<std::atomic<std::int64_t>>(std::numeric_limits<std::int64_t>::min());

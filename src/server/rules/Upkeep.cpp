@@ -1,6 +1,7 @@
 #include "server/rules/Upkeep.h"
 
 #include "server/rules/Leaderboard.h"
+#include "server/rules/ProfilePasswords.h"
 #include "server/store/Store.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now) {
     if (db.TryExclusive("sweep expired tickets")) {
         db.Execute("DELETE FROM sessions WHERE expires <= ?", {SecondsOf(now)});
         db.Execute("DELETE FROM told_time_away WHERE expires <= ?", {SecondsOf(now)});
+        db.Execute("DELETE FROM sign_in_tries WHERE since <= ?", {SecondsOf(now) - kTryWindowSeconds});
     }
     if (db.TryExclusive("erase marked accounts"))
         done.erasedAccounts = EraseMarkedAccounts(db, now);

@@ -191,6 +191,26 @@ CREATE TABLE IF NOT EXISTS grants (
 );
 )sql";
 
+/// What proves a game-services profile: its password's salted hash, and the sign-ins that tried one, counted per
+/// profile and per address in a window that starts at the first of them.
+constexpr const char* kProfilePasswords = R"sql(
+CREATE TABLE IF NOT EXISTS profile_passwords (
+    profile TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    salt TEXT NOT NULL,
+    hash TEXT NOT NULL,
+    cost INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS profile_passwords_by_player ON profile_passwords (player);
+CREATE TABLE IF NOT EXISTS sign_in_tries (
+    scope TEXT NOT NULL,
+    key TEXT NOT NULL,
+    since INTEGER NOT NULL,
+    tries INTEGER NOT NULL,
+    PRIMARY KEY (scope, key)
+);
+)sql";
+
 void Replace(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
         text.replace(at, from.size(), to);
@@ -228,6 +248,7 @@ const Migration kMigrations[] = {
     {5, [](Store& store) { Run(store, kSeasonResults); }},
     {6, [](Store& store) { Run(store, kSessions); }},
     {7, [](Store& store) { Run(store, kGrants); }},
+    {8, [](Store& store) { Run(store, kProfilePasswords); }},
 };
 
 bool HasTable(Store& store, const char* name) {

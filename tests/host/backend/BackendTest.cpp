@@ -269,7 +269,9 @@ TEST_P(BackendTest, IdentitiesLeadToTheirAccounts) {
     EXPECT_NE(ann.id, bob.id);
     EXPECT_EQ(Join("phone").id, ann.id);
 
-    const Identity phone{EIdentityKind::AndroidDevice, "phone"}, profile{EIdentityKind::AndroidGameService, "ann"};
+    const Identity phone{EIdentityKind::AndroidDevice, "phone"};
+    Identity profile{EIdentityKind::AndroidGameService, "ann"};
+    profile.proof.password = "anns secret";
     EXPECT_FALSE(ann.Try(&BackendClient::Link, profile, false));
     EXPECT_EQ(bob.Try(&BackendClient::Link, profile, false), GameServiceLinkedElsewhere);
     EXPECT_EQ(ann.Try(&BackendClient::Link, phone, false), DeviceAlreadyLinked);

@@ -4,6 +4,7 @@
 #include "server/rules/Leaderboard.h"
 #include "server/rules/Ledger.h"
 #include "server/rules/PlayerData.h"
+#include "server/rules/ProfilePasswords.h"
 #include "server/rules/Sessions.h"
 #include "server/rules/Social.h"
 #include "server/rules/Upkeep.h"
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Each, StoreTest, testing::ValuesIn(StoresToTest(true)),
 struct Caller {
     Request operator()() { return {db, rules, session, now}; }
     std::string LogIn(const std::string& device) {
-        return server::LogIn((*this)(), {EIdentityKind::AndroidDevice, device}, true).playerId;
+        return server::LogIn((*this)(), {EIdentityKind::AndroidDevice, device}, true, {}).playerId;
     }
 
     Store& db;
@@ -245,9 +246,9 @@ TEST_P(StoreTest, TheRulesKeepNamesUniqueAndThingsInTheOrderAdded) {
     RenameAccount(ann(), "ANN'S SHOP");
     EXPECT_EQ(ReadAccount(bob(), annId).displayName, "ANN'S SHOP") << "her own name in other letters";
 
-    LinkIdentity(ann(), {EIdentityKind::AndroidDevice, "new phone"}, false);
+    LinkIdentity(ann(), {EIdentityKind::AndroidDevice, "new phone"}, false, {});
     EXPECT_EQ(ReadAccount(ann(), annId).androidDeviceId, "new phone");
-    LinkIdentity(ann(), {EIdentityKind::AndroidDevice, "phone"}, true);
+    LinkIdentity(ann(), {EIdentityKind::AndroidDevice, "phone"}, true, {});
     EXPECT_EQ(ReadAccount(ann(), annId).androidDeviceId, "phone") << "linked again, so the latest";
 
     AddFriend(ann(), catId);

@@ -1,0 +1,84 @@
+// The game-services profile's sign-in against a server of the test's own, played by taps: the first device chooses
+// the password, and the next one gets into the same account only with it.
+#include "backend/login/PlayFabLogin.h"
+#include "platform/input/Keyboard.h"
+#include "platform/text/Utf8.h"
+#include "support/PlayTest.h"
+#include "support/ServerProcess.h"
+
+#include <fmt/format.h>
+
+namespace ff {
+namespace {
+
+constexpr const char* kDialog = "ProfileSignIn/Prompt/Frame/Body/";
+
+class ProfileSignInPlayTest : public PlayTest {
+protected:
+    ProfileSignInPlayTest()
+        : m_Server({.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(), .folder = m_Folder.Path()},
+                   *m_Options.clock) {
+        m_Options.backendAddress = m_Server.Address();
+        m_Options.profile = "ann";
+    }
+
+    /// As a player reaches it: through the settings.
+    static void OpenSignIn(Playtest& game) {
+        for (const char* path : {"Bar/Settings", "Buttons/GameServices", "Link/Frame/Body/Confirm"})
+            game.TapWhenReady(path);
+    }
+
+    /// Types the password into the dialog, and answers with `answer`.
+    static void SignIn(Playtest& game, const std::string& password, const char* answer) {
+        game.TapWhenReady(std::string(kDialog) + "Password");
+        ASSERT_TRUE(game.WaitUntil([] { return Keyboard::IsVisible(); }, 5));
+        game.Type(password);
+        const auto typed = [&] {
+            return Utf16Length(game.TextOf(std::string(kDialog) + "Password")) == Utf16Length(password);
+        };
+        ASSERT_TRUE(game.WaitUntil(typed, 5)) << "the field shows a dot for each character";
+        EXPECT_EQ(game.TextOf(std::string(kDialog) + "Password").find(password), std::string::npos);
+        game.TapWhenReady(std::string(kDialog) + answer);
+    }
+
+    ServerProcess m_Server;
+};
+
+TEST_F(ProfileSignInPlayTest, TheFirstDeviceChoosesThePasswordAndTheNextTypesIt) {
+    m_Options.deviceId = "phone";
+    const std::string ann = LaunchAndAsk([](Playtest& game) {
+        game.WaitForShop();
+        OpenSignIn(game);
+        EXPECT_EQ(game.TextOf(std::string(kDialog) + "Name"), "ann") << "as the launch named it";
+        SignIn(game, "anns secret", "NewProfile");
+        EXPECT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
+        return PlayFabLogin::m_PlayerPlayFabID;
+    });
+
+    m_Options.deviceId = "tablet";
+    m_Options.dataFolder = m_Folder.Path() / "tablet";
+    Playtest& game = OpenShop();
+    const std::string tablet = PlayFabLogin::m_PlayerPlayFabID;
+    ASSERT_NE(tablet, ann);
+    OpenSignIn(game);
+    const struct {
+        const char* password;
+        const char* answer;
+        const char* refusal;
+    } refused[] = {{"not her secret", "SignIn", "Wrong password"},
+                   {"not her secret", "NewProfile", "This name is taken"}};
+    for (const auto& attempt : refused) {
+        SCOPED_TRACE(attempt.refusal);
+        SignIn(game, attempt.password, attempt.answer);
+        EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(attempt.refusal); }, 30));
+        EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, tablet) << "the tablet's own account goes on";
+    }
+
+    SignIn(game, "anns secret", "SignIn");
+    EXPECT_TRUE(game.WaitUntil(
+        [&] { return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading; }, 60));
+    EXPECT_FALSE(game.IsVisible("ProfileSignIn/Prompt")) << "asked once: the restart signs in with it";
+}
+
+} // namespace
+} // namespace ff
