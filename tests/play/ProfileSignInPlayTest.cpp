@@ -24,6 +24,12 @@ protected:
 
     /// As a player reaches it: through the settings.
     static void OpenSignIn(Playtest& game) {
+        // The server's clock runs on while the game's races ahead, so a shop brought from the cloud may open on the
+        // report of its time away, which a player closes first.
+        constexpr const char* kAwayReport = "AwayReport/Prompt";
+        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Bar/Settings") || game.IsVisible(kAwayReport); }));
+        if (game.IsVisible(kAwayReport))
+            game.TapWhenReady(std::string(kAwayReport) + "/Frame/Close");
         for (const char* path : {"Bar/Settings", "Buttons/GameServices", "Link/Frame/Body/Confirm"})
             game.TapWhenReady(path);
     }
