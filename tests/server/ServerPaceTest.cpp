@@ -39,7 +39,7 @@ protected:
                          {"grantKey", fmt::format("event-{}", ++m_Calls)}});
     }
 
-    std::string AddPoints(const Player& player, int points) {
+    std::string AddRankingPoints(const Player& player, int points) {
         return Function(player, "AddGlobalPoint", {{"addAmount", points}, {"grantKey", fmt::format("points-{}", ++m_Calls)}});
     }
 
@@ -106,19 +106,19 @@ TEST_P(ServerPaceTest, RankingPointsGrowNoFasterThanPlayAndTheMonthlyRewardFollo
     const int hourly = m_Rules.maxPointsPerHour;
     ASSERT_GT(hourly, 0);
     ASSERT_LT(hourly, 1'000'000);
-    EXPECT_EQ(AddPoints(m_Bob, hourly / 2), std::to_string(hourly / 2));
+    EXPECT_EQ(AddRankingPoints(m_Bob, hourly / 2), std::to_string(hourly / 2));
 
-    const int first = std::stoi(AddPoints(m_Ann, 1'000'000));
+    const int first = std::stoi(AddRankingPoints(m_Ann, 1'000'000));
     EXPECT_GT(first, 0);
     EXPECT_LE(first, hourly);
     const std::string kept = State(m_Ann);
     for (int call = 2; call <= 6; ++call)
-        EXPECT_EQ(AddPoints(m_Ann, 1'000'000), "0") << call;
+        EXPECT_EQ(AddRankingPoints(m_Ann, 1'000'000), "0") << call;
     EXPECT_EQ(State(m_Ann), kept);
 
     // Three hours of play that his game saved up, sent at once.
     MoveTo(kStart + 3h);
-    EXPECT_EQ(AddPoints(m_Bob, 2 * hourly), std::to_string(2 * hourly));
+    EXPECT_EQ(AddRankingPoints(m_Bob, 2 * hourly), std::to_string(2 * hourly));
     const std::string board = Function(m_Ann, "GetPlayerLeaderboardStat", {{"DestinyLevel", 0}});
     EXPECT_THAT(board, testing::StartsWith(std::to_string(first)));
 
@@ -126,7 +126,7 @@ TEST_P(ServerPaceTest, RankingPointsGrowNoFasterThanPlayAndTheMonthlyRewardFollo
     const int april = m_Rules.SeasonAt(std::chrono::floor<std::chrono::seconds>(m_Server.Now()));
     const auto collect = [&](const Player& player) {
         return Function(player, "ValidateMonthlyReward",
-                        {{"LastMonthRank", 0}, {"DestinyLevel", 0}, {"LeaderboardVersion", april}});
+                        {{"LastMonthRank", 0}, {"DestinyLevel", 0}, {"LeaderboardVersion", april}, {"grantKey", "month"}});
     };
     const Prices& prices = Prices::Get();
     EXPECT_EQ(collect(m_Bob), std::to_string(prices.MonthlyGems(0)));
