@@ -40,7 +40,8 @@ protected:
     }
 
     std::string AddRankingPoints(const Player& player, int points) {
-        return Function(player, "AddGlobalPoint", {{"addAmount", points}, {"grantKey", fmt::format("points-{}", ++m_Calls)}});
+        return Function(player, "AddGlobalPoint",
+                        {{"addAmount", points}, {"grantKey", fmt::format("points-{}", ++m_Calls)}});
     }
 
     std::string Record(const Player& player, const std::string& key) {
@@ -125,8 +126,9 @@ TEST_P(ServerPaceTest, RankingPointsGrowNoFasterThanPlayAndTheMonthlyRewardFollo
     MoveTo(At("2027-04-02T09:00:00Z"));
     const int april = m_Rules.SeasonAt(std::chrono::floor<std::chrono::seconds>(m_Server.Now()));
     const auto collect = [&](const Player& player) {
-        return Function(player, "ValidateMonthlyReward",
-                        {{"LastMonthRank", 0}, {"DestinyLevel", 0}, {"LeaderboardVersion", april}, {"grantKey", "month"}});
+        return Function(
+            player, "ValidateMonthlyReward",
+            {{"LastMonthRank", 0}, {"DestinyLevel", 0}, {"LeaderboardVersion", april}, {"grantKey", "month"}});
     };
     const Prices& prices = Prices::Get();
     EXPECT_EQ(collect(m_Bob), std::to_string(prices.MonthlyGems(0)));

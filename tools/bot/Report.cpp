@@ -107,8 +107,8 @@ std::string DescribeVisit(int seed, int number, const Visit& visit) {
                        seed, (number - 1) / kVisitsPerDay + 1, (number - 1) % kVisitsPerDay + 1,
                        RoundedCountText(visit.liveSales), RoundedCountText(visit.awaySales),
                        RoundedCountText(visit.gifts), RoundedCountText(visit.coins), visit.purchases, visit.supplies,
-                       visit.pieces, visit.packsOpened, visit.fameEarned, visit.fame, visit.gemsEarned, visit.rankingPoints,
-                       visit.awayRankingPoints);
+                       visit.pieces, visit.packsOpened, visit.fameEarned, visit.fame, visit.gemsEarned,
+                       visit.rankingPoints, visit.awayRankingPoints);
 }
 
 std::string ResultsTable(const std::vector<Diary>& diaries) {

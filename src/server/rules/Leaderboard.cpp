@@ -1,7 +1,7 @@
 #include "server/rules/Leaderboard.h"
 
-#include "platform/backend/Prices.h"
 #include "platform/Log.h"
+#include "platform/backend/Prices.h"
 #include "server/rules/PlayerData.h"
 
 #include <algorithm>
@@ -32,7 +32,8 @@ std::int64_t PointsAllowed(const Request& request, const PlayerData& hidden) {
         since = HourOf(ServerTime{std::chrono::seconds{row->Int64(0)}}) - 1;
     }
     const std::int64_t hours = std::clamp<std::int64_t>(hour - since, 0, rules.pointsCarriedHours);
-    return std::min(left + hours * rules.maxPointsPerHour, std::int64_t{rules.pointsCarriedHours} * rules.maxPointsPerHour);
+    return std::min(left + hours * rules.maxPointsPerHour,
+                    std::int64_t{rules.pointsCarriedHours} * rules.maxPointsPerHour);
 }
 
 /// The caller's place in a season, from 0, or -1 if they have none: as it was fixed when the season was closed, or as

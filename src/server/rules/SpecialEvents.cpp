@@ -49,7 +49,8 @@ std::int64_t MostPoints(const Request& request, const PlayerRecord& record, cons
 }
 
 int AddPoints(const Request& request, PlayerRecord& record, const ScheduledEvent& event, int points) {
-    const std::int64_t most = std::min<std::int64_t>(MostPoints(request, record, event), std::numeric_limits<int>::max());
+    const std::int64_t most =
+        std::min<std::int64_t>(MostPoints(request, record, event), std::numeric_limits<int>::max());
     const int before = record.shown.Int(kPoints);
     const std::int64_t asked = std::int64_t{before} + std::max(0, points);
     record.shown.Set(kPoints, std::max<std::int64_t>(before, std::min(asked, most)));
