@@ -20,7 +20,8 @@ std::int64_t HourOf(ServerTime time) {
 }
 
 /// Each hour adds an hour's worth, and the hours that a player let pass are kept, up to a limit, for a game that
-/// saved its points up while offline. An account that has never added any has had its hours since it began.
+/// sends the points of a long session or a time away later. An account that has never added any has had its hours since
+/// it began.
 std::int64_t PointsAllowed(const Request& request, const PlayerData& hidden) {
     const BackendRules& rules = request.rules;
     const std::int64_t hour = HourOf(request.now);
@@ -83,7 +84,8 @@ int AddPoints(const Request& request, int points) {
         Log::Warning("Player {} added ranking points faster than play earns them: {} of {} taken", request.Caller(),
                      accepted, points);
     hidden.Set(kAllowance, allowed - accepted);
-    hidden.Set(kAllowanceHour, HourOf(request.now));
+    // A clock that went back must not earn the same hours again when it comes forward.
+    hidden.Set(kAllowanceHour, std::max(HourOf(request.now), hidden.Int64(kAllowanceHour)));
     if (accepted > 0) {
         request.db.Execute(
             "INSERT INTO scores (version, player, points, reached) VALUES (?, ?, ?, ?) "
