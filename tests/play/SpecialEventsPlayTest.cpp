@@ -1,4 +1,5 @@
 // Each special event from its first day to its end, with a launch for every day.
+#include "backend/login/PlayFabLogin.h"
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/RewardEvents.h"
@@ -23,10 +24,10 @@ protected:
         return isDecorated;
     }
 
-    /// As a purchase would, with gems that the player was given for it.
+    /// As a purchase would, with gems that the player was given for it: the backend counts what it was paid.
     static void SpendGems(Playtest& game, int gems) {
-        CEventManager::QueueEvent(CEventPlayer_AddGem(gems));
-        CEventManager::QueueEvent(CEventPlayer_AddGem(-gems));
+        SetGems(game, CPlayerData::m_GemAmount + gems);
+        PlayFabLogin::Server_ValidateGemPurchase(gems, EUpgradeType::None, 0, 0);
         game.Wait(1);
     }
 

@@ -93,10 +93,10 @@ TEST_P(ServerAttacksTest, AmountsOutOfRangeAreRefusedOrSpendNothing) {
         }
         EXPECT_EQ(State(m_Ann), m_Before);
     }
-    const int ceiling = m_Rules.maxPointsPerSubmission;
+    const int ceiling = std::min(m_Rules.maxPointsPerSubmission, m_Rules.maxPointsPerHour);
     EXPECT_EQ(Function(m_Ann, "AddGlobalPoint", {{"addAmount", std::numeric_limits<int>::max()}, {"grantKey", "most"}}),
               std::to_string(ceiling))
-        << "no more than one submission's worth";
+        << "no more than one submission's or a new account's hour's worth";
 }
 
 TEST_P(ServerAttacksTest, AGrantKeyReplayedWithOtherParametersIsRefused) {

@@ -29,6 +29,10 @@ bool HasReached(EMilestone milestone) {
     return false;
 }
 
+int RankingPoints() {
+    return CPlayerData::m_GlobalPoint + CPlayerData::m_GlobalPointCached;
+}
+
 } // namespace
 
 Bot::Bot(Playtest& game) : m_Game(game) {
@@ -45,8 +49,11 @@ const Visit& Bot::PlayVisit() {
                                  &Bot::OpenGhostPacks, &Bot::PlaceGhost,  &Bot::WatchTheShop};
     m_Visit = {};
     const double lastStart = std::exchange(m_VisitStart, Time::Now());
+    const int pointsBefore = RankingPoints();
     if (!m_Diary.visits.empty())
         StayAway(m_VisitStart - lastStart);
+    const int pointsOnArrival = RankingPoints();
+    m_Visit.awayRankingPoints = pointsOnArrival - pointsBefore;
     m_Hands.FollowTutorial();
 
     for (const Errand errand : kOnArrival)
@@ -58,6 +65,7 @@ const Visit& Bot::PlayVisit() {
     m_Visit.fame = CPlayerData::m_FamePoint;
     m_Visit.supplies = SupplyCount();
     m_Visit.pieces = UnlockedPieceCount();
+    m_Visit.rankingPoints = RankingPoints() - pointsOnArrival;
     return m_Diary.visits.emplace_back(m_Visit);
 }
 

@@ -6,7 +6,7 @@
 namespace ff::bot {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Visit, liveSales, awaySales, gifts, purchases, packsOpened, fameEarned, gemsEarned,
-                                   stumbles, coins, fame, supplies, pieces)
+                                   rankingPoints, awayRankingPoints, stumbles, coins, fame, supplies, pieces)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Diary, seed, visits, minutes)
 
 std::optional<double> Diary::MinutesTo(EMilestone milestone) const {

@@ -36,6 +36,9 @@ struct Visit {
     int packsOpened = 0;
     int fameEarned = 0;
     int gemsEarned = 0;
+    /// Ranking points, confirmed or still cached: earned while playing, and by the time away before it.
+    int rankingPoints = 0;
+    int awayRankingPoints = 0;
     /// Errands that a control out of reach cut short.
     int stumbles = 0;
 

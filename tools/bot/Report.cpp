@@ -103,11 +103,12 @@ private:
 
 std::string DescribeVisit(int seed, int number, const Visit& visit) {
     return fmt::format("seed {} day {:2} visit {}: sales {:>5} away {:>5} gifts {:>5} left {:>5} | {:3} bought, {} "
-                       "supplies, {:2} pieces | {:3} packs {:5} fame ({:5} left) {:3} gems",
+                       "supplies, {:2} pieces | {:3} packs {:5} fame ({:5} left) {:3} gems | {:6} points ({:6} away)",
                        seed, (number - 1) / kVisitsPerDay + 1, (number - 1) % kVisitsPerDay + 1,
                        RoundedCountText(visit.liveSales), RoundedCountText(visit.awaySales),
                        RoundedCountText(visit.gifts), RoundedCountText(visit.coins), visit.purchases, visit.supplies,
-                       visit.pieces, visit.packsOpened, visit.fameEarned, visit.fame, visit.gemsEarned);
+                       visit.pieces, visit.packsOpened, visit.fameEarned, visit.fame, visit.gemsEarned,
+                       visit.rankingPoints, visit.awayRankingPoints);
 }
 
 std::string ResultsTable(const std::vector<Diary>& diaries) {
@@ -131,6 +132,12 @@ std::string ResultsTable(const std::vector<Diary>& diaries) {
         for (const Visit& visit : diary.visits)
             gems += visit.gemsEarned;
         return std::to_string(gems * kVisitsPerDay / std::ssize(diary.visits));
+    });
+    addRow("Most ranking points in a visit", [](const Diary& diary) {
+        return std::to_string(std::ranges::max(diary.visits, {}, &Visit::rankingPoints).rankingPoints);
+    });
+    addRow("Most ranking points from a time away", [](const Diary& diary) {
+        return std::to_string(std::ranges::max(diary.visits, {}, &Visit::awayRankingPoints).awayRankingPoints);
     });
     return table;
 }

@@ -187,7 +187,11 @@ void Event(Tour& tour) {
     tour.Begin(EGameStage::Middle);
     const std::string event = fmt::format("event{}", CPlayerData::m_CurrentSpecialEventIndex);
     tour.Stop(event + "-shop");
-    CEventManager::QueueEvent(CEventPlayer_AddGem(-60));
+    // Gems spent through the backend, which counts them for the event.
+    constexpr int kGemsSpent = 60;
+    SetGems(tour.Game(), CPlayerData::m_GemAmount + kGemsSpent);
+    PlayFabLogin::Server_ValidateGemPurchase(kGemsSpent, EUpgradeType::None, 0, 0);
+    tour.Game().Wait(1);
     tour.Tap({"Features/SpecialEvent"});
     tour.Stop(event);
     tour.Tap({"Calendar/Day5"});

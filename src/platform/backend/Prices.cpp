@@ -18,6 +18,12 @@ SpecialEventPrices ReadSpecialEvent(const JsonReader& json) {
     SpecialEventPrices event{Positive(json["pointsPerCard"]), json["gemsPerCard"].AsInt()};
     for (const JsonReader& gems : json["milestoneGems"].Items())
         event.milestoneGems.push_back(gems.AsInt());
+    event.countsGemsSpent = json["points"].AsString() == "gemsSpent";
+    if (!event.countsGemsSpent) {
+        if (json["points"].AsString() != "taps")
+            json["points"].Fail("must be gemsSpent or taps");
+        event.mostPointsPerSecond = Positive(json["mostTapsPerSecond"]);
+    }
     return event;
 }
 

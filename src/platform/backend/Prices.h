@@ -26,6 +26,10 @@ struct SpecialEventPrices {
     int pointsPerCard = 1;
     int gemsPerCard = 0;            ///< Paid when the event ends.
     std::vector<int> milestoneGems; ///< One entry a milestone; 0 where the reward is something else.
+    /// A point for each gem spent, which the backend counts itself. Otherwise a point for each tap on a guest.
+    bool countsGemsSpent = false;
+    /// Of taps: the most that the fastest finger could earn a second while the event runs, with room to spare.
+    int mostPointsPerSecond = 0;
 };
 
 /// How long a boost's button stays hidden once it was used: its own seconds, and more for each boost of the day. The

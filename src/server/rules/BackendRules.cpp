@@ -24,6 +24,8 @@ BackendRules BackendRules::Load() {
         .ticketDays = json["ticketDays"].AsInt(),
         .firstSeasonYear = json["firstSeasonYear"].AsInt(),
         .maxPointsPerSubmission = json["maxPointsPerSubmission"].AsInt(),
+        .maxPointsPerHour = json["maxPointsPerHour"].AsInt(),
+        .pointsCarriedHours = json["pointsCarriedHours"].AsInt(),
         .eventStartDay = json["eventStartDay"].AsInt(),
         .newsCount = json["newsCount"].AsInt(),
         .keptFreeBytes = static_cast<std::uintmax_t>(std::max<std::int64_t>(0, json["keptFreeBytes"].AsInt64())),

@@ -46,6 +46,10 @@ struct BackendRules {
     int ticketDays = 0; ///< How long a login ticket lasts.
     int firstSeasonYear = 0;
     int maxPointsPerSubmission = 0;
+    /// Ranking points that a player may add in an hour: the fastest honest pace, with room to spare.
+    int maxPointsPerHour = 0;
+    /// Hours whose unused allowance a player keeps, for the points that a game saved up while offline.
+    int pointsCarriedHours = 0;
     int eventStartDay = 1; ///< Of the month.
     int newsCount = 0;
     /// Changes are refused while the store's disk has less than this free, which is kept for the game's save.

@@ -1,5 +1,6 @@
 #include "server/rules/Leaderboard.h"
 
+#include "platform/Log.h"
 #include "platform/backend/Prices.h"
 #include "server/rules/PlayerData.h"
 
@@ -10,6 +11,31 @@ namespace ff::server {
 namespace {
 
 constexpr const char* kStatistic = "GlobalPoint";
+// The ranking points that the player may still add, as of the start of an hour.
+constexpr const char* kAllowance = "PointsAllowance";
+constexpr const char* kAllowanceHour = "PointsAllowanceHour";
+
+std::int64_t HourOf(ServerTime time) {
+    return std::chrono::floor<std::chrono::hours>(time).time_since_epoch().count();
+}
+
+/// Each hour adds an hour's worth, and the hours that a player let pass are kept, up to a limit, for a game that
+/// sends the points of a long session or a time away later. An account that has never added any has had its hours since
+/// it began.
+std::int64_t PointsAllowed(const Request& request, const PlayerData& hidden) {
+    const BackendRules& rules = request.rules;
+    const std::int64_t hour = HourOf(request.now);
+    std::int64_t left = 0, since = hour;
+    if (hidden.Find(kAllowanceHour)) {
+        left = hidden.Int64(kAllowance);
+        since = hidden.Int64(kAllowanceHour);
+    } else if (const auto row = request.db.First("SELECT first_login FROM accounts WHERE id = ?", {request.Caller()})) {
+        since = HourOf(ServerTime{std::chrono::seconds{row->Int64(0)}}) - 1;
+    }
+    const std::int64_t hours = std::clamp<std::int64_t>(hour - since, 0, rules.pointsCarriedHours);
+    return std::min(left + hours * rules.maxPointsPerHour,
+                    std::int64_t{rules.pointsCarriedHours} * rules.maxPointsPerHour);
+}
 
 /// The caller's place in a season, from 0, or -1 if they have none: as it was fixed when the season was closed, or as
 /// its board stands if it has not been yet.
@@ -49,8 +75,17 @@ int CurrentPoints(const Request& request) {
 
 int AddPoints(const Request& request, int points) {
     const int current = CurrentPoints(request);
-    const int room = std::min(request.rules.maxPointsPerSubmission, std::numeric_limits<int>::max() - current);
+    PlayerData hidden(request.db, request.Caller(), ESection::Private);
+    const std::int64_t allowed = PointsAllowed(request, hidden);
+    const int room = static_cast<int>(std::min<std::int64_t>(
+        {request.rules.maxPointsPerSubmission, std::numeric_limits<int>::max() - current, allowed}));
     const int accepted = std::clamp(points, 0, room);
+    if (accepted < points && room == allowed)
+        Log::Warning("Player {} added ranking points faster than play earns them: {} of {} taken", request.Caller(),
+                     accepted, points);
+    hidden.Set(kAllowance, allowed - accepted);
+    // A clock that went back must not earn the same hours again when it comes forward.
+    hidden.Set(kAllowanceHour, std::max(HourOf(request.now), hidden.Int64(kAllowanceHour)));
     if (accepted > 0) {
         request.db.Execute(
             "INSERT INTO scores (version, player, points, reached) VALUES (?, ?, ?, ?) "

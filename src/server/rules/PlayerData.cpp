@@ -149,6 +149,7 @@ bool PlayerRecord::Spend(int gems) {
     if (gems < 0 || gems > Gems())
         return false;
     ChangeGems(-gems);
+    NoteGemsSpent(m_Request, hidden, gems);
     return true;
 }
 

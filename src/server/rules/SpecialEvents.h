@@ -5,6 +5,11 @@
 
 namespace ff::server {
 
+class PlayerData;
+
+/// Counts gems spent while an event that pays for them runs: its points can come to no more.
+void NoteGemsSpent(const Request& request, PlayerData& hidden, int gems);
+
 /// Forgets progress in an earlier event, which the game would take for its own when the same kind comes round again.
 void DropPastEventProgress(const Request& request);
 

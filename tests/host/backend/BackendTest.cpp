@@ -458,11 +458,14 @@ TEST_P(BackendTest, AnEventPaysItsMilestonesAndItsEndOnce) {
 
     SetClock("2027-03-05T10:00:00Z");
     ann.Event(Join, 3);
-    ann.Event(AddPoints, 23);
+    EXPECT_EQ(ann.Call("ValidateGemPurchase", {{"cost", 23}}), "True");
+    EXPECT_EQ(ann.Event(AddPoints, 5000), "23") << "a point for each gem spent";
     EXPECT_EQ(ann.Record("SPEventData2"), "absent");
+    EXPECT_EQ(ann.Event(Finish, 5000), "refused") << "it ends on the 12th";
+    SetClock("2027-03-12T10:00:00Z");
     EXPECT_EQ(ann.Event(Finish, 5000), "4");
     EXPECT_EQ(ann.Event(Finish, 23), "0");
-    EXPECT_EQ(ann.Record("GemAmount"), "104");
+    EXPECT_EQ(ann.Record("GemAmount"), "81");
 
     SetClock("2027-06-05T10:00:00Z");
     EXPECT_EQ(ann.Record("SPEventIndexLast"), "absent") << "the same kind again, but a new event";
