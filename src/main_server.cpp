@@ -71,7 +71,7 @@ public:
         const contract::WireAnswer answer =
             m_Service.Serve([this]() -> Store& { return m_Connections.ThisThreads(); },
                             {call.operation, call.ticket, call.body, call.clientVersion, call.address});
-        return {answer.status, answer.body, answer.retryAfterSeconds};
+        return {answer.status, answer.body, answer.retryAfterSeconds, answer.playerId, answer.issuedTicket};
     }
 
     bool IsHealthy() override {

@@ -23,6 +23,9 @@ enum class EBackendError {
     NotFound = 6,
     AlreadyExists = 7,
     ServerFault = 8, ///< The backend went wrong while it served the request.
+    /// The player keeps as much on the backend as one player may, with status 507; its disk may have room to spare.
+    /// Waiting makes no room: only a smaller save does.
+    PlayerDataFull = 30,
     GameServiceLinkedElsewhere = 1012,
     DeviceLinkedElsewhere = 1118,
     DeviceAlreadyLinked = 1119,

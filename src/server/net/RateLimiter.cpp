@@ -47,4 +47,24 @@ void RateLimiter::Sweep(Clock::time_point now) {
     m_NextSweep = now + kSweepInterval;
 }
 
+std::string TicketOwners::RateKey(std::string_view ticket) const {
+    const std::size_t hash = std::hash<std::string_view>{}(ticket);
+    const std::lock_guard lock(m_Mutex);
+    const auto found = m_Owners.find(hash);
+    return found != m_Owners.end() ? "player " + found->second : "ticket " + std::string(ticket);
+}
+
+void TicketOwners::Remember(std::string_view ticket, std::string_view playerId) {
+    const std::size_t hash = std::hash<std::string_view>{}(ticket);
+    const std::lock_guard lock(m_Mutex);
+    if (m_Owners.size() >= m_Capacity && !m_Owners.contains(hash))
+        m_Owners.clear();
+    m_Owners.insert_or_assign(hash, std::string(playerId));
+}
+
+std::size_t TicketOwners::Size() const {
+    const std::lock_guard lock(m_Mutex);
+    return m_Owners.size();
+}
+
 } // namespace ff::server

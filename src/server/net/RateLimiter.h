@@ -40,4 +40,25 @@ private:
     Clock::time_point m_NextSweep;
 };
 
+/// Which player each ticket belongs to, for the tickets of the calls served lately, so that all of one player's logins
+/// spend one budget. A ticket counts by itself until a call with it has been served, so that a forged one never spends
+/// a real player's. Holds at most `capacity` tickets, and forgets them all when full.
+class TicketOwners {
+public:
+    explicit TicketOwners(std::size_t capacity = kCapacity) : m_Capacity(capacity) {}
+
+    /// What the ticket's calls are counted by.
+    std::string RateKey(std::string_view ticket) const;
+    void Remember(std::string_view ticket, std::string_view playerId);
+    std::size_t Size() const;
+
+private:
+    static constexpr std::size_t kCapacity = 65'536;
+
+    std::size_t m_Capacity;
+    mutable std::mutex m_Mutex;
+    /// By a hash of the ticket: the tickets themselves are kept nowhere but in the store, as hashes.
+    std::unordered_map<std::size_t, std::string> m_Owners;
+};
+
 } // namespace ff::server
