@@ -194,8 +194,15 @@ int main(int argc, char** argv) {
                     "Calls a second from one address; 0 is no limit")
         ->capture_default_str();
     commandLine
-        .add_option("--ticket-rate", options.limits.perTicket.perSecond, "Calls a second from one login; 0 is no limit")
+        .add_option("--ticket-rate", options.limits.perTicket.perSecond,
+                    "Calls a second from one player, over all their logins; 0 is no limit")
         ->capture_default_str();
+    std::int64_t playerBytes = 0;
+    CLI::Option* playerBytesOption =
+        commandLine
+            .add_option("--player-bytes", playerBytes,
+                        "Bytes of save and record that one player may keep; 1 MiB unless the settings say otherwise")
+            ->check(CLI::PositiveNumber);
     double requestSeconds = std::chrono::duration<double>(options.limits.requestTimeout).count();
     commandLine
         .add_option("--request-timeout", requestSeconds,
@@ -236,6 +243,8 @@ int main(int argc, char** argv) {
             secretFile = store.starts_with(kSqlitePrefix) ? std::filesystem::path(location) += ".key"
                                                           : std::filesystem::path("foil-server.key");
         rules.voucherSecret = LoadOrMakeSecret(secretFile);
+        if (*playerBytesOption)
+            rules.maxStoredBytesPerPlayer = playerBytes;
         const BackendService service(std::move(rules), StoreName(location));
         ConnectionPerThread connections(location);
         BackendApi api(service, connections);

@@ -21,9 +21,10 @@ const char* NameOf(ESection section) {
     return "private";
 }
 
-/// What the store spends on one row beyond its texts: the player's id, the section, the row's header and its index
-/// entry, roughly. It also keeps a player's row count, and so the time that StoredBytes takes, within the quota.
-constexpr std::int64_t kRowBytes = 64;
+/// What one row counts for beyond its texts: what the store spends on it (the player's id and the section, the row's
+/// header, its index entry), rounded well up. So a player's rows stay few, at most 4,096 within the default quota
+/// against the 80 or so of the game's own, and StoredBytes, which reads them all, stays quick.
+constexpr std::int64_t kRowBytes = 256;
 
 /// "(?, ?, ?)" with one `?` for each of `count` values.
 std::string Placeholders(std::size_t count) {
