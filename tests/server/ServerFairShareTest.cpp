@@ -4,6 +4,7 @@
 #include "server/ServerAttackKit.h"
 
 #include "backend/cloudsave/CloudFields.h"
+#include "server/net/RateLimiter.h"
 #include "server/store/OpenStore.h"
 #include "server/store/Store.h"
 
@@ -214,6 +215,24 @@ TEST_P(ServerFairRateTest, FiveLoginsOfOnePlayerShareOnePlayersCalls) {
     const RawAnswer after = Patiently(read);
     ASSERT_EQ(after.Status(), 200);
     EXPECT_EQ(contract::Read<UserDataResult>(after.Body()).data.at("Save"), saved) << "nothing refused was kept";
+}
+
+TEST(TicketOwners, CountAPlayersTicketsTogetherAndKeepThoseInUse) {
+    TicketOwners owners(2);
+    EXPECT_EQ(owners.RateKey("forged"), "ticket forged") << "by itself, until served";
+    owners.Remember("phone", "ANN");
+    owners.Remember("tablet", "ANN");
+    EXPECT_EQ(owners.RateKey("phone"), "player ANN");
+    EXPECT_EQ(owners.RateKey("tablet"), "player ANN");
+    owners.Remember("bob-1", "BOB");
+    EXPECT_EQ(owners.RateKey("tablet"), "player ANN") << "not forgotten as soon as the book is full";
+    // Others come and go; the phone goes on being used.
+    for (const char* ticket : {"bob-2", "bob-3", "bob-4", "bob-5"}) {
+        owners.Remember(ticket, "BOB");
+        owners.Remember("phone", "ANN");
+        EXPECT_EQ(owners.RateKey("phone"), "player ANN") << ticket;
+    }
+    EXPECT_EQ(owners.RateKey("tablet"), "ticket tablet") << "forgotten once as many others have come since";
 }
 
 /// A store of the test's own, opened twice.

@@ -136,7 +136,7 @@ BackendError ReadError(const WireAnswer& answer, std::string_view label) {
     try {
         json = detail::Parse(answer.body);
     } catch (const ContractError&) {
-        // Read as a proxy's answer, below.
+        json = nullptr; // Read as a proxy's answer, below.
     }
     const auto* error = json.is_object() && json.contains("error") ? &json["error"] : nullptr;
     const auto has = [&](const char* name, bool (Json::*isOfType)() const noexcept) {

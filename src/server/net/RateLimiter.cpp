@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ff::server {
 
@@ -50,21 +51,18 @@ void RateLimiter::Sweep(Clock::time_point now) {
 std::string TicketOwners::RateKey(std::string_view ticket) const {
     const std::size_t hash = std::hash<std::string_view>{}(ticket);
     const std::lock_guard lock(m_Mutex);
-    const auto found = m_Owners.find(hash);
-    return found != m_Owners.end() ? "player " + found->second : "ticket " + std::string(ticket);
+    for (const Owners* owners : {&m_Recent, &m_Older})
+        if (const auto found = owners->find(hash); found != owners->end())
+            return "player " + found->second;
+    return "ticket " + std::string(ticket);
 }
 
 void TicketOwners::Remember(std::string_view ticket, std::string_view playerId) {
     const std::size_t hash = std::hash<std::string_view>{}(ticket);
     const std::lock_guard lock(m_Mutex);
-    if (m_Owners.size() >= m_Capacity && !m_Owners.contains(hash))
-        m_Owners.clear();
-    m_Owners.insert_or_assign(hash, std::string(playerId));
-}
-
-std::size_t TicketOwners::Size() const {
-    const std::lock_guard lock(m_Mutex);
-    return m_Owners.size();
+    if (m_Recent.size() >= m_Capacity && !m_Recent.contains(hash))
+        m_Older = std::exchange(m_Recent, {});
+    m_Recent.insert_or_assign(hash, std::string(playerId));
 }
 
 } // namespace ff::server
