@@ -32,6 +32,12 @@ void InsertMember(const Request& request, const std::string& groupId, const std:
                        {groupId, playerId, groupId});
 }
 
+/// Each name is a statement of its own, so a call names no more than a call may read.
+void RequireFewNames(const Strings& names) {
+    Require(names.size() <= BackendClient::kMaxKeysPerRead, EBackendError::InvalidRequest,
+            "Too many names in one call");
+}
+
 } // namespace
 
 PlayerTagsResult ReadPlayerTags(const Request& request, const std::string& playerId) {
@@ -80,6 +86,7 @@ void DropFriend(const Request& request, const std::string& friendId) {
 }
 
 void TagFriend(const Request& request, const std::string& friendId, const Strings& tags) {
+    RequireFewNames(tags);
     RequireFriend(request, friendId);
     request.db.Execute("DELETE FROM friend_tags WHERE player = ? AND friend = ?", {request.Caller(), friendId});
     for (const std::string& tag : tags)
@@ -98,12 +105,14 @@ void CreateGroupOfCaller(const Request& request, const std::string& groupId) {
 }
 
 void AddGroupMembers(const Request& request, const std::string& groupId, const Strings& playerIds) {
+    RequireFewNames(playerIds);
     RequireMember(request, groupId);
     for (const std::string& playerId : playerIds)
         InsertMember(request, groupId, playerId);
 }
 
 void RemoveGroupMembers(const Request& request, const std::string& groupId, const Strings& playerIds) {
+    RequireFewNames(playerIds);
     RequireMember(request, groupId);
     for (const std::string& playerId : playerIds)
         request.db.Execute("DELETE FROM shared_group_members WHERE shared_group = ? AND player = ?",
