@@ -75,7 +75,7 @@ public:
         const contract::WireAnswer answer =
             m_Service.Serve([this]() -> Store& { return m_Connections.ThisThreads(); },
                             {call.operation, call.ticket, call.body, call.clientVersion, call.address});
-        return {answer.status, answer.body, answer.retryAfterSeconds};
+        return {answer.status, answer.body, answer.retryAfterSeconds, answer.playerId, answer.issuedTicket};
     }
 
     bool IsHealthy() override {
@@ -203,8 +203,15 @@ int main(int argc, char** argv) {
                     "Calls a second from one address; 0 is no limit")
         ->capture_default_str();
     commandLine
-        .add_option("--ticket-rate", options.limits.perTicket.perSecond, "Calls a second from one login; 0 is no limit")
+        .add_option("--ticket-rate", options.limits.perTicket.perSecond,
+                    "Calls a second from one player, over all their logins; 0 is no limit")
         ->capture_default_str();
+    std::int64_t playerBytes = 0;
+    CLI::Option* playerBytesOption =
+        commandLine
+            .add_option("--player-bytes", playerBytes,
+                        "Bytes of save and record that one player may keep; 1 MiB unless the settings say otherwise")
+            ->check(CLI::PositiveNumber);
     double requestSeconds = std::chrono::duration<double>(options.limits.requestTimeout).count();
     commandLine
         .add_option("--request-timeout", requestSeconds,
@@ -256,6 +263,8 @@ int main(int argc, char** argv) {
             secretFile = location.kind == EStoreKind::Sqlite ? std::filesystem::path(location.location) += ".key"
                                                              : std::filesystem::path("foil-server.key");
         rules.voucherSecret = LoadOrMakeSecret(secretFile, ESecretAccess::OwnerOnly);
+        if (*playerBytesOption)
+            rules.maxStoredBytesPerPlayer = playerBytes;
         const Pbkdf2Hasher hasher;
         const BackendService service(std::move(rules), WithoutPassword(location.location), &hasher);
         ConnectionPerThread connections(location);

@@ -2,6 +2,7 @@
 // connections that it holds; and the database's own reference figure on the same PostgreSQL.
 #include "Groups.h"
 #include "Report.h"
+#include "load/FloodBench.h"
 #include "load/GameMix.h"
 #include "load/RunningServer.h"
 #include "playtest/TempFolder.h"
@@ -101,6 +102,8 @@ void MeasurePgbench() {
 bool MeasureServer() {
     const TempFolder folder;
     MeasureMix("SQLite", "sqlite:" + (folder.Path() / "backend.sqlite").string(), folder.Path(), kSqliteCallsBudget);
+    load::MeasureNestedBodies(ServerOptions("sqlite:" + (folder.Path() / "nested.sqlite").string(), folder.Path()));
+    load::MeasureReadFlood(ServerOptions("sqlite:" + (folder.Path() / "flood.sqlite").string(), folder.Path()));
 
     if (!std::getenv("FF_TEST_POSTGRES")) {
         fmt::print("  No PostgreSQL: `make bench ARGS=server` starts one\n");

@@ -56,6 +56,10 @@ using Parameters = std::map<std::string, std::variant<int, bool, std::string, St
 class BackendClient {
 public:
     static constexpr std::size_t kMaxKeysPerUpdate = 10;
+    /// The most keys that one call may read or remove. The cloud load asks for the most, 55 (and its reset removes
+    /// them), the record's read 22; this leaves room for the save to grow by half again as many. It bounds the players
+    /// and tags that one call names too, which the game names one at a time.
+    static constexpr std::size_t kMaxKeysPerRead = 100;
 
     virtual ~BackendClient() = default;
 

@@ -27,6 +27,9 @@ enum class EBackendError {
     ProfileNameTaken = 21, ///< A new game-services profile's name belongs to another player.
     TooManyTries = 22,     ///< Too many sign-ins to a profile, or from one address: the next waits.
     ProfileUnproven = 23,  ///< A game-services profile named without its password.
+    /// The player keeps as much on the backend as one player may, with status 507; its disk may have room to spare.
+    /// Waiting makes no room: only a smaller save does.
+    PlayerDataFull = 30,
     /// A quest claim of a run that the backend hasn't seen saved yet. Once the save is in, the claim may come again.
     RunNotSaved = 40,
     GameServiceLinkedElsewhere = 1012,

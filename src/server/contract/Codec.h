@@ -466,7 +466,15 @@ void FromJson(const Json& json, T& value, const Reading& reading, std::string_vi
     }
 }
 
-/// Parses the text, or throws ContractError.
+/// The deepest that a document may nest its lists and objects. The game's own nest a few levels at most: records in
+/// a list in an answer.
+inline constexpr std::size_t kMaxDepth = 32;
+/// The most that a parsed document may take in memory, as Parse counts it. The largest that the game sends or reads
+/// is a cloud load of a save at its quota, 1 MiB; the body limit is 1 MiB too.
+inline constexpr std::size_t kMaxDocumentBytes = 2 * 1024 * 1024;
+
+/// Parses the text, or throws ContractError. A text that nests deeper than kMaxDepth, or would take more than
+/// kMaxDocumentBytes once parsed, is refused before anything is built.
 Json Parse(std::string_view text);
 /// Never throws: a text that is not UTF-8 is written with replacement characters.
 std::string Dump(const Json& json);

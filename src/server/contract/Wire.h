@@ -36,6 +36,11 @@ struct WireAnswer {
     int status = 0;
     std::string body;
     std::optional<int> retryAfterSeconds;
+    /// The player whose ticket the call carried, once the backend has found it valid, or whom a login let in; empty
+    /// before that. Not sent: the web server counts the calls of each player by it, over all their tickets.
+    std::string playerId;
+    /// The ticket that a login handed out, which counts with the player's others from its first call. Sent in the body.
+    std::string issuedTicket;
 };
 
 /// A call as the game sends it.

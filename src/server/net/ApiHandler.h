@@ -21,6 +21,11 @@ struct ApiAnswer {
     int status = 200;
     std::string body;
     std::optional<int> retryAfterSeconds; ///< Sent as a "Retry-After" header when set.
+    /// Whom the call's ticket belongs to, once the handler has found it valid; not sent. The ticket's later calls are
+    /// counted with that player's others.
+    std::string playerId;
+    /// A ticket that the call handed out to that player, counted with their others from its first call.
+    std::string issuedTicket;
 };
 
 /// Serves calls. Both functions may block, as they run store transactions: the server calls them on a pool of worker

@@ -209,8 +209,9 @@ asio::awaitable<bool> HttpSession<Stream>::ServeApi(Parser* parser, std::string_
     if (const auto wait = m_Server.byAddress.Take(m_RateKey, now))
         co_return co_await Refuse(parser, 429, "Too many calls from this address", wait);
     if (!ticket.empty())
-        if (const auto wait = m_Server.byTicket.Take(ticket, now))
+        if (const auto wait = m_Server.byTicket.Take(m_Server.ticketOwners.RateKey(ticket), now))
             co_return co_await Refuse(parser, 429, "Too many calls for this player", wait);
+    const std::string counted = ticket;
 
     if (!parser->is_done()) {
         if (beast::iequals(parser->get()[http::field::expect], "100-continue")) {
@@ -232,6 +233,12 @@ asio::awaitable<bool> HttpSession<Stream>::ServeApi(Parser* parser, std::string_
     } catch (const std::exception& failure) {
         Log::Error("{} failed: {}", m_Request, failure.what());
         answer = {500, ErrorBody(kServerFault, 500, "The server failed"), std::nullopt};
+    }
+    if (!answer.playerId.empty()) {
+        if (!counted.empty())
+            m_Server.ticketOwners.Remember(counted, answer.playerId);
+        if (!answer.issuedTicket.empty())
+            m_Server.ticketOwners.Remember(answer.issuedTicket, answer.playerId);
     }
     if (answer.status < 200 || answer.status > 599) {
         Log::Error("{} was answered with status {}", m_Request, answer.status);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ff::server {
 
@@ -45,6 +46,23 @@ void RateLimiter::Sweep(Clock::time_point now) {
         return entry.second.tokens + seconds * m_Limit.perSecond >= m_Limit.burst;
     });
     m_NextSweep = now + kSweepInterval;
+}
+
+std::string TicketOwners::RateKey(std::string_view ticket) const {
+    const std::size_t hash = std::hash<std::string_view>{}(ticket);
+    const std::lock_guard lock(m_Mutex);
+    for (const Owners* owners : {&m_Recent, &m_Older})
+        if (const auto found = owners->find(hash); found != owners->end())
+            return "player " + found->second;
+    return "ticket " + std::string(ticket);
+}
+
+void TicketOwners::Remember(std::string_view ticket, std::string_view playerId) {
+    const std::size_t hash = std::hash<std::string_view>{}(ticket);
+    const std::lock_guard lock(m_Mutex);
+    if (m_Recent.size() >= m_Capacity && !m_Recent.contains(hash))
+        m_Older = std::exchange(m_Recent, {});
+    m_Recent.insert_or_assign(hash, std::string(playerId));
 }
 
 } // namespace ff::server

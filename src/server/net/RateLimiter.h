@@ -40,4 +40,27 @@ private:
     Clock::time_point m_NextSweep;
 };
 
+/// Which player each ticket belongs to, for the tickets of the calls served lately, so that all of one player's logins
+/// spend one budget. A ticket counts by itself until a login has handed it out or a call with it has been served, so
+/// that a forged one never spends a real player's. Holds the last `capacity` tickets at least, and twice that at most.
+class TicketOwners {
+public:
+    explicit TicketOwners(std::size_t capacity = kCapacity) : m_Capacity(capacity) {}
+
+    /// What the ticket's calls are counted by.
+    std::string RateKey(std::string_view ticket) const;
+    void Remember(std::string_view ticket, std::string_view playerId);
+
+private:
+    static constexpr std::size_t kCapacity = 65'536;
+    /// By a hash of the ticket: the tickets themselves are kept nowhere but in the store, as hashes.
+    using Owners = std::unordered_map<std::size_t, std::string>;
+
+    std::size_t m_Capacity;
+    mutable std::mutex m_Mutex;
+    /// Those remembered since `m_Older` filled up, and those before. When this fills up in turn, the older go.
+    Owners m_Recent;
+    Owners m_Older;
+};
+
 } // namespace ff::server

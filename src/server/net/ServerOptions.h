@@ -23,8 +23,8 @@ struct ServerLimits {
     std::chrono::milliseconds requestTimeout{10'000};
     /// How long a kept-alive connection may wait for its next request.
     std::chrono::milliseconds idleTimeout{120'000};
-    /// Only calls of the API count, not health checks nor the site's files. A ticket is counted apart from its
-    /// address, and an IPv6 address by its /64, which one household holds.
+    /// Only calls of the API count, not health checks nor the site's files. A player is counted apart from their
+    /// address, over all their tickets, and an IPv6 address by its /64, which one household holds.
     RateLimit perAddress{20, 100};
     RateLimit perTicket{10, 50};
     /// Connections past this are closed as soon as they are accepted.

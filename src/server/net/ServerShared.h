@@ -33,6 +33,7 @@ struct ServerShared {
     boost::asio::thread_pool workers;
     RateLimiter byAddress;
     RateLimiter byTicket;
+    TicketOwners ticketOwners;
     std::optional<SiteFolder> site;
     Connections connections;
     /// Set first thing by Stop, so that whatever is answered from then on closes its connection.

@@ -29,6 +29,7 @@ BackendRules BackendRules::Load() {
         .eventStartDay = json["eventStartDay"].AsInt(),
         .newsCount = json["newsCount"].AsInt(),
         .keptFreeBytes = static_cast<std::uintmax_t>(std::max<std::int64_t>(0, json["keptFreeBytes"].AsInt64())),
+        .maxStoredBytesPerPlayer = json["maxStoredBytesPerPlayer"].AsInt64(),
     };
 }
 

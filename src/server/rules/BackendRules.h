@@ -54,6 +54,8 @@ struct BackendRules {
     int newsCount = 0;
     /// Changes are refused while the store's disk has less than this free, which is kept for the game's save.
     std::uintmax_t keptFreeBytes = 0;
+    /// What one player's save and record may take up together (see StoredBytes). A save that would pass it is refused.
+    std::int64_t maxStoredBytesPerPlayer = 0;
     /// Signs the players' gem vouchers. Not in the settings file: each backend keeps its own, in a file of its own.
     /// Empty: no voucher is given or taken.
     std::string voucherSecret;

@@ -169,6 +169,16 @@ Done Handle(const Request& r, const op::ChangeGuild::Params& p) {
     return {};
 }
 
+/// Reads run beside each other and beside changes. A read of one's own record is no read to the store: it begins the
+/// day, renews the voucher and clears what has passed.
+template <class Op>
+EAccess AccessOf(const typename Op::Params& params) {
+    if constexpr (std::is_same_v<Op, op::GetUserData>)
+        return params.kind == EUserData::Writable ? EAccess::Read : EAccess::Change;
+    else
+        return Op::kIsRead ? EAccess::Read : EAccess::Change;
+}
+
 /// A cloud call is known by the function or script that it runs.
 template <class Params>
 std::string LabelOf(std::string_view operation, const Params& params) {
@@ -225,16 +235,31 @@ WireAnswer BackendService::ServeAs(const StoreSource& store, const WireCall& cal
         return Failure(EBackendError::InvalidRequest, BackendError::kStatusRefused,
                        fmt::format("{}: {}", Op::kName, error.what()));
     }
-    if constexpr (std::is_same_v<Op, op::Login>)
-        RunDueUpkeep(store);
     if constexpr (std::is_same_v<Op, op::Login> || std::is_same_v<Op, op::Link>) {
+        if constexpr (std::is_same_v<Op, op::Login>)
+            RunDueUpkeep(store);
         ProfileCheck check;
         if (std::optional<WireAnswer> refused = CheckProfile(store, call, Op::kNeedsTicket, params.identity, check))
             return std::move(*refused);
-        return Transact(store, LabelOf(Op::kName, params), Op::kNeedsTicket, call.ticket,
-                        [&](const Request& request) { return contract::Write(Handle(request, params, check)); });
+        if constexpr (std::is_same_v<Op, op::Login>) {
+            // The new ticket is counted with the player's others from its first call.
+            op::TicketedLogin opened;
+            WireAnswer answer = Transact(store, LabelOf(Op::kName, params), EAccess::Change, false, call.ticket,
+                                         [&](const Request& request) {
+                                             opened = Handle(request, params, check);
+                                             return contract::Write(opened);
+                                         });
+            if (answer.status == kSuccess) {
+                answer.playerId = opened.login.playerId;
+                answer.issuedTicket = opened.ticket;
+            }
+            return answer;
+        } else {
+            return Transact(store, LabelOf(Op::kName, params), EAccess::Change, Op::kNeedsTicket, call.ticket,
+                            [&](const Request& request) { return contract::Write(Handle(request, params, check)); });
+        }
     } else {
-        return Transact(store, LabelOf(Op::kName, params), Op::kNeedsTicket, call.ticket,
+        return Transact(store, LabelOf(Op::kName, params), AccessOf<Op>(params), Op::kNeedsTicket, call.ticket,
                         [&params](const Request& request) { return contract::Write(Handle(request, params)); });
     }
 }
@@ -244,11 +269,12 @@ std::optional<WireAnswer> BackendService::CheckProfile(const StoreSource& store,
     if (!IsGameService(identity.kind) || m_Rules.takesProfilesOnTrust)
         return std::nullopt;
     KeptPassword kept;
-    WireAnswer counted = Transact(store, call.operation, needsTicket, call.ticket, [&](const Request& request) {
-        Require(m_Hasher != nullptr, EBackendError::NotAllowed, "This backend can't check a profile's password");
-        kept = CountPasswordTry(request, identity, call.address);
-        return std::string();
-    });
+    WireAnswer counted =
+        Transact(store, call.operation, EAccess::Change, needsTicket, call.ticket, [&](const Request& request) {
+            Require(m_Hasher != nullptr, EBackendError::NotAllowed, "This backend can't check a profile's password");
+            kept = CountPasswordTry(request, identity, call.address);
+            return std::string();
+        });
     if (counted.status != kSuccess)
         return counted;
     try {
@@ -280,30 +306,47 @@ void BackendService::RunDueUpkeep(const StoreSource& source) const {
     }
 }
 
-WireAnswer BackendService::Transact(const StoreSource& source, const std::string& label, bool needsTicket,
-                                    const std::string& ticket, const Work& work) const {
+WireAnswer BackendService::Transact(const StoreSource& source, const std::string& label, EAccess access,
+                                    bool needsTicket, const std::string& ticket, const Work& work) const {
+    // Whom the ticket belongs to, once the store has said so, whatever becomes of the call.
+    std::string owner;
+    WireAnswer answer = Transact(source, label, access, needsTicket, ticket, work, owner);
+    answer.playerId = std::move(owner);
+    return answer;
+}
+
+WireAnswer BackendService::Transact(const StoreSource& source, const std::string& label, EAccess access,
+                                    bool needsTicket, const std::string& ticket, const Work& work,
+                                    std::string& owner) const {
     try {
         Store& store = source();
         const ServerTime now = std::chrono::floor<std::chrono::seconds>(WallClock::Now());
         std::string body;
         // A call that collided with another on a shared store is served again from its start.
-        RunTransaction(store, [&] {
+        RunTransaction(store, access, [&] {
             Session session;
             if (needsTicket) {
                 std::optional<Session> found = FindSession(store, ticket, now);
                 Require(found.has_value(), EBackendError::NotLoggedIn, "Not logged in, or the login has expired");
                 session = std::move(*found);
+                owner = session.playerId;
             }
             const std::int64_t changesBefore = store.TotalChanges();
             body = work({store, m_Rules, session, now});
-            // The game's save comes first: a change that would eat into the room it needs is not made.
-            if (store.TotalChanges() != changesBefore && store.FreeBytes() < m_Rules.keptFreeBytes)
-                throw StoreFull("The disk is nearly full, and what is left is kept for the game's save");
+            if (store.TotalChanges() != changesBefore) {
+                // PostgreSQL refuses it by itself; SQLite would take the write lock that a read is not to hold.
+                if (access == EAccess::Read)
+                    throw std::logic_error("A read changed the store");
+                // The game's save comes first: a change that would eat into the room it needs is not made.
+                if (store.FreeBytes() < m_Rules.keptFreeBytes)
+                    throw StoreFull("The disk is nearly full, and what is left is kept for the game's save");
+            }
         });
         return {kSuccess, std::move(body), std::nullopt};
     } catch (const Refusal& refusal) {
-        const int status = refusal.code == EBackendError::NotLoggedIn ? BackendError::kStatusNotLoggedIn
-                                                                      : BackendError::kStatusRefused;
+        const int status = refusal.code == EBackendError::NotLoggedIn      ? BackendError::kStatusNotLoggedIn
+                           : refusal.code == EBackendError::PlayerDataFull ? BackendError::kStatusNoRoom
+                                                                           : BackendError::kStatusRefused;
         return Failure(refusal.code, status, fmt::format("{}: {}", label, refusal.what()));
     } catch (const StoreFull& error) {
         // Not the store's fault, and not over when a request is tried again: the game tells its player.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace ff::server {
 namespace {
 
@@ -19,6 +21,25 @@ const char* NameOf(ESection section) {
     return "private";
 }
 
+/// What one row counts for beyond its texts: what the store spends on it (the player's id and the section, the row's
+/// header, its index entry), rounded well up. So a player's rows stay few, at most 4,096 within the default quota
+/// against the 80 or so of the game's own, and StoredBytes, which reads them all, stays quick.
+constexpr std::int64_t kRowBytes = 256;
+
+/// "(?, ?, ?)" with one `?` for each of `count` values.
+std::string Placeholders(std::size_t count) {
+    std::string list = "(";
+    for (std::size_t index = 0; index < count; ++index)
+        list += index == 0 ? "?" : ", ?";
+    return list + ")";
+}
+
+std::vector<Store::Value> KeyValuesOf(const std::string& playerId, const char* section, const Strings& keys) {
+    std::vector<Store::Value> values{playerId, section};
+    values.insert(values.end(), keys.begin(), keys.end());
+    return values;
+}
+
 std::vector<std::string> SplitDays(std::string_view text) {
     std::vector<std::string> days;
     for (std::size_t start = 0; start < text.size();) {
@@ -28,6 +49,10 @@ std::vector<std::string> SplitDays(std::string_view text) {
         start = end + 1;
     }
     return days;
+}
+
+void RequireKeyCount(const Strings& keys) {
+    Require(keys.size() <= BackendClient::kMaxKeysPerRead, EBackendError::InvalidRequest, "Too many keys in one call");
 }
 
 } // namespace
@@ -43,6 +68,17 @@ std::optional<Row> PlayerData::Select(std::string_view key) const {
 std::optional<std::string> PlayerData::Find(std::string_view key) const {
     const auto row = Select(key);
     return row ? std::optional(row->Text(0)) : std::nullopt;
+}
+
+KeyValues PlayerData::FindAll(const Strings& keys) const {
+    KeyValues found;
+    if (keys.empty())
+        return found;
+    const std::string sql =
+        "SELECT key, value FROM player_data WHERE player = ? AND section = ? AND key IN " + Placeholders(keys.size());
+    for (const Row& row : m_Db.QueryList(sql.c_str(), KeyValuesOf(m_PlayerId, m_Section, keys)))
+        found[row.Text(0)] = row.Text(1);
+    return found;
 }
 
 int PlayerData::Int(std::string_view key) const {
@@ -71,6 +107,30 @@ void PlayerData::Add(std::string_view key, int amount) {
 
 void PlayerData::Remove(std::string_view key) {
     m_Db.Execute("DELETE FROM player_data WHERE player = ? AND section = ? AND key = ?", {m_PlayerId, m_Section, key});
+}
+
+void PlayerData::RemoveAll(const Strings& keys) {
+    if (keys.empty())
+        return;
+    const std::string sql =
+        "DELETE FROM player_data WHERE player = ? AND section = ? AND key IN " + Placeholders(keys.size());
+    m_Db.QueryList(sql.c_str(), KeyValuesOf(m_PlayerId, m_Section, keys));
+}
+
+std::int64_t StoredBytes(Store& db, const std::string& playerId) {
+    // The primary key leads with the player, so only their rows are read. SQLite's length() counts characters, and a
+    // text cast to a blob is its bytes.
+    const char* sql = db.Dialect() == EDialect::Sqlite
+                          ? "SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ?), 0) "
+                            "FROM player_data WHERE player = ? AND section IN ('save', 'record')"
+                          : "SELECT COALESCE(SUM(octet_length(key) + octet_length(value) + ?), 0) "
+                            "FROM player_data WHERE player = ? AND section IN ('save', 'record')";
+    const auto row = db.First(sql, {kRowBytes, playerId});
+    return row ? row->Int64(0) : 0;
+}
+
+std::int64_t StoredBytes(std::string_view key, std::string_view value) {
+    return static_cast<std::int64_t>(key.size() + value.size()) + kRowBytes;
 }
 
 PlayerRecord::PlayerRecord(const Request& request)
@@ -170,6 +230,7 @@ void PlayerRecord::RenewVoucher() {
 }
 
 UserDataResult ReadUserData(const Request& request, EUserData kind, const std::string& playerId, const Strings& keys) {
+    RequireKeyCount(keys);
     const bool isOwn = playerId == request.Caller();
     Require(isOwn || kind == EUserData::ReadOnly, EBackendError::NotAllowed, "A cloud save is private");
     RequireAccount(request, playerId);
@@ -182,14 +243,10 @@ UserDataResult ReadUserData(const Request& request, EUserData kind, const std::s
     }
 
     const PlayerData data(request.db, playerId, kind == EUserData::Writable ? ESection::Save : ESection::Record);
-    UserDataResult result;
-    for (const std::string& key : keys) {
-        // Another player's voucher would let its bearer take up the gems of an account that is gone.
-        if (key == kGemVoucherKey && !isOwn)
-            continue;
-        if (auto value = data.Find(key))
-            result.data[key] = std::move(*value);
-    }
+    UserDataResult result{data.FindAll(keys)};
+    // Another player's voucher would let its bearer take up the gems of an account that is gone.
+    if (!isOwn)
+        result.data.erase(std::string(kGemVoucherKey));
     return result;
 }
 
@@ -197,14 +254,29 @@ void WriteUserData(const Request& request, const KeyValues& values) {
     Require(values.size() <= BackendClient::kMaxKeysPerUpdate, EBackendError::InvalidRequest,
             "Too many keys in one update");
     PlayerData save(request.db, request.Caller(), ESection::Save);
+    Strings keys;
+    std::int64_t growth = 0;
+    for (const auto& [key, value] : values) {
+        keys.push_back(key);
+        growth += StoredBytes(key, value);
+    }
+    for (const auto& [key, value] : save.FindAll(keys))
+        growth -= StoredBytes(key, value);
+    // A change that leaves as much room as before is made, even past the quota: a save that shrinks must go through.
+    if (growth > 0) {
+        const std::int64_t total = StoredBytes(request.db, request.Caller()) + growth;
+        if (total > request.rules.maxStoredBytesPerPlayer)
+            throw Refusal(EBackendError::PlayerDataFull,
+                          fmt::format("The player's data would take {} bytes, past the {} that one player may keep",
+                                      total, request.rules.maxStoredBytesPerPlayer));
+    }
     for (const auto& [key, value] : values)
         save.Set(key, value);
 }
 
 void EraseUserData(const Request& request, const Strings& keys) {
-    PlayerData save(request.db, request.Caller(), ESection::Save);
-    for (const std::string& key : keys)
-        save.Remove(key);
+    RequireKeyCount(keys);
+    PlayerData(request.db, request.Caller(), ESection::Save).RemoveAll(keys);
 }
 
 } // namespace ff::server

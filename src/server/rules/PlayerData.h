@@ -16,6 +16,8 @@ public:
     PlayerData(Store& db, std::string playerId, ESection section);
 
     std::optional<std::string> Find(std::string_view key) const;
+    /// Those of the keys that have a value, in one query.
+    KeyValues FindAll(const Strings& keys) const;
     /// A key without a value reads as 0.
     int Int(std::string_view key) const;
     std::int64_t Int64(std::string_view key) const;
@@ -25,6 +27,8 @@ public:
     /// Saturates at the limits of 32 bits, which is what the game can read.
     void Add(std::string_view key, int amount);
     void Remove(std::string_view key);
+    /// In one statement.
+    void RemoveAll(const Strings& keys);
 
 private:
     std::optional<Row> Select(std::string_view key) const;
@@ -33,6 +37,12 @@ private:
     std::string m_PlayerId;
     const char* m_Section;
 };
+
+/// What a player's save and record take up in the store: each key and value, and what the store spends on a row beside
+/// them.
+std::int64_t StoredBytes(Store& db, const std::string& playerId);
+/// What one key and value count for in StoredBytes.
+std::int64_t StoredBytes(std::string_view key, std::string_view value);
 
 /// The record's key of the caller's latest gem voucher, which only the caller may read.
 inline constexpr std::string_view kGemVoucherKey = "GemVoucher";

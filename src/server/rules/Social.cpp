@@ -32,6 +32,12 @@ void InsertMember(const Request& request, const std::string& groupId, const std:
                        {groupId, playerId, groupId});
 }
 
+/// Each name is a statement of its own, so a call names no more than a call may read.
+void RequireFewNames(const Strings& names) {
+    Require(names.size() <= BackendClient::kMaxKeysPerRead, EBackendError::InvalidRequest,
+            "Too many names in one call");
+}
+
 } // namespace
 
 PlayerTagsResult ReadPlayerTags(const Request& request, const std::string& playerId) {
@@ -50,13 +56,18 @@ void RemovePlayerTag(const Request& request, const std::string& tag) {
 
 FriendListResult ReadFriends(const Request& request) {
     FriendListResult list;
+    // The friends with all their tags in one query: a row for each tag, or one without a tag.
     const auto rows = request.db.Query(
-        "SELECT id, display_name FROM friends JOIN accounts ON friend = id WHERE player = ? ORDER BY friends.ordinal",
+        "SELECT id, display_name, tag, CASE WHEN tag IS NULL THEN 0 ELSE 1 END FROM friends "
+        "JOIN accounts ON friends.friend = id "
+        "LEFT JOIN friend_tags ON friend_tags.player = friends.player AND friend_tags.friend = friends.friend "
+        "WHERE friends.player = ? ORDER BY friends.ordinal, id, tag",
         {request.Caller()});
     for (const Row& row : rows) {
-        Strings tags = request.db.Column("SELECT tag FROM friend_tags WHERE player = ? AND friend = ? ORDER BY tag",
-                                         {request.Caller(), row.Text(0)});
-        list.friends.push_back({row.Text(0), row.Text(1), std::move(tags)});
+        if (list.friends.empty() || list.friends.back().playerId != row.Text(0))
+            list.friends.push_back({row.Text(0), row.Text(1), {}});
+        if (row.Int(3) == 1)
+            list.friends.back().tags.push_back(row.Text(2));
     }
     return list;
 }
@@ -75,6 +86,7 @@ void DropFriend(const Request& request, const std::string& friendId) {
 }
 
 void TagFriend(const Request& request, const std::string& friendId, const Strings& tags) {
+    RequireFewNames(tags);
     RequireFriend(request, friendId);
     request.db.Execute("DELETE FROM friend_tags WHERE player = ? AND friend = ?", {request.Caller(), friendId});
     for (const std::string& tag : tags)
@@ -93,12 +105,14 @@ void CreateGroupOfCaller(const Request& request, const std::string& groupId) {
 }
 
 void AddGroupMembers(const Request& request, const std::string& groupId, const Strings& playerIds) {
+    RequireFewNames(playerIds);
     RequireMember(request, groupId);
     for (const std::string& playerId : playerIds)
         InsertMember(request, groupId, playerId);
 }
 
 void RemoveGroupMembers(const Request& request, const std::string& groupId, const Strings& playerIds) {
+    RequireFewNames(playerIds);
     RequireMember(request, groupId);
     for (const std::string& playerId : playerIds)
         request.db.Execute("DELETE FROM shared_group_members WHERE shared_group = ? AND player = ?",

@@ -21,6 +21,7 @@ constexpr Oid kText = 25;
 constexpr std::string_view kConflicts[] = {"40001", "40P01"};
 
 constexpr const char* kBegin = "BEGIN ISOLATION LEVEL SERIALIZABLE";
+constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
 
 std::string Trimmed(const char* message) {
     std::string text = message == nullptr ? "" : message;
@@ -143,7 +144,7 @@ PostgresStore::Result PostgresStore::Check(Result result) const {
     throw StoreError(message.empty() ? "The store failed without saying why" : message);
 }
 
-const std::string& PostgresStore::Prepared(const char* sql, Values values) {
+const std::string& PostgresStore::Prepared(const char* sql, std::span<const Value> values) {
     std::string key;
     for (const Value& value : values)
         key += std::holds_alternative<std::int64_t>(value) ? 'i' : 't';
@@ -166,7 +167,7 @@ const std::string& PostgresStore::Prepared(const char* sql, Values values) {
     return m_Statements.emplace(std::move(key), std::move(name)).first->second;
 }
 
-PostgresStore::Result PostgresStore::Run(const char* sql, Values values) {
+PostgresStore::Result PostgresStore::Run(const char* sql, std::span<const Value> values) {
     const std::string& name = Prepared(sql, values);
     std::vector<std::string> texts;
     texts.reserve(values.size());
@@ -191,10 +192,14 @@ void PostgresStore::Script(const char* sql) {
 }
 
 int PostgresStore::Execute(const char* sql, Values values) {
-    return ChangesOf(Run(sql, values).get());
+    return ChangesOf(Run(sql, {values.begin(), values.size()}).get());
 }
 
 std::vector<Row> PostgresStore::Query(const char* sql, Values values) {
+    return QueryList(sql, {values.begin(), values.size()});
+}
+
+std::vector<Row> PostgresStore::QueryList(const char* sql, std::span<const Value> values) {
     const Result result = Run(sql, values);
     std::vector<Row> rows;
     const int columns = PQnfields(result.get());
@@ -220,13 +225,21 @@ bool PostgresStore::TryExclusive(std::string_view job) {
 }
 
 void PostgresStore::Begin() {
+    BeginWith(kBegin);
+}
+
+void PostgresStore::BeginRead() {
+    BeginWith(kBeginRead);
+}
+
+void PostgresStore::BeginWith(const char* begin) {
     try {
-        Script(kBegin);
+        Script(begin);
     } catch (const StoreError&) {
         // A connection that the server dropped while it lay idle is found out only now, before anything was done on it.
         if (m_Handle && PQstatus(m_Handle.get()) == CONNECTION_OK)
             throw;
-        Script(kBegin);
+        Script(begin);
     }
     m_IsInTransaction = true;
 }

@@ -25,6 +25,7 @@ public:
     void Script(const char* sql) override;
     int Execute(const char* sql, Values values = {}) override;
     std::vector<Row> Query(const char* sql, Values values = {}) override;
+    std::vector<Row> QueryList(const char* sql, std::span<const Value> values) override;
     std::int64_t TotalChanges() const override { return m_TotalChanges; }
     std::uintmax_t FreeBytes() const override;
     EDialect Dialect() const override { return EDialect::Postgres; }
@@ -36,14 +37,17 @@ private:
     void Begin() override;
     void Commit() override;
     void Rollback() noexcept override;
+    /// Read only, on one snapshot: it takes none of the locks by which a serializable change finds its collisions.
+    void BeginRead() override;
+    void BeginWith(const char* begin);
 
     /// Connects again if the connection was lost.
     pg_conn* Connection();
     /// Throws unless the result is a success. Keeps the result alive.
     Result Check(Result result) const;
-    Result Run(const char* sql, Values values);
+    Result Run(const char* sql, std::span<const Value> values);
     /// The name of the statement prepared on this connection for the text and the types of its values.
-    const std::string& Prepared(const char* sql, Values values);
+    const std::string& Prepared(const char* sql, std::span<const Value> values);
 
     std::string m_Connection;
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_Handle;

@@ -68,6 +68,10 @@ int SqliteStore::Execute(const char* sql, Values values) {
 }
 
 std::vector<Row> SqliteStore::Query(const char* sql, Values values) {
+    return QueryList(sql, {values.begin(), values.size()});
+}
+
+std::vector<Row> SqliteStore::QueryList(const char* sql, std::span<const Value> values) {
     sqlite3_stmt* prepared = nullptr;
     Check(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &prepared, nullptr));
     const Statement statement(prepared, sqlite3_finalize);
@@ -115,6 +119,10 @@ void SqliteStore::Check(int status) const {
 
 void SqliteStore::Begin() {
     Script("BEGIN IMMEDIATE");
+}
+
+void SqliteStore::BeginRead() {
+    Script("BEGIN DEFERRED");
 }
 
 void SqliteStore::Commit() {

@@ -27,6 +27,7 @@ public:
     void Script(const char* sql) override;
     int Execute(const char* sql, Values values = {}) override;
     std::vector<Row> Query(const char* sql, Values values = {}) override;
+    std::vector<Row> QueryList(const char* sql, std::span<const Value> values) override;
     std::int64_t TotalChanges() const override;
     std::uintmax_t FreeBytes() const override;
     EDialect Dialect() const override { return EDialect::Sqlite; }
@@ -37,6 +38,8 @@ private:
     void Begin() override;
     void Commit() override;
     void Rollback() noexcept override;
+    /// Deferred: it takes a snapshot at its first read, and the write-ahead log lets changes go on beside it.
+    void BeginRead() override;
     void Check(int status) const;
 
     std::filesystem::path m_File;

@@ -53,6 +53,13 @@ Transaction::Transaction(Store& store) : m_Store(store) {
     m_Store.Begin();
 }
 
+Transaction::Transaction(Store& store, EAccess access) : m_Store(store) {
+    if (access == EAccess::Read)
+        m_Store.BeginRead();
+    else
+        m_Store.Begin();
+}
+
 Transaction::~Transaction() {
     if (m_IsOpen)
         m_Store.Rollback();
@@ -64,9 +71,13 @@ void Transaction::Commit() {
 }
 
 void RunTransaction(Store& store, const std::function<void()>& work) {
+    RunTransaction(store, EAccess::Change, work);
+}
+
+void RunTransaction(Store& store, EAccess access, const std::function<void()>& work) {
     for (int attempt = 1;; ++attempt) {
         try {
-            Transaction transaction(store);
+            Transaction transaction(store, access);
             work();
             transaction.Commit();
             return;

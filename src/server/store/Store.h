@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
 /// Where the two kinds of store speak differently, which only the migrations need to know.
 enum class EDialect { Sqlite, Postgres };
 
+/// What a transaction may do. A read takes no write lock, so reads never wait for each other nor hold up a change.
+enum class EAccess { Change, Read };
+
 class Row {
 public:
     explicit Row(std::vector<std::string> columns) : m_Columns(std::move(columns)) {}
@@ -73,6 +77,8 @@ public:
     std::optional<Row> First(const char* sql, Values values = {});
     /// The first column of every row.
     std::vector<std::string> Column(const char* sql, Values values = {});
+    /// As Query, with as many values as the statement has `?`, which the caller counts at run time.
+    virtual std::vector<Row> QueryList(const char* sql, std::span<const Value> values) = 0;
 
     /// Rows changed since the connection was opened.
     virtual std::int64_t TotalChanges() const = 0;
@@ -91,13 +97,16 @@ protected:
     virtual void Commit() = 0;
     /// Undoes an open transaction, if any. Never throws.
     virtual void Rollback() noexcept = 0;
+    /// Sees the store as it was at one moment, changes nothing, and holds up no change of another.
+    virtual void BeginRead() { Begin(); }
 };
 
-/// Holds the write lock while it lives, and undoes everything unless committed.
+/// Holds the write lock while it lives, or for a read a snapshot, and undoes everything unless committed.
 /// A transaction that throws StoreConflict, at any statement or at its commit, may be run again: see RunTransaction.
 class Transaction {
 public:
     explicit Transaction(Store& store);
+    Transaction(Store& store, EAccess access);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -112,5 +121,6 @@ private:
 /// Runs `work` in a transaction and commits it. Work that met another transaction head-on is undone and run again from
 /// its start, a few times at most, so `work` must change nothing outside the store that it doesn't set afresh.
 void RunTransaction(Store& store, const std::function<void()>& work);
+void RunTransaction(Store& store, EAccess access, const std::function<void()>& work);
 
 } // namespace ff::server
