@@ -16,7 +16,7 @@ public:
     PlayerData(Store& db, std::string playerId, ESection section);
 
     std::optional<std::string> Find(std::string_view key) const;
-    /// A key without a value reads as 0.
+    /// A key without a value, or with one that is no amount as ReadAmount says, reads as 0.
     int Int(std::string_view key) const;
     std::int64_t Int64(std::string_view key) const;
 
