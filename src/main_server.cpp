@@ -5,6 +5,8 @@
 //   foil-server --store STORE admin send PLAYER KEY VALUE
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/backend/Amounts.h"
+#include "platform/backend/BackendClient.h"
 #include "server/net/HttpServer.h"
 #include "server/net/Pbkdf2Hasher.h"
 #include "server/rules/BackendService.h"
@@ -20,6 +22,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -140,29 +144,54 @@ void StopOnSignal(int /*signal*/) {
         g_Server->Stop();
 }
 
+/// The accounts of the device that logs in with `device`: a phone by its own id, a desktop by its custom one. A game
+/// service's id is no device's.
+std::vector<std::string> AccountsOfDevice(Store& store, std::string_view device) {
+    return store.Column(
+        "SELECT DISTINCT player FROM identities WHERE identity = ? AND kind IN (?, ?, ?) ORDER BY player",
+        {device, static_cast<int>(EIdentityKind::AndroidDevice), static_cast<int>(EIdentityKind::IosDevice),
+         static_cast<int>(EIdentityKind::Custom)});
+}
+
 /// Writes a value into a player's record, where the game reads it at its next login.
 int SendToPlayer(const StoreAddress& location, const std::string& player, const std::string& key,
                  const std::string& value) {
     constexpr std::string_view kDevicePrefix = "device:";
+    std::string written = value;
+    // The game and the backend would both clear a grant that is no count of gems without paying it.
+    if (key == "CustomGemAdd") {
+        const std::optional<int> gems = ReadAmount(value);
+        if (!gems || *gems < 0) {
+            fmt::print(stderr, "A gem grant is a whole count of gems from 0 to {}, and \"{}\" is none\n",
+                       std::numeric_limits<int>::max(), value);
+            return 2;
+        }
+        written = std::to_string(*gems);
+    }
     const std::unique_ptr<Store> store = OpenStore(location);
     Transaction transaction(*store);
     std::string playerId = player;
     if (player.starts_with(kDevicePrefix)) {
-        const auto row = store->First("SELECT player FROM identities WHERE identity = ? AND kind IN (0, 1)",
-                                      {std::string_view(player).substr(kDevicePrefix.size())});
-        if (!row) {
-            fmt::print(stderr, "No account has the device {}\n", player.substr(kDevicePrefix.size()));
+        const std::string_view device = std::string_view(player).substr(kDevicePrefix.size());
+        const std::vector<std::string> accounts = AccountsOfDevice(*store, device);
+        if (accounts.empty()) {
+            fmt::print(stderr, "No account has the device {}\n", device);
             return 1;
         }
-        playerId = row->Text(0);
+        if (accounts.size() > 1) {
+            fmt::print(stderr, "The device {} names several accounts ({}): send to one of them by its id\n", device,
+                       fmt::join(accounts, ", "));
+            return 1;
+        }
+        playerId = accounts.front();
     }
     if (!store->First("SELECT 1 FROM accounts WHERE id = ?", {playerId})) {
         fmt::print(stderr, "There is no player {}\n", playerId);
         return 1;
     }
-    PlayerData(*store, playerId, ESection::Record).Set(key, value);
+    PlayerData(*store, playerId, ESection::Record).Set(key, written);
     transaction.Commit();
-    fmt::print("{} of {} is now \"{}\"\n", key, playerId, value);
+    fmt::print("{} of {} is now \"{}\"\n", key, playerId, written);
     return 0;
 }
 

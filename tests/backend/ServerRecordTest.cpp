@@ -57,6 +57,35 @@ TEST_F(ServerRecordTest, AGemGrantThatIsNoCountIsClearedWithoutPaying) {
     EXPECT_EQ(Sent("SetCustomGemAdd"), 7) << "once each";
 }
 
+// Support writes a grant by hand. The game adds it on the device and the backend pays it into the balance, so each
+// text must come to the same gems on both sides: none at all for one that is no count of gems.
+TEST_F(ServerRecordTest, APushedGrantComesToTheSameGemsInTheGameAndTheBackend) {
+    const struct {
+        const char* grant;
+        int gems;
+    } cases[] = {
+        {"500", 500}, {"+500", 500}, {" 500\n", 500}, {"\t0500 ", 500}, {"0", 0},      {"3000000000", 0},
+        {"1e3", 0},   {"-500", 0},   {"", 0},         {"  ", 0},        {"+", 0},      {"+-5", 0},
+        {"--5", 0},   {"+ 5", 0},    {"0x1F4", 0},    {"500 gems", 0},  {"５００", 0}, {"2147483648", 0},
+    };
+    server::SqliteStore store(m_Options.backendFile);
+    const auto record = [&](const char* key) {
+        return store
+            .First("SELECT value FROM player_data WHERE player = ? AND section = 'record' AND key = ?",
+                   {PlayFabLogin::m_PlayerPlayFabID, key})
+            ->Text(0);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.grant));
+        SetRecord("GemAmount", "20");
+        SetRecord("CustomGemAdd", c.grant);
+        AskAgain();
+        EXPECT_EQ(P::m_GemAmount, 20 + c.gems) << "in the game";
+        EXPECT_EQ(record("GemAmount"), std::to_string(20 + c.gems)) << "in the backend";
+        EXPECT_EQ(record("CustomGemAdd"), "0") << "cleared";
+    }
+}
+
 TEST_F(ServerRecordTest, APushedCommandRunsOnce) {
     const EventSpy<CEventPlayer_AddCoin> coins;
     const EventSpy<CEventPlayer_CustomCallAddCardPack> packs;

@@ -153,9 +153,11 @@ struct Grant {
             Player::m_CardCollectedChampionList.push_back(-milestone.specialCard);
     }
 
+    // As with gems, a login takes the backend's count of points, which holds those it accepted already.
     void Points() const {
         const int accepted = IntOrZero(answer);
-        Player::m_GlobalPoint = SaturatingAdd(Player::m_GlobalPoint, accepted);
+        if (isAnswerToCall)
+            Player::m_GlobalPoint = SaturatingAdd(Player::m_GlobalPoint, accepted);
         Player::m_GlobalPointCached = SaturatingSubtract(Player::m_GlobalPointCached, accepted);
         PlayFabLogin::m_CanGetGlobalLeaderboard = true;
     }

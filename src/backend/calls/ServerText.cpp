@@ -1,6 +1,7 @@
 #include "backend/calls/ServerText.h"
 
 #include "platform/Compat.h"
+#include "platform/backend/Amounts.h"
 
 #include <array>
 #include <charconv>
@@ -51,8 +52,9 @@ List<std::string_view> SplitText(std::string_view text, char separator) {
     return parts;
 }
 
+// The backend reads the numbers of its record as the game does.
 std::optional<int> ParseInt(std::string_view text) {
-    return Parse<int>(text);
+    return ReadAmount(text);
 }
 
 std::optional<float> ParseFloat(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "server/rules/PlayerData.h"
 
 #include "platform/Numeric.h"
+#include "platform/backend/Amounts.h"
 #include "server/rules/Accounts.h"
 #include "server/rules/GemVoucher.h"
 #include "server/rules/SpecialEvents.h"
@@ -81,9 +82,10 @@ KeyValues PlayerData::FindAll(const Strings& keys) const {
     return found;
 }
 
+// As the game reads the record, so that a text that support wrote counts the same on both sides.
 int PlayerData::Int(std::string_view key) const {
     const auto row = Select(key);
-    return row ? row->Int(0) : 0;
+    return row ? AmountOrZero(row->Text(0)) : 0;
 }
 
 std::int64_t PlayerData::Int64(std::string_view key) const {

@@ -18,7 +18,7 @@ public:
     std::optional<std::string> Find(std::string_view key) const;
     /// Those of the keys that have a value, in one query.
     KeyValues FindAll(const Strings& keys) const;
-    /// A key without a value reads as 0.
+    /// A key without a value, or with one that is no amount as ReadAmount says, reads as 0.
     int Int(std::string_view key) const;
     std::int64_t Int64(std::string_view key) const;
 

@@ -85,9 +85,9 @@ struct Client {
         return Ask<Done>(operation, arguments...).error;
     }
 
-    std::optional<EBackendError> LogIn(const std::string& device, bool create = true) {
-        const auto login =
-            Ask<LoginResult>(&BackendClient::Login, "", Identity{EIdentityKind::AndroidDevice, device}, create);
+    std::optional<EBackendError> LogIn(const std::string& device, bool create = true,
+                                       EIdentityKind kind = EIdentityKind::AndroidDevice) {
+        const auto login = Ask<LoginResult>(&BackendClient::Login, "", Identity{kind, device}, create);
         id = login.result ? login.result->playerId : "";
         return login.error;
     }
@@ -278,6 +278,47 @@ TEST_P(BackendTest, IdentitiesLeadToTheirAccounts) {
     EXPECT_EQ(bob.Try(&BackendClient::Link, phone, false), DeviceLinkedElsewhere);
     EXPECT_FALSE(bob.Try(&BackendClient::Link, phone, true));
     EXPECT_EQ(Join("phone").id, bob.id);
+}
+
+// Support names a player by a device that logs in with an id of its own: a phone's, or a desktop's custom one. A game
+// service's id names no device, and an id that two kinds share names no one account.
+TEST_P(BackendTest, SupportFindsAPlayerByEveryKindOfDeviceAndSendsOnlyGrantsThatBothSidesRead) {
+    if (!IsServer())
+        GTEST_SKIP() << "support's command is the server's own";
+    const auto log = [&](const std::string& device, EIdentityKind kind) {
+        Client client = Connect();
+        EXPECT_FALSE(client.LogIn(device, true, kind));
+        return client;
+    };
+    Client desktop = log("desk-7", EIdentityKind::Custom), android = log("phone-3", EIdentityKind::AndroidDevice),
+           ios = log("pad-1", EIdentityKind::IosDevice), twin = log("phone-3", EIdentityKind::Custom);
+    EXPECT_FALSE(ios.Try(&BackendClient::Link, Identity{EIdentityKind::AndroidGameService, "profile-9"}, false));
+
+    const struct {
+        std::string player;
+        Client* reached;
+    } sends[] = {
+        {"device:desk-7", &desktop},   {"device:pad-1", &ios},     {"device:phone-3", nullptr},
+        {"device:profile-9", nullptr}, {"device:nobody", nullptr}, {desktop.id, &desktop},
+    };
+    int grant = 0;
+    for (const auto& send : sends) {
+        SCOPED_TRACE(send.player);
+        const std::string value = std::to_string(++grant);
+        EXPECT_EQ(m_Server->Admin({"send", send.player, "CustomGemAdd", value}), send.reached ? 0 : 1);
+        for (Client* client : {&desktop, &android, &ios, &twin})
+            if (client == send.reached)
+                EXPECT_EQ(client->Record("CustomGemAdd"), value);
+            else
+                EXPECT_NE(client->Record("CustomGemAdd"), value);
+    }
+
+    EXPECT_EQ(m_Server->Admin({"send", "device:desk-7", "CustomGemAdd", " +500 "}), 0);
+    EXPECT_EQ(desktop.Record("CustomGemAdd"), "500") << "written as the game and the backend both read it";
+    for (const char* unread : {"3000000000", "1e3", "-5", "", "500 gems"}) {
+        EXPECT_EQ(m_Server->Admin({"send", "device:desk-7", "CustomGemAdd", unread}), 2) << unread;
+        EXPECT_EQ(desktop.Record("CustomGemAdd"), "500") << unread;
+    }
 }
 
 TEST_P(BackendTest, NamesAreUniqueAndPrivateDataStaysPrivate) {
