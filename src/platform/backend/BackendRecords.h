@@ -22,7 +22,10 @@ enum class EBackendError {
     NotAllowed = 5,
     NotFound = 6,
     AlreadyExists = 7,
-    ServerFault = 8, ///< The backend went wrong while it served the request.
+    ServerFault = 8,      ///< The backend went wrong while it served the request.
+    VoucherExpired = 50,  ///< A gem voucher older than its 30 days.
+    VoucherSpent = 51,    ///< A voucher of that account has paid already.
+    VoucherReplaced = 52, ///< The account has a later voucher than this one.
     GameServiceLinkedElsewhere = 1012,
     DeviceLinkedElsewhere = 1118,
     DeviceAlreadyLinked = 1119,

@@ -1,6 +1,8 @@
 #include "server/rules/Upkeep.h"
 
+#include "platform/Time.h"
 #include "server/rules/Leaderboard.h"
+#include "server/rules/Vouchers.h"
 #include "server/store/Store.h"
 
 #include <algorithm>
@@ -9,16 +11,13 @@ namespace ff::server {
 namespace {
 
 int EraseMarkedAccounts(Store& db, ServerTime now) {
+    KeepVouchersOfErased(db, now);
     return db.Execute("DELETE FROM accounts WHERE delete_after <= ?", {SecondsOf(now)});
 }
 
-/// Fixes the places of every season before the current one that has not been closed yet.
+/// Fixes the places of every season before the current one that has not been closed yet. A season once closed stays
+/// so, whatever clock comes later: one that is behind goes on in the season after it (CurrentSeason).
 int CloseSeasons(Store& db, int currentSeason, ServerTime now) {
-    // A clock that went ahead and came back, as a device's may for the game's own store, closed months that have not
-    // ended yet: they open again.
-    db.Execute("DELETE FROM season_results WHERE version >= ?", {currentSeason});
-    db.Execute("DELETE FROM closed_seasons WHERE version >= ?", {currentSeason});
-
     const auto lastClosed = db.First("SELECT MAX(version) FROM closed_seasons");
     const auto firstPlayed = db.First("SELECT MIN(version) FROM scores");
     int season = currentSeason;
@@ -41,12 +40,19 @@ int CloseSeasons(Store& db, int currentSeason, ServerTime now) {
 
 } // namespace
 
+ServerTime UpkeepTime(Store& db) {
+    if (WallClock::IsSet())
+        return std::chrono::floor<std::chrono::seconds>(WallClock::Now());
+    return ServerTime{std::chrono::seconds{db.ClockSeconds()}};
+}
+
 UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now) {
     UpkeepDone done;
     // A ticket that has expired opens nothing already; this only keeps the tables small.
     if (db.TryExclusive("sweep expired tickets")) {
         db.Execute("DELETE FROM sessions WHERE expires <= ?", {SecondsOf(now)});
         db.Execute("DELETE FROM told_time_away WHERE expires <= ?", {SecondsOf(now)});
+        ForgetOldVouchers(db, now);
     }
     if (db.TryExclusive("erase marked accounts"))
         done.erasedAccounts = EraseMarkedAccounts(db, now);

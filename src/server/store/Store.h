@@ -74,6 +74,10 @@ public:
     /// The first column of every row.
     std::vector<std::string> Column(const char* sql, Values values = {});
 
+    /// Seconds since 1970, UTC, by the store's own clock: one clock for every process that shares the store, whatever
+    /// their machines' clocks say. PostgreSQL's stands at the start of the transaction.
+    std::int64_t ClockSeconds();
+
     /// Rows changed since the connection was opened.
     virtual std::int64_t TotalChanges() const = 0;
     /// Free on the disk that holds the store, for anybody who isn't root. A store on another machine has no limit.
