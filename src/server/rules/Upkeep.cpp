@@ -28,12 +28,14 @@ int CloseSeasons(Store& db, int currentSeason, ServerTime now) {
 
     int closed = 0;
     for (; season < currentSeason; ++season, ++closed) {
+        // The mark first: a process that closes the same season at the same time meets it there, and starts again
+        // from the months left open.
+        db.Execute("INSERT INTO closed_seasons (version, closed) VALUES (?, ?)", {season, SecondsOf(now)});
         db.Execute("INSERT INTO season_results (version, player, rank) "
                    "SELECT version, player, ROW_NUMBER() OVER (ORDER BY points DESC, reached, player) - 1 "
                    "FROM (SELECT version, player, points, reached FROM scores WHERE version = ? "
                    "ORDER BY points DESC, reached, player LIMIT ?) AS top",
                    {season, kRankedPlaces});
-        db.Execute("INSERT INTO closed_seasons (version, closed) VALUES (?, ?)", {season, SecondsOf(now)});
     }
     return closed;
 }
