@@ -12,14 +12,13 @@ namespace {
 /// Kept a day past a voucher's days, for the clocks of the servers that issued and judge it may differ.
 constexpr std::chrono::days kKeptPastLife{1};
 
-bool IsNewest(const Request& request, const GemVoucher& voucher, const std::string& text) {
-    const PlayerData hidden(request.db, voucher.player, ESection::Private);
-    if (request.db.First("SELECT 1 FROM accounts WHERE id = ?", {voucher.player})) {
+bool IsNewest(const Request& request, const GemVoucher& voucher, const std::string& text, bool isAccountThere) {
+    if (isAccountThere) {
         // A voucher of the first format is the newest only while the account's record still holds it.
         if (!voucher.serial)
             return PlayerData(request.db, voucher.player, ESection::Record).Find(kGemVoucherKey) == text;
         // A serial beyond the store's comes from before the store was put back from an older copy.
-        return *voucher.serial >= hidden.Int64(kGemSerialKey);
+        return *voucher.serial >= PlayerData(request.db, voucher.player, ESection::Private).Int64(kGemSerialKey);
     }
     if (const auto erased =
             request.db.First("SELECT voucher_serial FROM erased_accounts WHERE id = ?", {voucher.player}))
@@ -40,12 +39,13 @@ int TakeUpVoucher(const Request& request, const std::string& text) {
         !request.db.First("SELECT 1 FROM voucher_payments WHERE account = ?", {voucher->player}) &&
             (voucher->serial || !request.db.First("SELECT 1 FROM spent_vouchers WHERE voucher = ?", {Sha256Hex(text)})),
         EBackendError::VoucherSpent, "A voucher of that account has paid already");
-    Require(IsNewest(request, *voucher, text), EBackendError::VoucherReplaced,
+    const bool isAccountThere = request.db.First("SELECT 1 FROM accounts WHERE id = ?", {voucher->player}).has_value();
+    Require(IsNewest(request, *voucher, text, isAccountThere), EBackendError::VoucherReplaced,
             "The account has a later voucher than this one");
 
     int gems = std::clamp(voucher->gems, 0, request.rules.maxGems);
-    // No gem is ever in two accounts.
-    if (request.db.First("SELECT 1 FROM accounts WHERE id = ?", {voucher->player})) {
+    // No gem is ever in two accounts, and the account's vouchers so far vouch for gems that it no longer has.
+    if (isAccountThere) {
         PlayerData old(request.db, voucher->player, ESection::Record);
         PlayerData oldHidden(request.db, voucher->player, ESection::Private);
         gems = std::min(gems, old.Int("GemAmount"));
