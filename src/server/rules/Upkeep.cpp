@@ -11,6 +11,7 @@ namespace ff::server {
 namespace {
 
 int EraseMarkedAccounts(Store& db, ServerTime now) {
+    ForgetOldVouchers(db, now);
     KeepVouchersOfErased(db, now);
     return db.Execute("DELETE FROM accounts WHERE delete_after <= ?", {SecondsOf(now)});
 }
@@ -28,9 +29,11 @@ int CloseSeasons(Store& db, int currentSeason, ServerTime now) {
 
     int closed = 0;
     for (; season < currentSeason; ++season, ++closed) {
-        // The mark first: a process that closes the same season at the same time meets it there, and starts again
-        // from the months left open.
-        db.Execute("INSERT INTO closed_seasons (version, closed) VALUES (?, ?)", {season, SecondsOf(now)});
+        // The mark first: a process that closed the same season meanwhile, unseen by this transaction, is met there,
+        // and this one starts again from the months still open.
+        if (db.Execute("INSERT INTO closed_seasons (version, closed) VALUES (?, ?) ON CONFLICT DO NOTHING",
+                       {season, SecondsOf(now)}) == 0)
+            throw StoreConflict("Another process closed the season meanwhile");
         db.Execute("INSERT INTO season_results (version, player, rank) "
                    "SELECT version, player, ROW_NUMBER() OVER (ORDER BY points DESC, reached, player) - 1 "
                    "FROM (SELECT version, player, points, reached FROM scores WHERE version = ? "
@@ -54,7 +57,6 @@ UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now) {
     if (db.TryExclusive("sweep expired tickets")) {
         db.Execute("DELETE FROM sessions WHERE expires <= ?", {SecondsOf(now)});
         db.Execute("DELETE FROM told_time_away WHERE expires <= ?", {SecondsOf(now)});
-        ForgetOldVouchers(db, now);
     }
     if (db.TryExclusive("erase marked accounts"))
         done.erasedAccounts = EraseMarkedAccounts(db, now);
