@@ -120,8 +120,7 @@ private:
             try {
                 const std::unique_ptr<Store> store = OpenStore(location);
                 Transaction transaction(*store);
-                const UpkeepDone done =
-                    RunUpkeep(*store, rules, std::chrono::floor<std::chrono::seconds>(WallClock::Now()));
+                const UpkeepDone done = RunUpkeep(*store, rules, UpkeepTime(*store));
                 transaction.Commit();
                 if (done.erasedAccounts > 0 || done.closedSeasons > 0)
                     Log::Info("Upkeep: {} accounts erased, {} seasons closed", done.erasedAccounts, done.closedSeasons);

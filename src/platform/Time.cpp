@@ -12,6 +12,7 @@ namespace {
 std::optional<UtcTime> g_Simulated;
 /// Added to the system's clock; set once, before any other thread reads the clock.
 std::chrono::microseconds g_Offset{0};
+bool g_IsStartedElsewhere = false;
 
 std::chrono::microseconds ToDuration(double seconds) {
     return std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
@@ -26,6 +27,7 @@ UtcTime WallClock::Now() {
 
 void WallClock::StartAt(UtcTime start) {
     g_Offset = start - std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+    g_IsStartedElsewhere = true;
 }
 
 void WallClock::Simulate(UtcTime start) {
@@ -35,6 +37,10 @@ void WallClock::Simulate(UtcTime start) {
 void WallClock::Skip(double seconds) {
     if (g_Simulated)
         *g_Simulated += ToDuration(seconds);
+}
+
+bool WallClock::IsSet() {
+    return g_Simulated.has_value() || g_IsStartedElsewhere;
 }
 
 std::optional<UtcTime> ParseUtcTime(const std::string& text) {

@@ -50,6 +50,8 @@ public:
     static void StartAt(UtcTime start);
     /// Moves a simulated clock, in either direction.
     static void Skip(double seconds);
+    /// True once the clock was simulated or started somewhere else: it is no longer the system's.
+    static bool IsSet();
 };
 
 } // namespace ff

@@ -17,20 +17,35 @@ TEST(GemVoucherTest, HmacMatchesTheKnownDigests) {
 }
 
 TEST(GemVoucherTest, OnlyAnUnchangedVoucherOfThisBackendReads) {
-    const std::string voucher = WriteGemVoucher("secret", {"4F2A91C0", 350, 1'800'000'000});
+    const std::string voucher = WriteGemVoucher("secret", {"4F2A91C0", 7, 350, 1'800'000'000});
     const std::optional<GemVoucher> read = ReadGemVoucher("secret", voucher);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->player, "4F2A91C0");
+    EXPECT_EQ(read->serial, 7);
     EXPECT_EQ(read->gems, 350);
     EXPECT_EQ(read->issued, 1'800'000'000);
 
     std::string moreGems = voucher;
     moreGems.replace(moreGems.find(".350."), 5, ".351.");
-    for (const std::string& wrong :
-         {moreGems, voucher.substr(0, voucher.size() - 1), std::string("v1.x.1.1"), std::string(), voucher + "0"})
+    std::string laterSerial = voucher;
+    laterSerial.replace(laterSerial.find(".7."), 3, ".8.");
+    for (const std::string& wrong : {moreGems, laterSerial, voucher.substr(0, voucher.size() - 1),
+                                     std::string("v2.x.1.1.1"), std::string(), voucher + "0"})
         EXPECT_FALSE(ReadGemVoucher("secret", wrong)) << wrong;
     EXPECT_FALSE(ReadGemVoucher("another", voucher));
     EXPECT_FALSE(ReadGemVoucher("", voucher)) << "a backend without a secret takes none";
+}
+
+TEST(GemVoucherTest, AVoucherOfTheFirstFormatReadsWithoutASerial) {
+    const std::string content = "v1.4F2A91C0.350.1800000000";
+    const std::optional<GemVoucher> read = ReadGemVoucher("secret", content + "." + HmacSha256Hex("secret", content));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->player, "4F2A91C0");
+    EXPECT_EQ(read->serial, std::nullopt);
+    EXPECT_EQ(read->gems, 350);
+    const std::string withSerial = "v1.4F2A91C0.7.350.1800000000";
+    EXPECT_FALSE(ReadGemVoucher("secret", withSerial + "." + HmacSha256Hex("secret", withSerial)))
+        << "each format has its own fields";
 }
 
 TEST(GemVoucherTest, TheSecretIsMadeOnceAndKeptPrivate) {

@@ -40,7 +40,8 @@ std::string NewPlayerId(const Request& request, const Identity& identity) {
         mixed = (mixed ^ static_cast<unsigned char>(byte)) * 16777619U;
     for (auto serial = static_cast<std::uint32_t>(SecondsOf(request.now)) ^ mixed;; ++serial) {
         std::string id = fmt::format("{:08X}", serial * kScramble);
-        if (!AccountExists(request, id))
+        // Nor one that was erased while its vouchers may still be shown.
+        if (!AccountExists(request, id) && !request.db.First("SELECT 1 FROM erased_accounts WHERE id = ?", {id}))
             return id;
     }
 }

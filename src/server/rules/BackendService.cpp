@@ -288,7 +288,8 @@ std::optional<WireAnswer> BackendService::CheckProfile(const StoreSource& store,
 }
 
 // A login does what is due for everybody, so that a store needs no other process to keep it; but at most once a
-// minute, and in a transaction of its own: its reads span whole tables, and would collide with the logins of others.
+// minute of this process's clock, and in a transaction of its own: its reads span whole tables, and would collide with
+// the logins of others. What is due goes by the store's clock.
 void BackendService::RunDueUpkeep(const StoreSource& source) const {
     const std::int64_t now = SecondsOf(std::chrono::floor<std::chrono::seconds>(WallClock::Now()));
     std::int64_t last = m_LastUpkeep->load();
@@ -298,7 +299,7 @@ void BackendService::RunDueUpkeep(const StoreSource& source) const {
         return;
     try {
         Store& store = source();
-        RunTransaction(store, [&] { RunUpkeep(store, m_Rules, ServerTime{std::chrono::seconds{now}}); });
+        RunTransaction(store, [&] { RunUpkeep(store, m_Rules, UpkeepTime(store)); });
     } catch (const std::exception& error) {
         // The login goes on; the next one that is due tries again.
         m_LastUpkeep->store(kNeverKept);

@@ -5,13 +5,12 @@
 #include "platform/backend/Prices.h"
 #include "platform/data/JsonReader.h"
 #include "server/rules/Accounts.h"
-#include "server/rules/GemVoucher.h"
 #include "server/rules/Leaderboard.h"
 #include "server/rules/Ledger.h"
 #include "server/rules/PlayerData.h"
 #include "server/rules/Sessions.h"
-#include "server/rules/Sha256.h"
 #include "server/rules/SpecialEvents.h"
+#include "server/rules/Vouchers.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -240,22 +239,10 @@ struct Call {
     }
 
     /// A new account made for a device that already has a save starts from the gems of the voucher that the save
-    /// kept: signed by this backend, taken up once, and moved out of the account it was signed for if that is still
-    /// there, so that no gem is ever in two accounts.
+    /// kept, as TakeUpVoucher allows.
     std::string StartFromSave() {
         Require(record.TakeStartFromSave(), EBackendError::NotAllowed, "Only a new account starts from a save");
-        const auto& text = Parameter<std::string>(parameters, "voucher");
-        const std::optional<GemVoucher> voucher = ReadGemVoucher(request.rules.voucherSecret, text);
-        Require(voucher.has_value(), EBackendError::NotAllowed, "The voucher is not this backend's");
-        if (request.db.Execute("INSERT INTO spent_vouchers (voucher) VALUES (?) ON CONFLICT DO NOTHING",
-                               {Sha256Hex(text)}) == 0)
-            return std::to_string(record.Gems());
-        int gems = std::clamp(voucher->gems, 0, request.rules.maxGems);
-        if (request.db.First("SELECT 1 FROM accounts WHERE id = ?", {voucher->player})) {
-            PlayerData old(request.db, voucher->player, ESection::Record);
-            gems = std::min(gems, old.Int("GemAmount"));
-            old.Set("GemAmount", old.Int("GemAmount") - gems);
-        }
+        const int gems = TakeUpVoucher(request, Parameter<std::string>(parameters, "voucher"));
         record.Credit(gems - record.Gems());
         return std::to_string(record.Gems());
     }

@@ -16,12 +16,15 @@
 namespace ff::server {
 namespace {
 
-constexpr std::string_view kVersion = "v1";
+constexpr std::string_view kVersion = "v2";
+/// Player, gems and time, without a serial.
+constexpr std::string_view kFirstVersion = "v1";
 constexpr std::size_t kBlockBytes = 64;
 constexpr std::size_t kSecretBytes = 32;
 
 std::string Signed(const GemVoucher& voucher) {
-    return fmt::format("{}.{}.{}.{}", kVersion, voucher.player, voucher.gems, voucher.issued);
+    return fmt::format("{}.{}.{}.{}.{}", kVersion, voucher.player, voucher.serial.value_or(0), voucher.gems,
+                       voucher.issued);
 }
 
 /// Compares without stopping at the first difference, so that the time taken tells nothing.
@@ -82,10 +85,18 @@ std::optional<GemVoucher> ReadGemVoucher(std::string_view secret, std::string_vi
     const std::string_view content = text.substr(0, lastDot);
     if (!IsSame(HmacSha256Hex(secret, content), text.substr(lastDot + 1)))
         return std::nullopt;
-    const std::vector<std::string_view> parts = Split(content, '.');
+    std::vector<std::string_view> parts = Split(content, '.');
     GemVoucher voucher;
-    if (parts.size() != 4 || parts[0] != kVersion || !ReadNumber(parts[2], voucher.gems) ||
-        !ReadNumber(parts[3], voucher.issued))
+    if (parts.size() == 5 && parts[0] == kVersion) {
+        std::int64_t serial = 0;
+        if (!ReadNumber(parts[2], serial))
+            return std::nullopt;
+        voucher.serial = serial;
+        parts.erase(parts.begin() + 2);
+    } else if (parts.size() != 4 || parts[0] != kFirstVersion) {
+        return std::nullopt;
+    }
+    if (!ReadNumber(parts[2], voucher.gems) || !ReadNumber(parts[3], voucher.issued))
         return std::nullopt;
     voucher.player = parts[1];
     return voucher;

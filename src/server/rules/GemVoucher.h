@@ -3,6 +3,7 @@
 // the voucher and no more, once. A count that the game only says it has is never taken.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,15 +12,21 @@
 
 namespace ff::server {
 
+/// A voucher older than this pays nothing.
+inline constexpr std::chrono::days kVoucherLife{30};
+
 struct GemVoucher {
     std::string player;
+    /// Counts the account's balances: each change of its gems is vouched for under a higher one. None in a voucher of
+    /// the first format, which had no serial.
+    std::optional<std::int64_t> serial;
     int gems = 0;
     std::int64_t issued = 0; ///< Seconds since 1970, UTC.
 };
 
-/// Signed with the backend's secret.
+/// Signed with the backend's secret, in the current format, which names the serial.
 std::string WriteGemVoucher(std::string_view secret, const GemVoucher& voucher);
-/// None for a text that this backend did not sign, or that was changed since.
+/// None for a text that this backend did not sign, or that was changed since. Reads the first format too.
 std::optional<GemVoucher> ReadGemVoucher(std::string_view secret, std::string_view text);
 
 /// HMAC-SHA-256 in lower-case hexadecimal.

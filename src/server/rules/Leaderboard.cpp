@@ -50,12 +50,24 @@ int FinalPlace(const Request& request, int season) {
     return own == entries.end() ? -1 : own->position;
 }
 
+int PointsIn(const Request& request, int season) {
+    const auto row =
+        request.db.First("SELECT points FROM scores WHERE version = ? AND player = ?", {season, request.Caller()});
+    return row ? std::max(0, row->Int(0)) : 0;
+}
+
 } // namespace
+
+int CurrentSeason(const Request& request) {
+    const int season = request.rules.SeasonAt(request.now);
+    const auto closed = request.db.First("SELECT MAX(version) FROM closed_seasons");
+    return closed && !closed->Text(0).empty() ? std::max(season, closed->Int(0) + 1) : season;
+}
 
 LeaderboardResult ReadLeaderboard(const Request& request, const std::string& statistic, std::optional<int> version,
                                   int maxEntries) {
     Require(statistic == kStatistic, EBackendError::NotFound, "There is no such leaderboard");
-    const int current = request.rules.SeasonAt(request.now);
+    const int current = CurrentSeason(request);
     LeaderboardResult board{version.value_or(current)};
     Require(board.version >= 0 && board.version <= current, EBackendError::NotFound, "There is no such season");
 
@@ -68,13 +80,12 @@ LeaderboardResult ReadLeaderboard(const Request& request, const std::string& sta
 }
 
 int CurrentPoints(const Request& request) {
-    const auto row = request.db.First("SELECT points FROM scores WHERE version = ? AND player = ?",
-                                      {request.rules.SeasonAt(request.now), request.Caller()});
-    return row ? std::max(0, row->Int(0)) : 0;
+    return PointsIn(request, CurrentSeason(request));
 }
 
 int AddPoints(const Request& request, int points) {
-    const int current = CurrentPoints(request);
+    const int season = CurrentSeason(request);
+    const int current = PointsIn(request, season);
     PlayerData hidden(request.db, request.Caller(), ESection::Private);
     const std::int64_t allowed = PointsAllowed(request, hidden);
     const int room = static_cast<int>(std::min<std::int64_t>(
@@ -90,13 +101,13 @@ int AddPoints(const Request& request, int points) {
         request.db.Execute(
             "INSERT INTO scores (version, player, points, reached) VALUES (?, ?, ?, ?) "
             "ON CONFLICT (version, player) DO UPDATE SET points = excluded.points, reached = excluded.reached",
-            {request.rules.SeasonAt(request.now), request.Caller(), current + accepted, SecondsOf(request.now)});
+            {season, request.Caller(), current + accepted, SecondsOf(request.now)});
     }
     return accepted;
 }
 
 int CollectSeasonReward(const Request& request, int newSeason, int destinyLevel) {
-    Require(newSeason > 0 && newSeason <= request.rules.SeasonAt(request.now), EBackendError::InvalidRequest,
+    Require(newSeason > 0 && newSeason <= CurrentSeason(request), EBackendError::InvalidRequest,
             "That season has not begun");
     PlayerRecord record(request);
     if (newSeason <= record.shown.Int("LeaderboardVersion"))

@@ -8,6 +8,9 @@ namespace ff::server {
 /// The places that a season's board shows, which are all that a reward is paid for.
 inline constexpr int kRankedPlaces = 100;
 
+/// The season that points go to now: the month of the request's clock, but never one that is closed, whose places are
+/// fixed for good. A server whose clock is behind another's goes on in the month after it.
+int CurrentSeason(const Request& request);
 /// Of equal scores, the one that was reached first ranks higher.
 LeaderboardResult ReadLeaderboard(const Request& request, const std::string& statistic, std::optional<int> version,
                                   int maxEntries);

@@ -4,6 +4,7 @@
 #include "platform/backend/Amounts.h"
 #include "server/rules/Accounts.h"
 #include "server/rules/GemVoucher.h"
+#include "server/rules/Leaderboard.h"
 #include "server/rules/SpecialEvents.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ PlayerRecord::PlayerRecord(const Request& request)
 
 void PlayerRecord::Create() {
     Credit(m_Request.rules.startingGems);
-    shown.Set("LeaderboardVersion", m_Request.rules.SeasonAt(m_Request.now));
+    shown.Set("LeaderboardVersion", CurrentSeason(m_Request));
     hidden.Set("StartStamp", SecondsOf(m_Request.now));
     hidden.Set("FirstDay", DayOf(m_Request.now));
     hidden.Set("MayStartFromSave", 1);
@@ -157,8 +158,11 @@ void PlayerRecord::BeginDay() {
     const int lastDay = hidden.Int("LastDay");
     if (today < lastDay)
         hidden.Set("LastDay", today);
-    if (const int season = m_Request.rules.SeasonAt(m_Request.now); shown.Int("LeaderboardVersion") > season)
-        shown.Set("LeaderboardVersion", season);
+    // Never before a month that is closed, though: another server may have moved the player on from it already.
+    if (const int version = shown.Int("LeaderboardVersion"); version > m_Request.rules.SeasonAt(m_Request.now)) {
+        if (const int season = CurrentSeason(m_Request); version > season)
+            shown.Set("LeaderboardVersion", season);
+    }
     if (today <= lastDay || !TakeUnbegunDay(today))
         return;
     hidden.Set("LastDay", today);
@@ -221,14 +225,24 @@ void PlayerRecord::ChangeGems(int change) {
     RenewVoucher();
 }
 
-// Only when the balance differs from the voucher's: a read that changes nothing writes nothing.
+// When the balance differs from the voucher's, and once a day besides, so that the voucher that the game keeps is
+// always well within its days: a read that changes nothing else writes nothing.
 void PlayerRecord::RenewVoucher() {
+    constexpr std::int64_t kRenewedAfterSeconds = 24 * 60 * 60;
     const std::string& secret = m_Request.rules.voucherSecret;
     if (secret.empty())
         return;
     const std::optional<GemVoucher> kept = ReadGemVoucher(secret, shown.Find(kGemVoucherKey).value_or(""));
-    if (!kept || kept->gems != Gems() || kept->player != m_Request.Caller())
-        shown.Set(kGemVoucherKey, WriteGemVoucher(secret, {m_Request.Caller(), Gems(), SecondsOf(m_Request.now)}));
+    const std::int64_t serial = hidden.Int64(kGemSerialKey);
+    const std::int64_t now = SecondsOf(m_Request.now);
+    const bool vouchesForBalance =
+        kept && kept->player == m_Request.Caller() && kept->serial == serial && kept->gems == Gems();
+    if (vouchesForBalance && now - kept->issued < kRenewedAfterSeconds)
+        return;
+    const std::int64_t next = vouchesForBalance ? serial : serial + 1;
+    if (next != serial)
+        hidden.Set(kGemSerialKey, next);
+    shown.Set(kGemVoucherKey, WriteGemVoucher(secret, {m_Request.Caller(), next, Gems(), now}));
 }
 
 UserDataResult ReadUserData(const Request& request, EUserData kind, const std::string& playerId, const Strings& keys) {

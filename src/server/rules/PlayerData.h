@@ -46,6 +46,8 @@ std::int64_t StoredBytes(std::string_view key, std::string_view value);
 
 /// The record's key of the caller's latest gem voucher, which only the caller may read.
 inline constexpr std::string_view kGemVoucherKey = "GemVoucher";
+/// The private key of the serial that the caller's latest voucher names.
+inline constexpr std::string_view kGemSerialKey = "GemSerial";
 
 /// The caller's gems, login counters and daily allowances.
 class PlayerRecord {
@@ -64,7 +66,8 @@ public:
     bool TakeStartFromSave();
 
     int Gems() const;
-    /// Signs the balance as it is now, for the game to keep.
+    /// Signs the balance as it is now, for the game to keep. A balance that has changed since the last voucher is
+    /// vouched for under the next serial, which replaces every voucher before it.
     void RenewVoucher();
     /// Returns `gems`.
     int Credit(int gems);

@@ -1,7 +1,9 @@
 #include "server/rules/Upkeep.h"
 
+#include "platform/Time.h"
 #include "server/rules/Leaderboard.h"
 #include "server/rules/ProfilePasswords.h"
+#include "server/rules/Vouchers.h"
 #include "server/store/Store.h"
 
 #include <algorithm>
@@ -10,16 +12,14 @@ namespace ff::server {
 namespace {
 
 int EraseMarkedAccounts(Store& db, ServerTime now) {
+    ForgetOldVouchers(db, now);
+    KeepVouchersOfErased(db, now);
     return db.Execute("DELETE FROM accounts WHERE delete_after <= ?", {SecondsOf(now)});
 }
 
-/// Fixes the places of every season before the current one that has not been closed yet.
+/// Fixes the places of every season before the current one that has not been closed yet. A season once closed stays
+/// so, whatever clock comes later: one that is behind goes on in the season after it (CurrentSeason).
 int CloseSeasons(Store& db, int currentSeason, ServerTime now) {
-    // A clock that went ahead and came back, as a device's may for the game's own store, closed months that have not
-    // ended yet: they open again.
-    db.Execute("DELETE FROM season_results WHERE version >= ?", {currentSeason});
-    db.Execute("DELETE FROM closed_seasons WHERE version >= ?", {currentSeason});
-
     const auto lastClosed = db.First("SELECT MAX(version) FROM closed_seasons");
     const auto firstPlayed = db.First("SELECT MIN(version) FROM scores");
     int season = currentSeason;
@@ -30,17 +30,27 @@ int CloseSeasons(Store& db, int currentSeason, ServerTime now) {
 
     int closed = 0;
     for (; season < currentSeason; ++season, ++closed) {
+        // The mark first: a process that closed the same season meanwhile, unseen by this transaction, is met there,
+        // and this one starts again from the months still open.
+        if (db.Execute("INSERT INTO closed_seasons (version, closed) VALUES (?, ?) ON CONFLICT DO NOTHING",
+                       {season, SecondsOf(now)}) == 0)
+            throw StoreConflict("Another process closed the season meanwhile");
         db.Execute("INSERT INTO season_results (version, player, rank) "
                    "SELECT version, player, ROW_NUMBER() OVER (ORDER BY points DESC, reached, player) - 1 "
                    "FROM (SELECT version, player, points, reached FROM scores WHERE version = ? "
                    "ORDER BY points DESC, reached, player LIMIT ?) AS top",
                    {season, kRankedPlaces});
-        db.Execute("INSERT INTO closed_seasons (version, closed) VALUES (?, ?)", {season, SecondsOf(now)});
     }
     return closed;
 }
 
 } // namespace
+
+ServerTime UpkeepTime(Store& db) {
+    if (WallClock::IsSet())
+        return std::chrono::floor<std::chrono::seconds>(WallClock::Now());
+    return ServerTime{std::chrono::seconds{db.ClockSeconds()}};
+}
 
 UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now) {
     UpkeepDone done;

@@ -13,6 +13,11 @@ struct UpkeepDone {
     int closedSeasons = 0;
 };
 
+/// The time that the upkeep goes by: the store's clock, which every process that shares the store reads alike, so that
+/// servers whose own clocks differ never undo each other's work. A clock that was set, as tests do, stands in for it.
+/// Inside the upkeep's transaction.
+ServerTime UpkeepTime(Store& db);
+
 /// Inside a transaction of its own. A login runs it first when a minute has gone since the last time its process did.
 /// Safe to run at any time from any number of processes: a job that another process is at is left to it, without
 /// waiting, and what is done is not done again.

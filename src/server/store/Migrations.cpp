@@ -211,6 +211,22 @@ CREATE TABLE IF NOT EXISTS sign_in_tries (
 );
 )sql";
 
+// Which account each paid voucher was of, as only one of an account's vouchers pays; and the serial of each erased
+// account's newest voucher, as all its others are void. Both are kept while a voucher so old may still be shown.
+constexpr const char* kVoucherAccounts = R"sql(
+CREATE TABLE IF NOT EXISTS voucher_payments (
+    account TEXT PRIMARY KEY,
+    paid INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS voucher_payments_by_time ON voucher_payments (paid);
+CREATE TABLE IF NOT EXISTS erased_accounts (
+    id TEXT PRIMARY KEY,
+    voucher_serial INTEGER NOT NULL,
+    erased INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS erased_accounts_by_time ON erased_accounts (erased);
+)sql";
+
 void Replace(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
         text.replace(at, from.size(), to);
@@ -249,6 +265,7 @@ const Migration kMigrations[] = {
     {6, [](Store& store) { Run(store, kSessions); }},
     {7, [](Store& store) { Run(store, kGrants); }},
     {8, [](Store& store) { Run(store, kProfilePasswords); }},
+    {9, [](Store& store) { Run(store, kVoucherAccounts); }},
 };
 
 bool HasTable(Store& store, const char* name) {

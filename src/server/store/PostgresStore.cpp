@@ -220,7 +220,9 @@ std::uintmax_t PostgresStore::FreeBytes() const {
 }
 
 bool PostgresStore::TryExclusive(std::string_view job) {
-    const auto row = First("SELECT pg_try_advisory_xact_lock(?)", {LockKey(job)});
+    // The database's locks are shared by its schemas, and each schema may hold a store of its own.
+    const auto row =
+        First("SELECT pg_try_advisory_xact_lock(? # hashtextextended(current_schema(), 0))", {LockKey(job)});
     return row && row->Text(0) == "t";
 }
 

@@ -42,6 +42,12 @@ std::optional<Row> Store::First(const char* sql, Values values) {
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
+std::int64_t Store::ClockSeconds() {
+    const char* sql = Dialect() == EDialect::Sqlite ? "SELECT CAST(strftime('%s', 'now') AS INTEGER)"
+                                                    : "SELECT CAST(floor(EXTRACT(EPOCH FROM now())) AS BIGINT)";
+    return First(sql)->Int64(0);
+}
+
 std::vector<std::string> Store::Column(const char* sql, Values values) {
     std::vector<std::string> column;
     for (const Row& row : Query(sql, values))

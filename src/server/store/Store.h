@@ -80,6 +80,10 @@ public:
     /// As Query, with as many values as the statement has `?`, which the caller counts at run time.
     virtual std::vector<Row> QueryList(const char* sql, std::span<const Value> values) = 0;
 
+    /// Seconds since 1970, UTC, by the store's own clock: one clock for every process that shares the store, whatever
+    /// their machines' clocks say. PostgreSQL's stands at the start of the transaction.
+    std::int64_t ClockSeconds();
+
     /// Rows changed since the connection was opened.
     virtual std::int64_t TotalChanges() const = 0;
     /// Free on the disk that holds the store, for anybody who isn't root. A store on another machine has no limit.

@@ -598,7 +598,8 @@ TEST_P(BackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFor) {
     Client ann = Join("phone");
     ann.SetRecord("GemAmount", "350");
     const std::string voucher = ann.Record("GemVoucher");
-    ASSERT_THAT(voucher, testing::StartsWith("v1." + ann.id + ".350."));
+    ASSERT_THAT(voucher, testing::StartsWith("v2." + ann.id + "."));
+    ASSERT_THAT(voucher, HasSubstr(".350."));
     Client bob = Join("tablet");
     const auto others = bob.Ask<UserDataResult>(&BackendClient::GetUserData, EUserData::ReadOnly, ann.id,
                                                 Strings{"GemVoucher", "GemAmount"});
@@ -618,7 +619,8 @@ TEST_P(BackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFor) {
     Client third = Join("phone-3");
     EXPECT_EQ(third.Call("StartFromSave", {{"voucher", voucher}}), "350");
     Client fourth = Join("phone-4");
-    EXPECT_EQ(fourth.Call("StartFromSave", {{"voucher", voucher}}), "0") << "once";
+    EXPECT_EQ(fourth.Call("StartFromSave", {{"voucher", voucher}}), "refused") << "once";
+    EXPECT_EQ(fourth.Record("GemAmount"), "0");
     EXPECT_EQ(third.Record("GemAmount"), "350");
 }
 

@@ -319,21 +319,39 @@ TEST_P(StoreTest, ASeasonsPlacesAreFixedWhenItIsClosed) {
     EXPECT_EQ(CollectSeasonReward(ann(), season, 0), prices.MonthlyGems(2));
 }
 
-TEST_P(StoreTest, AMonthClosedByAClockThatWentAheadOpensAgain) {
+TEST_P(StoreTest, AMonthOnceClosedStaysClosedWhateverClockComesAfter) {
     const auto store = OpenMigrated();
     const int april = m_Rules.SeasonAt(kApril);
-    for (const char* id : {"A", "B"})
-        store->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)", {id});
-    const auto score = [&](const char* player, int points) {
-        store->Execute("INSERT INTO scores (version, player, points, reached) VALUES (?, ?, ?, 0)",
-                       {april, player, points});
-    };
-    score("A", 10);
-    EXPECT_EQ(RunUpkeep(*store, m_Rules, kApril + days{70}).closedSeasons, 2);
-    RunUpkeep(*store, m_Rules, kApril + days{9});
-    score("B", 20);
-    EXPECT_EQ(RunUpkeep(*store, m_Rules, kApril + days{30}).closedSeasons, 1);
-    EXPECT_THAT(store->Column("SELECT player FROM season_results ORDER BY version, rank"), ElementsAre("B", "A"));
+    Caller ann{*store, m_Rules, kApril}, bob{*store, m_Rules, kApril};
+    ann.LogIn("phone");
+    bob.LogIn("tablet");
+    AddPoints(ann(), 10);
+    EXPECT_EQ(RunUpkeep(*store, m_Rules, kApril + days{70}).closedSeasons, 2) << "April and May";
+
+    // A clock behind the one that closed them.
+    bob.now = kApril + days{9};
+    EXPECT_EQ(RunUpkeep(*store, m_Rules, bob.now).closedSeasons, 0);
+    EXPECT_EQ(CurrentSeason(bob()), april + 2);
+    EXPECT_EQ(AddPoints(bob(), 20), 20);
+    EXPECT_EQ(CollectSeasonReward(bob(), april + 2, 0), 0) << "no place in May";
+    EXPECT_EQ(RunUpkeep(*store, m_Rules, kApril + days{30}).closedSeasons, 0);
+
+    EXPECT_THAT(store->Column("SELECT player FROM season_results ORDER BY version, rank"),
+                ElementsAre(ann.session.playerId));
+    EXPECT_THAT(ReadLeaderboard(bob(), "GlobalPoint", april, 10).entries,
+                ElementsAre(testing::Field(&LeaderboardEntry::playerId, ann.session.playerId)));
+    EXPECT_EQ(ReadLeaderboard(bob(), "GlobalPoint", std::nullopt, 10).entries.at(0).playerId, bob.session.playerId);
+}
+
+TEST_P(StoreTest, TheStoresClockCountsSecondsSince1970InUtc) {
+    const auto store = OpenMigrated();
+    const std::int64_t before = floor<seconds>(system_clock::now()).time_since_epoch().count();
+    std::int64_t clock = 0;
+    RunTransaction(*store, [&] { clock = store->ClockSeconds(); });
+    const std::int64_t after = floor<seconds>(system_clock::now()).time_since_epoch().count();
+    // The store runs on this machine, so its clock is the system's, as near as one second's steps allow.
+    EXPECT_GE(clock, before - 1);
+    EXPECT_LE(clock, after + 1);
 }
 
 TEST_P(StoreTest, UpkeepIsDoneOnceWhileProcessesRace) {
