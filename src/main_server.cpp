@@ -196,6 +196,14 @@ int main(int argc, char** argv) {
     commandLine
         .add_option("--ticket-rate", options.limits.perTicket.perSecond, "Calls a second from one login; 0 is no limit")
         ->capture_default_str();
+    commandLine
+        .add_option("--connections-per-address", options.limits.connectionsPerAddress,
+                    "Connections open at once from one address (an IPv6 one by its /64); 0 is no limit")
+        ->capture_default_str();
+    commandLine
+        .add_option("--trust-proxy", options.trustedProxies,
+                    "A proxy's address or CIDR range, whose X-Forwarded-For or Forwarded names the client; repeatable")
+        ->allow_extra_args(false);
     double requestSeconds = std::chrono::duration<double>(options.limits.requestTimeout).count();
     commandLine
         .add_option("--request-timeout", requestSeconds,
