@@ -2,6 +2,7 @@
 // connections that it holds; and the database's own reference figure on the same PostgreSQL.
 #include "Groups.h"
 #include "Report.h"
+#include "load/Balancer.h"
 #include "load/GameMix.h"
 #include "load/RunningServer.h"
 #include "playtest/TempFolder.h"
@@ -10,8 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
+#include <numeric>
 #include <regex>
 #include <sys/resource.h>
+#include <thread>
 
 namespace ff {
 namespace {
@@ -30,6 +34,14 @@ constexpr std::size_t kFilesOfOurOwn = 400;
 constexpr double kPostgresCallsBudget = 5000;
 constexpr double kSqliteCallsBudget = 1500;
 constexpr double kP99BudgetMilliseconds = 25;
+/// Each server of the balanced pair stands for a box of its own: it gets as many cores as the one that players reach
+/// straight, and the balancer, the players and PostgreSQL others, so that the boxes' cores and not the store's are
+/// what runs out.
+constexpr int kCoresPerServer = 3;
+constexpr int kCoresOfTheBalancer = 2;
+/// Fewer than the guide's cap of connections from one address, as the simulated players all come from 127.0.0.1.
+constexpr int kBalancedPlayers = 200;
+constexpr double kBalancedGoal = 1.8;
 
 /// Runs a shell command and returns what it printed, or nothing if it failed.
 std::optional<std::string> Output(const std::string& command) {
@@ -50,20 +62,18 @@ std::vector<std::string> ServerOptions(const std::string& store, const std::file
             "--address-rate", "0",   "--ticket-rate", "0"};
 }
 
-void MeasureMix(const std::string& name, const std::string& store, const std::filesystem::path& folder, double budget,
-                int players = kPlayers) {
-    const load::RunningServer server(ServerOptions(store, folder));
-    const load::LoadFigures figures = load::RunPlayers({
-        .port = server.Port(),
+load::LoadFigures Play(std::uint16_t port, int players) {
+    return load::RunPlayers({
+        .port = port,
         .players = players,
         .ioThreads = kLoadThreads,
         .duration = kDuration,
         .login = load::GameLogin,
         .play = load::GamePlay,
     });
-    ReportAtLeast(fmt::format("{}: calls a second, {} players", name, players), figures.callsPerSecond, "", budget);
-    Report(fmt::format("{}: p50", name), figures.p50Milliseconds, "ms");
-    Report(fmt::format("{}: p99", name), figures.p99Milliseconds, "ms", kP99BudgetMilliseconds);
+}
+
+void ReportFailures(const std::string& name, const load::LoadFigures& figures) {
     Report(fmt::format("{}: failed calls", name), static_cast<double>(figures.failures), "", 0);
     for (const auto& [status, those] : figures.failuresByStatus) {
         std::string operations;
@@ -73,6 +83,81 @@ void MeasureMix(const std::string& name, const std::string& store, const std::fi
                    status == 0 ? std::string("unanswered") : fmt::format("with status {}", status),
                    operations.substr(1), those.first);
     }
+}
+
+void MeasureMix(const std::string& name, const std::string& store, const std::filesystem::path& folder, double budget,
+                int players = kPlayers) {
+    const load::RunningServer server(ServerOptions(store, folder));
+    const load::LoadFigures figures = Play(server.Port(), players);
+    ReportAtLeast(fmt::format("{}: calls a second, {} players", name, players), figures.callsPerSecond, "", budget);
+    Report(fmt::format("{}: p50", name), figures.p50Milliseconds, "ms");
+    Report(fmt::format("{}: p99", name), figures.p99Milliseconds, "ms", kP99BudgetMilliseconds);
+    ReportFailures(name, figures);
+}
+
+std::vector<int> Cores(int first, int count) {
+    std::vector<int> cores(static_cast<std::size_t>(count));
+    std::iota(cores.begin(), cores.end(), first);
+    return cores;
+}
+
+/// The PostgreSQL server's first process, which starts one for each connection.
+std::optional<pid_t> PostgresProcess() {
+    const auto folder = Output("psql -Atc 'SHOW data_directory'");
+    if (!folder)
+        return std::nullopt;
+    std::ifstream file(std::filesystem::path(folder->substr(0, folder->find_last_not_of('\n') + 1)) / "postmaster.pid");
+    pid_t process = 0;
+    return file >> process ? std::optional(process) : std::nullopt;
+}
+
+/// The same players straight to one server, and through the guide's haproxy to two on the same store, each server
+/// held to the same cores.
+void MeasureBalanced(const std::string& store, const std::filesystem::path& folder) {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int othersFrom = 2 * kCoresPerServer + kCoresOfTheBalancer;
+    if (cores < othersFrom + kCoresPerServer) {
+        fmt::print("  Two servers behind a balancer need {} cores\n", othersFrom + kCoresPerServer);
+        return;
+    }
+    const std::vector<int> first = Cores(0, kCoresPerServer);
+    const std::vector<int> second = Cores(kCoresPerServer, kCoresPerServer);
+    const std::vector<int> balancer = Cores(2 * kCoresPerServer, kCoresOfTheBalancer);
+    const std::vector<int> others = Cores(othersFrom, cores - othersFrom);
+    // The players' threads, and PostgreSQL's processes for the servers' connections, start from here.
+    load::KeepTo(0, others);
+    const std::optional<pid_t> postgres = PostgresProcess();
+    if (postgres)
+        load::KeepTo(*postgres, others);
+    const std::string name = fmt::format("PostgreSQL, servers on {} cores each", kCoresPerServer);
+
+    double straight = 0;
+    {
+        const load::RunningServer server(ServerOptions(store, folder), first);
+        const load::LoadFigures figures = Play(server.Port(), kBalancedPlayers);
+        straight = figures.callsPerSecond;
+        Report(fmt::format("{}: straight to one, calls a second, {} players", name, kBalancedPlayers), straight, "");
+        Report(fmt::format("{}: straight to one, p99", name), figures.p99Milliseconds, "ms");
+        ReportFailures(name + ", straight to one", figures);
+    }
+    {
+        std::vector<std::string> options = ServerOptions(store, folder);
+        options.insert(options.end(), {"--trust-proxy", "127.0.0.1"});
+        const load::RunningServer one(options, first);
+        const load::RunningServer two(options, second);
+        const load::Balancer proxy(folder, {one.Port(), two.Port()}, balancer);
+        const load::LoadFigures figures = Play(proxy.Port(), kBalancedPlayers);
+        Report(fmt::format("{}: haproxy to two, calls a second", name), figures.callsPerSecond, "");
+        Report(fmt::format("{}: haproxy to two, p99", name), figures.p99Milliseconds, "ms");
+        ReportFailures(name + ", haproxy to two", figures);
+        ReportAtLeast("haproxy to two servers against straight to one: times the calls a second",
+                      straight > 0 ? figures.callsPerSecond / straight : 0, "", kBalancedGoal);
+    }
+    load::KeepTo(0, {});
+    if (postgres)
+        load::KeepTo(*postgres, {});
+    if (!postgres)
+        fmt::print("  PostgreSQL's processes could not be found, and shared the servers' cores\n");
 }
 
 /// A database of the PostgreSQL that the environment names, made afresh.
@@ -113,6 +198,7 @@ bool MeasureServer() {
     }
     MeasureMix("PostgreSQL", *store, folder.Path(), kPostgresCallsBudget);
     MeasureMix("PostgreSQL", *store, folder.Path(), kPostgresCallsBudget, kFewPlayers);
+    MeasureBalanced(*store, folder.Path());
     {
         // Each side of a connection is a file of its process. Root may raise the most that one may open, as far as
         // the system allows; the server started next inherits it.

@@ -45,8 +45,8 @@ std::optional<asio::ip::address> Hop(std::string_view hop) {
         return Address(hop.substr(1, end - 1));
     }
     // An IPv4 address with a port has one colon; an IPv6 address without brackets has more.
-    if (const std::size_t colon = hop.find(':'); colon != std::string_view::npos && hop.find(':', colon + 1) ==
-                                                                                        std::string_view::npos)
+    if (const std::size_t colon = hop.find(':');
+        colon != std::string_view::npos && hop.find(':', colon + 1) == std::string_view::npos)
         hop = hop.substr(0, colon);
     return Address(hop);
 }

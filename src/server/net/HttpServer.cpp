@@ -251,8 +251,8 @@ void HttpServer::Impl::Admit(const std::shared_ptr<Session>& session, const tcp:
     const auto& limits = m_Shared.options.limits;
     // A proxy's connections carry many players, and only the global cap holds them.
     const std::string address = m_Shared.proxies.Contains(peer.address()) ? std::string() : RateKey(peer.address());
-    const EAdmission admitted = m_Shared.connections.Add(session, address, limits.maxConnections,
-                                                         limits.connectionsPerAddress);
+    const EAdmission admitted =
+        m_Shared.connections.Add(session, address, limits.maxConnections, limits.connectionsPerAddress);
     if (admitted == EAdmission::Admitted) {
         asio::co_spawn(session->Executor(), Session::Run(session), LogFailure);
         return;

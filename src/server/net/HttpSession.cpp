@@ -164,9 +164,9 @@ asio::awaitable<void> HttpSession<Stream>::Serve() {
             // The buffer of a connection that waits holds only the first read.
             m_Buffer.shrink_to_fit();
             m_Idle = true;
+            // The server closes it sooner when it fills (PruneIdle), by how long it has waited then.
             m_IdleSince = Clock::now();
-            // The busier the server, the sooner a connection that waits gives its file back.
-            Lowest().expires_after(IdleTimeoutAt(limits, m_Server.connections.Count()));
+            Lowest().expires_after(limits.idleTimeout);
             const auto [error, bytes] = co_await m_Stream.async_read_some(m_Buffer.prepare(kFirstReadBytes), kAsTuple);
             m_Idle = false;
             if (error) {

@@ -20,8 +20,7 @@ namespace ff::server {
 struct ServerShared {
     ServerShared(ServerOptions serverOptions, ApiHandler& apiHandler)
         : options(std::move(serverOptions)), handler(apiHandler), workers(WorkerCount(options.workerThreads)),
-          byAddress(options.limits.perAddress), byTicket(options.limits.perTicket),
-          proxies(options.trustedProxies) {
+          byAddress(options.limits.perAddress), byTicket(options.limits.perTicket), proxies(options.trustedProxies) {
         if (!options.siteFolder.empty())
             site.emplace(options.siteFolder);
     }
