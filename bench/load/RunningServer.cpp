@@ -6,17 +6,26 @@
 #include <sched.h>
 #include <stdexcept>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace ff::load {
 
-void KeepTo(pid_t process, const std::vector<int>& cpus) {
+std::vector<int> AllowedCpus() {
     cpu_set_t set;
     CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &set))
+                cpus.push_back(cpu);
+    return cpus;
+}
+
+void KeepTo(pid_t process, const std::vector<int>& cpus) {
     if (cpus.empty())
-        for (unsigned cpu = 0; cpu < std::thread::hardware_concurrency(); ++cpu)
-            CPU_SET(cpu, &set);
+        return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
     for (const int cpu : cpus)
         CPU_SET(cpu, &set);
     sched_setaffinity(process, sizeof set, &set);

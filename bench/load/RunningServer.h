@@ -28,7 +28,9 @@ private:
     std::uint16_t m_Port = 0;
 };
 
-/// Keeps the process (0: this one), and whatever it starts from now on, to `cpus`; to all of them when there are none.
+/// The processors that this thread may run on.
+std::vector<int> AllowedCpus();
+/// Keeps the process (0: this thread), and whatever it starts from now on, to `cpus`; leaves it be when there are none.
 void KeepTo(pid_t process, const std::vector<int>& cpus);
 
 /// The line by which the server says where it listens, followed by the port.

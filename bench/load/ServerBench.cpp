@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
-#include <numeric>
 #include <regex>
 #include <sys/resource.h>
 #include <thread>
@@ -37,7 +36,7 @@ constexpr double kP99BudgetMilliseconds = 25;
 /// Each server of the balanced pair stands for a box of its own: it gets as many cores as the one that players reach
 /// straight, and the balancer, the players and PostgreSQL others, so that the boxes' cores and not the store's are
 /// what runs out.
-constexpr int kCoresPerServer = 3;
+constexpr int kCoresPerServer = 1;
 constexpr int kCoresOfTheBalancer = 2;
 /// Fewer than the guide's cap of connections from one address, as the simulated players all come from 127.0.0.1.
 constexpr int kBalancedPlayers = 200;
@@ -55,11 +54,11 @@ std::optional<std::string> Output(const std::string& command) {
     return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
 }
 
-/// The server has no limit of calls for the one address that all simulated players come from. Its secret is kept in
-/// `folder`, which goes when the bench ends.
+/// The server has no limit of calls nor of connections for the one address that all simulated players come from. Its
+/// secret is kept in `folder`, which goes when the bench ends.
 std::vector<std::string> ServerOptions(const std::string& store, const std::filesystem::path& folder) {
-    return {"--store",        store, "--secret",      (folder / "server.key").string(),
-            "--address-rate", "0",   "--ticket-rate", "0"};
+    return {"--store", store,           "--secret", (folder / "server.key").string(), "--address-rate",
+            "0",       "--ticket-rate", "0",        "--connections-per-address",      "0"};
 }
 
 load::LoadFigures Play(std::uint16_t port, int players) {
@@ -95,10 +94,9 @@ void MeasureMix(const std::string& name, const std::string& store, const std::fi
     ReportFailures(name, figures);
 }
 
-std::vector<int> Cores(int first, int count) {
-    std::vector<int> cores(static_cast<std::size_t>(count));
-    std::iota(cores.begin(), cores.end(), first);
-    return cores;
+/// `count` of `cpus` from `first` on.
+std::vector<int> Cores(const std::vector<int>& cpus, int first, int count) {
+    return {cpus.begin() + first, cpus.begin() + first + count};
 }
 
 /// The PostgreSQL server's first process, which starts one for each connection.
@@ -114,22 +112,25 @@ std::optional<pid_t> PostgresProcess() {
 /// The same players straight to one server, and through the guide's haproxy to two on the same store, each server
 /// held to the same cores.
 void MeasureBalanced(const std::string& store, const std::filesystem::path& folder) {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    // Those that this process was given, as `taskset` may give it fewer than the machine has.
+    const std::vector<int> allowed = load::AllowedCpus();
+    const int cores = static_cast<int>(allowed.size());
     const int othersFrom = 2 * kCoresPerServer + kCoresOfTheBalancer;
     if (cores < othersFrom + kCoresPerServer) {
-        fmt::print("  Two servers behind a balancer need {} cores\n", othersFrom + kCoresPerServer);
+        fmt::print("  Two servers behind a balancer need {} processors\n", othersFrom + kCoresPerServer);
         return;
     }
-    const std::vector<int> first = Cores(0, kCoresPerServer);
-    const std::vector<int> second = Cores(kCoresPerServer, kCoresPerServer);
-    const std::vector<int> balancer = Cores(2 * kCoresPerServer, kCoresOfTheBalancer);
-    const std::vector<int> others = Cores(othersFrom, cores - othersFrom);
+    const std::vector<int> first = Cores(allowed, 0, kCoresPerServer);
+    const std::vector<int> second = Cores(allowed, kCoresPerServer, kCoresPerServer);
+    const std::vector<int> balancer = Cores(allowed, 2 * kCoresPerServer, kCoresOfTheBalancer);
+    const std::vector<int> others = Cores(allowed, othersFrom, cores - othersFrom);
     // The players' threads, and PostgreSQL's processes for the servers' connections, start from here.
     load::KeepTo(0, others);
     const std::optional<pid_t> postgres = PostgresProcess();
     if (postgres)
         load::KeepTo(*postgres, others);
-    const std::string name = fmt::format("PostgreSQL, servers on {} cores each", kCoresPerServer);
+    const std::string name =
+        fmt::format("PostgreSQL, {} core{} a server", kCoresPerServer, kCoresPerServer == 1 ? "" : "s");
 
     double straight = 0;
     {
@@ -153,10 +154,10 @@ void MeasureBalanced(const std::string& store, const std::filesystem::path& fold
         ReportAtLeast("haproxy to two servers against straight to one: times the calls a second",
                       straight > 0 ? figures.callsPerSecond / straight : 0, "", kBalancedGoal);
     }
-    load::KeepTo(0, {});
+    load::KeepTo(0, allowed);
     if (postgres)
-        load::KeepTo(*postgres, {});
-    if (!postgres)
+        load::KeepTo(*postgres, allowed);
+    else
         fmt::print("  PostgreSQL's processes could not be found, and shared the servers' cores\n");
 }
 
