@@ -141,9 +141,17 @@ void MeasureBalanced(const std::string& store, const std::filesystem::path& fold
         Report(fmt::format("{}: straight to one, p99", name), figures.p99Milliseconds, "ms");
         ReportFailures(name + ", straight to one", figures);
     }
+    std::vector<std::string> options = ServerOptions(store, folder);
+    options.insert(options.end(), {"--trust-proxy", "127.0.0.1"});
     {
-        std::vector<std::string> options = ServerOptions(store, folder);
-        options.insert(options.end(), {"--trust-proxy", "127.0.0.1"});
+        // What the balancer's hop costs: both of the guide's servers are the same one.
+        const load::RunningServer one(options, first);
+        const load::Balancer proxy(folder, {one.Port(), one.Port()}, balancer);
+        const load::LoadFigures figures = Play(proxy.Port(), kBalancedPlayers);
+        Report(fmt::format("{}: haproxy to one, calls a second", name), figures.callsPerSecond, "");
+        ReportFailures(name + ", haproxy to one", figures);
+    }
+    {
         const load::RunningServer one(options, first);
         const load::RunningServer two(options, second);
         const load::Balancer proxy(folder, {one.Port(), two.Port()}, balancer);

@@ -27,7 +27,7 @@ std::string_view Trimmed(std::string_view text) {
 
 std::optional<asio::ip::address> Address(std::string_view text) {
     boost::system::error_code error;
-    const auto address = asio::ip::make_address(std::string(text), error);
+    auto address = asio::ip::make_address(std::string(text), error);
     if (error)
         return std::nullopt;
     return address;
