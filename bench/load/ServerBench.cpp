@@ -37,7 +37,7 @@ constexpr double kP99BudgetMilliseconds = 25;
 /// straight, and the balancer, the players and PostgreSQL others, so that the boxes' cores and not the store's are
 /// what runs out.
 constexpr int kCoresPerServer = 1;
-constexpr int kCoresOfTheBalancer = 2;
+constexpr int kCoresOfTheBalancer = 6;
 /// Fewer than the guide's cap of connections from one address, as the simulated players all come from 127.0.0.1.
 constexpr int kBalancedPlayers = 200;
 constexpr double kBalancedGoal = 1.8;
