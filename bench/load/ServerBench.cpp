@@ -35,7 +35,8 @@ constexpr double kSqliteCallsBudget = 1500;
 constexpr double kP99BudgetMilliseconds = 25;
 /// Each server of the balanced pair stands for a box of its own: it gets as many cores as the one that players reach
 /// straight, and the balancer, the players and PostgreSQL others, so that the boxes' cores and not the store's are
-/// what runs out.
+/// what runs out. One core, as a server with more drives the PostgreSQL beside it on the same machine as far as it
+/// goes; the balancer, a box of its own too, gets enough that it never waits for a core.
 constexpr int kCoresPerServer = 1;
 constexpr int kCoresOfTheBalancer = 6;
 /// Fewer than the guide's cap of connections from one address, as the simulated players all come from 127.0.0.1.
