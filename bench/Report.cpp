@@ -33,7 +33,9 @@ void Report(std::string_view what, double value, std::string_view unit, std::opt
 }
 
 void ReportAtLeast(std::string_view what, double value, std::string_view unit, double goal) {
-    fmt::print("  {:<62}{:>8.0f} {:<2}  goal {:>5} {:<2}  {}\n", what, value, unit, goal, unit,
+    // A goal under 10 is a ratio, and its tenths count.
+    const int decimals = goal < 10 ? 2 : 0;
+    fmt::print("  {:<62}{:>8.{}f} {:<2}  goal {:>5} {:<2}  {}\n", what, value, decimals, unit, goal, unit,
                value >= goal ? "ok" : "MISSED");
     std::fflush(stdout);
 }

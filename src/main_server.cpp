@@ -240,6 +240,14 @@ int main(int argc, char** argv) {
             .add_option("--player-bytes", playerBytes,
                         "Bytes of save and record that one player may keep; 1 MiB unless the settings say otherwise")
             ->check(CLI::PositiveNumber);
+    commandLine
+        .add_option("--connections-per-address", options.limits.connectionsPerAddress,
+                    "Connections open at once from one address (an IPv6 one by its /64); 0 is no limit")
+        ->capture_default_str();
+    commandLine
+        .add_option("--trust-proxy", options.trustedProxies,
+                    "A proxy's address or CIDR range, whose X-Forwarded-For or Forwarded names the client; repeatable")
+        ->allow_extra_args(false);
     double requestSeconds = std::chrono::duration<double>(options.limits.requestTimeout).count();
     commandLine
         .add_option("--request-timeout", requestSeconds,

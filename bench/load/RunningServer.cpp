@@ -3,13 +3,35 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sched.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace ff::load {
 
-RunningServer::RunningServer(const std::vector<std::string>& options) {
+std::vector<int> AllowedCpus() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &set))
+                cpus.push_back(cpu);
+    return cpus;
+}
+
+void KeepTo(pid_t process, const std::vector<int>& cpus) {
+    if (cpus.empty())
+        return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const int cpu : cpus)
+        CPU_SET(cpu, &set);
+    sched_setaffinity(process, sizeof set, &set);
+}
+
+RunningServer::RunningServer(const std::vector<std::string>& options, const std::vector<int>& cpus) {
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("foil-server");
     int pipeEnds[2];
@@ -19,6 +41,7 @@ RunningServer::RunningServer(const std::vector<std::string>& options) {
     if (m_Process < 0)
         throw std::runtime_error("can't start a process");
     if (m_Process == 0) {
+        KeepTo(0, cpus);
         dup2(pipeEnds[1], STDOUT_FILENO);
         // A line for every call would be most of what the machine does.
         if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)

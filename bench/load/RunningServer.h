@@ -13,8 +13,8 @@ namespace ff::load {
 class RunningServer {
 public:
     /// Starts the program beside this one with these options and `--port 0`, and waits until it says where it is.
-    /// Throws std::runtime_error if it doesn't.
-    explicit RunningServer(const std::vector<std::string>& options);
+    /// Throws std::runtime_error if it doesn't. It runs on `cpus` alone when any are given.
+    explicit RunningServer(const std::vector<std::string>& options, const std::vector<int>& cpus = {});
     RunningServer(const RunningServer&) = delete;
     RunningServer& operator=(const RunningServer&) = delete;
     ~RunningServer();
@@ -27,6 +27,11 @@ private:
     std::FILE* m_Output = nullptr;
     std::uint16_t m_Port = 0;
 };
+
+/// The processors that this thread may run on.
+std::vector<int> AllowedCpus();
+/// Keeps the process (0: this thread), and whatever it starts from now on, to `cpus`; leaves it be when there are none.
+void KeepTo(pid_t process, const std::vector<int>& cpus);
 
 /// The line by which the server says where it listens, followed by the port.
 inline constexpr const char* kListeningLine = "Listening on port ";

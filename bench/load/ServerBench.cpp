@@ -2,6 +2,7 @@
 // connections that it holds; and the database's own reference figure on the same PostgreSQL.
 #include "Groups.h"
 #include "Report.h"
+#include "load/Balancer.h"
 #include "load/FloodBench.h"
 #include "load/GameMix.h"
 #include "load/RunningServer.h"
@@ -11,8 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <regex>
 #include <sys/resource.h>
+#include <thread>
 
 namespace ff {
 namespace {
@@ -31,6 +34,15 @@ constexpr std::size_t kFilesOfOurOwn = 400;
 constexpr double kPostgresCallsBudget = 5000;
 constexpr double kSqliteCallsBudget = 1500;
 constexpr double kP99BudgetMilliseconds = 25;
+/// Each server of the balanced pair stands for a box of its own: it gets as many cores as the one that players reach
+/// straight, and the balancer, the players and PostgreSQL others, so that the boxes' cores and not the store's are
+/// what runs out. One core, as a server with more drives the PostgreSQL beside it on the same machine as far as it
+/// goes; the balancer, a box of its own too, gets enough that it never waits for a core.
+constexpr int kCoresPerServer = 1;
+constexpr int kCoresOfTheBalancer = 6;
+/// Fewer than the guide's cap of connections from one address, as the simulated players all come from 127.0.0.1.
+constexpr int kBalancedPlayers = 200;
+constexpr double kBalancedGoal = 1.8;
 
 /// Runs a shell command and returns what it printed, or nothing if it failed.
 std::optional<std::string> Output(const std::string& command) {
@@ -44,27 +56,25 @@ std::optional<std::string> Output(const std::string& command) {
     return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
 }
 
-/// The server has no limit of calls for the one address that all simulated players come from. Its secret is kept in
-/// `folder`, which goes when the bench ends.
+/// The server has no limit of calls nor of connections for the one address that all simulated players come from. Its
+/// secret is kept in `folder`, which goes when the bench ends.
 std::vector<std::string> ServerOptions(const std::string& store, const std::filesystem::path& folder) {
-    return {"--store",        store, "--secret",      (folder / "server.key").string(),
-            "--address-rate", "0",   "--ticket-rate", "0"};
+    return {"--store", store,           "--secret", (folder / "server.key").string(), "--address-rate",
+            "0",       "--ticket-rate", "0",        "--connections-per-address",      "0"};
 }
 
-void MeasureMix(const std::string& name, const std::string& store, const std::filesystem::path& folder, double budget,
-                int players = kPlayers) {
-    const load::RunningServer server(ServerOptions(store, folder));
-    const load::LoadFigures figures = load::RunPlayers({
-        .port = server.Port(),
+load::LoadFigures Play(std::uint16_t port, int players) {
+    return load::RunPlayers({
+        .port = port,
         .players = players,
         .ioThreads = kLoadThreads,
         .duration = kDuration,
         .login = load::GameLogin,
         .play = load::GamePlay,
     });
-    ReportAtLeast(fmt::format("{}: calls a second, {} players", name, players), figures.callsPerSecond, "", budget);
-    Report(fmt::format("{}: p50", name), figures.p50Milliseconds, "ms");
-    Report(fmt::format("{}: p99", name), figures.p99Milliseconds, "ms", kP99BudgetMilliseconds);
+}
+
+void ReportFailures(const std::string& name, const load::LoadFigures& figures) {
     Report(fmt::format("{}: failed calls", name), static_cast<double>(figures.failures), "", 0);
     for (const auto& [status, those] : figures.failuresByStatus) {
         std::string operations;
@@ -74,6 +84,91 @@ void MeasureMix(const std::string& name, const std::string& store, const std::fi
                    status == 0 ? std::string("unanswered") : fmt::format("with status {}", status),
                    operations.substr(1), those.first);
     }
+}
+
+void MeasureMix(const std::string& name, const std::string& store, const std::filesystem::path& folder, double budget,
+                int players = kPlayers) {
+    const load::RunningServer server(ServerOptions(store, folder));
+    const load::LoadFigures figures = Play(server.Port(), players);
+    ReportAtLeast(fmt::format("{}: calls a second, {} players", name, players), figures.callsPerSecond, "", budget);
+    Report(fmt::format("{}: p50", name), figures.p50Milliseconds, "ms");
+    Report(fmt::format("{}: p99", name), figures.p99Milliseconds, "ms", kP99BudgetMilliseconds);
+    ReportFailures(name, figures);
+}
+
+/// `count` of `cpus` from `first` on.
+std::vector<int> Cores(const std::vector<int>& cpus, int first, int count) {
+    return {cpus.begin() + first, cpus.begin() + first + count};
+}
+
+/// The PostgreSQL server's first process, which starts one for each connection.
+std::optional<pid_t> PostgresProcess() {
+    const auto folder = Output("psql -Atc 'SHOW data_directory'");
+    if (!folder)
+        return std::nullopt;
+    std::ifstream file(std::filesystem::path(folder->substr(0, folder->find_last_not_of('\n') + 1)) / "postmaster.pid");
+    pid_t process = 0;
+    return file >> process ? std::optional(process) : std::nullopt;
+}
+
+/// The same players straight to one server, and through the guide's haproxy to two on the same store, each server
+/// held to the same cores.
+void MeasureBalanced(const std::string& store, const std::filesystem::path& folder) {
+    // Those that this process was given, as `taskset` may give it fewer than the machine has.
+    const std::vector<int> allowed = load::AllowedCpus();
+    const int cores = static_cast<int>(allowed.size());
+    const int othersFrom = 2 * kCoresPerServer + kCoresOfTheBalancer;
+    if (cores < othersFrom + kCoresPerServer) {
+        fmt::print("  Two servers behind a balancer need {} processors\n", othersFrom + kCoresPerServer);
+        return;
+    }
+    const std::vector<int> first = Cores(allowed, 0, kCoresPerServer);
+    const std::vector<int> second = Cores(allowed, kCoresPerServer, kCoresPerServer);
+    const std::vector<int> balancer = Cores(allowed, 2 * kCoresPerServer, kCoresOfTheBalancer);
+    const std::vector<int> others = Cores(allowed, othersFrom, cores - othersFrom);
+    // The players' threads, and PostgreSQL's processes for the servers' connections, start from here.
+    load::KeepTo(0, others);
+    const std::optional<pid_t> postgres = PostgresProcess();
+    if (postgres)
+        load::KeepTo(*postgres, others);
+    const std::string name =
+        fmt::format("PostgreSQL, {} core{} a server", kCoresPerServer, kCoresPerServer == 1 ? "" : "s");
+
+    double straight = 0;
+    {
+        const load::RunningServer server(ServerOptions(store, folder), first);
+        const load::LoadFigures figures = Play(server.Port(), kBalancedPlayers);
+        straight = figures.callsPerSecond;
+        Report(fmt::format("{}: straight to one, calls a second, {} players", name, kBalancedPlayers), straight, "");
+        Report(fmt::format("{}: straight to one, p99", name), figures.p99Milliseconds, "ms");
+        ReportFailures(name + ", straight to one", figures);
+    }
+    std::vector<std::string> options = ServerOptions(store, folder);
+    options.insert(options.end(), {"--trust-proxy", "127.0.0.1"});
+    {
+        // What the balancer's hop costs: both of the guide's servers are the same one.
+        const load::RunningServer one(options, first);
+        const load::Balancer proxy(folder, {one.Port(), one.Port()}, balancer);
+        const load::LoadFigures figures = Play(proxy.Port(), kBalancedPlayers);
+        Report(fmt::format("{}: haproxy to one, calls a second", name), figures.callsPerSecond, "");
+        ReportFailures(name + ", haproxy to one", figures);
+    }
+    {
+        const load::RunningServer one(options, first);
+        const load::RunningServer two(options, second);
+        const load::Balancer proxy(folder, {one.Port(), two.Port()}, balancer);
+        const load::LoadFigures figures = Play(proxy.Port(), kBalancedPlayers);
+        Report(fmt::format("{}: haproxy to two, calls a second", name), figures.callsPerSecond, "");
+        Report(fmt::format("{}: haproxy to two, p99", name), figures.p99Milliseconds, "ms");
+        ReportFailures(name + ", haproxy to two", figures);
+        ReportAtLeast("haproxy to two servers against straight to one: times the calls a second",
+                      straight > 0 ? figures.callsPerSecond / straight : 0, "", kBalancedGoal);
+    }
+    load::KeepTo(0, allowed);
+    if (postgres)
+        load::KeepTo(*postgres, allowed);
+    else
+        fmt::print("  PostgreSQL's processes could not be found, and shared the servers' cores\n");
 }
 
 /// A database of the PostgreSQL that the environment names, made afresh.
@@ -116,6 +211,7 @@ bool MeasureServer() {
     }
     MeasureMix("PostgreSQL", *store, folder.Path(), kPostgresCallsBudget);
     MeasureMix("PostgreSQL", *store, folder.Path(), kPostgresCallsBudget, kFewPlayers);
+    MeasureBalanced(*store, folder.Path());
     {
         // Each side of a connection is a file of its process. Root may raise the most that one may open, as far as
         // the system allows; the server started next inherits it.

@@ -61,10 +61,17 @@ struct RawAnswer {
     }
 };
 
-/// A connection to 127.0.0.1 that sends whatever bytes it is given.
+/// A connection to 127.0.0.1 that sends whatever bytes it is given, from `from` when that is given (any 127.x.y.z is
+/// this machine's).
 class RawConnection {
 public:
-    explicit RawConnection(int port) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit RawConnection(int port, const char* from = nullptr) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (from) {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            EXPECT_EQ(inet_pton(AF_INET, from, &source.sin_addr), 1) << from;
+            EXPECT_EQ(bind(m_Socket, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << from;
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));

@@ -1,27 +1,40 @@
 #include "server/net/Connections.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <boost/asio/post.hpp>
 
 namespace ff::server {
 
-bool Connections::Add(const std::shared_ptr<Connection>& connection, std::size_t limit) {
+EAdmission Connections::Add(const std::shared_ptr<Connection>& connection, const std::string& address,
+                            std::size_t limit, std::size_t perAddress) {
     const std::lock_guard lock(m_Mutex);
     if (m_Open.size() >= limit)
-        return false;
-    m_Open.emplace(connection.get(), connection);
-    return true;
+        return EAdmission::ServerFull;
+    if (!address.empty()) {
+        std::size_t& fromThere = m_ByAddress[address];
+        if (perAddress > 0 && fromThere >= perAddress)
+            return EAdmission::AddressFull;
+        ++fromThere;
+    }
+    m_Open.emplace(connection.get(), Open{connection, address});
+    m_Count.store(m_Open.size(), std::memory_order_relaxed);
+    return EAdmission::Admitted;
 }
 
 void Connections::Remove(const Connection* connection) {
     const std::lock_guard lock(m_Mutex);
-    m_Open.erase(connection);
-}
-
-std::size_t Connections::Count() const {
-    const std::lock_guard lock(m_Mutex);
-    return m_Open.size();
+    const auto place = m_Open.find(connection);
+    if (place == m_Open.end())
+        return;
+    if (const std::string& address = place->second.address; !address.empty()) {
+        const auto counted = m_ByAddress.find(address);
+        if (counted != m_ByAddress.end() && --counted->second == 0)
+            m_ByAddress.erase(counted);
+    }
+    m_Open.erase(place);
+    m_Count.store(m_Open.size(), std::memory_order_relaxed);
 }
 
 void Connections::Post(const std::function<void(Connection&)>& action) const {
@@ -30,8 +43,8 @@ void Connections::Post(const std::function<void(Connection&)>& action) const {
     {
         const std::lock_guard lock(m_Mutex);
         open.reserve(m_Open.size());
-        for (const auto& [key, connection] : m_Open)
-            if (auto held = connection.lock())
+        for (const auto& [key, entry] : m_Open)
+            if (auto held = entry.connection.lock())
                 open.push_back(std::move(held));
     }
     for (auto& connection : open)
@@ -39,6 +52,18 @@ void Connections::Post(const std::function<void(Connection&)>& action) const {
             if (const auto held = weak.lock())
                 action(*held);
         });
+}
+
+std::chrono::milliseconds IdleTimeoutAt(const ServerLimits& limits, std::size_t open) {
+    const auto busiest = std::min(limits.busyIdleTimeout, limits.idleTimeout);
+    const double busyFrom = limits.busyShare * static_cast<double>(limits.maxConnections);
+    const double count = static_cast<double>(open);
+    if (count <= busyFrom || limits.maxConnections == 0)
+        return limits.idleTimeout;
+    const double room = std::clamp((static_cast<double>(limits.maxConnections) - count) /
+                                       std::max(1.0, static_cast<double>(limits.maxConnections) - busyFrom),
+                                   0.0, 1.0);
+    return busiest + std::chrono::duration_cast<std::chrono::milliseconds>((limits.idleTimeout - busiest) * room);
 }
 
 } // namespace ff::server

@@ -42,6 +42,10 @@ constexpr auto kAcceptRetry = std::chrono::milliseconds{100};
 constexpr auto kStopPoll = std::chrono::milliseconds{10};
 // After the grace, connections still open are dropped, and this long is left for them to go.
 constexpr auto kDropTime = std::chrono::milliseconds{500};
+// How often a busy server looks for connections that have waited longer than its load now allows.
+constexpr auto kPruneInterval = std::chrono::seconds{1};
+// Refused connections are told in the log at most this often, so that a flood of them doesn't flood it too.
+constexpr auto kRefusalLogInterval = std::chrono::seconds{60};
 
 int CoreCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -111,9 +115,13 @@ public:
 private:
     asio::awaitable<void> Accept();
     asio::awaitable<void> WatchStop();
+    /// While more than the busy share is open, closes the connections that have waited longer than the load allows.
+    asio::awaitable<void> PruneIdle();
     /// Until every connection has closed, or the time is up.
     asio::awaitable<void> AwaitConnectionsClosed(std::chrono::milliseconds time);
     void Start(tcp::socket socket);
+    template <class Session>
+    void Admit(const std::shared_ptr<Session>& session, const tcp::endpoint& peer);
 
     ServerShared m_Shared;
     std::optional<asio::ssl::context> m_Tls;
@@ -121,6 +129,10 @@ private:
     asio::io_context m_Io;
     asio::strand<asio::io_context::executor_type> m_Control; ///< The acceptor's and Stop's.
     tcp::acceptor m_Acceptor{m_Control};
+    asio::steady_timer m_Prune{m_Control};
+    // The acceptor's strand alone touches these.
+    std::uint64_t m_Refused = 0; ///< Since the last line about them.
+    std::chrono::steady_clock::time_point m_RefusalLogged;
     std::uint16_t m_Port = 0;
     std::array<int, 2> m_StopPipe{-1, -1};
     asio::posix::stream_descriptor m_StopReader;
@@ -178,6 +190,7 @@ void HttpServer::Impl::Run() {
     Log::Info("Serving {} at port {}", m_Tls ? "https" : "http", Port());
     asio::co_spawn(m_Control, WatchStop(), LogFailure);
     asio::co_spawn(m_Control, Accept(), LogFailure);
+    asio::co_spawn(m_Control, PruneIdle(), LogFailure);
     std::vector<std::thread> threads;
     for (int i = 1; i < m_IoThreads; ++i)
         threads.emplace_back([this] { m_Io.run(); });
@@ -225,16 +238,34 @@ void HttpServer::Impl::Start(tcp::socket socket) {
     // Answers go out whole at once; waiting for more to send only delays them.
     if (socket.set_option(tcp::no_delay(true), error))
         return;
-    const auto limit = m_Shared.options.limits.maxConnections;
-    if (m_Tls) {
-        auto session = std::make_shared<HttpSession<TlsStream>>(
-            TlsStream(boost::beast::tcp_stream(std::move(socket)), *m_Tls), m_Shared, peer);
-        if (m_Shared.connections.Add(session, limit))
-            asio::co_spawn(session->Executor(), HttpSession<TlsStream>::Run(session), LogFailure);
-    } else {
-        auto session = std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), m_Shared, peer);
-        if (m_Shared.connections.Add(session, limit))
-            asio::co_spawn(session->Executor(), HttpSession<PlainStream>::Run(session), LogFailure);
+    if (m_Tls)
+        Admit(std::make_shared<HttpSession<TlsStream>>(TlsStream(boost::beast::tcp_stream(std::move(socket)), *m_Tls),
+                                                       m_Shared, peer),
+              peer);
+    else
+        Admit(std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), m_Shared, peer), peer);
+}
+
+template <class Session>
+void HttpServer::Impl::Admit(const std::shared_ptr<Session>& session, const tcp::endpoint& peer) {
+    const auto& limits = m_Shared.options.limits;
+    // A proxy's connections carry many players, and only the global cap holds them.
+    const std::string address = m_Shared.proxies.Contains(peer.address()) ? std::string() : RateKey(peer.address());
+    const EAdmission admitted =
+        m_Shared.connections.Add(session, address, limits.maxConnections, limits.connectionsPerAddress);
+    if (admitted == EAdmission::Admitted) {
+        asio::co_spawn(session->Executor(), Session::Run(session), LogFailure);
+        return;
+    }
+    // Closed with nothing said, as the session goes: an answer would cost what the cap is there to save.
+    ++m_Refused;
+    if (const auto now = std::chrono::steady_clock::now();
+        m_RefusalLogged == std::chrono::steady_clock::time_point() || now - m_RefusalLogged >= kRefusalLogInterval) {
+        Log::Warning("Refused {} connections since the last such line, the last from {} ({})", m_Refused,
+                     AddressText(peer.address()),
+                     admitted == EAdmission::AddressFull ? "too many from that address" : "the server is full");
+        m_Refused = 0;
+        m_RefusalLogged = now;
     }
 }
 
@@ -245,6 +276,7 @@ asio::awaitable<void> HttpServer::Impl::WatchStop() {
     boost::system::error_code error;
     if (m_Acceptor.close(error))
         Log::Warning("Can't stop listening: {}", error.message());
+    m_Prune.cancel();
     m_Shared.connections.Post([](Connection& connection) { connection.CloseIfIdle(); });
 
     co_await AwaitConnectionsClosed(m_Shared.options.limits.stopGrace);
@@ -257,6 +289,20 @@ asio::awaitable<void> HttpServer::Impl::WatchStop() {
     }
     if (m_StopReader.close(error))
         Log::Warning("Can't close the pipe that stops the server: {}", error.message());
+}
+
+asio::awaitable<void> HttpServer::Impl::PruneIdle() {
+    const auto& limits = m_Shared.options.limits;
+    while (!m_Shared.stopping) {
+        m_Prune.expires_after(kPruneInterval);
+        if (const auto [error] = co_await m_Prune.async_wait(kAsTuple); error || m_Shared.stopping)
+            break;
+        const std::size_t open = m_Shared.connections.Count();
+        if (static_cast<double>(open) <= limits.busyShare * static_cast<double>(limits.maxConnections))
+            continue;
+        const auto before = std::chrono::steady_clock::now() - IdleTimeoutAt(limits, open);
+        m_Shared.connections.Post([before](Connection& connection) { connection.CloseIfIdleSince(before); });
+    }
 }
 
 asio::awaitable<void> HttpServer::Impl::AwaitConnectionsClosed(std::chrono::milliseconds time) {

@@ -104,8 +104,9 @@ std::string RateKey(const asio::ip::address& address) {
 
 template <class Stream>
 HttpSession<Stream>::HttpSession(Stream stream, ServerShared& server, const asio::ip::tcp::endpoint& peer)
-    : m_Stream(std::move(stream)), m_Server(server), m_Address(AddressText(peer.address())),
-      m_RateKey(RateKey(peer.address())) {}
+    : m_Stream(std::move(stream)), m_Server(server), m_PeerAddress(AddressText(peer.address())),
+      m_PeerRateKey(RateKey(peer.address())), m_FromProxy(server.proxies.Contains(peer.address())),
+      m_Address(m_PeerAddress), m_RateKey(m_PeerRateKey) {}
 
 template <class Stream>
 HttpSession<Stream>::~HttpSession() {
@@ -125,6 +126,12 @@ asio::any_io_executor HttpSession<Stream>::Executor() {
 template <class Stream>
 void HttpSession<Stream>::CloseIfIdle() {
     if (m_Idle)
+        Lowest().cancel();
+}
+
+template <class Stream>
+void HttpSession<Stream>::CloseIfIdleSince(Clock::time_point before) {
+    if (m_Idle && m_IdleSince < before)
         Lowest().cancel();
 }
 
@@ -157,6 +164,8 @@ asio::awaitable<void> HttpSession<Stream>::Serve() {
             // The buffer of a connection that waits holds only the first read.
             m_Buffer.shrink_to_fit();
             m_Idle = true;
+            // The server closes it sooner when it fills (PruneIdle), by how long it has waited then.
+            m_IdleSince = Clock::now();
             Lowest().expires_after(limits.idleTimeout);
             const auto [error, bytes] = co_await m_Stream.async_read_some(m_Buffer.prepare(kFirstReadBytes), kAsTuple);
             m_Idle = false;
@@ -181,8 +190,11 @@ asio::awaitable<bool> HttpSession<Stream>::ServeOne() {
     parser.header_limit(static_cast<std::uint32_t>(std::min<std::size_t>(limits.maxHeaderBytes, UINT32_MAX)));
     parser.body_limit(limits.maxBodyBytes);
     m_Request = "-";
+    m_Address = m_PeerAddress;
+    m_RateKey = m_PeerRateKey;
     if (const auto [error, bytes] = co_await http::async_read_header(m_Stream, m_Buffer, parser, kAsTuple); error)
         co_return co_await RefuseRead(error);
+    FindClient(parser);
 
     const auto& request = parser.get();
     const std::string_view target = request.target();
@@ -407,6 +419,23 @@ asio::awaitable<void> HttpSession<Stream>::Shutdown() {
         }
     }
     Lowest().close();
+}
+
+template <class Stream>
+void HttpSession<Stream>::FindClient(const Parser& parser) {
+    if (!m_FromProxy)
+        return;
+    const auto lines = [&](std::string_view name) {
+        std::vector<std::string_view> values;
+        for (auto [line, end] = parser.get().equal_range(name); line != end; ++line)
+            values.push_back(line->value());
+        return values;
+    };
+    // A proxy whose hop isn't an address leaves the call its own.
+    if (const auto client = ForwardedClient(lines("X-Forwarded-For"), lines("Forwarded"))) {
+        m_Address = AddressText(*client);
+        m_RateKey = RateKey(*client);
+    }
 }
 
 template <class Stream>

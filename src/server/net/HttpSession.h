@@ -40,6 +40,7 @@ public:
 
     boost::asio::any_io_executor Executor() override;
     void CloseIfIdle() override;
+    void CloseIfIdleSince(Clock::time_point before) override;
     void Close() override;
 
 private:
@@ -61,15 +62,21 @@ private:
     boost::asio::awaitable<void> Shutdown();
 
     bool KeepsAlive(const Parser& parser) const;
+    /// Who sent this request: the peer, or the client that a trusted proxy names.
+    void FindClient(const Parser& parser);
 
     Stream m_Stream;
     ServerShared& m_Server;
     boost::beast::flat_buffer m_Buffer;
-    std::string m_Address;
+    std::string m_PeerAddress;
+    std::string m_PeerRateKey;
+    bool m_FromProxy = false;
+    std::string m_Address; ///< The request's client, which the log and the handler are told.
     std::string m_RateKey;
     std::string m_Request; ///< "METHOD PATH" of the request being served, for the log; never its headers.
     bool m_ApiPath = false;
     bool m_Idle = false;
+    Clock::time_point m_IdleSince;
     bool m_PeerGone = false;
     bool m_InputLeft = false; ///< A refused request's body may still be coming.
 };

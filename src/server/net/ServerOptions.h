@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ff::server {
 
@@ -29,6 +30,13 @@ struct ServerLimits {
     RateLimit perTicket{10, 50};
     /// Connections past this are closed as soon as they are accepted.
     std::size_t maxConnections = 30'000;
+    /// The same, from one address (an IPv6 one by its /64), so that one client can't hold every file; 0 lifts it.
+    /// A trusted proxy's connections carry many players, so they count only towards `maxConnections`.
+    std::size_t connectionsPerAddress = 256;
+    /// Once more than this share of `maxConnections` is open, the idle timeout shrinks in step with what is left,
+    /// down to `busyIdleTimeout` at the cap, and connections that have waited longer than that are closed.
+    double busyShare = 0.5;
+    std::chrono::milliseconds busyIdleTimeout{5'000};
     /// How long Stop waits for requests under way before it drops their connections.
     std::chrono::milliseconds stopGrace{10'000};
 };
@@ -43,6 +51,10 @@ struct ServerOptions {
     std::filesystem::path keyFile;
     /// Files served to GET and HEAD at every other path; none when empty.
     std::filesystem::path siteFolder;
+    /// Addresses or CIDR ranges ("10.0.0.0/8", "fd00::/8") of the proxies in front. A call from one of them is the
+    /// client's named by the last hop of X-Forwarded-For (or else of Forwarded); from anywhere else those headers are
+    /// ignored.
+    std::vector<std::string> trustedProxies;
     ServerLimits limits;
 };
 

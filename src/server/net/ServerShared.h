@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/net/ApiHandler.h"
+#include "server/net/ClientAddress.h"
 #include "server/net/Connections.h"
 #include "server/net/RateLimiter.h"
 #include "server/net/ServerOptions.h"
@@ -19,7 +20,7 @@ namespace ff::server {
 struct ServerShared {
     ServerShared(ServerOptions serverOptions, ApiHandler& apiHandler)
         : options(std::move(serverOptions)), handler(apiHandler), workers(WorkerCount(options.workerThreads)),
-          byAddress(options.limits.perAddress), byTicket(options.limits.perTicket) {
+          byAddress(options.limits.perAddress), byTicket(options.limits.perTicket), proxies(options.trustedProxies) {
         if (!options.siteFolder.empty())
             site.emplace(options.siteFolder);
     }
@@ -34,6 +35,7 @@ struct ServerShared {
     RateLimiter byAddress;
     RateLimiter byTicket;
     TicketOwners ticketOwners;
+    TrustedNetworks proxies;
     std::optional<SiteFolder> site;
     Connections connections;
     /// Set first thing by Stop, so that whatever is answered from then on closes its connection.

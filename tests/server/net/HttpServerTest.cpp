@@ -224,6 +224,128 @@ TEST_F(HttpServerTest, StopAnswersTheCallsUnderWayAndClosesTheRest) {
     m_Server->Join();
 }
 
+/// Polls until a fresh connection from `from` is served, as the server notices a close in its own time.
+bool IsServedSoon(std::uint16_t port, const std::string& from) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+        RawClient client("127.0.0.1", port, nullptr, from);
+        if (StatusOf(client.Call(GetRequest("/health"))) == 200)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(HttpServerTest, ConnectionsFromOneAddressAreCappedWhileOtherAddressesConnect) {
+    ServerOptions options = TestOptions();
+    options.limits.connectionsPerAddress = 8;
+    Start(options);
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (std::size_t i = 0; i < options.limits.connectionsPerAddress; ++i) {
+        held.push_back(std::make_unique<RawClient>("127.0.0.1", Port(), nullptr, "127.0.0.2"));
+        ASSERT_EQ(StatusOf(held.back()->Call(GetRequest("/health"))), 200) << i;
+    }
+    RawClient over("127.0.0.1", Port(), nullptr, "127.0.0.2");
+    EXPECT_TRUE(over.IsClosedByServer());
+    RawClient other("127.0.0.1", Port(), nullptr, "127.0.0.3");
+    EXPECT_EQ(StatusOf(other.Call(PostRequest("Tick", "{}"))), 200);
+    ASSERT_EQ(m_Handler.Calls().size(), 1U);
+    EXPECT_EQ(m_Handler.Calls()[0].address, "127.0.0.3");
+
+    // Each of the held ones still serves, and one that closes gives its place back.
+    EXPECT_EQ(StatusOf(held.front()->Call(GetRequest("/health"))), 200);
+    held.pop_back();
+    EXPECT_TRUE(IsServedSoon(Port(), "127.0.0.2"));
+}
+
+TEST_F(HttpServerTest, IdleConnectionsAreClosedSoonerAsTheServerFills) {
+    ServerOptions options = TestOptions();
+    options.limits.maxConnections = 10;
+    options.limits.busyShare = 0.5;
+    options.limits.busyIdleTimeout = std::chrono::milliseconds(100);
+    Start(options);
+    ASSERT_EQ(options.limits.idleTimeout, std::chrono::minutes(1)) << "far longer than a client's read waits";
+    std::vector<std::unique_ptr<RawClient>> idle;
+    // The first ones start to wait on a quiet server, the last on a full one.
+    for (std::size_t i = 0; i < options.limits.maxConnections; ++i) {
+        idle.push_back(std::make_unique<RawClient>("127.0.0.1", Port(), nullptr, "127.0.0." + std::to_string(2 + i)));
+        ASSERT_EQ(StatusOf(idle.back()->Call(GetRequest("/health"))), 200) << i;
+    }
+    for (std::size_t i = 0; i < idle.size(); ++i)
+        EXPECT_TRUE(idle[i]->IsClosedByServer()) << i;
+    // Once they have gone, the server takes new players.
+    EXPECT_TRUE(IsServedSoon(Port(), "127.0.0.2"));
+}
+
+TEST_F(HttpServerTest, ATrustedProxyNamesTheClientAndNoOneElseDoes) {
+    ServerOptions options = TestOptions();
+    options.trustedProxies = {"127.0.0.4", "127.0.1.0/24", "2001:db8::/32"};
+    Start(options);
+    struct Case {
+        const char* what;
+        const char* from;
+        std::string headers;
+        const char* client; ///< What the handler is told.
+    };
+    const Case cases[] = {
+        {"a client that names another", "127.0.0.1", "X-Forwarded-For: 203.0.113.9\r\n", "127.0.0.1"},
+        {"the same in Forwarded", "127.0.0.5", "Forwarded: for=203.0.113.9\r\n", "127.0.0.5"},
+        {"the proxy's last hop", "127.0.0.4", "X-Forwarded-For: 198.51.100.1, 203.0.113.7\r\n", "203.0.113.7"},
+        {"the last of two lines, with a port", "127.0.1.9",
+         "X-Forwarded-For: 198.51.100.1\r\nX-Forwarded-For: 203.0.113.8:4711\r\n", "203.0.113.8"},
+        {"an IPv6 hop in Forwarded", "127.0.0.4",
+         "Forwarded: for=198.51.100.1;proto=http, For=\"[2001:db8:cafe::17]:4711\";by=x\r\n", "2001:db8:cafe::17"},
+        {"X-Forwarded-For over Forwarded", "127.0.0.4",
+         "Forwarded: for=198.51.100.1\r\nX-Forwarded-For: 2001:db8::1\r\n", "2001:db8::1"},
+        {"a hop that is no address", "127.0.0.4", "X-Forwarded-For: 203.0.113.7, unknown\r\n", "127.0.0.4"},
+        {"a hidden one", "127.0.0.4", "Forwarded: for=_gateway\r\n", "127.0.0.4"},
+        {"no header", "127.0.0.4", "", "127.0.0.4"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        RawClient client("127.0.0.1", Port(), nullptr, test.from);
+        const std::size_t before = m_Handler.Calls().size();
+        ASSERT_EQ(StatusOf(client.Call(PostRequest("Tick", "{}", test.headers))), 200);
+        ASSERT_EQ(m_Handler.Calls().size(), before + 1);
+        EXPECT_EQ(m_Handler.Calls().back().address, test.client);
+    }
+}
+
+TEST_F(HttpServerTest, TheLimitsFollowTheClientThatATrustedProxyNames) {
+    ServerOptions options = TestOptions();
+    options.trustedProxies = {"127.0.0.4"};
+    options.limits.perAddress = {0.01, 2}; // one call every 100 s after the first two
+    options.limits.connectionsPerAddress = 2;
+    Start(options);
+    const auto call = [](const std::string& client) {
+        return PostRequest("Tick", "{}", "X-Forwarded-For: " + client + "\r\n");
+    };
+
+    // The proxy's connections carry many players: the cap of one address doesn't hold them.
+    std::vector<std::unique_ptr<RawClient>> proxy;
+    for (int i = 0; i < 4; ++i) {
+        proxy.push_back(std::make_unique<RawClient>("127.0.0.1", Port(), nullptr, "127.0.0.4"));
+        ASSERT_EQ(StatusOf(proxy.back()->Call(GetRequest("/health"))), 200) << i;
+    }
+    EXPECT_EQ(StatusOf(proxy[0]->Call(call("203.0.113.1"))), 200);
+    EXPECT_EQ(StatusOf(proxy[1]->Call(call("203.0.113.1"))), 200);
+    EXPECT_EQ(StatusOf(proxy[2]->Call(call("203.0.113.1"))), 429);
+    EXPECT_EQ(StatusOf(proxy[3]->Call(call("203.0.113.2"))), 200);
+    // An IPv6 client counts by its /64 behind the proxy as well.
+    EXPECT_EQ(StatusOf(proxy[0]->Call(call("2001:db8:1:2::a"))), 200);
+    EXPECT_EQ(StatusOf(proxy[0]->Call(call("2001:db8:1:2::b"))), 200);
+    EXPECT_EQ(StatusOf(proxy[0]->Call(call("2001:db8:1:2::c"))), 429);
+
+    // A client that names a new address each time is still one address, and one of two connections.
+    RawClient direct("127.0.0.1", Port(), nullptr, "127.0.0.5");
+    EXPECT_EQ(StatusOf(direct.Call(call("203.0.113.3"))), 200);
+    EXPECT_EQ(StatusOf(direct.Call(call("203.0.113.4"))), 200);
+    EXPECT_EQ(StatusOf(direct.Call(call("203.0.113.5"))), 429);
+    RawClient second("127.0.0.1", Port(), nullptr, "127.0.0.5");
+    RawClient third("127.0.0.1", Port(), nullptr, "127.0.0.5");
+    EXPECT_TRUE(third.IsClosedByServer());
+}
+
 TEST(HttpServerOpening, FailsWithAReasonWhenItCantListen) {
     FakeHandler handler;
     ServerOptions options = TestOptions();
@@ -238,6 +360,13 @@ TEST(HttpServerOpening, FailsWithAReasonWhenItCantListen) {
     options.certificateFile = "/nonexistent/server.pem";
     options.keyFile = "/nonexistent/server.key";
     EXPECT_THROW(open(), ServerError);
+    options.certificateFile.clear();
+    options.keyFile.clear();
+    for (const char* proxy : {"10.0.0.0/33", "fd00::/129", "10.0.0.0/", "a proxy", "10.0.0.1/8x"}) {
+        SCOPED_TRACE(proxy);
+        options.trustedProxies = {proxy};
+        EXPECT_THROW(open(), ServerError);
+    }
 }
 
 } // namespace

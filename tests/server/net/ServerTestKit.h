@@ -121,13 +121,20 @@ inline int StatusOf(const std::optional<Reply>& reply) {
     return reply ? reply->status : 0;
 }
 
-/// A connection that sends what it is given, plain or through TLS. Every read gives up after a few seconds, so a
-/// test fails rather than hangs.
+/// A connection that sends what it is given, plain or through TLS, from `from` when that is given (any 127.x.y.z is
+/// this machine's). Every read gives up after a few seconds, so a test fails rather than hangs.
 class RawClient {
 public:
-    RawClient(const std::string& address, std::uint16_t port, SSL_CTX* tls = nullptr) {
+    RawClient(const std::string& address, std::uint16_t port, SSL_CTX* tls = nullptr, const std::string& from = "") {
         const bool v6 = address.find(':') != std::string::npos;
         m_Socket = socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
+        if (!from.empty() && !v6) {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+            if (bind(m_Socket, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0)
+                return;
+        }
         timeval wait{5, 0};
         setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         int one = 1;
