@@ -292,7 +292,9 @@ TEST_P(BackendTest, SupportFindsAPlayerByEveryKindOfDeviceAndSendsOnlyGrantsThat
     };
     Client desktop = log("desk-7", EIdentityKind::Custom), android = log("phone-3", EIdentityKind::AndroidDevice),
            ios = log("pad-1", EIdentityKind::IosDevice), twin = log("phone-3", EIdentityKind::Custom);
-    EXPECT_FALSE(ios.Try(&BackendClient::Link, Identity{EIdentityKind::AndroidGameService, "profile-9"}, false));
+    Identity profile{EIdentityKind::AndroidGameService, "profile-9"};
+    profile.proof.password = "pads secret";
+    EXPECT_FALSE(ios.Try(&BackendClient::Link, profile, false));
 
     const struct {
         std::string player;
