@@ -1,5 +1,6 @@
 // Gem vouchers that a client keeps and shows again, to a running foil-server. Only an account's newest voucher pays,
-// once, within its days; every other attempt is refused with a code that says why, and gives its new account nothing.
+// once, within its days, and none of an erased account; every other attempt is refused with a code that says why, and
+// gives its new account nothing.
 #include "server/ServerAttackKit.h"
 
 #include "server/rules/GemVoucher.h"
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(, ServerVouchersTest, testing::ValuesIn(StoresToTest())
     return std::string(param.param == EStore::Sqlite ? "ServerOnSqlite" : "ServerOnPostgres");
 });
 
-TEST_P(ServerVouchersTest, OnlyTheNewestVoucherOfAnErasedAccountPaysOnceWithinItsDays) {
+TEST_P(ServerVouchersTest, OnlyTheNewestVoucherPaysOnceAndNoneOfAnErasedAccount) {
     // Ann asks for her account to be erased, plays on for some days with the same login, and stops. Her phone keeps
     // every voucher that she was given on the way.
     ASSERT_EQ(Function(m_Ann, "MarkDeletion", {{"cancelDelete", false}}), "True");
@@ -68,6 +69,11 @@ TEST_P(ServerVouchersTest, OnlyTheNewestVoucherOfAnErasedAccountPaysOnceWithinIt
     EXPECT_EQ(StartFromSave("thief-0", kept[0]), Refused(EBackendError::VoucherReplaced));
     EXPECT_EQ(State(m_Ann), before) << "an older voucher takes nothing from an account that is still there";
 
+    // Her newest moves her gems to a new account once: no gem is ever in two.
+    EXPECT_EQ(StartFromSave("new-phone", kept[2]), "30, has 30");
+    EXPECT_EQ(Gems(m_Ann), "0");
+    EXPECT_EQ(StartFromSave("thief-1", kept[2]), Refused(EBackendError::VoucherSpent));
+
     // Past her grace the upkeep erases her account, and her phone's next login makes a new one.
     m_Server.Restart(kStart + std::chrono::days(m_Rules.deletionGraceDays) + 1h);
     Player phone = LogIn("phone");
@@ -79,17 +85,15 @@ TEST_P(ServerVouchersTest, OnlyTheNewestVoucherOfAnErasedAccountPaysOnceWithinIt
     const struct {
         const char* device;
         std::string voucher;
-        std::string answer;
     } attempts[] = {
-        {"thief-1", kept[0], Refused(EBackendError::VoucherReplaced)},
-        {"thief-2", kept[1], Refused(EBackendError::VoucherReplaced)},
-        {"thief-3", FirstFormat(m_Ann.id, 30, played), Refused(EBackendError::VoucherReplaced)},
-        {"phone", kept[2], "30, has 30"},
-        {"thief-4", kept[2], Refused(EBackendError::VoucherSpent)},
+        {"phone", kept[2]},
+        {"thief-2", kept[0]},
+        {"thief-3", kept[1]},
+        {"thief-4", FirstFormat(m_Ann.id, 30, played)},
     };
     for (const auto& attempt : attempts) {
         SCOPED_TRACE(attempt.device);
-        EXPECT_EQ(StartFromSave(attempt.device, attempt.voucher), attempt.answer);
+        EXPECT_EQ(StartFromSave(attempt.device, attempt.voucher), Refused(EBackendError::VoucherVoid));
     }
 
     // Bob's voucher, never shown, outlives its days.

@@ -32,9 +32,10 @@ enum class EBackendError {
     PlayerDataFull = 30,
     /// A quest claim of a run that the backend hasn't seen saved yet. Once the save is in, the claim may come again.
     RunNotSaved = 40,
-    VoucherExpired = 50,   ///< A gem voucher older than its 30 days.
-    VoucherSpent = 51,     ///< A voucher of that account has paid already.
-    VoucherReplaced = 52,  ///< The account has a later voucher than this one.
+    VoucherExpired = 50,  ///< A gem voucher older than its 30 days.
+    VoucherSpent = 51,    ///< A voucher of that account has paid already.
+    VoucherReplaced = 52, ///< The account has a later voucher than this one.
+    VoucherVoid = 53,     ///< The voucher's account was erased, and its vouchers with it.
     GameServiceLinkedElsewhere = 1012,
     DeviceLinkedElsewhere = 1118,
     DeviceAlreadyLinked = 1119,

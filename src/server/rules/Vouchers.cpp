@@ -20,9 +20,6 @@ bool IsNewest(const Request& request, const GemVoucher& voucher, const std::stri
         // A serial beyond the store's comes from before the store was put back from an older copy.
         return *voucher.serial >= PlayerData(request.db, voucher.player, ESection::Private).Int64(kGemSerialKey);
     }
-    if (const auto erased =
-            request.db.First("SELECT voucher_serial FROM erased_accounts WHERE id = ?", {voucher.player}))
-        return voucher.serial && *voucher.serial >= erased->Int64(0);
     // The store has no trace of the account, so has lost it: which voucher was its newest, it can't tell.
     return true;
 }
@@ -35,6 +32,8 @@ int TakeUpVoucher(const Request& request, const std::string& text) {
     const std::int64_t now = SecondsOf(request.now);
     Require(now - voucher->issued <= std::chrono::seconds(kVoucherLife).count(), EBackendError::VoucherExpired,
             "The voucher is past its days");
+    Require(!request.db.First("SELECT 1 FROM erased_accounts WHERE id = ?", {voucher->player}),
+            EBackendError::VoucherVoid, "The voucher's account was erased");
     Require(
         !request.db.First("SELECT 1 FROM voucher_payments WHERE account = ?", {voucher->player}) &&
             (voucher->serial || !request.db.First("SELECT 1 FROM spent_vouchers WHERE voucher = ?", {Sha256Hex(text)})),
@@ -57,12 +56,9 @@ int TakeUpVoucher(const Request& request, const std::string& text) {
 }
 
 void KeepVouchersOfErased(Store& db, ServerTime now) {
-    db.Execute("INSERT INTO erased_accounts (id, voucher_serial, erased) "
-               "SELECT id, COALESCE((SELECT CAST(value AS BIGINT) FROM player_data "
-               "WHERE player = accounts.id AND section = 'private' AND key = ?), 0), ? "
-               "FROM accounts WHERE delete_after <= ? "
-               "ON CONFLICT (id) DO UPDATE SET voucher_serial = excluded.voucher_serial, erased = excluded.erased",
-               {kGemSerialKey, SecondsOf(now), SecondsOf(now)});
+    db.Execute("INSERT INTO erased_accounts (id, erased) SELECT id, ? FROM accounts WHERE delete_after <= ? "
+               "ON CONFLICT (id) DO UPDATE SET erased = excluded.erased",
+               {SecondsOf(now), SecondsOf(now)});
 }
 
 void ForgetOldVouchers(Store& db, ServerTime now) {

@@ -211,8 +211,8 @@ CREATE TABLE IF NOT EXISTS sign_in_tries (
 );
 )sql";
 
-// Which account each paid voucher was of, as only one of an account's vouchers pays; and the serial of each erased
-// account's newest voucher, as all its others are void. Both are kept while a voucher so old may still be shown.
+// Which account each paid voucher was of, as only one of an account's vouchers pays; and the accounts erased, whose
+// vouchers are void. Both are kept while a voucher so old may still be shown.
 constexpr const char* kVoucherAccounts = R"sql(
 CREATE TABLE IF NOT EXISTS voucher_payments (
     account TEXT PRIMARY KEY,
@@ -221,7 +221,6 @@ CREATE TABLE IF NOT EXISTS voucher_payments (
 CREATE INDEX IF NOT EXISTS voucher_payments_by_time ON voucher_payments (paid);
 CREATE TABLE IF NOT EXISTS erased_accounts (
     id TEXT PRIMARY KEY,
-    voucher_serial INTEGER NOT NULL,
     erased INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS erased_accounts_by_time ON erased_accounts (erased);
