@@ -100,7 +100,6 @@ describe("the page on a full disk", { timeout: 600_000 }, () => {
       await hideAndShow(phone);
     }
     assert.match((await banner(phone)).join(), /could not be saved/);
-    await phone.page.screenshot({ path: join(tmpdir(), "ff-full-disk.png") }).catch(() => {});
 
     // The player makes room, and closes the browser before opening the page again. Once a write of its own has
     // failed in the site's database, the browser may find it damaged and throw it away whole, as it does here now and

@@ -178,7 +178,7 @@ var ffStorage = (() => {
 
   // ---- The second copy: the record in one file, a header that names each file and its length, then their bytes.
 
-  const kSecondCopy = "saved-folder";
+  const kSecondCopy = ffContract.saveStore.secondCopy;
   let nextSecondCopy = null, secondCopies = Promise.resolve();
 
   function hasSecondCopy() {
