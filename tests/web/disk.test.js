@@ -38,9 +38,10 @@ async function smallDisk(test) {
     holder.stdout.once("data", done);
     holder.once("exit", (code) => fail(new Error(`the small disk could not be mounted (${code}): ${log.join("")}`)));
   });
+  // A browser that a failed test left open may still write in the folder as it closes.
   test.after(async () => {
     holder.kill("SIGKILL");
-    await rm(folder, { recursive: true, force: true });
+    await rm(folder, { recursive: true, force: true, maxRetries: 10 });
   });
   const inside = (script) => execFileSync("nsenter", ["--target", String(holder.pid), "--mount", "sh", "-c", script,
                                                       mountPoint], { encoding: "utf8" });
@@ -114,5 +115,6 @@ describe("the page on a full disk", { timeout: 600_000 }, () => {
     assert.ok(kept.m_HasFinishedTutorial, "a new game, with the guide again");
     assert.ok(kept.m_PackOpenCount >= 1000, `the shop's packs: ${kept.m_PackOpenCount}`);
     assert.deepEqual(reopened.problems, []);
+    await quit(again);
   });
 });
