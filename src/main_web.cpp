@@ -77,6 +77,7 @@ EMSCRIPTEN_KEEPALIVE const char* ff_web_playtest(const char* line) {
 
 int main() {
     ff::Log::SetThreshold(ff::ELogLevel::Warning);
+    ff::Application::m_IsPage = true;
     try {
         g_Host = std::make_unique<ff::host::WebHost>();
         if (ff::host::page::IsPlaytest()) {

@@ -20,6 +20,8 @@ public:
 
     /// Set by the host before the engine starts.
     static inline EDeviceKind m_DeviceKind = EDeviceKind::Android;
+    /// The game runs in a browser's page, which reports itself as a phone but waits for its server as a desktop does.
+    static inline bool m_IsPage = false;
     /// Wishes of the game that the host follows.
     static inline int m_TargetFrameRate = 60;
     static inline bool m_KeepScreenAwake = false;

@@ -115,6 +115,24 @@ INSTANTIATE_TEST_SUITE_P(Devices, WithoutANetwork,
                              return (std::array{"Android", "Ios", "Desktop"}[test.index]);
                          });
 
+// A page in a browser reports itself as a phone, yet it is not left covered for a phone's five minutes: after the same
+// restarts it opens the shop offline as soon as a desktop does.
+TEST_F(LoadingAndLeaving, APageWithoutItsServerOpensTheShopOfflineAsADesktopDoes) {
+    struct AsPage {
+        AsPage() { Application::m_IsPage = true; }
+        ~AsPage() { Application::m_IsPage = false; }
+        AsPage(const AsPage&) = delete;
+        AsPage& operator=(const AsPage&) = delete;
+    } asPage;
+    m_Options.deviceKind = EDeviceKind::Android;
+    Playtest& game = Game();
+    game.SetNetwork(false);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("NoConnection/Prompt"); }));
+    EXPECT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 60)) << "not the phone's wait";
+    EXPECT_EQ(GameInstance::m_NoInternetResetCountTotal, 2);
+    EXPECT_FALSE(GameInstance::m_IsOnline);
+}
+
 TEST_F(LoadingAndLeaving, AReconnectCancelsTheRestartAndALaterLossStartsAnother) {
     Playtest& game = OpenShop();
     game.Wait(5); // Past the launch's own connection test.

@@ -2,7 +2,7 @@
 // the site's data cleared while playing, a store that an older page or something else left in another shape.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serve } from "../../tools/web/site.mjs";
+import { pageContract, serve } from "../../tools/web/site.mjs";
 import { ask, forget, frames, kill, kPhone, launch, newProfile, open, setHidden, untilSaved, whenRunning }
   from "../../tools/web/phone.mjs";
 
@@ -203,8 +203,13 @@ describe("the page's storage", { timeout: 600_000 }, () => {
       { name: "a store of folders of another shape", packs: kNewGame, isTold: false,
         setUp: () => ({ version: 3, stores: { folders: "id" }, records: { folders: [[null, { id: 1, files: 2 }]] } }) },
     ];
+    const { saveStore } = await pageContract();
     for (const { name, packs: wanted, isTold, setUp } of cases) {
       await phone.page.goto(`${site.url}manifest.webmanifest`);
+      // An older page kept no second copy. The page that was left may still hold the one that it was writing.
+      await phone.page.waitForFunction((file) => navigator.storage.getDirectory().then((root) => root.removeEntry(file))
+        .then(() => true, (error) => error.name === "NotFoundError"), { polling: 100, timeout: 30_000 },
+                                       saveStore.secondCopy);
       await phone.page.evaluate((database) => new Promise((done, failed) => {
         const deleting = indexedDB.deleteDatabase("foil-and-fame");
         deleting.onerror = () => failed(deleting.error);

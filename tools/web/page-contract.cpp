@@ -60,7 +60,10 @@ json Contract(const std::filesystem::path& translations) {
          {{"down", static_cast<int>(page::EPointer::Down)},
           {"move", static_cast<int>(page::EPointer::Move)},
           {"up", static_cast<int>(page::EPointer::Up)}}},
-        {"saveStore", {{"database", page::SaveStore::kDatabase}, {"folders", page::SaveStore::kFolders}}},
+        {"saveStore",
+         {{"database", page::SaveStore::kDatabase},
+          {"folders", page::SaveStore::kFolders},
+          {"secondCopy", page::SaveStore::kSecondCopy}}},
         {"fonts", families},
         {"quicksand", fonts::kQuicksand},
         // Written as the float's shortest decimal, not the double nearest it.

@@ -40,10 +40,12 @@ export async function forget(profile) {
   profiles.delete(profile);
 }
 
-/// `args` are more of Chromium's switches, as "--disable-webgl".
-export async function launch(profile, args = []) {
+export const kChromium = process.env.CHROMIUM ?? "/usr/bin/chromium";
+
+/// `args` are more of Chromium's switches, as "--disable-webgl"; `executable` starts the browser, with them.
+export async function launch(profile, args = [], executable = kChromium) {
   const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    executablePath: executable,
     headless: true,
     userDataDir: profile,
     // Tests run as root on CI, where Chromium's sandbox can't start; WebGL is drawn in software.

@@ -24,9 +24,11 @@ enum class EPointer { Down, Move, Up };
 
 /// The data folder is kept in IndexedDB, in the database's store of folders: each record a whole copy of it, two
 /// taking turns (page/storage.js). The database's version is raised as its shape needs, so it is opened without one.
+/// A second copy of the newest is one file of the site's private file system.
 struct SaveStore {
     static constexpr std::string_view kDatabase = "foil-and-fame";
     static constexpr std::string_view kFolders = "folders";
+    static constexpr std::string_view kSecondCopy = "saved-folder";
 };
 
 /// What the page says where the browser can't draw the game, and what to try. The build takes each language's

@@ -40,9 +40,9 @@ constexpr float kFakeRate = 0.2f;
 
 } // namespace
 
-float LoadingScreen::TimeLimit(float sceneLimit, bool isMobile, int restarts) {
+float LoadingScreen::TimeLimit(float sceneLimit, bool waitsAsAnApp, int restarts) {
     const float limit =
-        (isMobile ? kMobileTimeLimit : sceneLimit) - kSecondsLessPerRestart * static_cast<float>(restarts);
+        (waitsAsAnApp ? kMobileTimeLimit : sceneLimit) - kSecondsLessPerRestart * static_cast<float>(restarts);
     return limit > 0 ? limit : kLastResortTimeLimit;
 }
 
@@ -70,7 +70,10 @@ void LoadingScreen::OnFirstFrame() {
     TouchManager::Instance()->m_IsEnabled = false;
     CPlayerData::m_CurrentLevelName = ELevelName::Start;
     m_ScreenGrp->SetActive(true);
-    m_MaxWaitTime = TimeLimit(m_MaxWaitTime, Application::IsMobile(), GameInstance::m_NoInternetResetCountTotal);
+    // A page in a browser is not left covered for minutes: once it has restarted for the lost connection, it opens
+    // the shop offline as soon as a desktop does.
+    const bool waitsAsAnApp = Application::IsMobile() && !Application::m_IsPage;
+    m_MaxWaitTime = TimeLimit(m_MaxWaitTime, waitsAsAnApp, GameInstance::m_NoInternetResetCountTotal);
 }
 
 void LoadingScreen::OnFrame() {

@@ -20,8 +20,9 @@ public:
     static constexpr const char* kFadeIn = "Loading_FadeIn";
     static constexpr const char* kFadeOut = "Loading_FadeOut";
 
-    /// Seconds to wait for the server. Each restart after a lost connection shortens the wait.
-    static float TimeLimit(float sceneLimit, bool isMobile, int restarts);
+    /// Seconds to wait for the server: a phone's app waits longest. Each restart after a lost connection shortens the
+    /// wait.
+    static float TimeLimit(float sceneLimit, bool waitsAsAnApp, int restarts);
     /// What the player is told of the backend's store on this device. Empty while it is sound.
     static Text NoticeOf(ELocalStore store);
     /// Seconds that a notice stays up, at the least, before the cover goes.

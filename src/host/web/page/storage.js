@@ -6,6 +6,10 @@
 // over the newest whole one: a record that can't be read leaves the one before it. A copy that fails (the storage is
 // full, the browser refused) reaches the game as a failed save, which shows its banner and is tried again.
 //
+// Each copy is also kept as one file of the site's private file system, outside IndexedDB: a browser whose disk fills
+// up can throw the site's whole IndexedDB away once a write there fails, and the file, replaced whole or not at all,
+// keeps the last folder that it took. At start the newer of the two is read.
+//
 // Only the tab that holds the shop's lock reads and copies the folder. Another tab says that the shop is open
 // elsewhere and offers to play here; the tab that plays then saves, stops and gives the lock up.
 /* global Module, FS, addRunDependency, removeRunDependency, ffContract, ffPage, ffPageTexts */
@@ -172,6 +176,103 @@ var ffStorage = (() => {
     return newest;
   }
 
+  // ---- The second copy: the record in one file, a header that names each file and its length, then their bytes.
+
+  const kSecondCopy = ffContract.saveStore.secondCopy;
+  let nextSecondCopy = null, secondCopies = Promise.resolve();
+
+  function hasSecondCopy() {
+    return typeof FileSystemFileHandle !== "undefined" && "createWritable" in FileSystemFileHandle.prototype &&
+           !!(navigator.storage && navigator.storage.getDirectory);
+  }
+
+  function packFolder(record) {
+    const names = Object.keys(record.files).sort();
+    const header = new TextEncoder().encode(JSON.stringify({
+      copy: record.copy, savedAt: record.savedAt, files: names.map((name) => [name, record.files[name].length]) }));
+    const length = new Uint8Array(4);
+    new DataView(length.buffer).setUint32(0, header.length);
+    return new Blob([length, header].concat(names.map((name) => record.files[name])));
+  }
+
+  /// The record, or null when the file is not one that this page wrote whole.
+  function unpackFolder(buffer) {
+    if (buffer.byteLength < 4)
+      return null;
+    const length = new DataView(buffer).getUint32(0);
+    if (4 + length > buffer.byteLength)
+      return null;
+    let header;
+    try {
+      header = JSON.parse(new TextDecoder("utf-8", { fatal: true }).decode(new Uint8Array(buffer, 4, length)));
+    } catch (error) {
+      return null;
+    }
+    if (!header || !Number.isFinite(header.copy) || !Array.isArray(header.files))
+      return null;
+    const files = {};
+    let at = 4 + length;
+    for (const entry of header.files) {
+      if (!Array.isArray(entry) || !isName(entry[0]) || !Number.isInteger(entry[1]) || entry[1] < 0 ||
+          at + entry[1] > buffer.byteLength)
+        return null;
+      files[entry[0]] = new Uint8Array(buffer.slice(at, at + entry[1]));
+      at += entry[1];
+    }
+    return at === buffer.byteLength ? { files, copy: header.copy, savedAt: Number(header.savedAt) || 0 } : null;
+  }
+
+  // The browser writes the new file beside the old one and puts it in its place only once it is whole.
+  async function writeSecondCopy(record) {
+    const root = await navigator.storage.getDirectory();
+    const file = await root.getFileHandle(kSecondCopy, { create: true });
+    const writing = await file.createWritable();
+    try {
+      await writing.write(packFolder(record));
+      await writing.close();
+    } catch (error) {
+      await writing.abort().catch(() => {});
+      throw error;
+    }
+  }
+
+  // One write at a time; a copy asked for meanwhile waits, and only the newest of those is written.
+  function keepSecondCopy(record) {
+    if (!hasSecondCopy())
+      return;
+    const isWaiting = nextSecondCopy !== null;
+    nextSecondCopy = record;
+    if (isWaiting)
+      return;
+    secondCopies = secondCopies.then(() => {
+      const newest = nextSecondCopy;
+      nextSecondCopy = null;
+      return writeSecondCopy(newest);
+    }).catch((error) => console.warn("The second copy of the saves could not be written:", error));
+  }
+
+  async function readSecondCopy() {
+    if (!hasSecondCopy())
+      return null;
+    let buffer;
+    try {
+      const root = await navigator.storage.getDirectory();
+      buffer = await (await (await root.getFileHandle(kSecondCopy)).getFile()).arrayBuffer();
+    } catch (error) {
+      if (error.name !== "NotFoundError")
+        console.warn("The second copy of the saves can't be read:", error);
+      return null;
+    }
+    const record = unpackFolder(buffer);
+    if (!record && buffer.byteLength)
+      console.warn("The second copy of the saves is not whole, and is skipped");
+    return record;
+  }
+
+  function isNewer(folder, than) {
+    return !than || folder.copy > than.copy || (folder.copy === than.copy && folder.savedAt > than.savedAt);
+  }
+
   // ---- Copies.
 
   function watchWrites() {
@@ -225,6 +326,7 @@ var ffStorage = (() => {
     const record = { files: readFolder(kDataFolder, "", {}), copy: newestCopy + 1, savedAt: Date.now() };
     const slot = 1 - newestSlot;
     newestCopy = record.copy;
+    keepSecondCopy(record);
     try {
       const copy = database.transaction(kFolders, "readwrite");
       copy.objectStore(kFolders).put(record, kSlots[slot]);
@@ -334,6 +436,7 @@ var ffStorage = (() => {
     ffPage.isRunning = false;
     hasMoved = true;
     await lastCopy;
+    await secondCopies;
     releaseLock();
     show(Tr("Your shop moved to another tab."), { text: Tr("Play here"), action: () => {
       sessionStorage.setItem(kTakeOverKey, "1");
@@ -357,14 +460,19 @@ var ffStorage = (() => {
     try {
       if (!database)
         database = await openDatabase();
-      const newest = await readNewest(database, true);
-      if (newest) {
+      const stored = await Promise.all([readNewest(database, true), readSecondCopy()]);
+      const newest = stored[0], second = stored[1];
+      const kept = second && isNewer(second, newest) ? second : newest;
+      if (kept !== newest)
+        console.warn("The browser's storage had lost the newest saves; they come from their second copy");
+      if (kept) {
         // (No pattern in a for-of: the build's minifier drops it.)
-        for (const name of Object.keys(newest.files))
-          writeFile(name, newest.files[name]);
-        newestCopy = newest.copy;
-        newestSlot = newest.slot;
+        for (const name of Object.keys(kept.files))
+          writeFile(name, kept.files[name]);
+        newestCopy = kept.copy;
       }
+      if (newest)
+        newestSlot = newest.slot;
       // The first copy, of what was read, is the trial that tells at once whether the storage takes a folder.
       isDirty = true;
       if (unreadable.length)
