@@ -71,6 +71,30 @@ TEST_P(ServerFairShareTest, APlayerKeepsNoMoreThanTheirShareOfTheStore) {
     EXPECT_EQ(State(m_Ann), m_Before);
 }
 
+TEST_P(ServerFairShareTest, WhatAPlayerWritesIntoSharedGroupsCountsTowardsTheirShare) {
+    const std::string tenth(static_cast<std::size_t>(m_Rules.maxStoredBytesPerPlayer / 11), 'g');
+    ASSERT_EQ(Call<contract::CreateSharedGroup>({"bobs"}, m_Bob.ticket).Status(), 200);
+    KeyValues most;
+    for (int key = 0; key < 10; ++key)
+        most[fmt::format("g{}", key)] = tenth;
+    ASSERT_EQ(Call<contract::UpdateSharedGroupData>({"bobs", most}, m_Bob.ticket).Status(), 200);
+
+    const RawAnswer more = Call<contract::UpdateSharedGroupData>({"bobs", {{"g10", tenth}}}, m_Bob.ticket);
+    EXPECT_EQ(more.Status(), 507) << more.text.substr(0, 300);
+    EXPECT_EQ(CodeOf(more), EBackendError::PlayerDataFull);
+    EXPECT_EQ(Call<contract::UpdateUserData>({{{"Save", tenth}}}, m_Bob.ticket).Status(), 507) << "nor in his save";
+    EXPECT_EQ(Call<contract::UpdateSharedGroupData>({"bobs", {{"g0", "small"}}}, m_Bob.ticket).Status(), 200)
+        << "a value that shrinks";
+
+    // Groups without values are few for each player.
+    int made = 1;
+    for (; made < 100; ++made)
+        if (Call<contract::CreateSharedGroup>({fmt::format("bobs-{}", made)}, m_Bob.ticket).Status() != 200)
+            break;
+    EXPECT_LT(made, 100);
+    EXPECT_EQ(State(m_Ann), m_Before);
+}
+
 TEST_P(ServerFairShareTest, ACallAsksForNoMoreKeysThanTheGameEverDoes) {
     const auto keys = [](std::size_t count) {
         Strings list = {"Save", "GemAmount"};

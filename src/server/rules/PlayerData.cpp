@@ -121,14 +121,19 @@ void PlayerData::RemoveAll(const Strings& keys) {
 }
 
 std::int64_t StoredBytes(Store& db, const std::string& playerId) {
-    // The primary key leads with the player, so only their rows are read. SQLite's length() counts characters, and a
-    // text cast to a blob is its bytes.
-    const char* sql = db.Dialect() == EDialect::Sqlite
-                          ? "SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ?), 0) "
-                            "FROM player_data WHERE player = ? AND section IN ('save', 'record')"
-                          : "SELECT COALESCE(SUM(octet_length(key) + octet_length(value) + ?), 0) "
-                            "FROM player_data WHERE player = ? AND section IN ('save', 'record')";
-    const auto row = db.First(sql, {kRowBytes, playerId});
+    // The primary key leads with the player, so only their rows are read, and the values that they wrote into shared
+    // groups have an index of their own. SQLite's length() counts characters, and a text cast to a blob is its bytes.
+    const char* sql =
+        db.Dialect() == EDialect::Sqlite
+            ? "SELECT (SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ?), 0) "
+              "FROM player_data WHERE player = ? AND section IN ('save', 'record')) + "
+              "(SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ?), 0) "
+              "FROM shared_group_data WHERE writer = ?)"
+            : "SELECT (SELECT COALESCE(SUM(octet_length(key) + octet_length(value) + ?), 0) "
+              "FROM player_data WHERE player = ? AND section IN ('save', 'record')) + "
+              "(SELECT COALESCE(SUM(octet_length(key) + octet_length(value) + ?), 0) "
+              "FROM shared_group_data WHERE writer = ?)";
+    const auto row = db.First(sql, {kRowBytes, playerId, kRowBytes, playerId});
     return row ? row->Int64(0) : 0;
 }
 
@@ -266,6 +271,17 @@ UserDataResult ReadUserData(const Request& request, EUserData kind, const std::s
     return result;
 }
 
+void RequireRoom(const Request& request, std::int64_t growth) {
+    // A change that leaves as much room as before is made, even past the quota: a save that shrinks must go through.
+    if (growth <= 0)
+        return;
+    const std::int64_t total = StoredBytes(request.db, request.Caller()) + growth;
+    if (total > request.rules.maxStoredBytesPerPlayer)
+        throw Refusal(EBackendError::PlayerDataFull,
+                      fmt::format("The player's data would take {} bytes, past the {} that one player may keep", total,
+                                  request.rules.maxStoredBytesPerPlayer));
+}
+
 void WriteUserData(const Request& request, const KeyValues& values) {
     Require(values.size() <= BackendClient::kMaxKeysPerUpdate, EBackendError::InvalidRequest,
             "Too many keys in one update");
@@ -278,14 +294,7 @@ void WriteUserData(const Request& request, const KeyValues& values) {
     }
     for (const auto& [key, value] : save.FindAll(keys))
         growth -= StoredBytes(key, value);
-    // A change that leaves as much room as before is made, even past the quota: a save that shrinks must go through.
-    if (growth > 0) {
-        const std::int64_t total = StoredBytes(request.db, request.Caller()) + growth;
-        if (total > request.rules.maxStoredBytesPerPlayer)
-            throw Refusal(EBackendError::PlayerDataFull,
-                          fmt::format("The player's data would take {} bytes, past the {} that one player may keep",
-                                      total, request.rules.maxStoredBytesPerPlayer));
-    }
+    RequireRoom(request, growth);
     for (const auto& [key, value] : values)
         save.Set(key, value);
 }

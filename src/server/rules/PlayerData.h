@@ -38,11 +38,13 @@ private:
     const char* m_Section;
 };
 
-/// What a player's save and record take up in the store: each key and value, and what the store spends on a row beside
-/// them.
+/// What a player's save and record, and the values that they wrote into shared groups, take up in the store: each key
+/// and value, and what the store spends on a row beside them.
 std::int64_t StoredBytes(Store& db, const std::string& playerId);
 /// What one key and value count for in StoredBytes.
 std::int64_t StoredBytes(std::string_view key, std::string_view value);
+/// Refuses a change that would grow the caller's StoredBytes by `growth` past what one player may keep.
+void RequireRoom(const Request& request, std::int64_t growth);
 
 /// The record's key of the caller's latest gem voucher, which only the caller may read.
 inline constexpr std::string_view kGemVoucherKey = "GemVoucher";

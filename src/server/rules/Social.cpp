@@ -1,9 +1,13 @@
 #include "server/rules/Social.h"
 
 #include "server/rules/Accounts.h"
+#include "server/rules/PlayerData.h"
 
 namespace ff::server {
 namespace {
+
+/// The game makes none; a few for each player leave room for what might use them.
+constexpr int kMaxGroupsMade = 16;
 
 void RequireFriend(const Request& request, const std::string& friendId) {
     const auto row =
@@ -99,6 +103,11 @@ void CreateGroupOfCaller(const Request& request, const std::string& groupId) {
     // Each player's own group is named after them, so nobody else may take that name.
     Require(groupId == request.Caller() || !request.db.First("SELECT 1 FROM accounts WHERE id = ?", {groupId}),
             EBackendError::NotAllowed, "That group id is another player's");
+    // Its first member made it. An empty group takes little room, but one player may not make them by the million.
+    const auto made = request.db.First("SELECT COUNT(*) FROM shared_group_members WHERE player = ? AND ordinal = 1",
+                                       {request.Caller()});
+    Require(made && made->Int(0) < kMaxGroupsMade, EBackendError::PlayerDataFull,
+            "The player has made as many shared groups as one may");
     Require(request.db.Execute("INSERT INTO shared_groups (id) VALUES (?) ON CONFLICT DO NOTHING", {groupId}) == 1,
             EBackendError::AlreadyExists, "The group exists already");
     InsertMember(request, groupId, request.Caller());
@@ -126,10 +135,22 @@ void WriteGroupData(const Request& request, const std::string& groupId, const Ke
     Require(values.size() <= BackendClient::kMaxKeysPerUpdate, EBackendError::InvalidRequest,
             "Too many keys in one update");
     RequireMember(request, groupId);
+    // A value takes room from whoever wrote it last: one that replaces another member's moves to the caller's share.
+    std::int64_t growth = 0;
+    for (const auto& [key, value] : values) {
+        growth += StoredBytes(key, value);
+        const auto old = request.db.First("SELECT value FROM shared_group_data WHERE shared_group = ? AND key = ? "
+                                          "AND writer = ?",
+                                          {groupId, key, request.Caller()});
+        if (old)
+            growth -= StoredBytes(key, old->Text(0));
+    }
+    RequireRoom(request, growth);
     for (const auto& [key, value] : values)
-        request.db.Execute("INSERT INTO shared_group_data (shared_group, key, value) VALUES (?, ?, ?) "
-                           "ON CONFLICT (shared_group, key) DO UPDATE SET value = excluded.value",
-                           {groupId, key, value});
+        request.db.Execute("INSERT INTO shared_group_data (shared_group, key, value, writer) VALUES (?, ?, ?, ?) "
+                           "ON CONFLICT (shared_group, key) DO UPDATE SET value = excluded.value, "
+                           "writer = excluded.writer",
+                           {groupId, key, value, request.Caller()});
 }
 
 SharedGroupDataResult ReadGroup(const Request& request, const std::string& groupId) {

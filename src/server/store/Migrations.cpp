@@ -226,6 +226,12 @@ CREATE TABLE IF NOT EXISTS erased_accounts (
 CREATE INDEX IF NOT EXISTS erased_accounts_by_time ON erased_accounts (erased);
 )sql";
 
+// Who wrote each value of a shared group, whose room in the store it takes.
+constexpr const char* kGroupWriters = R"sql(
+ALTER TABLE shared_group_data ADD COLUMN writer TEXT NOT NULL DEFAULT '';
+CREATE INDEX IF NOT EXISTS shared_group_data_by_writer ON shared_group_data (writer);
+)sql";
+
 void Replace(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
         text.replace(at, from.size(), to);
@@ -265,6 +271,7 @@ const Migration kMigrations[] = {
     {7, [](Store& store) { Run(store, kGrants); }},
     {8, [](Store& store) { Run(store, kProfilePasswords); }},
     {9, [](Store& store) { Run(store, kVoucherAccounts); }},
+    {10, [](Store& store) { Run(store, kGroupWriters); }},
 };
 
 bool HasTable(Store& store, const char* name) {
