@@ -77,12 +77,19 @@ async function untilShop(phone) {
 }
 
 const kSettings = "Sheets/Settings/Sheet/Riser/Frame/Body/Rows/Buttons/";
+const kProfileDialog = "ProfileSignIn/Prompt/Frame/Body/";
+const kPassword = "keeper-secret";
 
-/// Opens the settings and signs in to the game services, as the player does to keep a shop across devices.
-async function signIn(tap) {
-  await tap("Hud/Top/Bar/Settings");
-  await tap(`${kSettings}GameServices`);
-  await tap("Prompts/Settings/Link/Frame/Body/Confirm");
+/// Signs in to the game services, as the player does to keep a shop across devices: through the settings to the
+/// profile's sign-in, where the first device chooses the password (`answer` "NewProfile")
+/// and the next types it ("SignIn"). `ask` sends one line to the game.
+async function signIn(ask, answer) {
+  await ask("tap Hud/Top/Bar/Settings");
+  await ask(`tap ${kSettings}GameServices`);
+  await ask("tap Prompts/Settings/Link/Frame/Body/Confirm");
+  await ask(`tap ${kProfileDialog}Password`);
+  await ask(`type ${kPassword}`);
+  await ask(`tap ${kProfileDialog}${answer}`);
 }
 
 function has(ui, ending) {
@@ -125,20 +132,20 @@ describe("a desktop and a phone on one server", { timeout: 600_000 }, () => {
     const player = `keeper-${process.pid}`;
     const desktop = await openDesktop(test, "kept-desk", player);
     await desktop.ask("set m_FamePoint 4321");
-    await signIn(async (path) => {
-      await desktop.ask(`tap ${path}`);
+    await signIn(async (line) => {
+      await desktop.ask(line);
       await desktop.ask("wait 1");
-    });
+    }, "NewProfile");
     await desktop.ask("wait 3");
     await desktop.quit();
 
     // The phone begins a shop of its own, then signs in: the game starts again on the desktop's account, restores
     // its cloud copy, and asks whether this phone should belong to that account from now on.
     const phone = await openPhone(test, player);
-    await signIn(async (path) => {
-      await ask(phone, `tap ${path}`);
+    await signIn(async (line) => {
+      await ask(phone, line);
       await frames(phone, 30);
-    });
+    }, "SignIn");
     await until(phone, "the question of moving the phone", async () => {
       const ui = await ask(phone, "ui");
       const move = ui.controls.find(({ path }) => path.endsWith("DevicePrompt/Frame/Body/Move"));
