@@ -194,8 +194,9 @@ std::vector<bool> Stores() {
     return stores;
 }
 
-INSTANTIATE_TEST_SUITE_P(Over, AStartFromSave, testing::ValuesIn(Stores()),
-                         [](const auto& each) { return std::string(each.param ? "Server_Postgres" : "Server_SQLite"); });
+INSTANTIATE_TEST_SUITE_P(Over, AStartFromSave, testing::ValuesIn(Stores()), [](const auto& each) {
+    return std::string(each.param ? "Server_Postgres" : "Server_SQLite");
+});
 
 } // namespace
 } // namespace ff
