@@ -96,6 +96,15 @@ void LinkGameService(const Identity& identity) {
     Backend().Link(identity, false, MakeReply<Done>(onLinked, onError));
 }
 
+/// Whether the backend has answered StartFromSave in a way that no later try changes: the right to start from a save is
+/// gone (taken by that call, or by a read of the record), or the voucher will never pay.
+bool IsSettledForGood(const BackendError& error) {
+    using enum EBackendError;
+    return error.status == BackendError::kStatusRefused &&
+           (error.code == NotAllowed || error.code == VoucherExpired || error.code == VoucherSpent ||
+            error.code == VoucherReplaced || error.code == VoucherVoid);
+}
+
 } // namespace
 
 ESignInMethod PlayFabLogin::SignInMethod() {
@@ -115,7 +124,16 @@ void PlayFabLogin::StartLogin(bool createAccount) {
         PF_Login(createAccount);
 }
 
+bool PlayFabLogin::IsStartFromSavePending() {
+    return Preferences::HasKey(kStartVoucherKey);
+}
+
 void PlayFabLogin::PF_Login(bool createAccount) {
+    // A login that may make a new account keeps the save's voucher from before it goes: a kill before its answer must
+    // not cost the new account its start. An account that turns out to be an old one refuses it, and that ends it.
+    if (const std::string voucher = Preferences::GetString(kGemVoucherKey);
+        createAccount && !voucher.empty() && !IsStartFromSavePending())
+        Preferences::SetString(kStartVoucherKey, voucher);
     const Identity identity = OwnIdentity();
     const EIdentityKind kind = identity.kind;
     m_LoginRetryCountdown = 0;
@@ -147,9 +165,12 @@ void PlayFabLogin::AcceptLogin(std::shared_ptr<const LoginResult> result) {
         return;
     m_PlayerPlayFabID = result->playerId;
     // The store or the device's id was lost, not the save: the gems that the backend last vouched for go on in the new
-    // account. The voucher is sent before the record is read, which then holds them.
-    if (const std::string voucher = Preferences::GetString(kGemVoucherKey); result->newlyCreated && !voucher.empty())
-        CallFunction("StartFromSave", {{"voucher", voucher}});
+    // account. The record is read once the backend has answered, and then holds them.
+    if (const std::string voucher = Preferences::GetString(kGemVoucherKey);
+        result->newlyCreated && !voucher.empty() && !IsStartFromSavePending())
+        Preferences::SetString(kStartVoucherKey, voucher);
+    if (IsStartFromSavePending())
+        SendStartFromSave();
     CEventManager::QueueEvent(CFabEvent_LoginSuccess(std::move(result)));
     PF_LoginSuccessAll();
 }
@@ -168,6 +189,46 @@ void PlayFabLogin::OnDeviceLoginFailed(const BackendErrorPtr& error, EIdentityKi
         m_LoginRetryCountdown = wait;
     else
         StartLogin(true);
+}
+
+// Sent again after a failure, or after a kill with the next login, until it is answered for good. The backend takes
+// the right to start from a save with the call that pays, so a try whose answer was lost and the one after it pay
+// once.
+void PlayFabLogin::SendStartFromSave() {
+    m_StartRetryCountdown = 0;
+    const auto settle = [this](const std::string& outcome) {
+        Log::Info("The new account's start from the save is settled: {}", outcome);
+        Preferences::DeleteKey(kStartVoucherKey);
+        m_StartRetryWait = 0;
+        m_StartRetryCountdown = 0;
+        if (m_SuccessGetServerTimeNow && !m_FinishGetUserReadOnlyData)
+            GetUserReadOnlyData(m_PlayerPlayFabID);
+    };
+    const auto retry = [this] {
+        m_StartRetryCountdown = std::max(TakeRetryWait(m_StartRetryWait), kFirstRetryWaitSeconds);
+    };
+    const auto onResult = [settle, retry](const std::shared_ptr<const FunctionResult>& result) {
+        if (result && result->value)
+            settle(*result->value + " gems");
+        else
+            retry();
+    };
+    const auto onError = [settle, retry](const BackendErrorPtr& error) {
+        if (IsSettledForGood(*error))
+            settle(error->Report());
+        else
+            retry();
+    };
+    Backend().CallFunction("StartFromSave", {{"voucher", Preferences::GetString(kStartVoucherKey)}},
+                           MakeReply<FunctionResult>(Guarded(this, onResult), Guarded(this, onError)));
+}
+
+void PlayFabLogin::EvaluateStartFromSaveRetry() {
+    if (m_StartRetryCountdown <= 0)
+        return;
+    m_StartRetryCountdown -= Time::Delta();
+    if (m_StartRetryCountdown <= 0 && PlayerLoginIsValid() && IsStartFromSavePending())
+        SendStartFromSave();
 }
 
 void PlayFabLogin::EvaluateLoginRetry() {

@@ -28,6 +28,10 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin> {
 public:
     /// The record's key, and the preference, of the gem balance that the backend last signed.
     static constexpr const char* kGemVoucherKey = "GemVoucher";
+    /// The voucher that a new account is to start from, kept until the backend has answered for it for good.
+    static constexpr const char* kStartVoucherKey = "StartFromSaveVoucher";
+    /// The account's record is not read meanwhile: the first read ends its right to start from a save.
+    static bool IsStartFromSavePending();
 
     // Login and linking
 
@@ -181,6 +185,8 @@ private:
     void OnDeviceLoginFailed(const BackendErrorPtr& error, EIdentityKind kind);
     void OnCustomLoginFailed(const BackendErrorPtr& error);
     void EvaluateLoginRetry();
+    void SendStartFromSave();
+    void EvaluateStartFromSaveRetry();
     static void ForgetLogin();
     static void LinkDeviceIfNew(const AccountInfo& account);
     void EvaluateGate();
@@ -202,6 +208,9 @@ private:
     float m_LoginRetryCountdown = 0;
     /// The pause after the next failure. It doubles each time.
     float m_LoginRetryWait = 0;
+    /// The same for StartFromSave.
+    float m_StartRetryCountdown = 0;
+    float m_StartRetryWait = 0;
     /// Seconds since the last login attempt, since the last news, and that the gate has waited on a valid login.
     float m_ReLoginTimer = 0;
     float m_NewsGetTimer = 0;

@@ -38,6 +38,7 @@ void PlayFabLogin::OnActivated() {
 void PlayFabLogin::OnFrame() {
     EvaluateLeaderboardReset();
     EvaluateLoginRetry();
+    EvaluateStartFromSaveRetry();
 
     if (!m_FinishedAllDataLoading) {
         EvaluateGate();

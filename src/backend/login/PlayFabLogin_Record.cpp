@@ -116,6 +116,11 @@ void ShowErrorReport(const BackendErrorPtr& error) {
 
 void ReadRecord(const std::string& playerId, const Strings& keys, std::function<void(Answer)> onAnswer,
                 ErrorHandler onError = {}) {
+    // A new account's first read of its own record would end its right to start from the save.
+    if (playerId == PlayFabLogin::m_PlayerPlayFabID && PlayFabLogin::IsStartFromSavePending()) {
+        Log::Info("The record is read once the start from the save is settled");
+        return;
+    }
     if (PlayFabLogin::PlayerLoginIsValid()) {
         Backend().GetUserData(EUserData::ReadOnly, playerId, keys,
                               MakeReply<UserDataResult>(std::move(onAnswer), std::move(onError)));
