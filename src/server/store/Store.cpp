@@ -10,8 +10,10 @@ namespace ff::server {
 namespace {
 
 /// Each pause is longer than the one before, and drawn at random about that length, so that the transactions which
-/// collided fall out of step.
-constexpr int kAttempts = 8;
+/// collided fall out of step. PostgreSQL's serializable transactions watch pages of an index rather than rows, so
+/// under a heavy mix the calls of different players collide too: a ranking's points, which write the score and the
+/// player's allowance, failed now and then after 8 tries, and 12 see them through.
+constexpr int kAttempts = 12;
 constexpr std::chrono::microseconds kFirstPause{1000};
 
 std::chrono::microseconds PauseBefore(int attempt) {
