@@ -153,6 +153,8 @@ void AddTiles(Stage& stage, Setting_UI& settings, SceneObject& column) {
 
 void AddShopPlate(Setting_UI& settings, SceneObject& column) {
     SceneObject& plate = AddWell(column, "Shop", Place::Size(kRowWidth, kPlateHeight)).Object();
+    // A tap shows the account that the shop belongs to.
+    MakeTappable(plate).m_OnClick.Add(settings, &Setting_UI::OnPressAccount);
     AddIcon(plate, "Icon", kPlate.Picture(), "icons/shop");
     settings.m_NameText = AddLabel(
         plate, "Name", Place::Fill(kPlate.TextLeft(), kNameInset, kPlateNameRight, kNameInset), "", kHeading.Left());
@@ -169,6 +171,7 @@ void BuildSettings(Stage& stage) {
     SceneObject& prompts = stage.Layer(ELayer::Prompts).AddChild("Settings", Place::Fill());
     AddLanguageList(settings, prompts);
     AddGameServicePrompts(settings, prompts);
+    AddAccountPrompt(settings, prompts);
     AddDeletionPrompts(settings, prompts);
     AddDeveloperPanel(settings, prompts);
     AddSavingNotices(settings, prompts);

@@ -54,6 +54,8 @@ void Setting_UI::OnBackKey() {
         CloseLanguageScreen();
     else if (m_SavingScreen->IsActive() || m_ConnectGameServiceLoadingScreen->IsActive())
         return;
+    else if (m_AccountScreen->IsActive())
+        CloseAccountScreen();
     else if (m_PromptGoogleplayLinkGrp->IsActive())
         ClosePromptConnectGameServiceScreen();
     else if (m_PromptUnlinkGameServiceGrp->IsActive())

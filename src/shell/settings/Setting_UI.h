@@ -98,6 +98,16 @@ public:
     /// Hidden once game services are linked.
     ObjectList m_LoadGameBtnList;
 
+    // ---- The account that the game plays: its shop, its player id, how it signs in, and where it is kept
+
+    void OnPressAccount();
+    void CloseAccountScreen();
+    /// What the account's panel shows, as it is now.
+    void ShowAccount();
+
+    Handle<SceneObject> m_AccountScreen;
+    Handle<Label> m_AccountShopText, m_AccountPlayerText, m_AccountSignInText, m_AccountServerText;
+
     // ---- Account deletion
 
     void OnPressDeleteAccount();
