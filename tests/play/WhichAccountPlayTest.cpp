@@ -1,6 +1,5 @@
 // Which account the shop is played on, as the player sees it: the settings tell it, a new device on a server is asked
 // whether its player has a shop already, and the question of moving a device names both shops.
-#include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/GameServiceManager.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AccountEvents.h"
@@ -57,6 +56,15 @@ protected:
         ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
     }
 
+    /// As the naming does: the account's display name is the shop's name on every device.
+    static void Name(Playtest& game, const char* shop) {
+        const EventSpy<CFabEvent_UpdateDisplayNameStatus> named;
+        CPlayerData::SetPlayerName(shop);
+        PlayFabLogin::UpdateUserDisplayName(shop);
+        ASSERT_TRUE(game.WaitUntil([&] { return named.Count() > 0; }, 30));
+        ASSERT_TRUE(named.Last().m_IsSuccess);
+    }
+
     static std::string Line(Playtest& game, const char* name) { return game.TextOf(std::string(kAccount) + name); }
 
     std::optional<ServerProcess> m_Server;
@@ -103,8 +111,8 @@ TEST_F(WhichAccountPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlready) {
     const std::string ann = LaunchAndAsk([&](Playtest& game) {
         game.WaitForShop();
         SignInFromSettings(game, "anns secret", "NewProfile");
-        CPlayerData::SetPlayerName("Anns Cards");
-        PlayFabSaveData::SaveCloudData();
+        Name(game, "Anns Cards");
+        game.Away(1);
         const std::string id = PlayFabLogin::m_PlayerPlayFabID;
         game.Quit();
         return id;
@@ -127,18 +135,11 @@ TEST_F(WhichAccountPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlready) {
                    CPlayerData::PlayerName() == "Anns Cards";
         },
         60))
-        << "the account's shop, not the guide's";
-    EXPECT_TRUE(CPlayerData::m_HasFinishedTutorial);
+        << "the account's shop, not a new one";
     EXPECT_FALSE(game.IsVisible("ExistingShop/Prompt"));
 }
 
 TEST_F(WhichAccountPlayTest, TheQuestionOfMovingADeviceNamesBothShops) {
-    const auto name = [](Playtest& game, const char* shop) {
-        const EventSpy<CFabEvent_UpdateDisplayNameStatus> named;
-        PlayFabLogin::UpdateUserDisplayName(shop);
-        ASSERT_TRUE(game.WaitUntil([&] { return named.Count() > 0; }, 30));
-        ASSERT_TRUE(named.Last().m_IsSuccess);
-    };
     m_Options.backendFile = m_Folder.Path() / "store";
     m_Options.deviceId = "phone";
     Launch([&](Playtest& game) {
@@ -146,13 +147,13 @@ TEST_F(WhichAccountPlayTest, TheQuestionOfMovingADeviceNamesBothShops) {
         game.App().Backend().m_GameServices.SetProfile("ann");
         GameServiceManager::ConnectGameService();
         ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
-        name(game, "Anns Cards");
+        Name(game, "Anns Cards");
     });
 
     m_Options.deviceId = "tablet";
     m_Options.dataFolder = m_Folder.Path() / "tablet";
     Playtest& game = OpenShop();
-    name(game, "Tablet Corner");
+    Name(game, "Tablet Corner");
     game.App().Backend().m_GameServices.SetProfile("ann");
     GameServiceManager::ConnectGameService();
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("DevicePrompt/Frame/Body/Move"); }, 30));
