@@ -73,8 +73,9 @@ protected:
 TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountOnThisDeviceAlone) {
     Playtest& game = OpenShop();
     CPlayerData::SetPlayerName("Dragon Den");
-    for (const char* path : {"Bar/Settings", "Rows/Shop"})
-        game.TapWhenReady(path);
+    game.TapWhenReady("Bar/Settings");
+    EXPECT_EQ(game.TextOf("Rows/Shop/Account"), "This device only");
+    game.TapWhenReady("Rows/Shop");
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("Settings/Account/Frame"); }, 5));
     EXPECT_EQ(Line(game, "Shop"), "Dragon Den");
     EXPECT_EQ(Line(game, "Player"), PlayFabLogin::m_PlayerPlayFabID);
@@ -96,6 +97,7 @@ TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountAndTheServer) {
     CPlayerData::SetPlayerName("Anns Cards");
     if (!game.IsVisible("Settings/Sheet"))
         game.TapWhenReady("Bar/Settings");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.TextOf("Rows/Shop/Account") == "Signed in as ann"; }, 5));
     game.TapWhenReady("Rows/Shop");
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("Settings/Account/Frame"); }, 5));
     EXPECT_EQ(Line(game, "Shop"), "Anns Cards");
@@ -158,8 +160,8 @@ TEST_F(WhichAccountPlayTest, TheQuestionOfMovingADeviceNamesBothShops) {
     GameServiceManager::ConnectGameService();
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("DevicePrompt/Frame/Body/Move"); }, 30));
     EXPECT_EQ(game.TextOf("DevicePrompt/Frame/Body/Message"),
-              "This device belongs to Tablet Corner, the shop of another account. Move it to Anns Cards, the shop of "
-              "this one? Tablet Corner may be lost.");
+              "This device belongs to “Tablet Corner”, the shop of another account. Move it to “Anns Cards”, the "
+              "shop of this one? “Tablet Corner” may be lost.");
 }
 
 } // namespace

@@ -63,7 +63,7 @@ void LoseTouch(Tour& tour) {
     Raise(tour, CFabEvent_DeviceAlreadyLinkedPrompt("", ""), "device-linked-unnamed");
     tour.Tap({"DevicePrompt/Frame/Close"});
     // As on a new device on a server, before the guide.
-    game.Find("ExistingShop/Prompt").SetActive(true);
+    game.Find("ExistingShop").Find("Prompt")->SetActive(true);
     tour.Stop("existing-shop");
     tour.Tap({"ExistingShop/Prompt/Frame/Body/NewShop"});
     Raise(tour, CFabEvent_GameServiceAlreadyLinkedPrompt(), "profile-linked");

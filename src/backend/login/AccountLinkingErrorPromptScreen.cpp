@@ -17,8 +17,8 @@ void AccountLinkingErrorPromptScreen::OnDeviceAlreadyLinked(const CFabEvent_Devi
     SoundManager::GenericMenuOpen();
     const bool named = !event.m_OtherShop.empty() && !event.m_ThisShop.empty();
     m_DeviceMessage->SetText(
-        named ? Tr("This device belongs to XXX, the shop of another account. Move it to YYY, the shop of this one? "
-                   "XXX may be lost.")
+        named ? Tr("This device belongs to “XXX”, the shop of another account. Move it to “YYY”, the shop of this "
+                   "one? “XXX” may be lost.")
                     .With("XXX", event.m_OtherShop)
                     .With("YYY", event.m_ThisShop)
               : Tr("This device belongs to another account. Move it to this one? That account's shop may be lost."));

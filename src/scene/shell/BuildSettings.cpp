@@ -41,9 +41,11 @@ constexpr float kTileTextInset = 2;
 constexpr float kTileTextRight = 14;
 
 /// The plate with the shop's name and the game's version.
-constexpr float kPlateHeight = 110;
+constexpr float kPlateHeight = kTouch;
 constexpr RowColumns kPlate{.inset = 20, .picture = 90, .gap = 14};
 constexpr float kPlateNameRight = 290;
+/// The name above, and how the account signs in below.
+constexpr float kPlateSplit = 66;
 constexpr Vec2 kVersionSize{256, 80};
 constexpr float kVersionRight = 24;
 
@@ -156,8 +158,12 @@ void AddShopPlate(Setting_UI& settings, SceneObject& column) {
     // A tap shows the account that the shop belongs to.
     MakeTappable(plate).m_OnClick.Add(settings, &Setting_UI::OnPressAccount);
     AddIcon(plate, "Icon", kPlate.Picture(), "icons/shop");
-    settings.m_NameText = AddLabel(
-        plate, "Name", Place::Fill(kPlate.TextLeft(), kNameInset, kPlateNameRight, kNameInset), "", kHeading.Left());
+    settings.m_NameText = AddLabel(plate, "Name",
+                                   Place::Fill(kPlate.TextLeft(), kNameInset, kPlateNameRight, kPlateHeight - kPlateSplit),
+                                   "", kHeading.Left());
+    settings.m_AccountLineText =
+        AddLabel(plate, "Account", Place::Fill(kPlate.TextLeft(), kPlateSplit, kPlateNameRight, kNameInset), "",
+                 kCaption.Left());
     settings.m_VersionText = AddLabel(plate, "Version", Place::Right(kVersionRight, 0, kVersionSize.x, kVersionSize.y),
                                       "", kCaption.Right());
 }

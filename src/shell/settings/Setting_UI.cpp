@@ -36,6 +36,7 @@ void Setting_UI::OnFrame() {
 void Setting_UI::OnOpenScreen() {
     ModalScreen::OnOpenScreen();
     m_NameText->SetText(ShownShopName());
+    ShowAccountLine();
     m_VersionText->SetText(Tr("Version") + " " + Application::Version());
     m_CheatButton->SetActive(IsCheatMode());
     EvaluateCheckerVisibility();

@@ -104,8 +104,11 @@ public:
     void CloseAccountScreen();
     /// What the account's panel shows, as it is now.
     void ShowAccount();
+    void ShowAccountLine();
 
     Handle<SceneObject> m_AccountScreen;
+    /// On the sheet itself, under the shop's name: how the account signs in.
+    Handle<Label> m_AccountLineText;
     Handle<Label> m_AccountShopText, m_AccountPlayerText, m_AccountSignInText, m_AccountServerText;
 
     // ---- Account deletion

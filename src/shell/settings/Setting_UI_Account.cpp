@@ -68,15 +68,32 @@ void Setting_UI::CPlayer_OnGameServiceLoginSuccess(const CEventPlayer_OnGameServ
 }
 
 void Setting_UI::OnGameServiceConnected() {
+    ShowAccountLine();
     m_GooglePlayConnectedImage->m_Color.a = 1;
     SetAllActive(m_LoadGameBtnList, false);
 }
 
 void Setting_UI::OnGameServiceDisconnected() {
+    ShowAccountLine();
     m_GooglePlayConnectedImage->m_Color.a = 0.5f;
 }
 
 // ---- The account
+
+namespace {
+
+/// The profile that the account is signed in to, if any.
+Text SignInLine() {
+    const GameServices* services = Service<GameServices>::Find();
+    const std::string profile = services && services->IsAuthenticated() ? services->LocalPlayerId() : std::string();
+    return profile.empty() ? Tr("This device only") : Tr("Signed in as XXX").With("XXX", profile);
+}
+
+} // namespace
+
+void Setting_UI::ShowAccountLine() {
+    m_AccountLineText->SetText(SignInLine());
+}
 
 void Setting_UI::OnPressAccount() {
     SoundManager::GenericMenuOpen();
@@ -93,10 +110,7 @@ void Setting_UI::ShowAccount() {
     m_AccountShopText->SetText(ShownShopName());
     m_AccountPlayerText->SetText(PlayFabLogin::PlayerLoginIsValid() ? Text(PlayFabLogin::m_PlayerPlayFabID)
                                                                      : Tr("Not connected"));
-    const GameServices* services = Service<GameServices>::Find();
-    const std::string profile = services && services->IsAuthenticated() ? services->LocalPlayerId() : std::string();
-    m_AccountSignInText->SetText(profile.empty() ? Tr("This device only")
-                                                 : Tr("Signed in as XXX").With("XXX", profile));
+    m_AccountSignInText->SetText(SignInLine());
     const std::string server = BackendServerAddress();
     m_AccountServerText->SetText(server.empty() ? Tr("None: the shop plays on this device alone")
                                                 : Text(server));
