@@ -46,8 +46,10 @@ constexpr RowColumns kPlate{.inset = 20, .picture = 90, .gap = 14};
 constexpr float kPlateNameRight = 290;
 /// The name above, and how the account signs in below.
 constexpr float kPlateSplit = 66;
-constexpr Vec2 kVersionSize{256, 80};
-constexpr float kVersionRight = 24;
+constexpr Vec2 kVersionSize{190, 80};
+constexpr float kVersionRight = 88;
+/// Tells that a tap shows more of the account.
+const Place kPlateMore = Place::Right(20, 0, 56, 56);
 
 struct SwitchRow {
     SceneObject& row;
@@ -164,6 +166,7 @@ void AddShopPlate(Setting_UI& settings, SceneObject& column) {
     settings.m_AccountLineText =
         AddLabel(plate, "Account", Place::Fill(kPlate.TextLeft(), kPlateSplit, kPlateNameRight, kNameInset), "",
                  kCaption.Left());
+    AddIcon(plate, "More", kPlateMore, "icons/info");
     settings.m_VersionText = AddLabel(plate, "Version", Place::Right(kVersionRight, 0, kVersionSize.x, kVersionSize.y),
                                       "", kCaption.Right());
 }

@@ -126,7 +126,7 @@ void AddAccountPrompt(Setting_UI& settings, SceneObject& parent) {
         return AddLabel(prompt.body, std::move(name), Place::TopBand(top + kAccountCaption, kAccountValue), "",
                         kBody.Left());
     };
-    settings.m_AccountShopText = add("Shop", Tr("Shop"));
+    settings.m_AccountShopText = add("Shop", Tr("Shop name"));
     settings.m_AccountPlayerText = add("Player", Tr("Player id"));
     settings.m_AccountSignInText = add("SignIn", Tr("Account"));
     settings.m_AccountServerText = add("Server", Tr("Server"));
