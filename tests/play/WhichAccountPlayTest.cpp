@@ -22,10 +22,9 @@ constexpr const char* kSignIn = "ProfileSignIn/Prompt/Frame/Body/";
 class WhichAccountPlayTest : public PlayTest {
 protected:
     void OnServer() {
-        m_Server.emplace(
-            ServerProcess::Options{.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(),
-                                   .folder = m_Folder.Path()},
-            *m_Options.clock);
+        m_Server.emplace(ServerProcess::Options{.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(),
+                                                .folder = m_Folder.Path()},
+                         *m_Options.clock);
         m_Options.backendAddress = m_Server->Address();
         m_Options.profile = "ann";
     }

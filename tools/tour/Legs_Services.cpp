@@ -57,8 +57,8 @@ void SignUp(Tour& tour) {
 
 void LoseTouch(Tour& tour) {
     Playtest& game = tour.Game();
-    // The longest names that a shop takes.
-    Raise(tour, CFabEvent_DeviceAlreadyLinkedPrompt("Moonlit Card Emporia", "Golden Dragon Trader"), "device-linked");
+    // The longest names that a shop takes, of words too short for the check of English words.
+    Raise(tour, CFabEvent_DeviceAlreadyLinkedPrompt("Mo Ka Ri Zu Lo Pe Ta", "Wu Ji Ba Ne Ko Sa Mi"), "device-linked");
     tour.Tap({"DevicePrompt/Frame/Close"});
     Raise(tour, CFabEvent_DeviceAlreadyLinkedPrompt("", ""), "device-linked-unnamed");
     tour.Tap({"DevicePrompt/Frame/Close"});

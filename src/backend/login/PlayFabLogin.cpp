@@ -75,9 +75,9 @@ void AskToMoveDevice(const std::string& thisShop) {
         ask("");
         return;
     }
-    Backend().GetAccountInfo(
-        owner, MakeReply<AccountInfo>([ask](const auto& info) { ask(info ? info->displayName : ""); },
-                                      [ask](const BackendErrorPtr&) { ask(""); }));
+    Backend().GetAccountInfo(owner,
+                             MakeReply<AccountInfo>([ask](const auto& info) { ask(info ? info->displayName : ""); },
+                                                    [ask](const BackendErrorPtr&) { ask(""); }));
 }
 
 void LinkDevice(EIdentityKind kind, bool force, const std::string& thisShop = {}) {

@@ -1,7 +1,7 @@
 #include "backend/login/AccountLinkingErrorPromptScreen.h"
 #include "backend/login/ExistingShopOffer.h"
-#include "scene/Builders.h"
 #include "platform/ui/Label.h"
+#include "scene/Builders.h"
 #include "scene/kit/Kit.h"
 
 namespace ff::scene {
@@ -40,11 +40,11 @@ void BuildAccountLinkPrompts(Stage& stage) {
     offer.m_Group = prompt.group;
     prompt.group.SetActive(false);
     prompt.close.m_OnClick.Add(offer, &ExistingShopOffer::OnPressNewShop);
-    AddPitch(prompt.body, "icons/shop", theme::kGo,
-             Tr("Sign in to play it on this device, or open a new shop here."));
+    AddPitch(prompt.body, "icons/shop", theme::kGo, Tr("Sign in to play it on this device, or open a new shop here."));
     AddAnswer(prompt.body, "NewShop", EAnswer::Left, Tr("New shop"), theme::kGo)
         .m_OnClick.Add(offer, &ExistingShopOffer::OnPressNewShop);
-    AddAnswer(prompt.body, "SignIn", EAnswer::Right, Tr("Sign in")).m_OnClick.Add(offer, &ExistingShopOffer::OnPressSignIn);
+    AddAnswer(prompt.body, "SignIn", EAnswer::Right, Tr("Sign in"))
+        .m_OnClick.Add(offer, &ExistingShopOffer::OnPressSignIn);
 }
 
 } // namespace ff::scene

@@ -46,7 +46,7 @@ constexpr RowColumns kPlate{.inset = 20, .picture = 90, .gap = 14};
 constexpr float kPlateNameRight = 290;
 /// The name above, and how the account signs in below.
 constexpr float kPlateSplit = 66;
-constexpr Vec2 kVersionSize{190, 80};
+constexpr float kVersionWidth = 190;
 constexpr float kVersionRight = 88;
 /// Tells that a tap shows more of the account.
 const Place kPlateMore = Place::Right(20, 0, 56, 56);
@@ -160,15 +160,15 @@ void AddShopPlate(Setting_UI& settings, SceneObject& column) {
     // A tap shows the account that the shop belongs to.
     MakeTappable(plate).m_OnClick.Add(settings, &Setting_UI::OnPressAccount);
     AddIcon(plate, "Icon", kPlate.Picture(), "icons/shop");
-    settings.m_NameText = AddLabel(plate, "Name",
-                                   Place::Fill(kPlate.TextLeft(), kNameInset, kPlateNameRight, kPlateHeight - kPlateSplit),
-                                   "", kHeading.Left());
-    settings.m_AccountLineText =
-        AddLabel(plate, "Account", Place::Fill(kPlate.TextLeft(), kPlateSplit, kPlateNameRight, kNameInset), "",
-                 kCaption.Left());
+    settings.m_NameText =
+        AddLabel(plate, "Name", Place::Fill(kPlate.TextLeft(), kNameInset, kPlateNameRight, kPlateHeight - kPlateSplit),
+                 "", kHeading.Left());
+    settings.m_AccountLineText = AddLabel(
+        plate, "Account", Place::Fill(kPlate.TextLeft(), kPlateSplit, kVersionRight, kNameInset), "", kCaption.Left());
     AddIcon(plate, "More", kPlateMore, "icons/info");
-    settings.m_VersionText = AddLabel(plate, "Version", Place::Right(kVersionRight, 0, kVersionSize.x, kVersionSize.y),
-                                      "", kCaption.Right());
+    settings.m_VersionText =
+        AddLabel(plate, "Version", Place::TopRight(kVersionRight, kNameInset, kVersionWidth, kPlateSplit - kNameInset),
+                 "", kCaption.Right());
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include "platform/Application.h"
 #include "platform/Service.h"
 #include "platform/backend/GameServices.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "shell/naming/ShopName.h"
 #include "shell/settings/Setting_UI.h"
 
@@ -109,11 +109,10 @@ void Setting_UI::CloseAccountScreen() {
 void Setting_UI::ShowAccount() {
     m_AccountShopText->SetText(ShownShopName());
     m_AccountPlayerText->SetText(PlayFabLogin::PlayerLoginIsValid() ? Text(PlayFabLogin::m_PlayerPlayFabID)
-                                                                     : Tr("Not connected"));
+                                                                    : Tr("Not connected"));
     m_AccountSignInText->SetText(SignInLine());
     const std::string server = BackendServerAddress();
-    m_AccountServerText->SetText(server.empty() ? Tr("None: the shop plays on this device alone")
-                                                : Text(server));
+    m_AccountServerText->SetText(server.empty() ? Tr("None: the shop plays on this device alone") : Text(server));
 }
 
 // ---- Deletion
