@@ -77,7 +77,7 @@ TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountOnThisDeviceAlone) {
     game.TapWhenReady("Rows/Shop");
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("Settings/Account/Frame"); }, 5));
     EXPECT_EQ(Line(game, "Shop"), "Dragon Den");
-    EXPECT_EQ(Line(game, "Player"), PlayFabLogin::m_PlayerPlayFabID);
+    EXPECT_EQ(Line(game, "PlayerId"), PlayFabLogin::m_PlayerPlayFabID);
     EXPECT_FALSE(PlayFabLogin::m_PlayerPlayFabID.empty());
     EXPECT_EQ(Line(game, "SignIn"), "This device only");
     EXPECT_EQ(Line(game, "Server"), "None: the shop plays on this device alone");
@@ -100,7 +100,7 @@ TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountAndTheServer) {
     game.TapWhenReady("Rows/Shop");
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("Settings/Account/Frame"); }, 5));
     EXPECT_EQ(Line(game, "Shop"), "Anns Cards");
-    EXPECT_EQ(Line(game, "Player"), PlayFabLogin::m_PlayerPlayFabID);
+    EXPECT_EQ(Line(game, "PlayerId"), PlayFabLogin::m_PlayerPlayFabID);
     EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, before) << "a new profile joins the device's account";
     EXPECT_EQ(Line(game, "SignIn"), "Signed in as ann");
     EXPECT_EQ(Line(game, "Server"), m_Server->Address());

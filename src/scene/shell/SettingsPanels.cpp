@@ -127,7 +127,7 @@ void AddAccountPrompt(Setting_UI& settings, SceneObject& parent) {
                         kBody.Left());
     };
     settings.m_AccountShopText = add("Shop", Tr("Shop name"));
-    settings.m_AccountPlayerText = add("Player", Tr("Player id"));
+    settings.m_AccountPlayerText = add("PlayerId", Tr("Player id"));
     settings.m_AccountSignInText = add("SignIn", Tr("Account"));
     settings.m_AccountServerText = add("Server", Tr("Server"));
     AddAnswer(prompt.body, "Ok", EAnswer::Only, Tr("OK")).m_OnClick.Add(settings, &Setting_UI::CloseAccountScreen);
