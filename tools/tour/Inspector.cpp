@@ -29,6 +29,7 @@ bool HasEnglishWord(const Label& label) {
     const bool isName = !label.m_Language.empty() || label.Shown() == CPlayerData::PlayerName() ||
                         (path.ends_with("/Name") && path.find("/Front/") != std::string::npos) ||
                         path.ends_with("NameSign/Face/Name") || path.ends_with("/PlayerId") ||
+                        path.ends_with("Rows/Shop/Account") ||
                         path.ends_with("ProfileSignIn/Prompt/Frame/Body/Name/Text");
     return !isName && std::regex_search(label.Shown(), word);
 }

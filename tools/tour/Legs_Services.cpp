@@ -57,8 +57,15 @@ void SignUp(Tour& tour) {
 
 void LoseTouch(Tour& tour) {
     Playtest& game = tour.Game();
-    Raise(tour, CFabEvent_DeviceAlreadyLinkedPrompt(), "device-linked");
+    // The longest names that a shop takes, of words too short for the check of English words.
+    Raise(tour, CFabEvent_DeviceAlreadyLinkedPrompt("Mo Ka Ri Zu Lo Pe Ta", "Wu Ji Ba Ne Ko Sa Mi"), "device-linked");
     tour.Tap({"DevicePrompt/Frame/Close"});
+    Raise(tour, CFabEvent_DeviceAlreadyLinkedPrompt("", ""), "device-linked-unnamed");
+    tour.Tap({"DevicePrompt/Frame/Close"});
+    // As on a new device on a server, before the guide.
+    game.Find("ExistingShop").Find("Prompt")->SetActive(true);
+    tour.Stop("existing-shop");
+    tour.Tap({"ExistingShop/Prompt/Frame/Body/NewShop"});
     Raise(tour, CFabEvent_GameServiceAlreadyLinkedPrompt(), "profile-linked");
     tour.Tap({"Body/Ok"});
 
@@ -94,10 +101,11 @@ void Settings(Tour& tour) {
     tour.Begin(EGameStage::Middle);
     tour.Tap({"Bar/Settings"});
     tour.Stop("settings");
-    for (const auto& [button, panel] : {std::pair<std::string, std::string>{"Language", "Languages"},
-                                        {"GameServices", "Link"},
-                                        {"DeleteAccount", "Delete"}}) {
-        tour.Tap({"Buttons/" + button});
+    for (const auto& [button, panel] : {std::pair<std::string, std::string>{"Buttons/Language", "Languages"},
+                                        {"Buttons/GameServices", "Link"},
+                                        {"Buttons/DeleteAccount", "Delete"},
+                                        {"Rows/Shop", "Account"}}) {
+        tour.Tap({button});
         tour.Stop("settings-" + panel);
         tour.BackTo("Settings/Sheet", "Settings/" + panel);
     }

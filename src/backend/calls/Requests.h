@@ -28,6 +28,12 @@ inline ELocalStore LocalBackendStore() {
     return backend ? backend->LocalStore() : ELocalStore::Sound;
 }
 
+/// The server that the game plays on, or empty when it plays on this device alone.
+inline std::string BackendServerAddress() {
+    const BackendClient* backend = Service<BackendClient>::Find();
+    return backend ? backend->ServerAddress() : std::string();
+}
+
 /// A reply that logs and notes its error, and that is dropped if the player has logged out meanwhile: what it says is
 /// about another account. `onResult` gets null for an answer that carried nothing.
 template <class Result>

@@ -4,6 +4,7 @@
 #include "core/events/AccountEvents.h"
 #include "core/sound/SoundManager.h"
 #include "platform/Application.h"
+#include "platform/ui/Label.h"
 
 namespace ff {
 
@@ -12,8 +13,15 @@ void AccountLinkingErrorPromptScreen::OnActivated() {
     CEventManager::ListenWhileActive(this, &AccountLinkingErrorPromptScreen::OnGameServiceAlreadyLinked);
 }
 
-void AccountLinkingErrorPromptScreen::OnDeviceAlreadyLinked(const CFabEvent_DeviceAlreadyLinkedPrompt& /*event*/) {
+void AccountLinkingErrorPromptScreen::OnDeviceAlreadyLinked(const CFabEvent_DeviceAlreadyLinkedPrompt& event) {
     SoundManager::GenericMenuOpen();
+    const bool named = !event.m_OtherShop.empty() && !event.m_ThisShop.empty();
+    m_DeviceMessage->SetText(
+        named ? Tr("This device belongs to “XXX”, the shop of another account. Move it to “YYY”, the shop of this "
+                   "one? “XXX” may be lost.")
+                    .With("XXX", event.m_OtherShop)
+                    .With("YYY", event.m_ThisShop)
+              : Tr("This device belongs to another account. Move it to this one? That account's shop may be lost."));
     m_DeviceAlreadyLinkedPrompt->SetActive(true);
 }
 

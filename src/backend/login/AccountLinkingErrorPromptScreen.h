@@ -5,6 +5,8 @@
 
 namespace ff {
 
+class Label;
+
 struct CFabEvent_DeviceAlreadyLinkedPrompt;
 struct CFabEvent_GameServiceAlreadyLinkedPrompt;
 
@@ -16,6 +18,8 @@ public:
 
     Handle<SceneObject> m_DeviceAlreadyLinkedPrompt;
     Handle<SceneObject> m_GameServiceAlreadyLinkedPrompt;
+    /// The question of the move, which names both shops when their names are known.
+    Handle<Label> m_DeviceMessage;
 
 private:
     void OnActivated() override;

@@ -20,6 +20,9 @@ namespace ff {
 namespace {
 
 constexpr std::string_view kSignInMethodKey = "SignInMethod";
+/// The account that this device's own identity last logged in to, or was moved to: the one a link of the device
+/// would take it from.
+constexpr std::string_view kDeviceAccountKey = "DeviceAccount";
 constexpr float kFirstRetryWaitSeconds = 1;
 constexpr float kLongestRetryWaitSeconds = 30;
 
@@ -62,15 +65,33 @@ void SendLogin(const Identity& identity, bool createAccount, std::function<void(
                     MakeReply<LoginResult>(onResult, onError));
 }
 
-void LinkDevice(EIdentityKind kind, bool force) {
+/// Asks to move the device, naming the shop of the account that holds it, as the backend tells it.
+void AskToMoveDevice(const std::string& thisShop) {
+    const std::string owner = Preferences::GetString(kDeviceAccountKey);
+    const auto ask = [thisShop](const std::string& otherShop) {
+        CEventManager::QueueEvent(CFabEvent_DeviceAlreadyLinkedPrompt(otherShop, thisShop));
+    };
+    if (owner.empty() || owner == PlayFabLogin::m_PlayerPlayFabID) {
+        ask("");
+        return;
+    }
+    Backend().GetAccountInfo(owner,
+                             MakeReply<AccountInfo>([ask](const auto& info) { ask(info ? info->displayName : ""); },
+                                                    [ask](const BackendErrorPtr&) { ask(""); }));
+}
+
+void LinkDevice(EIdentityKind kind, bool force, const std::string& thisShop = {}) {
     if (!PlayFabLogin::PlayerLoginIsValid())
         return;
-    const auto onError = [](const BackendErrorPtr& error) {
+    const auto onError = [thisShop](const BackendErrorPtr& error) {
         if (error->code == EBackendError::DeviceLinkedElsewhere)
-            CEventManager::QueueEvent(CFabEvent_DeviceAlreadyLinkedPrompt());
+            AskToMoveDevice(thisShop);
     };
-    Backend().Link(DeviceIdentity(kind), force,
-                   MakeReply<Done>([](const auto&) { Log::Info("The device is linked to the account"); }, onError));
+    const auto onLinked = [](const auto&) {
+        Preferences::SetString(kDeviceAccountKey, PlayFabLogin::m_PlayerPlayFabID);
+        Log::Info("The device is linked to the account");
+    };
+    Backend().Link(DeviceIdentity(kind), force, MakeReply<Done>(onLinked, onError));
 }
 
 void LinkGameService(const Identity& identity) {
@@ -138,6 +159,7 @@ void PlayFabLogin::PF_Login(bool createAccount) {
     const EIdentityKind kind = identity.kind;
     m_LoginRetryCountdown = 0;
     const auto onSuccess = [this, kind](const Login& login) {
+        Preferences::SetString(kDeviceAccountKey, login->playerId);
         if (kind == EIdentityKind::Custom) {
             m_PlayerEntityID = login->entity.id;
             SetSignInMethod(ESignInMethod::CustomId);
@@ -322,7 +344,7 @@ void PlayFabLogin::LinkDeviceIfNew(const AccountInfo& account) {
         return;
     const Identity device = OwnIdentity();
     if (device.id != (device.kind == EIdentityKind::IosDevice ? account.iosDeviceId : account.androidDeviceId))
-        LinkDevice(device.kind, false);
+        LinkDevice(device.kind, false, account.displayName);
 }
 
 void PlayFabLogin::LogoutAndRestart() {

@@ -43,8 +43,14 @@ struct CFabEvent_LinkGameServiceCallback : CEvent {
     bool m_IsSuccess;
 };
 
-/// The device belongs to another account: ask whether to move the link.
-struct CFabEvent_DeviceAlreadyLinkedPrompt : CEvent {};
+/// The device belongs to another account: ask whether to move the link. Either shop's name is empty when unknown.
+struct CFabEvent_DeviceAlreadyLinkedPrompt : CEvent {
+    CFabEvent_DeviceAlreadyLinkedPrompt(std::string otherShop, std::string thisShop)
+        : m_OtherShop(std::move(otherShop)), m_ThisShop(std::move(thisShop)) {}
+
+    std::string m_OtherShop;
+    std::string m_ThisShop;
+};
 
 struct CFabEvent_GameServiceAlreadyLinkedPrompt : CEvent {};
 

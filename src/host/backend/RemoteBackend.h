@@ -26,6 +26,7 @@ public:
     /// Off, every call is answered as if the server were out of reach: for playtest and the tests.
     void SetNetworkOn(bool isOn) { m_IsNetworkOn = isOn; }
     const std::string& Address() const { return m_Address; }
+    std::string ServerAddress() const override { return m_Address; }
 
     /// Asks for the server's health page: the connection test reaches the backend itself.
     void FetchDocument(const std::string& address, std::function<void(std::size_t bytes)> onDone) override;

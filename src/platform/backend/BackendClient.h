@@ -108,6 +108,8 @@ public:
                              Reply<Done> reply) = 0;
 
     virtual ELocalStore LocalStore() const { return ELocalStore::Sound; }
+    /// The address of the server that the game plays on; empty when the backend runs on this device.
+    virtual std::string ServerAddress() const { return {}; }
 
     /// The connection test: a plain GET that needs no login. Reports the bytes that arrived, 0 on any failure.
     virtual void FetchDocument(const std::string& address, std::function<void(std::size_t bytes)> onDone) = 0;

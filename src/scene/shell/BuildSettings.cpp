@@ -41,11 +41,15 @@ constexpr float kTileTextInset = 2;
 constexpr float kTileTextRight = 14;
 
 /// The plate with the shop's name and the game's version.
-constexpr float kPlateHeight = 110;
+constexpr float kPlateHeight = kTouch;
 constexpr RowColumns kPlate{.inset = 20, .picture = 90, .gap = 14};
 constexpr float kPlateNameRight = 290;
-constexpr Vec2 kVersionSize{256, 80};
-constexpr float kVersionRight = 24;
+/// The name above, and how the account signs in below.
+constexpr float kPlateSplit = 66;
+constexpr float kVersionWidth = 190;
+constexpr float kVersionRight = 88;
+/// Tells that a tap shows more of the account.
+const Place kPlateMore = Place::Right(20, 0, 56, 56);
 
 struct SwitchRow {
     SceneObject& row;
@@ -153,11 +157,18 @@ void AddTiles(Stage& stage, Setting_UI& settings, SceneObject& column) {
 
 void AddShopPlate(Setting_UI& settings, SceneObject& column) {
     SceneObject& plate = AddWell(column, "Shop", Place::Size(kRowWidth, kPlateHeight)).Object();
+    // A tap shows the account that the shop belongs to.
+    MakeTappable(plate).m_OnClick.Add(settings, &Setting_UI::OnPressAccount);
     AddIcon(plate, "Icon", kPlate.Picture(), "icons/shop");
-    settings.m_NameText = AddLabel(
-        plate, "Name", Place::Fill(kPlate.TextLeft(), kNameInset, kPlateNameRight, kNameInset), "", kHeading.Left());
-    settings.m_VersionText = AddLabel(plate, "Version", Place::Right(kVersionRight, 0, kVersionSize.x, kVersionSize.y),
-                                      "", kCaption.Right());
+    settings.m_NameText =
+        AddLabel(plate, "Name", Place::Fill(kPlate.TextLeft(), kNameInset, kPlateNameRight, kPlateHeight - kPlateSplit),
+                 "", kHeading.Left());
+    settings.m_AccountLineText = AddLabel(
+        plate, "Account", Place::Fill(kPlate.TextLeft(), kPlateSplit, kVersionRight, kNameInset), "", kCaption.Left());
+    AddIcon(plate, "More", kPlateMore, "icons/info");
+    settings.m_VersionText =
+        AddLabel(plate, "Version", Place::TopRight(kVersionRight, kNameInset, kVersionWidth, kPlateSplit - kNameInset),
+                 "", kCaption.Right());
 }
 
 } // namespace
@@ -169,6 +180,7 @@ void BuildSettings(Stage& stage) {
     SceneObject& prompts = stage.Layer(ELayer::Prompts).AddChild("Settings", Place::Fill());
     AddLanguageList(settings, prompts);
     AddGameServicePrompts(settings, prompts);
+    AddAccountPrompt(settings, prompts);
     AddDeletionPrompts(settings, prompts);
     AddDeveloperPanel(settings, prompts);
     AddSavingNotices(settings, prompts);

@@ -27,6 +27,12 @@ constexpr Vec2 kCapsule{720, 140};
 constexpr float kSavingTop = 320;
 constexpr float kWaitingPulse = 0.04f;
 
+/// The account: a caption over each line.
+constexpr Vec2 kAccountPrompt{880, 760};
+constexpr float kAccountLine = 150;
+constexpr float kAccountCaption = 46;
+constexpr float kAccountValue = 84;
+
 /// The bar that asks for a save to the cloud: the button, and a close beside it.
 const Place kCloudSaveBar = Place::Top(0, 170, 700, 160);
 const Place kCloudSave = Place::Left(24, 0, 520, 116);
@@ -107,6 +113,25 @@ void AddGameServicePrompts(Setting_UI& settings, SceneObject& parent) {
              kWaitingPulse);
     waiting.SetActive(false);
     settings.m_ConnectGameServiceLoadingScreen = waiting;
+}
+
+void AddAccountPrompt(Setting_UI& settings, SceneObject& parent) {
+    const Panel prompt = AddHiddenPrompt(parent, "Account", Tr("Your account"), kAccountPrompt);
+    prompt.close.m_OnClick.Add(settings, &Setting_UI::CloseAccountScreen);
+    int line = 0;
+    const auto add = [&](std::string name, Text caption) -> Label& {
+        const float top = static_cast<float>(line++) * kAccountLine;
+        AddLabel(prompt.body, name + "Caption", Place::TopBand(top, kAccountCaption), std::move(caption),
+                 kCaption.Left());
+        return AddLabel(prompt.body, std::move(name), Place::TopBand(top + kAccountCaption, kAccountValue), "",
+                        kBody.Left());
+    };
+    settings.m_AccountShopText = add("Shop", Tr("Shop name"));
+    settings.m_AccountPlayerText = add("PlayerId", Tr("Player id"));
+    settings.m_AccountSignInText = add("SignIn", Tr("Account"));
+    settings.m_AccountServerText = add("Server", Tr("Server"));
+    AddAnswer(prompt.body, "Ok", EAnswer::Only, Tr("OK")).m_OnClick.Add(settings, &Setting_UI::CloseAccountScreen);
+    settings.m_AccountScreen = prompt.group;
 }
 
 void AddDeletionPrompts(Setting_UI& settings, SceneObject& parent) {

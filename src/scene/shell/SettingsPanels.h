@@ -10,6 +10,7 @@ namespace ff::scene {
 
 void AddLanguageList(Setting_UI& settings, SceneObject& parent);
 void AddGameServicePrompts(Setting_UI& settings, SceneObject& parent);
+void AddAccountPrompt(Setting_UI& settings, SceneObject& parent);
 void AddDeletionPrompts(Setting_UI& settings, SceneObject& parent);
 void AddSavingNotices(Setting_UI& settings, SceneObject& parent);
 void AddDeveloperPanel(Setting_UI& settings, SceneObject& parent);

@@ -36,6 +36,7 @@ void Setting_UI::OnFrame() {
 void Setting_UI::OnOpenScreen() {
     ModalScreen::OnOpenScreen();
     m_NameText->SetText(ShownShopName());
+    ShowAccountLine();
     m_VersionText->SetText(Tr("Version") + " " + Application::Version());
     m_CheatButton->SetActive(IsCheatMode());
     EvaluateCheckerVisibility();
@@ -54,6 +55,8 @@ void Setting_UI::OnBackKey() {
         CloseLanguageScreen();
     else if (m_SavingScreen->IsActive() || m_ConnectGameServiceLoadingScreen->IsActive())
         return;
+    else if (m_AccountScreen->IsActive())
+        CloseAccountScreen();
     else if (m_PromptGoogleplayLinkGrp->IsActive())
         ClosePromptConnectGameServiceScreen();
     else if (m_PromptUnlinkGameServiceGrp->IsActive())

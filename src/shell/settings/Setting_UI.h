@@ -98,6 +98,19 @@ public:
     /// Hidden once game services are linked.
     ObjectList m_LoadGameBtnList;
 
+    // ---- The account that the game plays: its shop, its player id, how it signs in, and where it is kept
+
+    void OnPressAccount();
+    void CloseAccountScreen();
+    /// What the account's panel shows, as it is now.
+    void ShowAccount();
+    void ShowAccountLine();
+
+    Handle<SceneObject> m_AccountScreen;
+    /// On the sheet itself, under the shop's name: how the account signs in.
+    Handle<Label> m_AccountLineText;
+    Handle<Label> m_AccountShopText, m_AccountPlayerText, m_AccountSignInText, m_AccountServerText;
+
     // ---- Account deletion
 
     void OnPressDeleteAccount();

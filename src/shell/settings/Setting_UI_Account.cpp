@@ -1,12 +1,17 @@
 // The player's account: its link to the device's game services, and its deletion.
 #include "backend/calls/AwaitAnswer.h"
+#include "backend/calls/Requests.h"
 #include "backend/login/GameServiceManager.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AccountEvents.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Application.h"
+#include "platform/Service.h"
+#include "platform/backend/GameServices.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "shell/naming/ShopName.h"
 #include "shell/settings/Setting_UI.h"
 
 namespace ff {
@@ -63,12 +68,51 @@ void Setting_UI::CPlayer_OnGameServiceLoginSuccess(const CEventPlayer_OnGameServ
 }
 
 void Setting_UI::OnGameServiceConnected() {
+    ShowAccountLine();
     m_GooglePlayConnectedImage->m_Color.a = 1;
     SetAllActive(m_LoadGameBtnList, false);
 }
 
 void Setting_UI::OnGameServiceDisconnected() {
+    ShowAccountLine();
     m_GooglePlayConnectedImage->m_Color.a = 0.5f;
+}
+
+// ---- The account
+
+namespace {
+
+/// The profile that the account is signed in to, if any.
+Text SignInLine() {
+    const GameServices* services = Service<GameServices>::Find();
+    const std::string profile = services && services->IsAuthenticated() ? services->LocalPlayerId() : std::string();
+    return profile.empty() ? Tr("This device only") : Tr("Signed in as XXX").With("XXX", profile);
+}
+
+} // namespace
+
+void Setting_UI::ShowAccountLine() {
+    m_AccountLineText->SetText(SignInLine());
+}
+
+void Setting_UI::OnPressAccount() {
+    SoundManager::GenericMenuOpen();
+    ShowAccount();
+    m_AccountScreen->SetActive(true);
+}
+
+void Setting_UI::CloseAccountScreen() {
+    SoundManager::GenericMenuClose();
+    m_AccountScreen->SetActive(false);
+}
+
+void Setting_UI::ShowAccount() {
+    m_AccountShopText->SetText(ShownShopName());
+    m_AccountPlayerText->SetText(PlayFabLogin::PlayerLoginIsValid() ? Text(PlayFabLogin::m_PlayerPlayFabID)
+                                                                    : Tr("Not connected"));
+    m_AccountSignInText->SetText(SignInLine());
+    const std::string server = BackendServerAddress();
+    m_AccountServerText->SetText(server.empty() ? Tr("None: the shop plays on this device alone") : Text(server));
 }
 
 // ---- Deletion

@@ -1,0 +1,167 @@
+// Which account the shop is played on, as the player sees it: the settings tell it, a new device on a server is asked
+// whether its player has a shop already, and the question of moving a device names both shops.
+#include "backend/login/GameServiceManager.h"
+#include "backend/login/PlayFabLogin.h"
+#include "core/events/AccountEvents.h"
+#include "core/state/CPlayerData.h"
+#include "host/backend/BackendServices.h"
+#include "platform/input/Keyboard.h"
+#include "platform/text/Utf8.h"
+#include "support/EventSpy.h"
+#include "support/PlayTest.h"
+#include "support/ServerProcess.h"
+
+#include <optional>
+
+namespace ff {
+namespace {
+
+constexpr const char* kAccount = "Settings/Account/Frame/Body/";
+constexpr const char* kSignIn = "ProfileSignIn/Prompt/Frame/Body/";
+
+class WhichAccountPlayTest : public PlayTest {
+protected:
+    void OnServer() {
+        m_Server.emplace(ServerProcess::Options{.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(),
+                                                .folder = m_Folder.Path()},
+                         *m_Options.clock);
+        m_Options.backendAddress = m_Server->Address();
+        m_Options.profile = "ann";
+    }
+
+    static void CloseAwayReport(Playtest& game) {
+        constexpr const char* kAwayReport = "AwayReport/Prompt";
+        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Bar/Settings") || game.IsVisible(kAwayReport); }));
+        if (game.IsVisible(kAwayReport))
+            game.TapWhenReady(std::string(kAwayReport) + "/Frame/Close");
+    }
+
+    /// Types the password into the profile's dialog, and answers with `answer`.
+    static void SignIn(Playtest& game, const std::string& password, const char* answer) {
+        game.TapWhenReady(std::string(kSignIn) + "Password");
+        ASSERT_TRUE(game.WaitUntil([] { return Keyboard::IsVisible(); }, 5));
+        game.Type(password);
+        ASSERT_TRUE(game.WaitUntil(
+            [&] { return Utf16Length(game.TextOf(std::string(kSignIn) + "Password")) == Utf16Length(password); }, 5));
+        game.TapWhenReady(std::string(kSignIn) + answer);
+    }
+
+    /// Through the settings, as a player first signs in.
+    static void SignInFromSettings(Playtest& game, const std::string& password, const char* answer) {
+        CloseAwayReport(game);
+        for (const char* path : {"Bar/Settings", "Buttons/GameServices", "Link/Frame/Body/Confirm"})
+            game.TapWhenReady(path);
+        SignIn(game, password, answer);
+        ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
+    }
+
+    /// As the naming does: the account's display name is the shop's name on every device.
+    static void Name(Playtest& game, const char* shop) {
+        const EventSpy<CFabEvent_UpdateDisplayNameStatus> named;
+        CPlayerData::SetPlayerName(shop);
+        PlayFabLogin::UpdateUserDisplayName(shop);
+        ASSERT_TRUE(game.WaitUntil([&] { return named.Count() > 0; }, 30));
+        ASSERT_TRUE(named.Last().m_IsSuccess);
+    }
+
+    static std::string Line(Playtest& game, const char* name) { return game.TextOf(std::string(kAccount) + name); }
+
+    std::optional<ServerProcess> m_Server;
+};
+
+TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountOnThisDeviceAlone) {
+    Playtest& game = OpenShop();
+    CPlayerData::SetPlayerName("Dragon Den");
+    game.TapWhenReady("Bar/Settings");
+    EXPECT_EQ(game.TextOf("Rows/Shop/Account"), "This device only");
+    game.TapWhenReady("Rows/Shop");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("Settings/Account/Frame"); }, 5));
+    EXPECT_EQ(Line(game, "Shop"), "Dragon Den");
+    EXPECT_EQ(Line(game, "PlayerId"), PlayFabLogin::m_PlayerPlayFabID);
+    EXPECT_FALSE(PlayFabLogin::m_PlayerPlayFabID.empty());
+    EXPECT_EQ(Line(game, "SignIn"), "This device only");
+    EXPECT_EQ(Line(game, "Server"), "None: the shop plays on this device alone");
+    EXPECT_FALSE(game.IsVisible("ExistingShop/Prompt")) << "without a server there is no other shop to sign in to";
+    game.TapWhenReady(std::string(kAccount) + "Ok");
+    EXPECT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Settings/Account/Frame"); }, 5));
+}
+
+TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountAndTheServer) {
+    OnServer();
+    Playtest& game = OpenShop();
+    const std::string before = PlayFabLogin::m_PlayerPlayFabID;
+    SignInFromSettings(game, "anns secret", "NewProfile");
+    ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 60));
+    CloseAwayReport(game);
+    CPlayerData::SetPlayerName("Anns Cards");
+    if (!game.IsVisible("Settings/Sheet"))
+        game.TapWhenReady("Bar/Settings");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.TextOf("Rows/Shop/Account") == "Signed in as ann"; }, 5));
+    game.TapWhenReady("Rows/Shop");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("Settings/Account/Frame"); }, 5));
+    EXPECT_EQ(Line(game, "Shop"), "Anns Cards");
+    EXPECT_EQ(Line(game, "PlayerId"), PlayFabLogin::m_PlayerPlayFabID);
+    EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, before) << "a new profile joins the device's account";
+    EXPECT_EQ(Line(game, "SignIn"), "Signed in as ann");
+    EXPECT_EQ(Line(game, "Server"), m_Server->Address());
+}
+
+TEST_F(WhichAccountPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlready) {
+    OnServer();
+    m_Options.deviceId = "phone";
+    const std::string ann = LaunchAndAsk([&](Playtest& game) {
+        game.WaitForShop();
+        SignInFromSettings(game, "anns secret", "NewProfile");
+        Name(game, "Anns Cards");
+        game.Away(1);
+        const std::string id = PlayFabLogin::m_PlayerPlayFabID;
+        game.Quit();
+        return id;
+    });
+
+    m_Options.deviceId = "tablet";
+    m_Options.dataFolder = m_Folder.Path() / "tablet";
+    m_PlaysTutorial = true;
+    Playtest& game = Game();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("ExistingShop/Prompt/Frame/Body/SignIn"); }, 60))
+        << "asked before the guide";
+    EXPECT_TRUE(game.Shows("Already have a shop?"));
+    ASSERT_NE(PlayFabLogin::m_PlayerPlayFabID, ann);
+    game.TapWhenReady("ExistingShop/Prompt/Frame/Body/SignIn");
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("ProfileSignIn/Prompt"); }, 10));
+    SignIn(game, "anns secret", "SignIn");
+    EXPECT_TRUE(game.WaitUntil(
+        [&] {
+            return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading &&
+                   CPlayerData::PlayerName() == "Anns Cards";
+        },
+        60))
+        << "the account's shop, not a new one";
+    EXPECT_FALSE(game.IsVisible("ExistingShop/Prompt"));
+}
+
+TEST_F(WhichAccountPlayTest, TheQuestionOfMovingADeviceNamesBothShops) {
+    m_Options.backendFile = m_Folder.Path() / "store";
+    m_Options.deviceId = "phone";
+    Launch([&](Playtest& game) {
+        game.WaitForShop();
+        game.App().Backend().m_GameServices.SetProfile("ann");
+        GameServiceManager::ConnectGameService();
+        ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
+        Name(game, "Anns Cards");
+    });
+
+    m_Options.deviceId = "tablet";
+    m_Options.dataFolder = m_Folder.Path() / "tablet";
+    Playtest& game = OpenShop();
+    Name(game, "Tablet Corner");
+    game.App().Backend().m_GameServices.SetProfile("ann");
+    GameServiceManager::ConnectGameService();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("DevicePrompt/Frame/Body/Move"); }, 30));
+    EXPECT_EQ(game.TextOf("DevicePrompt/Frame/Body/Message"),
+              "This device belongs to “Tablet Corner”, the shop of another account. Move it to “Anns Cards”, the "
+              "shop of this one? “Tablet Corner” may be lost.");
+}
+
+} // namespace
+} // namespace ff
