@@ -1,6 +1,7 @@
 // A shop opened while its server is down, played offline for a while, and the server back again.
 #include "backend/calls/Requests.h"
 #include "backend/login/PlayFabLogin.h"
+#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "management/reports/OfflineReportScreen.h"
@@ -28,7 +29,6 @@ protected:
         EXPECT_TRUE(Game().WaitUntil([&] { return points.has_value(); }));
         return points.value_or(-1);
     }
-
 };
 
 TEST_F(OfflineReturn, WhatWasEarnedOfflineReachesTheBoardAndThePlayIsNoTimeAway) {
@@ -52,12 +52,17 @@ TEST_F(OfflineReturn, WhatWasEarnedOfflineReachesTheBoardAndThePlayIsNoTimeAway)
     ASSERT_GE(earned, kEarnedOffline);
 
     game.SetNetwork(true);
-    ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading && PlayFabLogin::PlayerLoginIsValid(); }, 120));
-    ASSERT_TRUE(game.WaitUntil([] { return CPlayerData::m_GlobalPointCached == 0; }, 60)) << CPlayerData::m_GlobalPointCached;
-    EXPECT_EQ(PointsOnTheBoard(), pointsBefore + earned);
-    game.Wait(2);
-    std::printf("report %d: %s\n", game.IsVisible(kReport), game.TextOf(kReport).c_str());
-    game.Shot("/tmp/or_report.png");
+    ASSERT_TRUE(
+        game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading && PlayFabLogin::PlayerLoginIsValid(); }));
+    ASSERT_TRUE(game.WaitUntil([] { return CPlayerData::m_GlobalPointCached == 0; }, 60))
+        << CPlayerData::m_GlobalPointCached;
+    EXPECT_GE(PointsOnTheBoard(), pointsBefore + earned) << "the time away may add its own";
+
+    // The restarts of the offline start count as time away, as a desktop's launch does; the 22 minutes played don't.
+    constexpr double kLaunchSeconds = 90;
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible(kReport); }));
+    const double away = CGameManager::m_LastTimePassed;
+    EXPECT_NEAR(away, kHoursAway * 3600, kLaunchSeconds) << game.TextOf(kReport);
 }
 
 } // namespace

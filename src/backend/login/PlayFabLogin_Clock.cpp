@@ -42,7 +42,8 @@ struct UnstampedPlay {
 
     double& Seconds() {
         if (!seconds)
-            seconds = std::max(static_cast<double>(ParseFloat(Preferences::GetString(kUnstampedPlayKey)).value_or(0)), 0.0);
+            seconds =
+                std::max(static_cast<double>(ParseFloat(Preferences::GetString(kUnstampedPlayKey)).value_or(0)), 0.0);
         return *seconds;
     }
 
