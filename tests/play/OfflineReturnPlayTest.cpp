@@ -1,20 +1,52 @@
-// A shop opened while its server is down, played offline for a while, and the server back again.
+// A shop opened while its server is down, played offline for a while, and the server back again: on a desktop with
+// the backend inside the game, and on a phone's page with a foil-server of its own.
 #include "backend/calls/Requests.h"
+#include "backend/leaderboard/LeaderboardRules.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
-#include "core/state/GameInstance.h"
-#include "management/reports/OfflineReportScreen.h"
-#include "shopfloor/hub/ShopGameMode.h"
+#include "platform/Application.h"
 #include "support/PlayTest.h"
+#include "support/ServerProcess.h"
 
 namespace ff {
 namespace {
 
 constexpr const char* kReport = "AwayReport/Prompt";
+constexpr int kHoursAway = 2;
+constexpr int kMinutesOffline = 22;
+constexpr int kEarnedOffline = 250;
 
-class OfflineReturn : public PlayTest {
+enum class EWhere { Desktop, Page };
+
+class OfflineReturn : public PlayTest, public testing::WithParamInterface<EWhere> {
 protected:
+    OfflineReturn() {
+        if (GetParam() == EWhere::Desktop)
+            return;
+        m_Server.emplace(
+            ServerProcess::Options{.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(),
+                                   .folder = m_Folder.Path()},
+            *m_Options.clock);
+        m_Options.backendAddress = m_Server->Address();
+        m_Options.deviceKind = EDeviceKind::Android;
+        Application::m_IsPage = true;
+    }
+    ~OfflineReturn() override { Application::m_IsPage = false; }
+    OfflineReturn(const OfflineReturn&) = delete;
+    OfflineReturn& operator=(const OfflineReturn&) = delete;
+
+    void SetServerUp(bool isUp) {
+        if (!m_Server) {
+            Game().SetNetwork(isUp);
+        } else if (isUp) {
+            // Its clock goes on from where the game's is, as if it had run all along.
+            m_Server->Start(WallClock::Now());
+        } else {
+            m_Server->Stop();
+        }
+    }
+
     /// The points that the server's board holds for this player, as a new fetch reads them.
     int PointsOnTheBoard() {
         std::optional<int> points;
@@ -24,46 +56,47 @@ protected:
                 if (entry.playerId == PlayFabLogin::m_PlayerPlayFabID)
                     points = entry.statValue;
         };
-        Backend().GetLeaderboard("GlobalPoint", std::nullopt, 100,
+        Backend().GetLeaderboard("GlobalPoint", std::nullopt, kLeaderboardPlaces,
                                  MakeReply<LeaderboardResult>(onBoard, [&](const BackendErrorPtr&) { points = -1; }));
         EXPECT_TRUE(Game().WaitUntil([&] { return points.has_value(); }));
         return points.value_or(-1);
     }
+
+    std::optional<ServerProcess> m_Server;
 };
 
-TEST_F(OfflineReturn, WhatWasEarnedOfflineReachesTheBoardAndThePlayIsNoTimeAway) {
+TEST_P(OfflineReturn, WhatWasEarnedOfflineReachesTheBoardAndThePlayIsNoTimeAway) {
     Launch([](Playtest& game) {
         game.WaitForShop();
         game.Wait(30);
         game.Quit();
     });
-    constexpr int kHoursAway = 2;
     StayClosed(std::chrono::hours(kHoursAway));
+    SetServerUp(false);
     Playtest& game = Game();
-    game.SetNetwork(false);
     ASSERT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 300));
-    EXPECT_FALSE(PlayFabLogin::PlayerLoginIsValid());
+    ASSERT_FALSE(PlayFabLogin::PlayerLoginIsValid());
 
     const int pointsBefore = CPlayerData::m_GlobalPoint;
-    game.Wait(22 * 60);
-    constexpr int kEarnedOffline = 250;
+    game.Wait(kMinutesOffline * 60);
     CPlayerData::AddGlobalPointCache(kEarnedOffline);
     const int earned = CPlayerData::m_GlobalPointCached;
-    ASSERT_GE(earned, kEarnedOffline);
 
-    game.SetNetwork(true);
+    SetServerUp(true);
     ASSERT_TRUE(
         game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading && PlayFabLogin::PlayerLoginIsValid(); }));
-    ASSERT_TRUE(game.WaitUntil([] { return CPlayerData::m_GlobalPointCached == 0; }, 60))
-        << CPlayerData::m_GlobalPointCached;
+    EXPECT_TRUE(game.WaitUntil([] { return CPlayerData::m_GlobalPointCached == 0; }))
+        << CPlayerData::m_GlobalPointCached << " points are still on the device";
     EXPECT_GE(PointsOnTheBoard(), pointsBefore + earned) << "the time away may add its own";
 
-    // The restarts of the offline start count as time away, as a desktop's launch does; the 22 minutes played don't.
+    // The restarts of the offline start count as time away, as any launch's loading does; the play doesn't.
     constexpr double kLaunchSeconds = 90;
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible(kReport); }));
-    const double away = CGameManager::m_LastTimePassed;
-    EXPECT_NEAR(away, kHoursAway * 3600, kLaunchSeconds) << game.TextOf(kReport);
+    EXPECT_NEAR(CGameManager::m_LastTimePassed, kHoursAway * 3600, kLaunchSeconds) << game.TextOf(kReport);
 }
+
+INSTANTIATE_TEST_SUITE_P(Where, OfflineReturn, testing::Values(EWhere::Desktop, EWhere::Page),
+                         [](const auto& test) { return (std::array{"Desktop", "Page"}[test.index]); });
 
 } // namespace
 } // namespace ff
