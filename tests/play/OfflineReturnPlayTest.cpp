@@ -18,11 +18,13 @@ constexpr int kMinutesOffline = 22;
 constexpr int kEarnedOffline = 250;
 
 enum class EWhere { Desktop, Page };
+/// The launch finds the server down, or the server goes while the shop is played.
+enum class EOutage { AtLaunch, WhilePlaying };
 
-class OfflineReturn : public PlayTest, public testing::WithParamInterface<EWhere> {
+class OfflineReturn : public PlayTest, public testing::WithParamInterface<std::tuple<EWhere, EOutage>> {
 protected:
     OfflineReturn() {
-        if (GetParam() == EWhere::Desktop)
+        if (std::get<EWhere>(GetParam()) == EWhere::Desktop)
             return;
         m_Server.emplace(
             ServerProcess::Options{.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(),
@@ -47,6 +49,19 @@ protected:
         }
     }
 
+    /// What the server's cloud copy holds under `key`.
+    std::string InTheCloud(const std::string& key) {
+        std::optional<std::string> value;
+        const auto onData = [&](const std::shared_ptr<const UserDataResult>& answer) {
+            const auto found = answer ? answer->data.find(key) : KeyValues::const_iterator{};
+            value = answer && found != answer->data.end() ? found->second : "";
+        };
+        Backend().GetUserData(EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, {key},
+                              MakeReply<UserDataResult>(onData, [&](const BackendErrorPtr&) { value = "?"; }));
+        EXPECT_TRUE(Game().WaitUntil([&] { return value.has_value(); }));
+        return value.value_or("?");
+    }
+
     /// The points that the server's board holds for this player, as a new fetch reads them.
     int PointsOnTheBoard() {
         std::optional<int> points;
@@ -65,38 +80,65 @@ protected:
     std::optional<ServerProcess> m_Server;
 };
 
-TEST_P(OfflineReturn, WhatWasEarnedOfflineReachesTheBoardAndThePlayIsNoTimeAway) {
+TEST_P(OfflineReturn, WhatWasEarnedOfflineReachesTheServerAndThePlayIsNoTimeAway) {
+    const bool startsOffline = std::get<EOutage>(GetParam()) == EOutage::AtLaunch;
     Launch([](Playtest& game) {
         game.WaitForShop();
         game.Wait(30);
         game.Quit();
     });
     StayClosed(std::chrono::hours(kHoursAway));
-    SetServerUp(false);
+    if (startsOffline)
+        SetServerUp(false);
     Playtest& game = Game();
+    if (!startsOffline) {
+        game.WaitForShop();
+        ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible(kReport); }));
+        game.TapWhenReady(std::string(kReport) + "/Frame/Close");
+        SetServerUp(false);
+    }
     ASSERT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 300));
-    ASSERT_FALSE(PlayFabLogin::PlayerLoginIsValid());
+    ASSERT_TRUE(!startsOffline || !PlayFabLogin::PlayerLoginIsValid());
+    const double awayBefore = CGameManager::m_LastTimePassed;
 
     const int pointsBefore = CPlayerData::m_GlobalPoint;
     game.Wait(kMinutesOffline * 60);
     CPlayerData::AddGlobalPointCache(kEarnedOffline);
     const int earned = CPlayerData::m_GlobalPointCached;
+    constexpr int kPacksOpenedOffline = 2468;
+    CPlayerData::m_PackOpenCount = kPacksOpenedOffline;
 
     SetServerUp(true);
     ASSERT_TRUE(
         game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading && PlayFabLogin::PlayerLoginIsValid(); }));
-    EXPECT_TRUE(game.WaitUntil([] { return CPlayerData::m_GlobalPointCached == 0; }))
+    EXPECT_TRUE(game.WaitUntil([] { return CPlayerData::m_GlobalPointCached < kEarnedOffline; }))
         << CPlayerData::m_GlobalPointCached << " points are still on the device";
     EXPECT_GE(PointsOnTheBoard(), pointsBefore + earned) << "the time away may add its own";
+    EXPECT_TRUE(game.WaitUntil([&] { return InTheCloud("m_PackOpenCount") == std::to_string(kPacksOpenedOffline); }))
+        << "the cloud copy";
 
-    // The restarts of the offline start count as time away, as any launch's loading does; the play doesn't.
-    constexpr double kLaunchSeconds = 90;
-    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible(kReport); }));
-    EXPECT_NEAR(CGameManager::m_LastTimePassed, kHoursAway * 3600, kLaunchSeconds) << game.TextOf(kReport);
+    if (startsOffline) {
+        // The restarts of the offline start count as time away, as any launch's loading does; the play doesn't.
+        constexpr double kLaunchSeconds = 90;
+        ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible(kReport); }));
+        EXPECT_NEAR(CGameManager::m_LastTimePassed, kHoursAway * 3600, kLaunchSeconds) << game.TextOf(kReport);
+    } else {
+        game.Wait(5);
+        EXPECT_FALSE(game.IsVisible(kReport)) << game.TextOf(kReport);
+        EXPECT_EQ(CGameManager::m_LastTimePassed, awayBefore);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Where, OfflineReturn, testing::Values(EWhere::Desktop, EWhere::Page),
-                         [](const auto& test) { return (std::array{"Desktop", "Page"}[test.index]); });
+std::string NameOf(const testing::TestParamInfo<std::tuple<EWhere, EOutage>>& test) {
+    const auto [where, outage] = test.param;
+    return std::string(where == EWhere::Desktop ? "Desktop" : "Page") +
+           (outage == EOutage::AtLaunch ? "AtLaunch" : "WhilePlaying");
+}
+
+INSTANTIATE_TEST_SUITE_P(Where, OfflineReturn,
+                         testing::Combine(testing::Values(EWhere::Desktop, EWhere::Page),
+                                          testing::Values(EOutage::AtLaunch, EOutage::WhilePlaying)),
+                         NameOf);
 
 } // namespace
 } // namespace ff

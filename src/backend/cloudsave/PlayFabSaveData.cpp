@@ -9,6 +9,8 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 
+#include <utility>
+
 namespace ff {
 
 using enum cloud::EGroup;
@@ -110,11 +112,17 @@ void PlayFabSaveData::SaveGhostCardData() {
 }
 
 void PlayFabSaveData::SetUserData(const KeyValues& data) {
-    if (m_CloudLoadDataComplete && PlayFabLogin::m_FinishedAllDataLoading && PlayerLoginIsValid())
-        Backend().UpdateUserData(data, MakeReply<Done>([](const auto&) {
-                                     SetBackendShortOfRoom(false);
-                                     Log::Info("Successfully updated user data");
-                                 }));
+    if (!m_CloudLoadDataComplete || !PlayFabLogin::m_FinishedAllDataLoading || !PlayerLoginIsValid())
+        return;
+    const auto onSaved = [](const auto&) {
+        SetBackendShortOfRoom(false);
+        Log::Info("Successfully updated user data");
+        // The server is back after an outage. The copy holds what was played meanwhile, and the points earned then
+        // go with it, rather than wait for the next launch or a look at the ranking.
+        if (std::exchange(m_CloudSaveFailed, false) && CPlayerData::m_GlobalPointCached > 0)
+            PlayFabLogin::Server_AddGlobalPoint(CPlayerData::m_GlobalPointCached);
+    };
+    Backend().UpdateUserData(data, MakeReply<Done>(onSaved, [](const BackendErrorPtr&) { m_CloudSaveFailed = true; }));
 }
 
 void PlayFabSaveData::ClearAllCloudData() {
@@ -187,6 +195,7 @@ void PlayFabSaveData::EvaluateTimePassedOnce() {
 void PlayFabSaveData::ResetLoad() {
     m_PlayerHasLoggedIn = false;
     m_CloudLoadDataComplete = false;
+    m_CloudSaveFailed = false;
     m_LoadServerTimeComplete = false;
     m_LoadServerTimeEvaluated = false;
 }

@@ -58,6 +58,8 @@ private:
     static Routine GoMainScreenLevelDelayed();
 
     static inline bool m_PlayerHasLoggedIn = false;
+    /// A copy could not be saved since the last one that was.
+    static inline bool m_CloudSaveFailed = false;
     static inline bool m_LoadServerTimeComplete = false;
     static inline bool m_LoadServerTimeEvaluated = false;
     static inline bool m_ForceSyncSuccess = false;
