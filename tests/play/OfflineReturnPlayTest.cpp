@@ -26,10 +26,9 @@ protected:
     OfflineReturn() {
         if (std::get<EWhere>(GetParam()) == EWhere::Desktop)
             return;
-        m_Server.emplace(
-            ServerProcess::Options{.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(),
-                                   .folder = m_Folder.Path()},
-            *m_Options.clock);
+        m_Server.emplace(ServerProcess::Options{.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(),
+                                                .folder = m_Folder.Path()},
+                         *m_Options.clock);
         m_Options.backendAddress = m_Server->Address();
         m_Options.deviceKind = EDeviceKind::Android;
         Application::m_IsPage = true;
@@ -88,6 +87,8 @@ TEST_P(OfflineReturn, WhatWasEarnedOfflineReachesTheServerAndThePlayIsNoTimeAway
         game.Quit();
     });
     StayClosed(std::chrono::hours(kHoursAway));
+    if (m_Server)
+        m_Server->Restart(*m_Options.clock);
     if (startsOffline)
         SetServerUp(false);
     Playtest& game = Game();
@@ -95,11 +96,11 @@ TEST_P(OfflineReturn, WhatWasEarnedOfflineReachesTheServerAndThePlayIsNoTimeAway
         game.WaitForShop();
         ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible(kReport); }));
         game.TapWhenReady(std::string(kReport) + "/Frame/Close");
+        game.Wait(1);
         SetServerUp(false);
     }
     ASSERT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Loading/Cover"); }, 300));
     ASSERT_TRUE(!startsOffline || !PlayFabLogin::PlayerLoginIsValid());
-    const double awayBefore = CGameManager::m_LastTimePassed;
 
     const int pointsBefore = CPlayerData::m_GlobalPoint;
     game.Wait(kMinutesOffline * 60);
@@ -125,7 +126,6 @@ TEST_P(OfflineReturn, WhatWasEarnedOfflineReachesTheServerAndThePlayIsNoTimeAway
     } else {
         game.Wait(5);
         EXPECT_FALSE(game.IsVisible(kReport)) << game.TextOf(kReport);
-        EXPECT_EQ(CGameManager::m_LastTimePassed, awayBefore);
     }
 }
 

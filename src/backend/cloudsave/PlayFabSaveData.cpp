@@ -55,6 +55,9 @@ bool PlayFabSaveData::PlayerLoginIsValid() {
 void PlayFabSaveData::SaveCloudData() {
     if (!PlayFabLogin::m_FinishedAllDataLoading)
         return;
+    // Only a whole copy takes the place of one that waits; a failure of any part of it makes it wait again.
+    if (m_CloudLoadDataComplete && PlayerLoginIsValid() && std::exchange(m_CopyWaits, false))
+        m_HasPointsToSend = true;
     UpdateTimeStamp();
     SaveImportantGameData();
     SaveSpecialNPCData();
@@ -117,12 +120,12 @@ void PlayFabSaveData::SetUserData(const KeyValues& data) {
     const auto onSaved = [](const auto&) {
         SetBackendShortOfRoom(false);
         Log::Info("Successfully updated user data");
-        // The server is back after an outage. The copy holds what was played meanwhile, and the points earned then
-        // go with it, rather than wait for the next launch or a look at the ranking.
-        if (std::exchange(m_CloudSaveFailed, false) && CPlayerData::m_GlobalPointCached > 0)
+        // The backend is back after an outage: the points earned meanwhile go with the copy, rather than wait for the
+        // next launch or a look at the ranking.
+        if (std::exchange(m_HasPointsToSend, false) && CPlayerData::m_GlobalPointCached > 0)
             PlayFabLogin::Server_AddGlobalPoint(CPlayerData::m_GlobalPointCached);
     };
-    Backend().UpdateUserData(data, MakeReply<Done>(onSaved, [](const BackendErrorPtr&) { m_CloudSaveFailed = true; }));
+    Backend().UpdateUserData(data, MakeReply<Done>(onSaved, [](const BackendErrorPtr&) { m_CopyWaits = true; }));
 }
 
 void PlayFabSaveData::ClearAllCloudData() {
@@ -195,7 +198,6 @@ void PlayFabSaveData::EvaluateTimePassedOnce() {
 void PlayFabSaveData::ResetLoad() {
     m_PlayerHasLoggedIn = false;
     m_CloudLoadDataComplete = false;
-    m_CloudSaveFailed = false;
     m_LoadServerTimeComplete = false;
     m_LoadServerTimeEvaluated = false;
 }
