@@ -9,6 +9,8 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 
+#include <utility>
+
 namespace ff {
 
 using enum cloud::EGroup;
@@ -53,6 +55,9 @@ bool PlayFabSaveData::PlayerLoginIsValid() {
 void PlayFabSaveData::SaveCloudData() {
     if (!PlayFabLogin::m_FinishedAllDataLoading)
         return;
+    // Only a whole copy takes the place of one that waits; a failure of any part of it makes it wait again.
+    if (m_CloudLoadDataComplete && PlayerLoginIsValid() && std::exchange(m_CopyWaits, false))
+        m_HasPointsToSend = true;
     UpdateTimeStamp();
     SaveImportantGameData();
     SaveSpecialNPCData();
@@ -110,11 +115,17 @@ void PlayFabSaveData::SaveGhostCardData() {
 }
 
 void PlayFabSaveData::SetUserData(const KeyValues& data) {
-    if (m_CloudLoadDataComplete && PlayFabLogin::m_FinishedAllDataLoading && PlayerLoginIsValid())
-        Backend().UpdateUserData(data, MakeReply<Done>([](const auto&) {
-                                     SetBackendShortOfRoom(false);
-                                     Log::Info("Successfully updated user data");
-                                 }));
+    if (!m_CloudLoadDataComplete || !PlayFabLogin::m_FinishedAllDataLoading || !PlayerLoginIsValid())
+        return;
+    const auto onSaved = [](const auto&) {
+        SetBackendShortOfRoom(false);
+        Log::Info("Successfully updated user data");
+        // The backend is back after an outage: the points earned meanwhile go with the copy, rather than wait for the
+        // next launch or a look at the ranking.
+        if (std::exchange(m_HasPointsToSend, false) && CPlayerData::m_GlobalPointCached > 0)
+            PlayFabLogin::Server_AddGlobalPoint(CPlayerData::m_GlobalPointCached);
+    };
+    Backend().UpdateUserData(data, MakeReply<Done>(onSaved, [](const BackendErrorPtr&) { m_CopyWaits = true; }));
 }
 
 void PlayFabSaveData::ClearAllCloudData() {

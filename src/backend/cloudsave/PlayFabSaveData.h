@@ -48,6 +48,9 @@ public:
 
     /// The cloud copy has been applied, or wasn't needed.
     static inline bool m_CloudLoadDataComplete = false;
+    /// The shop has been played since the last copy that the backend took: its call failed, or the shop opened
+    /// without the backend. The copy is sent again until it is taken, and the points earned meanwhile go with it.
+    static inline bool m_CopyWaits = false;
 
 private:
     void OnCreated() override;
@@ -58,6 +61,8 @@ private:
     static Routine GoMainScreenLevelDelayed();
 
     static inline bool m_PlayerHasLoggedIn = false;
+    /// A copy that waited is on its way: the points go once a part of it has been taken.
+    static inline bool m_HasPointsToSend = false;
     static inline bool m_LoadServerTimeComplete = false;
     static inline bool m_LoadServerTimeEvaluated = false;
     static inline bool m_ForceSyncSuccess = false;

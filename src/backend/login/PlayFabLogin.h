@@ -89,8 +89,11 @@ public:
 
     static void GetServerTimeNow();
     static void GetGameStartTimestamp();
-    /// The time away is measured from the last call of this.
+    /// The time away is measured from the last call of this. A save that can't make it, as while the shop plays
+    /// offline, counts the time played since instead, which the next reading of the time away leaves out.
     static void SetGameStartTimestamp();
+    /// At the launch: play is counted from now on, after what the saves kept of it.
+    static void BeginUnstampedPlay();
     void GetServerTimestamp();
     /// Reads "year:month:day:hour:minute:second". Anything else gives 1 January of the year 1.
     static UtcTime GetDateTimeFromString(const std::string& text);

@@ -11,6 +11,8 @@
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
+#include "platform/Time.h"
+#include "platform/storage/Preferences.h"
 
 namespace ff {
 
@@ -29,7 +31,53 @@ std::optional<sys_seconds> ReadDate(const std::string& text) {
     return date;
 }
 
+/// The seconds played since the server last set the start stamp, kept with the saves so that a restart offline goes on
+/// counting them.
+constexpr std::string_view kUnstampedPlayKey = "SecondsPlayedUnstamped";
+
+struct UnstampedPlay {
+    /// From the launch: the time before the first save is played too.
+    UtcTime countedUntil;
+    std::optional<double> seconds;
+
+    double& Seconds() {
+        if (!seconds)
+            seconds =
+                std::max(static_cast<double>(ParseFloat(Preferences::GetString(kUnstampedPlayKey)).value_or(0)), 0.0);
+        return *seconds;
+    }
+
+    /// Counts the time since the last count. A clock that was set back counts nothing.
+    void CountUntilNow() {
+        const UtcTime now = WallClock::Now();
+        Seconds() += std::max(SecondsBetween(countedUntil, now), 0.0);
+        countedUntil = now;
+    }
+
+    void Keep() { Preferences::SetString(kUnstampedPlayKey, fmt::to_string(Seconds())); }
+};
+
+UnstampedPlay& Unstamped() {
+    static UnstampedPlay play;
+    return play;
+}
+
+/// The server's time away less what was played without a stamp: that was play, not time away.
+int TimeAwayLessUnstampedPlay(int serverSeconds) {
+    UnstampedPlay& play = Unstamped();
+    play.CountUntilNow();
+    const double away = std::max(static_cast<double>(serverSeconds) - play.Seconds(), 0.0);
+    Log::Info("Time away {} s, of which {} s were played without the server", serverSeconds,
+              std::min(play.Seconds(), static_cast<double>(std::max(serverSeconds, 0))));
+    play.Seconds() = 0;
+    return TruncateToInt(away);
+}
+
 } // namespace
+
+void PlayFabLogin::BeginUnstampedPlay() {
+    Unstamped() = {.countedUntil = WallClock::Now()};
+}
 
 UtcTime PlayFabLogin::GetDateTimeFromString(const std::string& text) {
     return ReadDate(text).value_or(sys_days{year{1} / January / 1});
@@ -50,7 +98,7 @@ void PlayFabLogin::GetGameStartTimestamp() {
         return;
     m_AttemptToGetServerTime = true;
     const auto apply = [](const std::string& text) {
-        PlayFabSaveData::UpdateTimePassed(TruncateToInt(ParseFloat(text).value_or(0)));
+        PlayFabSaveData::UpdateTimePassed(TimeAwayLessUnstampedPlay(TruncateToInt(ParseFloat(text).value_or(0))));
         m_SuccessGetServerTime = true;
         PlayFabSaveData::Init();
     };
@@ -58,9 +106,16 @@ void PlayFabLogin::GetGameStartTimestamp() {
 }
 
 void PlayFabLogin::SetGameStartTimestamp() {
+    UnstampedPlay& play = Unstamped();
     // A save must not overwrite the stamp before the time away has been taken from it.
-    if (m_SuccessGetServerTime && !m_AttemptToGetServerTime)
+    if (PlayerLoginIsValid() && m_SuccessGetServerTime && !m_AttemptToGetServerTime) {
         CallFunction("SetGameStartTimestamp");
+        play.countedUntil = WallClock::Now();
+        play.Seconds() = 0;
+    } else {
+        play.CountUntilNow();
+    }
+    play.Keep();
 }
 
 void PlayFabLogin::GetServerTimestamp() {

@@ -25,6 +25,7 @@ void PlayFabLogin::OnCreated() {
         ForgetLogin();
         CloseGate();
         SetBackendShortOfRoom(false);
+        BeginUnstampedPlay();
     }
 }
 

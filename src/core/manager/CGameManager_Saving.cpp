@@ -124,7 +124,8 @@ void CGameManager::TryAgain() {
     if (m_IsSaveUnreadable) {
         ReadAgain();
     } else if (m_SaveProblem == EFileProblem::None) {
-        // The save is on the disk; only the backend waits for room, and the cloud copy finds out when it has it.
+        // The save is on the disk; only the backend waits, for room or to be reached, and the cloud copy finds out when
+        // it has it.
         PlayFabSaveData::SaveCloudData();
     } else if (IsReadyToSave()) {
         m_HasSavedGame = m_HasSavedBackupGame = false;
@@ -243,7 +244,8 @@ void CGameManager::AdvanceSaveTimers(float seconds) {
     // A copy that the host keeps of the folder can fail after the save it follows was written.
     if (m_SaveProblem == EFileProblem::None && !m_IsSaveUnreadable)
         m_SaveProblem = DataFolder::CopyProblem();
-    const bool isWaiting = m_SaveProblem != EFileProblem::None || IsBackendShortOfRoom();
+    const bool isWaiting =
+        m_SaveProblem != EFileProblem::None || IsBackendShortOfRoom() || PlayFabSaveData::m_CopyWaits;
     if (isWaiting && (m_RetryTimer += seconds) >= kSecondsBetweenRetries)
         TryAgain();
     AdvanceCooldown(m_HasSavedGame, m_HasSavedGameTimer, seconds);

@@ -28,11 +28,6 @@ void OfflineReportScreen::OnCreated() {
     m_DefaultMaxTimeString = m_MaxTimeText->GetText();
 }
 
-void OfflineReportScreen::OnActivated() {
-    GenericSliderScreen::OnActivated();
-    CEventManager::ListenWhileActive(this, &OfflineReportScreen::OnSettleRewards);
-}
-
 void OfflineReportScreen::SetNoSaleReason(ENoSaleReason reason) {
     switch (reason) {
     case ENoSaleReason::NoCustomer: m_NoSaleText->SetText(Tr("You were not away long enough for a sale.")); break;
@@ -51,8 +46,6 @@ void OfflineReportScreen::UpdateOfflineData(const Text& timeString, const Text& 
                                             const List<StockItem>& stockItemProcessedList, int storePointEvaluateCount,
                                             int storePointAdded) {
     constexpr int kCustomersPerGlobalPoint = 100;
-    if (m_IsScreenOpen)
-        GrantDoubling(true);
     CPlayerData::AddGlobalPointCache(static_cast<int>(totalEarning.notation) +
                                      totalCustomer / kCustomersPerGlobalPoint);
 
@@ -131,9 +124,8 @@ void OfflineReportScreen::OnCloseScreen() {
     GenericSliderScreen::OnCloseScreen();
     CEventManager::QueueEvent(CEventPlayer_OnCloseOfflineReportScreen());
     Start(DelayStartRestock());
-    GrantDoubling(true);
-    // With nothing to credit, nothing else would let the currency bar count again.
-    if (m_TotalEarning.IsLessThanOrEqualZero())
+    // Only "Double it" pays the earning again. Unless it did, nothing else lets the currency bar count again.
+    if (!m_HasWatchAd || m_TotalEarning.IsLessThanOrEqualZero())
         GameInstance::m_StopCoinGemTextLerp = false;
 }
 
@@ -159,7 +151,7 @@ void OfflineReportScreen::OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCor
     if (event.m_AdIndex != AdIndex::kDoubleEarning)
         return;
     SoundManager::PlayAudio("SFX_LevelUp");
-    GrantDoubling(true);
+    GrantDoubling();
     CorvelAnalytic::FinishWatchAdDoubleEarning();
 }
 
@@ -171,22 +163,15 @@ void OfflineReportScreen::OfferDoubling(bool isOnOffer) {
 
 // The coins are the player's at once, and saved with the change, so that no kill can take them or offer the doubling
 // again. The bar counts them up once the burst has shown.
-void OfflineReportScreen::GrantDoubling(bool savesNow) {
+void OfflineReportScreen::GrantDoubling() {
     constexpr int kCoinsInBurst = 100;
     if (m_HasWatchAd || m_TotalEarning.IsLessThanOrEqualZero())
         return;
     OfferDoubling(false);
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gold, kCoinsInBurst);
     CEventManager::QueueEvent(CEventPlayer_AddCoin(m_TotalEarning, false));
-    if (savesNow)
-        CGameManager::Instance()->SaveLastingChange();
+    CGameManager::Instance()->SaveLastingChange();
     Start(DelayUpdateCoinText());
-}
-
-// A save is under way, and counts what is granted here.
-void OfflineReportScreen::OnSettleRewards(const CEventPlayer_SettleRewards&) {
-    if (m_IsScreenOpen)
-        GrantDoubling(false);
 }
 
 Routine OfflineReportScreen::DelayUpdateCoinText() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/calls/Requests.h"
+#include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AppEvents.h"
 #include "core/events/ServiceEvents.h"
@@ -89,6 +90,8 @@ void LoadingScreen::OnFrame() {
     if (m_Timer >= m_MaxWaitTime) {
         CorvelAnalytic::LoadingFailed(RoundToInt(100 * m_CurrentFillAmount));
         Log::Warning("Loading problem");
+        // The shop opens without the backend, which is to have its copy once it answers.
+        PlayFabSaveData::m_CopyWaits = true;
         HideLoadingScreen();
         return;
     }
