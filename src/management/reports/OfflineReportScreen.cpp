@@ -28,6 +28,11 @@ void OfflineReportScreen::OnCreated() {
     m_DefaultMaxTimeString = m_MaxTimeText->GetText();
 }
 
+void OfflineReportScreen::OnActivated() {
+    GenericSliderScreen::OnActivated();
+    CEventManager::ListenWhileActive(this, &OfflineReportScreen::OnSettleRewards);
+}
+
 void OfflineReportScreen::SetNoSaleReason(ENoSaleReason reason) {
     switch (reason) {
     case ENoSaleReason::NoCustomer: m_NoSaleText->SetText(Tr("You were not away long enough for a sale.")); break;
@@ -46,6 +51,8 @@ void OfflineReportScreen::UpdateOfflineData(const Text& timeString, const Text& 
                                             const List<StockItem>& stockItemProcessedList, int storePointEvaluateCount,
                                             int storePointAdded) {
     constexpr int kCustomersPerGlobalPoint = 100;
+    if (m_IsScreenOpen)
+        GrantDoubling(true);
     CPlayerData::AddGlobalPointCache(static_cast<int>(totalEarning.notation) +
                                      totalCustomer / kCustomersPerGlobalPoint);
 
@@ -124,8 +131,9 @@ void OfflineReportScreen::OnCloseScreen() {
     GenericSliderScreen::OnCloseScreen();
     CEventManager::QueueEvent(CEventPlayer_OnCloseOfflineReportScreen());
     Start(DelayStartRestock());
-    // Only "Double it" pays the earning again. Unless it did, nothing else lets the currency bar count again.
-    if (!m_HasWatchAd || m_TotalEarning.IsLessThanOrEqualZero())
+    GrantDoubling(true);
+    // With nothing to credit, nothing else would let the currency bar count again.
+    if (m_TotalEarning.IsLessThanOrEqualZero())
         GameInstance::m_StopCoinGemTextLerp = false;
 }
 
@@ -151,7 +159,7 @@ void OfflineReportScreen::OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCor
     if (event.m_AdIndex != AdIndex::kDoubleEarning)
         return;
     SoundManager::PlayAudio("SFX_LevelUp");
-    GrantDoubling();
+    GrantDoubling(true);
     CorvelAnalytic::FinishWatchAdDoubleEarning();
 }
 
@@ -163,15 +171,22 @@ void OfflineReportScreen::OfferDoubling(bool isOnOffer) {
 
 // The coins are the player's at once, and saved with the change, so that no kill can take them or offer the doubling
 // again. The bar counts them up once the burst has shown.
-void OfflineReportScreen::GrantDoubling() {
+void OfflineReportScreen::GrantDoubling(bool savesNow) {
     constexpr int kCoinsInBurst = 100;
     if (m_HasWatchAd || m_TotalEarning.IsLessThanOrEqualZero())
         return;
     OfferDoubling(false);
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gold, kCoinsInBurst);
     CEventManager::QueueEvent(CEventPlayer_AddCoin(m_TotalEarning, false));
-    CGameManager::Instance()->SaveLastingChange();
+    if (savesNow)
+        CGameManager::Instance()->SaveLastingChange();
     Start(DelayUpdateCoinText());
+}
+
+// A save is under way, and counts what is granted here.
+void OfflineReportScreen::OnSettleRewards(const CEventPlayer_SettleRewards&) {
+    if (m_IsScreenOpen)
+        GrantDoubling(false);
 }
 
 Routine OfflineReportScreen::DelayUpdateCoinText() {

@@ -1,5 +1,5 @@
-// The report of what the shop did while the player was away. The sales are already credited; "Double it" pays them a
-// second time. Closing the report, or leaving the game while it is open, pays nothing more.
+// The report of what the shop did while the player was away. The sales are already credited; the report pays them a
+// second time, when its button is pressed or else when it is closed or the game is left.
 #pragma once
 
 #include "platform/text/Text.h"
@@ -12,6 +12,7 @@ class Image;
 class Label;
 class StockItemSoldUI;
 struct CEventPlayer_FinishedCorvelWatchAd;
+struct CEventPlayer_SettleRewards;
 
 /// Why a time away sold nothing, so the report gives advice only where it helps.
 enum class ENoSaleReason {
@@ -27,7 +28,7 @@ class OfflineReportScreen final : public GenericSliderScreen {
 public:
     /// Says why nothing was sold, should the report list no sale. Call it before `UpdateOfflineData`.
     void SetNoSaleReason(ENoSaleReason reason);
-    /// Fills the report and opens it. One that is still open is replaced.
+    /// Fills the report and opens it. One that is still open is paid, and replaced.
     void UpdateOfflineData(const Text& timeString, const Text& maxTimeString, float timePercent, int totalCustomer,
                            BigNumberValue totalEarning, const List<StockItem>& itemSoldList,
                            const List<StockItem>& stockItemProcessedList, int storePointEvaluateCount,
@@ -56,9 +57,11 @@ public:
 
 private:
     void OnCreated() override;
+    void OnActivated() override;
     void OnOpenScreen() override;
     void OnCloseScreen() override;
     void OnFinishedCorvelWatchAd(const CEventPlayer_FinishedCorvelWatchAd& event);
+    void OnSettleRewards(const CEventPlayer_SettleRewards&);
 
     void ShowEarning(BigNumberValue totalEarning);
     void ClearList();
@@ -66,8 +69,8 @@ private:
     void ListStorePoints(int evaluateCount, int added);
     void ListSection(SceneObject& heading, const List<StockItem>& entries, bool showsEarning);
     void OfferDoubling(bool isOnOffer);
-    /// Once for each report, and saved with it.
-    void GrantDoubling();
+    /// Once for each report. Saves, unless a save is what calls it.
+    void GrantDoubling(bool savesNow);
     Routine DelayUpdateCoinText();
     Routine DelayStartRestock();
 

@@ -28,83 +28,65 @@ protected:
     }
 };
 
-// Only "Double it" pays the earning once more: the red X, the back key, a second report or leaving the game don't.
-TEST_F(OfflineReportTest, OnlyDoubleItPaysTheEarningOnceMore) {
+TEST_F(OfflineReportTest, TheEarningIsPaidOnceMoreHoweverTheReportEnds) {
     Playtest& game = OpenBusyShop(0);
-    const struct {
-        const char* ending;
-        std::function<void()> end;
-        double paid;
-    } endings[] = {
-        {"the red X", [&] { game.Tap("AwayReport/Prompt/Frame/Close"); }, 0},
-        {"the back key", [&] { game.Back(); }, 0},
-        {"a pause", [&] { game.Away(1); }, 0},
-        {"a reload",
-         [&] {
-             game.Reload();
-             game.WaitForShop();
-         },
-         0},
-        {"Double it",
-         [&] {
-             game.Tap("Double");
-             game.TapWhenReady("Doubled");
-         },
-         5000},
+    const std::function<void()> endings[] = {
+        [&] { game.Tap("AwayReport/Prompt/Frame/Close"); },
+        [&] { game.Back(); },
+        [&] {
+            game.Tap("Double");
+            game.TapWhenReady("Doubled");
+        },
     };
-    for (const auto& [ending, end, paid] : endings) {
+    for (const auto& end : endings) {
         ShowReport(5);
-        EXPECT_NEAR(GainFrom(end), paid, 1) << ending;
-        if (Report().m_IsScreenOpen)
-            game.Back();
-        EXPECT_FALSE(Report().m_IsScreenOpen) << ending;
-        EXPECT_FALSE(GameInstance::m_StopCoinGemTextLerp) << ending;
+        EXPECT_NEAR(GainFrom(end), 5000, 1);
+        EXPECT_FALSE(Report().m_IsScreenOpen);
     }
 }
 
-TEST_F(OfflineReportTest, ADoublingIsKeptThroughAnyLeavingAndNeverOfferedAgain) {
+TEST_F(OfflineReportTest, LeavingTheGameNeitherLosesNorRepeatsTheDoubling) {
     Playtest& game = OpenBusyShop(0);
-    const auto doubleAndLeaveAtOnce = [&] {
+    const auto closeAndLeaveAtOnce = [&] {
         const double before = Coins();
-        game.Tap("Double");
+        game.Back();
         game.Step(2);
         EXPECT_NEAR(Coins() - before, 5000, 1) << "the player's at once, before the burst has shown";
         game.Away(1);
+    };
+    const auto pauseAndThenClose = [&] {
+        game.Away(1);
         game.TapWhenReady("Doubled");
     };
-    const auto doubleAndReload = [&] {
-        game.Tap("Double");
-        game.Step(2);
+    const auto reload = [&] {
         game.Reload();
         game.WaitForShop();
     };
-    for (const auto& leave : std::vector<std::function<void()>>{doubleAndLeaveAtOnce, doubleAndReload}) {
+    for (const auto& leave : std::vector<std::function<void()>>{closeAndLeaveAtOnce, pauseAndThenClose, reload}) {
         ShowReport(5);
         EXPECT_NEAR(GainFrom(leave), 5000, 1);
     }
 
     ShowReport(5);
-    game.Tap("Double");
-    game.Step(2);
     const double before = Coins();
     game.Quit();
 
     ASSERT_TRUE(CSaveLoad::Load());
     CGameData::PropagateLoadData();
-    EXPECT_NEAR(Coins(), before, 1) << "in the saved game, once";
+    EXPECT_NEAR(Coins(), before + 5000, 1) << "in the saved game";
 }
 
-TEST_F(OfflineReportTest, ASecondReportTakesThePlaceOfTheFirstAndPaysForNeither) {
+TEST_F(OfflineReportTest, ASecondReportPaysTheFirstAndTakesItsPlace) {
     Playtest& game = OpenBusyShop(0);
     ShowReport(5, 70);
     EXPECT_TRUE(game.Shows("+70"));
-    EXPECT_NEAR(GainFrom([&] { ShowReport(7); }), 0, 1);
+    EXPECT_NEAR(GainFrom([&] { ShowReport(7); }), 5000, 1);
     EXPECT_FALSE(game.Shows("+70"));
     EXPECT_TRUE(game.TextOf("Double").ends_with("$14K"));
     EXPECT_TRUE(game.TextOf("Rows/Row0").ends_with("X12 $7K"));
     EXPECT_TRUE(game.TextOf("Rows/Row1").ends_with("X40"));
     EXPECT_FALSE(game.IsVisible("Rows/Row2"));
-    EXPECT_NEAR(GainFrom([&] { game.Back(); }), 0, 1);
+    EXPECT_NEAR(GainFrom([&] { game.Back(); }), 7000, 1);
 }
 
 TEST_F(OfflineReportTest, AnEmptyShopEarnsNothingAndTheCurrencyBarThaws) {
