@@ -114,7 +114,8 @@ void RequireProfileProof(const Request& request, const Identity& identity, const
 
 void KeepClaimedPassword(const Request& request, const Identity& identity, const ProfileCheck& check) {
     // Its player's own sign-ins never use up the profile's tries: only the wrong ones since the last right one count.
-    if (check.outcome == ProfileCheck::EOutcome::Proven)
+    // A token, which a device brings at each launch, leaves them be: else each launch would give a guesser more.
+    if (check.outcome == ProfileCheck::EOutcome::Proven && !identity.proof.password.empty())
         request.db.Execute("DELETE FROM sign_in_tries WHERE scope = 'profile' AND key = ?", {ProfileKey(identity)});
     if (check.outcome != ProfileCheck::EOutcome::New)
         return;
