@@ -1,5 +1,6 @@
 // The game-services profile's sign-in against a server of the test's own, played by taps: the first device chooses
 // the password, and the next one gets into the same account only with it.
+#include "backend/login/GameServiceManager.h"
 #include "backend/login/PlayFabLogin.h"
 #include "platform/input/Keyboard.h"
 #include "platform/text/Utf8.h"
@@ -124,6 +125,12 @@ TEST_F(ProfileSignInPlayTest, ADeviceThatSignedInBeforeGoesStraightToTheProfileA
     isAsked |= game.IsVisible("ProfileSignIn/Prompt");
     EXPECT_FALSE(isAsked) << "the password is asked for on a new device only";
     EXPECT_EQ(PlayFabLogin::SignInMethod(), ESignInMethod::GameService);
+
+    // Signing out forgets the token: the next sign-in asks again.
+    GameServiceManager::SignOut(true);
+    ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 60));
+    OpenSignIn(game);
+    EXPECT_TRUE(game.WaitUntil([&] { return game.IsVisible("ProfileSignIn/Prompt"); }, 30));
 }
 
 } // namespace
