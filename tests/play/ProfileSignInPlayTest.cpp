@@ -1,5 +1,6 @@
 // The game-services profile's sign-in against a server of the test's own, played by taps: the first device chooses
 // the password, and the next one gets into the same account only with it.
+#include "backend/login/GameServiceManager.h"
 #include "backend/login/PlayFabLogin.h"
 #include "platform/input/Keyboard.h"
 #include "platform/text/Utf8.h"
@@ -84,6 +85,52 @@ TEST_F(ProfileSignInPlayTest, TheFirstDeviceChoosesThePasswordAndTheNextTypesIt)
     EXPECT_TRUE(game.WaitUntil(
         [&] { return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading; }, 60));
     EXPECT_FALSE(game.IsVisible("ProfileSignIn/Prompt")) << "asked once: the restart signs in with it";
+}
+
+// The password is kept for one run only, so the later launches of a device that proved it sign in by the token that
+// the server gave it then, unasked.
+TEST_F(ProfileSignInPlayTest, ADeviceThatSignedInBeforeGoesStraightToTheProfileAtItsNextLaunch) {
+    m_Options.deviceId = "phone";
+    const std::string ann = LaunchAndAsk([](Playtest& game) {
+        game.WaitForShop();
+        OpenSignIn(game);
+        SignIn(game, "anns secret", "NewProfile");
+        EXPECT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
+        return PlayFabLogin::m_PlayerPlayFabID;
+    });
+
+    m_Options.deviceId = "tablet";
+    m_Options.dataFolder = m_Folder.Path() / "tablet";
+    const std::string tablet = LaunchAndAsk([&](Playtest& game) {
+        game.WaitForShop();
+        const std::string own = PlayFabLogin::m_PlayerPlayFabID;
+        OpenSignIn(game);
+        SignIn(game, "anns secret", "SignIn");
+        EXPECT_TRUE(game.WaitUntil(
+            [&] { return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading; }, 60));
+        return own;
+    });
+    ASSERT_NE(tablet, ann);
+
+    StayClosed(std::chrono::hours(1));
+    Playtest& game = Game();
+    bool isAsked = false;
+    EXPECT_TRUE(game.WaitUntil(
+        [&] {
+            isAsked |= game.IsVisible("ProfileSignIn/Prompt");
+            return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading;
+        },
+        60));
+    game.WaitForShop();
+    isAsked |= game.IsVisible("ProfileSignIn/Prompt");
+    EXPECT_FALSE(isAsked) << "the password is asked for on a new device only";
+    EXPECT_EQ(PlayFabLogin::SignInMethod(), ESignInMethod::GameService);
+
+    // Signing out forgets the token: the next sign-in asks again.
+    GameServiceManager::SignOut(true);
+    ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 60));
+    OpenSignIn(game);
+    EXPECT_TRUE(game.WaitUntil([&] { return game.IsVisible("ProfileSignIn/Prompt"); }, 30));
 }
 
 } // namespace

@@ -16,11 +16,15 @@ struct SignIn {
     std::string profile;
     std::string password;
     bool isNew = false;
+    /// In place of the password: what an earlier proven sign-in gave.
+    std::string token;
+    EIdentityKind kind = EIdentityKind::AndroidGameService;
 
     Identity AsIdentity() const {
-        Identity identity{EIdentityKind::AndroidGameService, profile};
+        Identity identity{kind, profile};
         identity.proof.password = password;
         identity.proof.isNew = isNew;
+        identity.proof.token = token;
         return identity;
     }
 };
@@ -34,6 +38,13 @@ protected:
     std::string LogInWith(const SignIn& signIn) {
         return Outcome(
             Call<contract::Login>({.identity = signIn.AsIdentity(), .createAccount = false, .launch = "attack"}, ""));
+    }
+    /// What a proven sign-in gives its device.
+    std::string TokenOf(const SignIn& signIn) {
+        const RawAnswer answer =
+            Call<contract::Login>({.identity = signIn.AsIdentity(), .createAccount = false, .launch = "attack"}, "");
+        EXPECT_EQ(answer.Status(), 200) << answer.Body();
+        return answer.Status() == 200 ? contract::Read<contract::TicketedLogin>(answer.Body()).login.profileToken : "";
     }
     std::string Link(const Player& player, const SignIn& signIn) {
         return Outcome(Call<contract::Link>({.identity = signIn.AsIdentity(), .force = false}, player.ticket));
@@ -145,6 +156,51 @@ TEST_P(ServerProfilesTest, TriesAreBoundedPerAddressOverAllProfiles) {
     EXPECT_EQ(LogInWith({"ann", "anns secret"}), Code(EBackendError::TooManyTries));
     EXPECT_EQ(Link(m_Bob, {"bob", "bobs secret", true}), Code(EBackendError::TooManyTries));
     EXPECT_EQ(State(m_Ann), m_Before);
+}
+
+// A device that proved the profile once signs in with its token at every later launch, so its player types the
+// password on a new device only. The token proves that one profile, and neither counts as a try nor clears them.
+TEST_P(ServerProfilesTest, AProvenSignInsTokenProvesItsProfileAtTheNextOne) {
+    ASSERT_EQ(Link(m_Ann, {"ann", "anns secret", true}), "done");
+    ASSERT_EQ(Link(m_Bob, {"bob", "bobs secret", true}), "done");
+    const std::string token = TokenOf({"ann", "anns secret"});
+    const std::string bobs = TokenOf({"bob", "bobs secret"});
+    ASSERT_GE(token.size(), 32U) << "of 128 bits at least";
+    ASSERT_NE(token, bobs);
+    EXPECT_EQ(TokenOf({"ann", "anns secret"}), token) << "the same until the password changes";
+    EXPECT_EQ(TokenOf({.profile = "ann", .token = token}), token) << "a sign-in by token gives it again";
+
+    std::string forged = token;
+    forged.back() = forged.back() == '0' ? '1' : '0';
+    m_Before = State(m_Ann);
+    const struct {
+        const char* attack;
+        SignIn signIn;
+    } attacks[] = {
+        {"a forged token", {.profile = "ann", .token = forged}},
+        {"a token cut short", {.profile = "ann", .token = token.substr(0, 16)}},
+        {"another profile's token", {.profile = "ann", .token = bobs}},
+        {"her token on a name nobody holds", {.profile = "carol", .token = token}},
+        {"her token on the other platform's kind",
+         {.profile = "ann", .token = token, .kind = EIdentityKind::IosGameService}},
+        {"a token of a megabyte", {.profile = "ann", .token = std::string(1000 * 1000, 'a')}},
+    };
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(attack.attack);
+        EXPECT_EQ(LogInWith(attack.signIn), Code(EBackendError::WrongPassword));
+    }
+    EXPECT_EQ(Link(m_Bob, {.profile = "ann", .token = forged}), Code(EBackendError::WrongPassword));
+    EXPECT_EQ(Link(m_Bob, {.profile = "ann", .token = token}), Code(EBackendError::GameServiceLinkedElsewhere))
+        << "as with her password: the profile stays hers";
+    EXPECT_EQ(State(m_Ann), m_Before);
+
+    // Guesses at her password lock out new devices for the window, never the devices that proved it already.
+    for (std::int64_t tried = 1; tried <= kTriesPerProfile; ++tried)
+        ASSERT_EQ(LogInWith({"ann", fmt::format("guess {}", tried)}), Code(EBackendError::WrongPassword)) << tried;
+    ASSERT_EQ(LogInWith({"ann", "anns secret"}), Code(EBackendError::TooManyTries));
+    EXPECT_EQ(LogInWith({.profile = "ann", .token = token}), m_Ann.id);
+    EXPECT_EQ(Link(m_Ann, {.profile = "ann", .token = token}), "done") << "a link is proven by it too";
+    EXPECT_EQ(LogInWith({"ann", "anns secret"}), Code(EBackendError::TooManyTries)) << "nor do they count afresh";
 }
 
 TEST(Pbkdf2HasherTest, GivesTheFirstBlockOfTheStandardsVector) {

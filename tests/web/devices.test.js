@@ -163,6 +163,7 @@ describe("a desktop and a phone on one server", { timeout: 600_000 }, () => {
     await frames(phone, 120);
     const ui = await ask(phone, "ui");
     assert.ok(!has(ui, "DevicePrompt/Frame/Body/Move"), "asked again after moving");
+    assert.ok(!has(ui, `${kProfileDialog}Password`), "asked for the profile's password again on the same phone");
     assert.equal((await ask(phone, "state")).state.m_FamePoint, 4321);
     // Refused, as they should be: the profile's link to the phone's first account, and the phone's to the desktop's
     // before the player said to move it.

@@ -9,6 +9,8 @@
 #include "core/state/CPlayerData.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Service.h"
+#include "platform/backend/GameServices.h"
 #include "platform/data/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
@@ -298,6 +300,9 @@ void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, co
     m_RestartGameAfterSignIn = PlayerLoginIsValid();
     const auto onSuccess = [this](const Login& login) {
         SetSignInMethod(ESignInMethod::GameService);
+        // Kept before any restart, which signs in again with it.
+        if (GameServices* services = Service<GameServices>::Find(); services && !login->profileToken.empty())
+            services->Proven(login->profileToken);
         if (std::exchange(m_RestartGameAfterSignIn, false)) {
             ForgetLogin();
             CGameManager::RestartGame();

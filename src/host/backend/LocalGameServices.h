@@ -1,6 +1,7 @@
 // Stands in for the device's game services. With the embedded backend, signing in always succeeds, as one local
 // profile. With a server, the player signs in to a profile by its name and a password: the first sign-in chooses the
-// password, and the next device types it. The game's own dialog asks for them, and the backend checks them.
+// password, and the next device types it. The game's own dialog asks for them, and the backend checks them. A device
+// that has signed in so keeps the backend's token of it, and signs in with that at its later launches, unasked.
 #pragma once
 
 #include "platform/Handle.h"
@@ -31,9 +32,13 @@ public:
     void SignOut() override;
     void LoadServerCredentials(CredentialsReply reply) override;
     void Refused(EProfileRefusal refusal) override;
+    void Proven(const std::string& profileToken) override;
 
 private:
     void Tell(EAuthStatus status, const std::string& error);
+    /// The profile's token that this device keeps, and signs in to that profile with; empty when none is.
+    std::string KeptToken();
+    static void ForgetToken();
 
     std::string m_ProfileId;
     /// Kept for this run of the game only, so that signing in again, as after the restart that leads to the profile's

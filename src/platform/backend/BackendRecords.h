@@ -75,6 +75,8 @@ struct LoginResult {
     std::string playerId;
     EntityKey entity;
     bool newlyCreated = false;
+    /// After a game-services profile's proven sign-in: proof of it at the device's next one. A secret.
+    std::string profileToken;
 };
 
 /// Reserved for accounts with a password, which this game doesn't offer.

@@ -22,6 +22,9 @@ struct IdentityProof {
     std::string password;
     /// The player chooses the password now, for a profile that is to be new: a name that is taken is refused.
     bool isNew = false;
+    /// The game-services stand-in's: in place of the password, what the backend gave this device at its last proven
+    /// sign-in to the profile. A secret, never shown or logged.
+    std::string token;
 };
 
 struct ServerCredentials {
@@ -52,6 +55,8 @@ public:
     /// A sign-in whose profile the backend turned away: the player is signed out, and asked again, if the services
     /// ask at all.
     virtual void Refused(EProfileRefusal /*refusal*/) { SignOut(); }
+    /// A sign-in whose profile the backend took, with what proves it on this device from now on.
+    virtual void Proven(const std::string& /*profileToken*/) {}
 };
 
 /// The game-services stand-in's sign-in, which the game's own dialog asks the player for: a profile's name, and its

@@ -79,7 +79,8 @@ struct Fields<IdentityProof> {
     static constexpr auto kList =
         std::tuple{Named("publicKeyUrl", &IdentityProof::publicKeyUrl), Named("salt", &IdentityProof::salt),
                    Named("signature", &IdentityProof::signature),       Named("timestamp", &IdentityProof::timestamp),
-                   Named("password", &IdentityProof::password, false),  Named("isNew", &IdentityProof::isNew, false)};
+                   Named("password", &IdentityProof::password, false),  Named("isNew", &IdentityProof::isNew, false),
+                   Named("token", &IdentityProof::token, false)};
 };
 
 template <>
@@ -95,9 +96,9 @@ struct Fields<EntityKey> {
 
 template <>
 struct Fields<LoginResult> {
-    static constexpr auto kList =
-        std::tuple{Named("playerId", &LoginResult::playerId), Named("entity", &LoginResult::entity),
-                   Named("newlyCreated", &LoginResult::newlyCreated)};
+    static constexpr auto kList = std::tuple{
+        Named("playerId", &LoginResult::playerId), Named("entity", &LoginResult::entity),
+        Named("newlyCreated", &LoginResult::newlyCreated), Named("profileToken", &LoginResult::profileToken, false)};
 };
 
 template <>

@@ -52,7 +52,11 @@ bool SpeaksVersion(std::string_view text) {
 op::TicketedLogin Handle(const Request& r, const op::Login::Params& p, const ProfileCheck& check) {
     r.session.launch = p.launch;
     // A store holds one title, so the title id decides nothing here.
-    const LoginResult login = LogIn(r, p.identity, p.createAccount, check);
+    LoginResult login = LogIn(r, p.identity, p.createAccount, check);
+    const bool isProven =
+        check.outcome == ProfileCheck::EOutcome::Proven || check.outcome == ProfileCheck::EOutcome::New;
+    if (isProven && !r.rules.voucherSecret.empty())
+        login.profileToken = ProfileToken(r.rules.voucherSecret, p.identity, check.salt);
     OpenedSession opened = OpenSession(r);
     return {login, std::move(opened.ticket), SecondsOf(opened.expires)};
 }
@@ -268,6 +272,14 @@ std::optional<WireAnswer> BackendService::CheckProfile(const StoreSource& store,
                                                        const Identity& identity, ProfileCheck& check) const {
     if (!IsGameService(identity.kind) || m_Rules.takesProfilesOnTrust)
         return std::nullopt;
+    if (identity.proof.password.empty() && !identity.proof.token.empty()) {
+        WireAnswer read =
+            Transact(store, call.operation, EAccess::Read, needsTicket, call.ticket, [&](const Request& request) {
+                check = CheckProfileToken(request, identity, m_Rules.voucherSecret);
+                return std::string();
+            });
+        return read.status == kSuccess ? std::nullopt : std::optional(std::move(read));
+    }
     KeptPassword kept;
     WireAnswer counted =
         Transact(store, call.operation, EAccess::Change, needsTicket, call.ticket, [&](const Request& request) {

@@ -1,5 +1,6 @@
 #include "server/rules/ProfilePasswords.h"
 
+#include "server/rules/GemVoucher.h"
 #include "server/rules/SecureRandom.h"
 
 #include <fmt/format.h>
@@ -58,6 +59,25 @@ KeptPassword CountPasswordTry(const Request& request, const Identity& identity, 
     return {true, row->Text(0), row->Text(1), row->Int64(2)};
 }
 
+ProfileCheck CheckProfileToken(const Request& request, const Identity& identity, std::string_view secret) {
+    const std::string& token = identity.proof.token;
+    Require(!identity.id.empty(), EBackendError::InvalidRequest, "The identity is empty");
+    Require(identity.id.size() <= kLongestProfileName, EBackendError::InvalidRequest, "The profile's name is too long");
+    const auto row =
+        request.db.First("SELECT salt, hash, cost FROM profile_passwords WHERE profile = ?", {ProfileKey(identity)});
+    // Without a secret, nothing that a device brings could have been made here.
+    const bool isRight =
+        row && !secret.empty() && SameInConstantTime(ProfileToken(secret, identity, row->Text(0)), token);
+    Require(isRight, EBackendError::WrongPassword, "Wrong password");
+    return {ProfileCheck::EOutcome::Proven, row->Text(0), row->Text(1), row->Int64(2)};
+}
+
+std::string ProfileToken(std::string_view secret, const Identity& identity, std::string_view salt) {
+    // The kind leads and the salt is hexadecimal, so no other profile's text reads the same.
+    return HmacSha256Hex(secret,
+                         fmt::format("profile-token:{}:{}:{}", static_cast<int>(identity.kind), identity.id, salt));
+}
+
 ProfileCheck CheckPassword(const PasswordHasher& hasher, const Identity& identity, const KeptPassword& kept) {
     using enum ProfileCheck::EOutcome;
     if (kept.isKept) {
@@ -94,7 +114,8 @@ void RequireProfileProof(const Request& request, const Identity& identity, const
 
 void KeepClaimedPassword(const Request& request, const Identity& identity, const ProfileCheck& check) {
     // Its player's own sign-ins never use up the profile's tries: only the wrong ones since the last right one count.
-    if (check.outcome == ProfileCheck::EOutcome::Proven)
+    // A token, which a device brings at each launch, leaves them be: else each launch would give a guesser more.
+    if (check.outcome == ProfileCheck::EOutcome::Proven && !identity.proof.password.empty())
         request.db.Execute("DELETE FROM sign_in_tries WHERE scope = 'profile' AND key = ?", {ProfileKey(identity)});
     if (check.outcome != ProfileCheck::EOutcome::New)
         return;

@@ -59,6 +59,14 @@ KeptPassword CountPasswordTry(const Request& request, const Identity& identity, 
 /// Between the transactions: the slow part.
 ProfileCheck CheckPassword(const PasswordHasher& hasher, const Identity& identity, const KeptPassword& kept);
 
+/// The first transaction of a sign-in that brings, in place of the password, the token of an earlier proven one:
+/// proven if the token is the profile's under `secret`, without the slow hash and without counting a try; refused as a
+/// wrong password otherwise. Reads only.
+ProfileCheck CheckProfileToken(const Request& request, const Identity& identity, std::string_view secret);
+/// What a proven sign-in gives its device, to prove the profile with at the next one. Kept nowhere by the backend: it
+/// is made again from the password's salt, so it stops proving anything once the password has changed.
+std::string ProfileToken(std::string_view secret, const Identity& identity, std::string_view salt);
+
 /// In the transaction of the login or the link, before the identity leads anywhere: refuses what the check found
 /// wrong, and a claim of a name that somebody else holds. `owner` is who holds the identity now, if anybody.
 void RequireProfileProof(const Request& request, const Identity& identity, const ProfileCheck& check,
