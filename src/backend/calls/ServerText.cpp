@@ -12,17 +12,12 @@ namespace {
 
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
+    const std::optional<std::string_view> digits = NumberText(text);
+    if (!digits)
         return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
-
     Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = FromChars(text.data(), end, number);
+    const char* end = digits->data() + digits->size();
+    const auto [stop, error] = FromChars(digits->data(), end, number);
     return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 

@@ -4,7 +4,7 @@
 
 namespace ff {
 
-std::optional<int> ReadAmount(std::string_view text) {
+std::optional<std::string_view> NumberText(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";
     const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
@@ -16,9 +16,16 @@ std::optional<int> ReadAmount(std::string_view text) {
         if (text.starts_with('-'))
             return std::nullopt;
     }
+    return text;
+}
+
+std::optional<int> ReadAmount(std::string_view text) {
+    const std::optional<std::string_view> digits = NumberText(text);
+    if (!digits)
+        return std::nullopt;
     int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const char* end = digits->data() + digits->size();
+    const auto [stop, error] = std::from_chars(digits->data(), end, number);
     return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
