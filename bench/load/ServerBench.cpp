@@ -2,11 +2,11 @@
 // connections that it holds; and the database's own reference figure on the same PostgreSQL.
 #include "Groups.h"
 #include "Report.h"
-#include "load/Balancer.h"
 #include "load/FloodBench.h"
 #include "load/GameMix.h"
 #include "load/RunningServer.h"
 #include "playtest/TempFolder.h"
+#include "support/Balancer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -148,7 +148,7 @@ void MeasureBalanced(const std::string& store, const std::filesystem::path& fold
     {
         // What the balancer's hop costs: both of the guide's servers are the same one.
         const load::RunningServer one(options, first);
-        const load::Balancer proxy(folder, {one.Port(), one.Port()}, balancer);
+        const Balancer proxy(folder, one.Port(), one.Port(), [&] { load::KeepTo(0, balancer); });
         const load::LoadFigures figures = Play(proxy.Port(), kBalancedPlayers);
         Report(fmt::format("{}: haproxy to one, calls a second", name), figures.callsPerSecond, "");
         ReportFailures(name + ", haproxy to one", figures);
@@ -156,7 +156,7 @@ void MeasureBalanced(const std::string& store, const std::filesystem::path& fold
     {
         const load::RunningServer one(options, first);
         const load::RunningServer two(options, second);
-        const load::Balancer proxy(folder, {one.Port(), two.Port()}, balancer);
+        const Balancer proxy(folder, one.Port(), two.Port(), [&] { load::KeepTo(0, balancer); });
         const load::LoadFigures figures = Play(proxy.Port(), kBalancedPlayers);
         Report(fmt::format("{}: haproxy to two, calls a second", name), figures.callsPerSecond, "");
         Report(fmt::format("{}: haproxy to two, p99", name), figures.p99Milliseconds, "ms");

@@ -2,10 +2,9 @@
 // limits, whichever server a call reaches, and what one address sends never refuses another.
 #include "server/ServerAttackKit.h"
 
-#include <csignal>
-#include <fcntl.h>
+#include "support/Balancer.h"
+
 #include <fstream>
-#include <sys/wait.h>
 #include <thread>
 
 namespace ff::server {
@@ -14,8 +13,6 @@ namespace {
 using namespace attack;
 using namespace std::chrono_literals;
 
-/// How long the balancer and the servers may take to start before the test gives up on them.
-constexpr auto kStartLimit = 20s;
 /// The players' own addresses, each a client of its own to the balancer.
 constexpr const char* kAnn = "127.0.0.2";
 constexpr const char* kBob = "127.0.0.3";
@@ -28,112 +25,6 @@ std::string Contents(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
 }
-
-/// Replaces the one place of `what` in `text`; a test fails if there isn't exactly one.
-void ReplaceOnce(std::string& text, const std::string& what, const std::string& with) {
-    const std::size_t at = text.find(what);
-    ASSERT_NE(at, std::string::npos) << what;
-    ASSERT_EQ(text.find(what, at + 1), std::string::npos) << what;
-    text.replace(at, what.size(), with);
-}
-
-/// A port that nothing listens on now.
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    const bool isBound = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-    close(probe);
-    return isBound ? ntohs(address.sin_port) : 0;
-}
-
-/// Whether something listens at the port, and answers a health check 200.
-bool IsHealthy(int port) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool isListening = connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(connection);
-    if (!isListening)
-        return false;
-    RawConnection check(port);
-    check.Send("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-    return check.Receive(1s).Status() == 200;
-}
-
-/// haproxy with the configuration of docs/server.md as it is written there, but for the addresses: it listens on
-/// 127.0.0.1 and balances over the two servers given.
-class Balancer {
-public:
-    Balancer(const std::filesystem::path& folder, int firstServer, int secondServer) {
-        Start(folder, firstServer, secondServer);
-    }
-    ~Balancer() {
-        if (m_Process > 0) {
-            kill(m_Process, SIGTERM);
-            waitpid(m_Process, nullptr, 0);
-        }
-    }
-    Balancer(const Balancer&) = delete;
-    Balancer& operator=(const Balancer&) = delete;
-
-    int Port() const { return m_Port; }
-
-private:
-    void Start(const std::filesystem::path& folder, int firstServer, int secondServer) {
-        std::string config = Contents(FF_SERVER_GUIDE);
-        const std::size_t start = config.find("```haproxy\n");
-        ASSERT_NE(start, std::string::npos) << "the guide's haproxy example";
-        config = config.substr(start + 11, config.find("```", start + 11) - start - 11);
-        ReplaceOnce(config, "10.0.0.11:8080", fmt::format("127.0.0.1:{}", firstServer));
-        ReplaceOnce(config, "10.0.0.12:8080", fmt::format("127.0.0.1:{}", secondServer));
-        // Another process may take a free port before haproxy does: then it ends, and it tries another.
-        for (int attempt = 0; attempt < 5 && m_Process < 0; ++attempt) {
-            m_Port = FreePort();
-            std::string mine = config;
-            ReplaceOnce(mine, "bind :8000", fmt::format("bind 127.0.0.1:{}", m_Port));
-            const std::filesystem::path file = folder / "haproxy.cfg";
-            std::ofstream(file) << mine;
-            Launch(file, folder / "haproxy.log");
-        }
-        ASSERT_GT(m_Process, 0) << "haproxy, of packages.txt's development group, did not start: "
-                                << Contents(folder / "haproxy.log");
-    }
-
-    /// Starts it, and waits until it passes a health check on to a server, or ends.
-    void Launch(const std::filesystem::path& config, const std::filesystem::path& log) {
-        const pid_t process = fork();
-        if (process == 0) {
-            const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(out, STDERR_FILENO) < 0)
-                _exit(127);
-            execlp("haproxy", "haproxy", "-db", "-f", config.c_str(), nullptr);
-            _exit(127);
-        }
-        if (process < 0)
-            return;
-        const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (waitpid(process, nullptr, WNOHANG) == process)
-                return;
-            if (IsHealthy(m_Port)) {
-                m_Process = process;
-                return;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
-    }
-
-    pid_t m_Process = -1;
-    int m_Port = 0;
-};
 
 /// Two servers on one store, which trust the balancer in front of them, each in a folder of its own with the same
 /// secret, and their limits as they ship, but for calls per address, which come back slowly enough that a test sees
@@ -150,7 +41,8 @@ protected:
         m_One.emplace(Options("one"), kStart);
         std::filesystem::copy_file(m_Folder.Path() / "one" / "server.key", m_Folder.Path() / "two" / "server.key");
         m_Two.emplace(Options("two"), kStart);
-        m_Balancer.emplace(m_Folder.Path(), m_One->Port(), m_Two->Port());
+        m_Balancer.emplace(m_Folder.Path(), static_cast<std::uint16_t>(m_One->Port()),
+                           static_cast<std::uint16_t>(m_Two->Port()));
     }
 
     ServerProcess::Options Options(const char* name) const {
@@ -247,7 +139,7 @@ TEST_P(ServerProxyTest, ConnectionsHeldFromOneAddressLeaveRoomForEveryOtherPlaye
     const Player bob = LogIn(kBob);
     ASSERT_FALSE(bob.ticket.empty());
     // Straight to a server, which caps them itself, and through the balancer, whose configuration does.
-    for (const int port : {m_One->Port(), m_Balancer->Port()}) {
+    for (const int port : {m_One->Port(), static_cast<int>(m_Balancer->Port())}) {
         SCOPED_TRACE(port == m_One->Port() ? "to a server" : "through the balancer");
         std::vector<std::unique_ptr<RawConnection>> held;
         for (std::size_t i = 0; i < kConnectionCap; ++i) {
