@@ -23,6 +23,7 @@ const std::vector<std::vector<std::string>> kRoads{
     {"BottomBar/Albums", "Frame/Sort"},
     {"BottomBar/Albums", "Page/Slot0"},
     {"Features/Packs"},
+    {"Hud/Warehouse"},
     {"Features/GhostPacks", "Body/GhostCards"},
     {"Features/Reports"},
     {"Features/Leaderboard", "Top/Points"},

@@ -10,8 +10,6 @@ struct CEventPlayer_StockUpdated;
 
 class InventoryScreen : public GenericSliderScreen {
 public:
-    InventoryScreen() { m_ClosesOnBackKey = false; }
-
     void Init() override;
     void UpdateInventoryAmountUI();
 
