@@ -160,5 +160,28 @@ TEST_F(Boosts, ExpressWithNoOrderOnItsWaySaysSoAndIsNotSpent) {
     EXPECT_THAT(Reported("FinishWatchAdReduceRestockTime"), SizeIs(0));
 }
 
+TEST_F(Boosts, ExpressIsNotSpentOnOrdersThatHaveArrived) {
+    Playtest& game = OpenEmptyShop();
+    UnlockBasicPacks();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Boosts/Restock"); }, 130));
+    const float earlier = CPlayerData::m_DailyBoostPowerupActivated;
+    Tap({"BottomBar/Restock", "Order0/Buttons/Order"});
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Order0/Buttons/Collect"); }, 30));
+    Tap({"BottomBar/Restock", "Boosts/Restock"});
+    EXPECT_TRUE(game.Shows("Your orders have arrived"));
+    EXPECT_FALSE(game.CanTap("Take/Start"));
+    Tap({"NothingToDo/Ok"});
+
+    // The order arrives while Express is offered.
+    Tap({"BottomBar/Restock", "Order0/Buttons/Collect", "Order0/Buttons/Order", "BottomBar/Restock", "Boosts/Restock"});
+    ASSERT_TRUE(game.CanTap("Take/Start"));
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.CanTap("Take/Start"); }, 30)) << "it still offers to speed it up";
+    EXPECT_TRUE(game.Shows("Your orders have arrived"));
+    Tap({"NothingToDo/Ok"});
+    EXPECT_TRUE(game.CanTap("Boosts/Restock"));
+    EXPECT_EQ(CPlayerData::m_DailyBoostPowerupActivated, earlier);
+    EXPECT_THAT(Reported("FinishWatchAdReduceRestockTime"), SizeIs(0));
+}
+
 } // namespace
 } // namespace ff

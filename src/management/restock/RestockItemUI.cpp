@@ -69,6 +69,11 @@ bool RestockItemUI::IsUnlocked() const {
     return HasUpgradeLevel(m_UnlockUpgradeType, m_UnlockUpgradeLevel);
 }
 
+bool RestockItemUI::IsOnItsWay() const {
+    return CPlayerData::m_IsStockProcessingList[m_StockIndex] &&
+           CPlayerData::m_StockTimerList[m_StockIndex] < m_ProcessTime;
+}
+
 bool RestockItemUI::CanManagerOrder() const {
     return IsUnlocked() && m_CanAutoRestock && !CPlayerData::m_IsStockProcessingList[m_StockIndex];
 }

@@ -27,6 +27,8 @@ public:
 
     bool IsUnlocked() const;
     bool IsProcessing() const { return m_IsProcessing; }
+    /// Placed and not yet delivered: a delivery that waits to be collected is no longer on its way.
+    bool IsOnItsWay() const;
     /// Unlocked, left to the store manager, and neither under way nor waiting to be collected.
     bool CanManagerOrder() const;
     BigNumberValue GetCost() const { return m_CostValue; }

@@ -2,10 +2,13 @@
 
 #include "core/numbers/AmountText.h"
 #include "core/state/CPlayerData.h"
+#include "management/restock/RestockItemUI.h"
+#include "management/restock/RestockScreen.h"
 #include "platform/backend/Prices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/boosts/WatchAdScreen.h"
+#include "shopfloor/hub/ShopGameMode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,12 +21,31 @@ namespace {
 /// Of the crowd and the rush, as the customers' rules run them.
 constexpr int kCrowdSeconds = 30;
 
+const RestockScreen* Orders() {
+    const ShopGameMode* shop = ShopGameMode::Instance().Get();
+    return shop ? shop->m_RestockManager.Get() : nullptr;
+}
+
+/// A delivery that has arrived and waits for Collect is no order on its way, and an hour off would do nothing for it.
+bool HasDeliveryToCollect() {
+    const RestockScreen* orders = Orders();
+    return orders && std::ranges::any_of(orders->m_ActiveRestockItemUIList, [](const RestockItemUI* order) {
+               return CPlayerData::m_IsStockProcessingList[order->m_StockIndex] && !order->IsOnItsWay();
+           });
+}
+
+Text ExpressEffect() {
+    if (HasOrderOnItsWay())
+        return Tr("Every order on its way arrives an hour sooner.");
+    if (HasDeliveryToCollect())
+        return Tr("Your orders have arrived: collect them in Restock. Express takes an hour off orders on their way.");
+    return Tr("No order is on its way. Order stock first, then Express takes an hour off it.");
+}
+
 Text Effect(EBoost boost) {
     switch (boost) {
     case EBoost::Crowd: return Tr("More customers come in, and more of them spend big.");
-    case EBoost::Express:
-        return HasOrderOnItsWay() ? Tr("Every order on its way arrives an hour sooner.")
-                                  : Tr("No order is on its way. Order stock first, then Express takes an hour off it.");
+    case EBoost::Express: return ExpressEffect();
     case EBoost::Coins:
         return Tr("A gift of XXX for your shop.")
             .With("XXX", PriceText(MoneyBoostAmount(CPlayerData::m_HighestSpendingReached,
@@ -60,7 +82,9 @@ Text Title(EBoost boost) {
 } // namespace
 
 bool HasOrderOnItsWay() {
-    return std::ranges::any_of(CPlayerData::m_IsStockProcessingList, [](bool isOnItsWay) { return isOnItsWay; });
+    const RestockScreen* orders = Orders();
+    return orders && std::ranges::any_of(orders->m_ActiveRestockItemUIList,
+                                         [](const RestockItemUI* order) { return order->IsOnItsWay(); });
 }
 
 float CrowdSecondsLeft() {
@@ -73,18 +97,32 @@ float CrowdSecondsLeft() {
 }
 
 void BoostPrompt::Offer(EBoost boost, std::function<void()> take) {
-    const bool isOfUse = boost != EBoost::Express || HasOrderOnItsWay();
-    m_Take = isOfUse ? std::move(take) : nullptr;
+    m_Boost = boost;
+    m_Take = std::move(take);
     m_Title->SetText(Title(boost));
-    m_Effect->SetText(Effect(boost));
-    m_Duration->SetText(Duration(boost));
     m_Picture->m_Sprite = m_Pictures[static_cast<int>(boost)];
-    m_TakeGrp->SetActive(isOfUse);
-    m_NothingToDoGrp->SetActive(!isOfUse);
+    ShowWhatItDoes();
     OpenScreen();
 }
 
+bool BoostPrompt::IsOfUse() const {
+    return m_Boost != EBoost::Express || HasOrderOnItsWay();
+}
+
+void BoostPrompt::ShowWhatItDoes() {
+    m_IsShownOfUse = IsOfUse();
+    m_Effect->SetText(Effect(m_Boost));
+    m_Duration->SetText(Duration(m_Boost));
+    m_TakeGrp->SetActive(m_IsShownOfUse);
+    m_NothingToDoGrp->SetActive(!m_IsShownOfUse);
+}
+
+// The last order may arrive while the prompt is open: then it says so, and spends nothing.
 void BoostPrompt::OnPressTake() {
+    if (!IsOfUse()) {
+        ShowWhatItDoes();
+        return;
+    }
     const auto take = std::exchange(m_Take, nullptr);
     CloseScreen();
     if (take)
@@ -93,6 +131,8 @@ void BoostPrompt::OnPressTake() {
 
 void BoostPrompt::OnFrame() {
     ModalScreen::OnFrame();
+    if (m_IsScreenOpen && IsOfUse() != m_IsShownOfUse)
+        ShowWhatItDoes();
     const float left = CPlayerData::m_HasFinishedTutorial ? CrowdSecondsLeft() : 0;
     m_ClockGrp->SetActive(left > 0);
     if (left > 0) {

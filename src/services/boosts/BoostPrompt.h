@@ -40,7 +40,12 @@ public:
 
 private:
     void OnFrame() override;
+    /// Whether the boost would do anything now.
+    bool IsOfUse() const;
+    void ShowWhatItDoes();
 
+    EBoost m_Boost = EBoost::Crowd;
+    bool m_IsShownOfUse = false;
     std::function<void()> m_Take;
 };
 
