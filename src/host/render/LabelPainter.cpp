@@ -33,7 +33,7 @@ void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface,
         return;
     const auto before = m_ScalesBefore.find(&label);
     const bool isNew = before == m_ScalesBefore.end();
-    if (isNew && m_TimeLeft.count() <= 0 && !m_DeferredBefore.contains(&label)) {
+    if (isNew && !m_IsUrgent && m_TimeLeft.count() <= 0 && !m_DeferredBefore.contains(&label)) {
         m_DeferredNow.insert(&label);
         return;
     }
@@ -48,7 +48,7 @@ void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface,
     }
     PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color, isResizing);
     if (isNew)
-        m_TimeLeft -= std::chrono::steady_clock::now() - start;
+        m_TimeLeft -= std::chrono::steady_clock::now() - start + m_ExtraCost;
 }
 
 void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text,

@@ -22,6 +22,11 @@ public:
     void Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label);
     /// How many labels this frame has left to the next one so far.
     int Deferred() const { return static_cast<int>(m_DeferredNow.size()); }
+    /// While set, labels are painted whatever the time: for those that must come with a branch already shown.
+    void SetUrgent(bool isUrgent) { m_IsUrgent = isUrgent; }
+    bool IsUrgent() const { return m_IsUrgent; }
+    /// Charges every new label as if it took this much longer, as on a slower machine.
+    void SetExtraCost(std::chrono::steady_clock::duration cost) { m_ExtraCost = cost; }
 
 private:
     /// Paints all glyphs in one colour, grown by `outline` units.
@@ -38,6 +43,8 @@ private:
     std::unordered_set<const Label*> m_DeferredNow;
     std::unordered_set<const Label*> m_DeferredBefore;
     std::chrono::steady_clock::duration m_TimeLeft{};
+    std::chrono::steady_clock::duration m_ExtraCost{};
+    bool m_IsUrgent = false;
 };
 
 } // namespace ff::host

@@ -98,6 +98,7 @@ public:
     float m_PixelsPerPoint = 1;
 
     bool IsHalfMade() const { return m_IsHalfMade; }
+    void SetExtraLabelCost(SpriteCache::Duration cost) { m_Labels.SetExtraCost(cost); }
 
 private:
     void DrawWorld(const View& view, const std::vector<Canvas*>& canvases);
@@ -138,8 +139,47 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
         int covered;
         bool wasUrgent;
     };
+    struct Companion {
+        const SceneObject* object;
+        bool wasUrgent;
+        bool wereLabelsUrgent;
+    };
     std::vector<Whole> wholes;
     std::vector<const SceneObject*> leftOut;
+    // The companions of branches that this frame shows whole come with them: a mark on a card's face is never seen
+    // without its word, though it pops up a moment later than the face.
+    std::vector<const SceneObject*> shownWith;
+    std::vector<Companion> companions;
+    const auto leaveWhole = [&] {
+        const Whole whole = wholes.back();
+        wholes.pop_back();
+        m_Sprites.SetUrgent(whole.wasUrgent);
+        // What a branch inside stood in for is no gap in this one.
+        const int postponed = Postponed() - whole.postponed;
+        const bool isWhole = postponed == m_Covered - whole.covered;
+        if (isWhole || (whole.whole->m_IsHeldAtFirstOnly && m_WholeBefore.contains(whole.whole))) {
+            m_WholeNow.insert(whole.whole);
+            for (const Handle<SceneObject>& companion : whole.whole->m_Companions)
+                if (companion)
+                    shownWith.push_back(companion.Get());
+            return;
+        }
+        m_Covered = whole.covered + postponed;
+        // What was drawn already when the atlas made room stays, and the stand-in covers it. So the stand-in
+        // can't wait for time: of a face half drawn it is all that the eye would see.
+        const bool isRewound = m_Quads.Rewind(whole.mark);
+        const SceneObject* standIn = whole.whole->m_StandIn.Get();
+        const int before = Postponed();
+        if (standIn) {
+            m_Sprites.SetUrgent(true);
+            PaintObject(*standIn, surfaceFor(whole.inherited));
+            m_Sprites.SetUrgent(whole.wasUrgent);
+        }
+        m_IsHalfMade |= !isRewound && (!standIn || Postponed() != before);
+        for (const Handle<SceneObject>& companion : whole.whole->m_Companions)
+            if (companion)
+                leftOut.push_back(companion.Get());
+    };
     canvas.Walk(
         [&](SceneObject& object, const Inherited& inherited) {
             if (cover && cover != &object)
@@ -147,6 +187,11 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
             cover = nullptr;
             if (std::ranges::any_of(leftOut, [&](const SceneObject* out) { return object.IsInside(*out); }))
                 return;
+            if (std::ranges::find(shownWith, &object) != shownWith.end()) {
+                companions.push_back({&object, m_Sprites.IsUrgent(), m_Labels.IsUrgent()});
+                m_Sprites.SetUrgent(true);
+                m_Labels.SetUrgent(true);
+            }
             if (const auto* whole = object.Get<DrawnWhole>(); whole && whole->IsEnabled()) {
                 wholes.push_back(
                     {&object, whole, inherited, m_Quads.Here(), Postponed(), m_Covered, m_Sprites.IsUrgent()});
@@ -157,33 +202,13 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
             PaintObject(object, surfaceFor(inherited));
         },
         [&](SceneObject& object) {
-            if (wholes.empty() || wholes.back().object != &object)
-                return;
-            const Whole whole = wholes.back();
-            wholes.pop_back();
-            m_Sprites.SetUrgent(whole.wasUrgent);
-            // What a branch inside stood in for is no gap in this one.
-            const int postponed = Postponed() - whole.postponed;
-            const bool isWhole = postponed == m_Covered - whole.covered;
-            if (isWhole || (whole.whole->m_IsHeldAtFirstOnly && m_WholeBefore.contains(whole.whole))) {
-                m_WholeNow.insert(whole.whole);
-                return;
+            if (!wholes.empty() && wholes.back().object == &object)
+                leaveWhole();
+            if (!companions.empty() && companions.back().object == &object) {
+                m_Sprites.SetUrgent(companions.back().wasUrgent);
+                m_Labels.SetUrgent(companions.back().wereLabelsUrgent);
+                companions.pop_back();
             }
-            m_Covered = whole.covered + postponed;
-            // What was drawn already when the atlas made room stays, and the stand-in covers it. So the stand-in
-            // can't wait for time: of a face half drawn it is all that the eye would see.
-            const bool isRewound = m_Quads.Rewind(whole.mark);
-            const SceneObject* standIn = whole.whole->m_StandIn.Get();
-            const int before = Postponed();
-            if (standIn) {
-                m_Sprites.SetUrgent(true);
-                PaintObject(*standIn, surfaceFor(whole.inherited));
-                m_Sprites.SetUrgent(whole.wasUrgent);
-            }
-            m_IsHalfMade |= !isRewound && (!standIn || Postponed() != before);
-            for (const Handle<SceneObject>& companion : whole.whole->m_Companions)
-                if (companion)
-                    leftOut.push_back(companion.Get());
         });
 }
 
@@ -357,6 +382,10 @@ const std::set<std::string>& Renderer::WaitingPictures() const {
 
 void Renderer::SetExtraRasterCost(std::chrono::steady_clock::duration cost) {
     m_Passes->m_Sprites.SetExtraCost(cost);
+}
+
+void Renderer::SetExtraLabelCost(std::chrono::steady_clock::duration cost) {
+    m_Passes->SetExtraLabelCost(cost);
 }
 
 bool Renderer::IsComplete() const {

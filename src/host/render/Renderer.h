@@ -37,6 +37,8 @@ public:
     const std::set<std::string>& WaitingPictures() const;
     /// Makes every new picture cost this much more of a frame's allowance, as on a slower machine.
     void SetExtraRasterCost(std::chrono::steady_clock::duration cost);
+    /// Makes every new label cost this much more of a frame's allowance.
+    void SetExtraLabelCost(std::chrono::steady_clock::duration cost);
     /// False if the last frame left out a picture that the host had yet to parse, or showed a branch that is drawn
     /// whole half made: such a frame is best not shown.
     bool IsComplete() const;

@@ -173,10 +173,11 @@ void BuildGrid(OpenPackCardScreen& screen, SceneObject& group) {
     SceneObject& marks = group.AddChild("GridMarks", Place::Fill());
     for (int index = 0; index < kGridColumns * kGridRows; ++index) {
         const Vec2 center = cellCenter(index);
-        AddDealtCard(cells, index, center, kCardWidth);
+        CardUI& card = AddDealtCard(cells, index, center, kCardWidth);
         const Vec2 mark = center + kGridMarkOffset;
-        AddNewMark(marks, fmt::format("New{}", index), Place::Center(mark.x, mark.y, kGridMarkSize.x, kGridMarkSize.y),
-                   kNewMarkDelay);
+        card.m_CardFront->Get<DrawnWhole>()->m_Companions.push_back(
+            AddNewMark(marks, fmt::format("New{}", index),
+                       Place::Center(mark.x, mark.y, kGridMarkSize.x, kGridMarkSize.y), kNewMarkDelay));
     }
     SceneObject& blocker = group.AddChild("GridTaps", kGridTaps);
     MakeTappable(blocker, true).m_OnClick.Add(screen, &OpenPackCardScreen::OnPressViewCardButton);
@@ -212,6 +213,12 @@ void BuildCaptions(OpenPackCardScreen& screen, SceneObject& group) {
     screen.m_DimensionCardTextEnterAnim = AddCaptionEntry(
         AddLabel(group, "Destiny", kDestinyCaption, Tr("Destiny Card"), kTitle.Sized(84).In(kDestiny.Lighter(0.55f)))
             .Object());
+    // The words under a card come with its face, as its mark does.
+    for (const auto& card : screen.m_CardList) {
+        auto& companions = card->m_CardFront->Get<DrawnWhole>()->m_Companions;
+        companions.push_back(screen.m_CardTypeTextEnterAnim->Object());
+        companions.push_back(screen.m_DimensionCardTextEnterAnim->Object());
+    }
 }
 
 void BuildView(OpenPackCardScreen& screen) {

@@ -281,6 +281,40 @@ TEST_F(RendererTest, ACompanionOfABranchIsLeftOutWhileItsStandInShows) {
     EXPECT_EQ(At(0, 150), kWhite);
 }
 
+// A mark that a card is new pops up over a face that shows already, and never as an empty badge, though the frame
+// has no time left for new labels.
+TEST_F(RendererTest, ACompanionOfABranchDrawnWholeComesWithItsWords) {
+    constexpr std::uint32_t kBlue = 0x0000FF;
+    Game().TheRenderer().SetExtraLabelCost(std::chrono::seconds(1));
+    const auto addWord = [](SceneObject& parent, Place place, const std::string& text) {
+        auto& label = parent.AddChild("Word", place).Add<Label>();
+        label.SetText(text);
+        label.m_Size = 90;
+        label.m_Color = Color::Hex(kGreen);
+    };
+    // It takes all of the frame's time for labels.
+    addWord(*m_Canvas, Place::Center(0, -350, 400, 120), "Packs");
+    SceneObject& face = m_Canvas->AddChild("Face", Place::Size(400, 400));
+    AddBox(face, Place::Fill(), kRed);
+    Image& mark = AddBox(*m_Canvas, Place::Center(0, 100, 320, 140), kBlue);
+    addWord(mark.Object(), Place::Fill(), "NEW");
+    face.Add<DrawnWhole>().m_Companions.push_back(mark.Object());
+    Image& other = AddBox(*m_Canvas, Place::Center(0, -100, 320, 140), kBlue);
+    addWord(other.Object(), Place::Fill(), "NEW");
+    const auto hasWord = [&](int y) {
+        for (int x = -150; x <= 150; x += 2)
+            for (int dy = -60; dy <= 60; dy += 2)
+                if ((At(x, y + dy) >> 8 & 0xFF) > 0x80)
+                    return true;
+        return false;
+    };
+
+    DrawOnASlowMachine();
+    EXPECT_EQ(At(0, 180), kRed);
+    EXPECT_FALSE(hasWord(-100)) << "a label of no branch drawn whole has time to wait";
+    EXPECT_TRUE(hasWord(100)) << "the mark shows without its word";
+}
+
 // Where the atlas has to make room in the middle of a face, what it drew already stays, so a stand-in that waited as
 // well would leave the face half made for the eye.
 TEST_F(RendererTest, AStandInThatTheAtlasMakesRoomForDoesNotWait) {
