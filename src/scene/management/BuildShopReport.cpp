@@ -31,8 +31,10 @@ constexpr float kEarningInset = 30;
 
 /// A figure at a heading's right.
 constexpr float kHeadingFigureHeight = 60;
-/// The line under the customers' heading, which says that the money is what they carry and not what they paid.
+/// The line under the customers' heading, which says that the money is what they may still spend and not what they
+/// paid, and the lines under the shelves' heading, which say what its figures and the items' shares count.
 constexpr float kCustomerHintHeight = 44;
+constexpr float kShelfHintHeight = 88;
 
 /// A customer cell: the bust, the kind over its count, and the money at the lower right.
 constexpr float kCustomerCellHeight = 132;
@@ -86,7 +88,7 @@ void AddEarning(ShopDataReportScreen& screen, SceneObject& rows) {
     AddLabel(strip, "Title", Place::Left(kStrip.TextLeft(), kStripTitleY, kStripTextSize.x, kStripTextSize.y),
              Tr("Earnings"), kHeading.Left());
     AddLabel(strip, "Hint", Place::Left(kStrip.TextLeft(), kStripHintY, kStripHintSize.x, kStripHintSize.y),
-             Tr("Average per minute"), kCaption.Left());
+             Tr("Average per minute played"), kCaption.Left());
     screen.m_EarningPerMinute =
         AddLabel(strip, "Amount", Place::Right(kEarningInset, 0, kEarningSize.x, kEarningSize.y), "$0",
                  kHeading.Sized(68).In(kGain).Right());
@@ -97,7 +99,7 @@ void AddCustomers(ShopDataReportScreen& screen, SceneObject& rows) {
     screen.m_TotalCustomerText = AddLabel(
         heading, "Total", Place::Right(kGap, 0, kCustomerTotalWidth, kHeadingFigureHeight), "0", kHeading.Right());
     AddLabel(rows, "CustomerHint", Place::Size(kRowWidth, kCustomerHintHeight),
-             Tr("Here now, with the money they carry"), kCaption.Left());
+             Tr("Here now, with the most that they could still spend"), kCaption.Left());
     for (SceneObject* cell : AddCells(rows, "Customers", 2, kCustomerCellHeight)) {
         const int type = screen.m_ReportCustomerDataUIList.Count();
         auto& row = cell->Add<ReportCustomerDataUI>();
@@ -120,6 +122,10 @@ void AddShelves(ShopDataReportScreen& screen, SceneObject& rows) {
     screen.m_TotalCapacityText =
         AddLabel(heading, "Capacity", Place::Right(kCapacityRight, 0, kCapacityWidth, kHeadingFigureHeight), "0",
                  kHeading.In(kSoftInk).Left());
+    AddLabel(rows, "ShelfHint", Place::Size(kRowWidth, kShelfHintHeight),
+             Tr("Items on the shelves, out of the room that they have. Below, the share of that room that each item "
+                "fills."),
+             TextStyle{.size = kCaption.size, .color = kCaption.color, .align = EAlign::Left, .isParagraph = true});
     for (SceneObject* cell : AddCells(rows, "Items", 4, kItemCellHeight)) {
         Image& icon = AddIcon(*cell, "Icon", Place::Top(0, kItemIconTop, kItemIcon, kItemIcon), "icons/crate");
         ShowItemIcon(icon, static_cast<EItemType>(screen.m_ItemImage.Count()));
