@@ -76,6 +76,22 @@ TEST(ShelfRules, SteppingGoesRoundTheOpenRoomsInBothDirections) {
         EXPECT_EQ(NextShelfIndex(rooms, index, reverse, unlocked), next) << index << reverse << unlocked;
 }
 
+TEST(ShelfRules, FillingGoesToTheShelfWithTheMostRoomThenToOneToBuy) {
+    const FillCase full{.isUnlocked = true};
+    const FillCase roomy{.isUnlocked = true, .room = 400};
+    const FillCase roomier{.isUnlocked = true, .room = 500};
+    const FillCase locked{};
+    const FillCase emptyCounter{.isShelf = false, .isUnlocked = true, .room = 900};
+    const FillCase closedRoom{.isUnlocked = true, .isInOpenRoom = false, .room = 900};
+    const std::vector<std::tuple<List<FillCase>, int, int>> cases{
+        {{full, roomy, roomier}, 0, 2},     {{roomier, roomy, roomier}, 2, 2}, {{emptyCounter, full, roomy}, 0, 2},
+        {{closedRoom, locked, full}, 2, 1}, {{locked, full, locked}, 2, 2},    {{emptyCounter, full}, 0, 0},
+        {{full, emptyCounter}, 1, 1},
+    };
+    for (const auto& [pieces, current, chosen] : cases)
+        EXPECT_EQ(ShelfToFill(pieces, current), chosen) << pieces.Count() << " pieces from " << current;
+}
+
 TEST(UpgradeRules, PricesGrowLevelByLevelAndSaturate) {
     EXPECT_EQ(UpgradePrice(Growing({Coins(100)}, 1.5f, 1, 1), 3, false).goldCost, Coins(338));
     EXPECT_EQ(UpgradePrice(Growing({{}, 20, 0}, 1, 10, 1), 50, false).gemCost, kIntMax);

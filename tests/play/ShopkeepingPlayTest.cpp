@@ -1,3 +1,6 @@
+#include "management/shelves/ShelfScreen.h"
+#include "playtest/ArrangedGame.h"
+#include "scene/kit/Stage.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 #include "support/ShopkeeperTest.h"
 
@@ -70,6 +73,19 @@ TEST_F(Shopkeeping, FromTheFirstOrderToTheAwayReport) {
     Tap({"BottomBar/Upgrades", "Tabs/Prices", "Row0/Buy"});
     EXPECT_EQ(InventoryBase::GetItemPrice(kPack, 0).ToInt(), 6);
     EXPECT_EQ(CPlayerData::m_FamePoint, 0);
+}
+
+TEST_F(Shopkeeping, FillShelvesOpensTheShelfThatHasTheMostRoom) {
+    Playtest& game = Game();
+    ArrangeGame(game, EGameStage::Middle);
+    constexpr EShelfType kEmptied = EShelfType::ShelfFrontC;
+    ASSERT_TRUE(InventoryBase::IsShelfUnlocked(kEmptied));
+    std::ranges::fill(CPlayerData::m_ShelfInventoryData[kEmptied].itemCount, 0);
+    // As after a visit to the counter.
+    std::ranges::fill(CPlayerData::m_ShelfInventoryData[EShelfType::CounterFront].itemCount, 0);
+    Tap({"BottomBar/Restock", "FillShelves"});
+    game.Wait(1);
+    EXPECT_EQ(scene::Stage::Get<ShelfScreen>().m_CurrentShelfType, kEmptied);
 }
 
 TEST_F(Shopkeeping, TheManagerKeepsTheShopGoingAndLosesNothing) {

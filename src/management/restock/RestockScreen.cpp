@@ -133,7 +133,7 @@ void RestockScreen::HighlightItem(EItemType item) {
 
 void RestockScreen::OnPressPlaceItem() {
     CloseScreen();
-    m_ShelfScreen->FocusOnShelf();
+    m_ShelfScreen->FocusOnShelfToFill();
 }
 
 // ---- The store manager

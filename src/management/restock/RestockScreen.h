@@ -25,7 +25,7 @@ public:
     void HighlightItem(EItemType item);
     void SetAutoBuyBtnOn(bool setEnable);
 
-    /// Leaves for the shelf that was last selected.
+    /// Leaves for the shelf that has the most room for stock.
     void OnPressPlaceItem();
 
     /// Multiplies the quantity of every order.

@@ -71,6 +71,24 @@ int NextShelfIndex(const List<int>& rooms, int index, bool reverse, int unlocked
                             rooms.begin());
 }
 
+int ShelfToFill(const List<FillCase>& pieces, int current) {
+    const auto rank = [&](int index) -> std::pair<int, int> {
+        if (index < 0 || index >= pieces.Count())
+            return {0, 0};
+        const FillCase& piece = pieces[index];
+        if (!piece.isShelf || !piece.isInOpenRoom)
+            return {0, 0};
+        if (!piece.isUnlocked)
+            return {1, 0};
+        return piece.room > 0 ? std::pair{2, piece.room} : std::pair{0, 0};
+    };
+    int best = current;
+    for (int index = 0; index < pieces.Count(); ++index)
+        if (rank(index) > rank(best))
+            best = index;
+    return best;
+}
+
 int SumOfShelfLevels() {
     int levels = 0;
     for (const ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryData)

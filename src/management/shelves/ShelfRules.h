@@ -42,6 +42,19 @@ int RefillAmount(const RefillCase& refill);
 /// The neighbour in a list of pieces, given by their rooms with the last room first. Closed rooms are passed over.
 int NextShelfIndex(const List<int>& rooms, int index, bool reverse, int unlockedRoom);
 
+/// A piece of furniture as a press on "fill shelves" sees it.
+struct FillCase {
+    /// Neither the counter nor a play table.
+    bool isShelf = true;
+    bool isUnlocked = false;
+    bool isInOpenRoom = true;
+    /// Free places.
+    int room = 0;
+};
+/// The unlocked shelf with the most room; failing that, a locked shelf to buy; failing that, `current`. Of pieces
+/// that do as well, `current` and then the first.
+int ShelfToFill(const List<FillCase>& pieces, int current);
+
 /// The levels of all the player's shelves together.
 int SumOfShelfLevels();
 

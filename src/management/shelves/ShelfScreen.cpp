@@ -17,6 +17,7 @@
 #include "services/analytics/AppsFlyerManager.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 #include "shopfloor/hub/ShopGameMode.h"
+#include "shopfloor/inventory/InventoryBase.h"
 #include "shopfloor/rooms/ShelfUnlockRoom.h"
 
 namespace ff {
@@ -145,6 +146,21 @@ void ShelfScreen::OnPressGoNextShelf(bool reverse) {
 
 void ShelfScreen::FocusOnShelf() {
     CurrentSelector().OnPressShelf();
+}
+
+void ShelfScreen::FocusOnShelfToFill() {
+    List<FillCase> pieces;
+    for (const ShelfSelector* piece : m_ShelfSelectorList) {
+        const EShelfType shelf = piece->m_ShelfType;
+        pieces.push_back(
+            {.isShelf = shelf != EShelfType::CounterFront && !piece->m_IsPlayTable,
+             .isUnlocked = InventoryBase::IsShelfUnlocked(shelf),
+             .isInOpenRoom = piece->m_RoomIndex <= CPlayerData::m_UnlockedRoom,
+             .room = InventoryBase::GetShelfMaxCapacity(shelf) - InventoryBase::GetShelfCurrentCapacity(shelf)});
+    }
+    const int chosen = ShelfToFill(pieces, m_CurrentSelectedShelfIndex);
+    if (chosen >= 0 && chosen < m_ShelfSelectorList.Count())
+        m_ShelfSelectorList[chosen]->OnPressShelf();
 }
 
 void ShelfScreen::HighlightItem(EItemType item) {

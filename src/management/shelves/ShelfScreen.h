@@ -35,6 +35,8 @@ public:
     void OnPressGoNextShelf(bool reverse);
     /// Taps the managed piece again.
     void FocusOnShelf();
+    /// Taps the unlocked shelf with the most free room, the managed one if it has as much.
+    void FocusOnShelfToFill();
     void HighlightItem(EItemType item);
     void HighlighUnlockButton();
     void HighlighUpgradeButton();
