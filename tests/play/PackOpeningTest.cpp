@@ -90,6 +90,20 @@ TEST_F(PackOpening, OnePackIsTappedThroughIntoTheAlbum) {
     EXPECT_EQ(Sum(CPlayerData::m_CardCollectedList), 4);
 }
 
+TEST_F(PackOpening, AFullStorageSaysThatSalesWouldEarnNoMoreUntilAPackIsOpened) {
+    const int most = CPlayerData::GetMaxCollectionPackStorageCount(0);
+    OpenStorageWith(most - 1);
+    EXPECT_TRUE(Game().IsVisible("Basic/Sales/PacksSold"));
+    EXPECT_FALSE(Game().IsVisible("Basic/StorageFull"));
+    Game().Tap("Frame/Close");
+
+    OpenStorageWith(most);
+    EXPECT_TRUE(Game().IsVisible("Basic/StorageFull"));
+    EXPECT_FALSE(Game().IsVisible("Basic/Sales/PacksSold"));
+    Game().Tap("Basic/Open");
+    EXPECT_FALSE(Game().IsVisible("Basic/StorageFull")) << "the opened pack made room";
+}
+
 TEST_F(PackOpening, TenPacksFillAGridWhoseEveryCardAnswersATap) {
     OpenStorageWith(19);
     Game().Tap("Basic/OpenTen");

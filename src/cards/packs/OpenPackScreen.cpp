@@ -51,8 +51,13 @@ void OpenPackScreen::EvaluateCardPackAmountUI() {
     for (int tier = 0; tier < kPackTierCount; ++tier) {
         const int stored = CPlayerData::m_CollectionCardPackCountList[tier];
         total = SaturatingAdd(total, stored);
-        amountTexts[tier]->SetText(std::to_string(stored) + "/" +
-                                   std::to_string(CPlayerData::GetMaxCollectionPackStorageCount(tier)));
+        const int most = CPlayerData::GetMaxCollectionPackStorageCount(tier);
+        amountTexts[tier]->SetText(std::to_string(stored) + "/" + std::to_string(most));
+        // A pack earned while the storage is full is lost, so the row says so instead of counting on.
+        if (tier < m_StorageFullGrpList.Count()) {
+            m_StorageFullGrpList[tier]->SetActive(stored >= most);
+            m_SalesGrpList[tier]->SetActive(stored < most);
+        }
         m_OpenBtnLockedImage[tier]->SetActive(stored <= 0);
         m_Open10BtnLockedImage[tier]->SetActive(stored < kMultiPackCount);
         m_OpenCardPackUIList[tier]->UpdateUI();

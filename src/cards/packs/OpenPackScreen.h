@@ -36,6 +36,8 @@ public:
     ObjectList m_ArrowIndicatorList, m_OpenBtnLockedImage, m_Open10BtnLockedImage;
     /// By tier less one: the basic row is never locked.
     ObjectList m_LockedImage;
+    /// By tier: the sales towards the next pack, and the notice that takes their place while the storage is full.
+    ObjectList m_SalesGrpList, m_StorageFullGrpList;
 
 private:
     void OnOpenScreen() override;

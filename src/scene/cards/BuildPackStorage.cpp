@@ -18,10 +18,10 @@ namespace {
 
 constexpr float kRowHeight = 282;
 constexpr float kTextLeft = 216;
-/// The rows stand under the line that says how packs are earned.
-constexpr float kFirstRowTop = 76;
+/// The rows stand under the lines that say how packs are earned and what the figure beside each name counts.
+constexpr float kFirstRowTop = 104;
 constexpr float kRowSpacing = 12;
-const Place kHowLine = Place::TopBand(-4, 70);
+const Place kHowLine = Place::TopBand(-4, 100);
 const Place kShopButton = Place::Bottom(0, 0, 620, 120);
 
 /// A row: the pack in a well at the left; its title and the packs stored over two sales bars; two open buttons at the
@@ -43,6 +43,8 @@ constexpr float kOpenInset = 20;
 const Place kOpenOne = Place::TopRight(kOpenInset, 18, kOpenSize.x, kOpenSize.y);
 const Place kOpenMany = Place::BottomRight(kOpenInset, 22, kOpenSize.x, kOpenSize.y);
 const Place kArrow = Place::TopRight(105, -76, 110, 110);
+/// In place of the two bars.
+const Place kStorageFull = Place::TopLeft(kTextLeft, kPacksBarTop - 8, kBarLeft + kBarSize.x - kTextLeft, 150);
 
 /// A locked row: a lock over the pale pack, and the title over how to unlock it.
 constexpr float kLockIcon = 110;
@@ -89,8 +91,16 @@ void BuildRow(OpenPackScreen& screen, SceneObject& body, int tier) {
     auto& progress = row.Add<OpenCardPackUI>();
     progress.m_PackItemType = static_cast<EItemType>(2 * tier);
     progress.m_BoxItemType = static_cast<EItemType>(2 * tier + 1);
-    const Bar packs = AddSalesBar(row, "PacksSold", kPacksBarTop, tier, "pack");
-    const Bar boxes = AddSalesBar(row, "BoxesSold", kBoxesBarTop, tier, "box");
+    SceneObject& sales = row.AddChild("Sales", Place::Fill());
+    const Bar packs = AddSalesBar(sales, "PacksSold", kPacksBarTop, tier, "pack");
+    const Bar boxes = AddSalesBar(sales, "BoxesSold", kBoxesBarTop, tier, "box");
+    screen.m_SalesGrpList.push_back(sales);
+    SceneObject& full = AddLabel(row, "StorageFull", kStorageFull,
+                                 Tr("Storage full! Open packs, or the next ones that sales earn are lost."),
+                                 kParagraph.Sized(32).In(kRefuse.Darker(0.2f)).Left())
+                            .Object();
+    full.SetActive(false);
+    screen.m_StorageFullGrpList.push_back(full);
     progress.m_PackFillImage = packs.fill;
     progress.m_PackAmountText = packs.label;
     progress.m_BoxFillImage = boxes.fill;
@@ -128,7 +138,10 @@ SceneObject& BuildLockedRow(SceneObject& body, int tier) {
 void BuildPackStorage(Stage& stage) {
     auto& screen = stage.AddScreen<OpenPackScreen>(ELayer::Sheets, "PackStorage");
     const Panel sheet = AddSheet(screen, Tr("Packs"), ESheetHeight::Fixed);
-    AddLabel(sheet.body, "How", kHowLine, Tr("Sell 1000 of an item to earn a pack."), kCaption.Sized(36));
+    AddLabel(sheet.body, "How", kHowLine,
+             Tr("Sell 1000 of an item to earn a pack. Beside each name: the packs you have, out of the most you can "
+                "keep."),
+             kParagraph.Sized(34).In(kCaption.color));
     for (int tier = 0; tier < kPackTierCount; ++tier) {
         BuildRow(screen, sheet.body, tier);
         if (tier > 0)
