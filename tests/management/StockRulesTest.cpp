@@ -104,6 +104,21 @@ TEST(UpgradeRules, PricesGrowLevelByLevelAndSaturate) {
         EXPECT_EQ(UpgradePrice(Growing({{}, 0, 3}, 1, 1, 1.2f), level, true).fameCost, points) << level;
 }
 
+TEST(UpgradeRules, ASupplyLevelIsShownAsTheOrderThatItAdds) {
+    constexpr EUpgradeType kPacks = EUpgradeType::BasicCardPackSupply;
+    constexpr EUpgradeType kBoxes = EUpgradeType::BasicCardBoxSupply;
+    const List<SupplyOrder> orders{{kPacks, 1, 1000}, {kBoxes, 1, 300}, {kPacks, 2, 2500}, {kPacks, 3, 800}};
+    const auto change = [&](EUpgradeType supply, int level) {
+        const std::optional<StatChange> stat = SupplyOrderChange(orders, supply, level);
+        return stat ? stat->before + " > " + stat->after : "levels";
+    };
+    EXPECT_EQ(change(kPacks, 0), "- > X1000");
+    EXPECT_EQ(change(kPacks, 1), "X1000 > X2500");
+    EXPECT_EQ(change(kPacks, 2), "X2500 > X800") << "the biggest order so far, and the one that comes next";
+    EXPECT_EQ(change(kPacks, 3), "levels") << "no further order";
+    EXPECT_EQ(change(kBoxes, 0), "- > X300");
+}
+
 TEST(UpgradeRules, AStatIsWrittenWithItsDecimals) {
     UpgradeDataList upgrade;
     upgrade.prefixStat = "+";

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/numbers/AmountText.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Numeric.h"
@@ -82,6 +83,23 @@ StatChange UpgradeStatChange(const UpgradeDataList& upgrade, int level) {
         return upgrade.prefixStat + number + upgrade.postfixStat;
     };
     return {stat(StatNumber(upgrade, level, 0)), stat(StatNumber(upgrade, level, 1))};
+}
+
+std::optional<StatChange> SupplyOrderChange(const List<SupplyOrder>& orders, EUpgradeType supply, int level) {
+    int biggest = 0;
+    std::optional<int> next;
+    for (const SupplyOrder& order : orders) {
+        if (order.unlockType != supply)
+            continue;
+        if (order.unlockLevel <= level)
+            biggest = std::max(biggest, order.count);
+        else if (order.unlockLevel == level + 1)
+            next = std::max(next.value_or(0), order.count);
+    }
+    if (!next)
+        return std::nullopt;
+    const auto orderText = [](int count) { return "X" + CountText(count); };
+    return StatChange{biggest > 0 ? orderText(biggest) : "-", orderText(*next)};
 }
 
 void ReportSupplyAchievement(EUpgradeType type) {

@@ -1,6 +1,7 @@
 // What an upgrade's next level costs and does, and what levels unlock.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/tables/UpgradeDataList.h"
@@ -22,6 +23,16 @@ struct StatChange {
 };
 /// The stat at that level and at the next. Sell prices and storage caps are read from the player state.
 StatChange UpgradeStatChange(const UpgradeDataList& upgrade, int level);
+
+/// An order that a supply upgrade unlocks: at which level of which upgrade, and how many it delivers.
+struct SupplyOrder {
+    EUpgradeType unlockType = EUpgradeType::None;
+    int unlockLevel = 0;
+    int count = 0;
+};
+/// The biggest order of a supply upgrade so far, "-" if none, and the one that its next level adds: what a supply
+/// row shows in place of its levels. None if the next level adds no order.
+std::optional<StatChange> SupplyOrderChange(const List<SupplyOrder>& orders, EUpgradeType supply, int level);
 
 /// Reports the achievement for having an item on sale, if that is what the upgrade is for.
 void ReportSupplyAchievement(EUpgradeType type);

@@ -7,6 +7,8 @@
 #include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
+#include "management/restock/RestockItemUI.h"
+#include "management/restock/RestockScreen.h"
 #include "management/upgrades/UpgradeRules.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -90,8 +92,19 @@ void UpgradeUI::UpdateUI() {
         ShowUpgradeText();
 }
 
+// A supply level is worth the order that it adds, so its row shows orders rather than levels.
+std::optional<StatChange> UpgradeUI::SupplyStatChange(int level) const {
+    const ShopGameMode* shop = ShopGameMode::Instance().Get();
+    if (m_UpgradeIndex != UpgradeDataList::kSupplyGroup || !shop || !shop->m_RestockManager)
+        return std::nullopt;
+    List<SupplyOrder> orders;
+    for (const RestockItemUI* order : shop->m_RestockManager->m_ActiveRestockItemUIList)
+        orders.push_back({order->m_UnlockUpgradeType, order->m_UnlockUpgradeLevel, order->m_StockCount});
+    return SupplyOrderChange(orders, m_UpgradeType, level);
+}
+
 void UpgradeUI::UpdateStatChangeUI(int level) {
-    const StatChange stat = UpgradeStatChange(m_FullUpgradeDataList, level);
+    const StatChange stat = SupplyStatChange(level).value_or(UpgradeStatChange(m_FullUpgradeDataList, level));
     m_StatBeforeText->SetText(stat.before);
     m_StatAfterText->SetText(IsAtMaxLevel() ? "   -" : stat.after);
 }

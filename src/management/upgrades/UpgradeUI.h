@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/tables/UpgradeDataList.h"
+#include "management/upgrades/UpgradeRules.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {
@@ -64,6 +65,7 @@ public:
     Handle<HoldToRepeat> m_Hold;
 
 private:
+    std::optional<StatChange> SupplyStatChange(int level) const;
     void OnActivated() override;
     template <class Event>
     void OnBalanceChanged(const Event&);
