@@ -1,4 +1,5 @@
 #include "platform/backend/Prices.h"
+#include "platform/ui/Image.h"
 #include "support/ServicesPlayTest.h"
 
 namespace ff {
@@ -145,6 +146,20 @@ TEST_F(Boosts, ABoostSaysWhatItDoesAndForHowLongAndThenCountsDown) {
     EXPECT_TRUE(game.Shows("0:20")) << "the crowd's time left";
     game.Wait(21);
     EXPECT_FALSE(game.IsVisible("Boosts/Clock"));
+}
+
+TEST_F(Boosts, TheClockShowsTheBoostThatBroughtTheCrowd) {
+    Playtest& game = OpenEmptyShop();
+    const auto clockPicture = [&] { return game.Find("Boosts/Clock/Icon").Get<Image>()->m_Sprite.Name(); };
+    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Hud/MegaBlast"); }, 130));
+    Tap({"Hud/MegaBlast", "Take/Start"});
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("Boosts/Clock"); }, 5));
+    EXPECT_EQ(clockPicture(), "icons/mega_blast");
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Boosts/Clock"); }, 60));
+
+    TapBoost("Boosts/Customers");
+    ASSERT_TRUE(game.IsVisible("Boosts/Clock"));
+    EXPECT_EQ(clockPicture(), "icons/boost_customer");
 }
 
 TEST_F(Boosts, ExpressWithNoOrderOnItsWaySaysSoAndIsNotSpent) {

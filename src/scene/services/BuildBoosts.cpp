@@ -59,6 +59,7 @@ BoostPrompt& BuildBoostPrompt(Stage& stage) {
     const Amount clock =
         AddPill(*Stage::Get<Hud>().m_Boosts[0].object->Parent(), "Clock", kClock, "icons/boost_customer");
     prompt.m_ClockGrp = clock.object;
+    prompt.m_ClockIcon = clock.icon;
     prompt.m_ClockText = clock.label;
     clock.object.SetActive(false);
     return prompt;

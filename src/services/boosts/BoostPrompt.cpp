@@ -124,6 +124,8 @@ void BoostPrompt::OnPressTake() {
         return;
     }
     const auto take = std::exchange(m_Take, nullptr);
+    if (m_Boost == EBoost::Crowd || m_Boost == EBoost::Rush)
+        m_ClockBoost = m_Boost;
     CloseScreen();
     if (take)
         take();
@@ -136,6 +138,7 @@ void BoostPrompt::OnFrame() {
     const float left = CPlayerData::m_HasFinishedTutorial ? CrowdSecondsLeft() : 0;
     m_ClockGrp->SetActive(left > 0);
     if (left > 0) {
+        m_ClockIcon->m_Sprite = m_Pictures[static_cast<int>(m_ClockBoost)];
         const int seconds = static_cast<int>(std::ceil(left));
         m_ClockText->SetText(fmt::format("{}:{:02}", seconds / 60, seconds % 60));
     }

@@ -36,6 +36,7 @@ public:
 
     /// Shown while a crowd that a boost brought in still comes, with its seconds left.
     Handle<SceneObject> m_ClockGrp;
+    Handle<Image> m_ClockIcon;
     Handle<Label> m_ClockText;
 
 private:
@@ -45,6 +46,8 @@ private:
     void ShowWhatItDoes();
 
     EBoost m_Boost = EBoost::Crowd;
+    /// Of the boosts that bring a crowd, the one taken last, whose picture the clock shows.
+    EBoost m_ClockBoost = EBoost::Crowd;
     bool m_IsShownOfUse = false;
     std::function<void()> m_Take;
 };
