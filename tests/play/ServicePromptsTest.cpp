@@ -122,6 +122,24 @@ TEST_F(ServicePrompts, APromptThatOpensOverAnotherIsDrawnOnTopAndGoesFirst) {
     EXPECT_FALSE(game.IsVisible("Form/Confirm"));
 }
 
+TEST_F(ServicePrompts, ASignUpPageThatNothingCanOpenIsNoSignUp) {
+    Playtest& game = OpenEmptyShop();
+    game.App().Device().m_Links.m_HasBrowser = false;
+    Tap({"BottomBar/Shop", "Newsletter/Open", "Form/Address"});
+    game.Type("ann@example.org");
+    Tap({"Form/Confirm"});
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shows("The sign-up page could not be opened"); }, 2));
+    EXPECT_FALSE(game.Shows("Thank you!"));
+    EXPECT_FALSE(game.Shows("The link could not be opened")) << "one message, in the panel";
+    EXPECT_FALSE(CPlayerData::m_SubscribedEmail);
+
+    game.App().Device().m_Links.m_HasBrowser = true;
+    Tap({"Form/Confirm"});
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Thank you!"));
+    EXPECT_TRUE(CPlayerData::m_SubscribedEmail);
+}
+
 TEST_F(ServicePrompts, TheNewsletterTakesAnAddressIntactAndPaysAtTheNextLaunch) {
     Launch([&](Playtest& game) {
         OpenEmptyShop();

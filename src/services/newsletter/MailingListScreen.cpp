@@ -99,9 +99,22 @@ bool MailingListScreen::SendMailChimp() {
 }
 
 void MailingListScreen::SendToMailChimp(std::string_view email, std::string_view name) {
-    OpenLink(fmt::format("{}&EMAIL={}&FNAME={}&{}={}", Settings::GetText("newsletter.subscribe"), PercentEncode(email),
-                         PercentEncode(name), Settings::GetText("newsletter.interestKey"), kInterestGroup));
     CPlayerData::m_SubscribedEmail = true;
+    OpenLink(fmt::format("{}&EMAIL={}&FNAME={}&{}={}", Settings::GetText("newsletter.subscribe"), PercentEncode(email),
+                         PercentEncode(name), Settings::GetText("newsletter.interestKey"), kInterestGroup),
+             [screen = Handle<MailingListScreen>(*this)] {
+                 if (screen)
+                     screen->OnSignUpPageNotOpened();
+             });
+}
+
+// Nobody signed up, so the panel takes back its thanks and asks again.
+void MailingListScreen::OnSignUpPageNotOpened() {
+    CPlayerData::m_SubscribedEmail = false;
+    m_ErrorText->SetText(Tr("The sign-up page could not be opened on this device."));
+    m_ErrorText->Object().SetActive(true);
+    m_FieldGroup->SetActive(true);
+    m_ConfirmScreenGroup->SetActive(false);
 }
 
 void MailingListScreen::SendMailChimpTest() {

@@ -36,6 +36,7 @@ public:
     Handle<SceneObject> m_DevButton, m_UGDevButton;
 
 private:
+    void OnSignUpPageNotOpened();
     void OnActivated() override;
     void OnFirstFrame() override;
     void OnOpenScreen() override;

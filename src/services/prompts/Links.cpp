@@ -25,6 +25,10 @@ void OpenLink(const std::string& url) {
     Service<LinkOpener>::Get().Open(url, [] { CEventManager::QueueEvent(CEventPlayer_LinkNotOpened()); });
 }
 
+void OpenLink(const std::string& url, std::function<void()> onFailed) {
+    Service<LinkOpener>::Get().Open(url, std::move(onFailed));
+}
+
 void OpenPage(std::string_view addressKey) {
     OpenLink(Settings::GetText(addressKey));
 }
