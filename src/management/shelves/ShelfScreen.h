@@ -35,7 +35,7 @@ public:
     void OnPressGoNextShelf(bool reverse);
     /// Taps the managed piece again.
     void FocusOnShelf();
-    /// Taps the unlocked shelf with the most free room, the managed one if it has as much.
+    /// Taps the unlocked shelf with the most free room, or a locked one to buy when all are full.
     void FocusOnShelfToFill();
     void HighlightItem(EItemType item);
     void HighlighUnlockButton();
