@@ -92,6 +92,18 @@ Done Handle(const Request& r, const op::UpdateUserData::Params& p) {
     return {};
 }
 
+CloudCopy Handle(const Request& /*r*/, const CloudUpload& /*p*/) {
+    throw Refusal(EBackendError::NotFound, "Cloud copies are not kept yet");
+}
+
+CloudCopy Handle(const Request& /*r*/, const op::SwapCloudCopy::Params& /*p*/) {
+    throw Refusal(EBackendError::NotFound, "Cloud copies are not kept yet");
+}
+
+PlayLease Handle(const Request& /*r*/, const op::Lease::Params& /*p*/) {
+    return {.isHeld = true};
+}
+
 Done Handle(const Request& r, const op::RemoveUserData::Params& p) {
     EraseUserData(r, p.keys);
     return {};
