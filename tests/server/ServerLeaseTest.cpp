@@ -277,8 +277,9 @@ TEST_P(ServerLeaseTest, EveryChangeOfADeviceThatDoesntPlayIsRefusedAndEveryReadS
             const bool isLeaseLost =
                 answer.status == BackendError::kStatusConflict && op::ReadError(answer, Op::kName).code == LeaseLost;
             EXPECT_EQ(isLeaseLost, Op::kNeedsLease) << Op::kName << ": " << answer.body;
-            if (isLeaseLost)
+            if (isLeaseLost) {
                 EXPECT_EQ(m_Store->TotalChanges(), changes) << Op::kName;
+            }
         }
     });
 }
