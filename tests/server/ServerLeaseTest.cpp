@@ -441,5 +441,20 @@ TEST_P(ServerLeaseTest, ACopyPastItsBoundsIsRefusedWhole) {
     EXPECT_TRUE(Read(phone, EUserData::Aside, {"Shop"}).empty());
 }
 
+// A game that logged in before the store kept leases goes on with its ticket, which names no device, until a device
+// of the account takes the lease; and it is told to log in again when it asks for the lease itself.
+TEST_P(ServerLeaseTest, ATicketFromBeforeTheLeasePlaysUntilADeviceTakesIt) {
+    const Device old = LogIn("old-phone");
+    m_Store->Execute("UPDATE sessions SET device = '', device_kind = ''");
+    m_Store->Execute("DELETE FROM play_leases");
+    EXPECT_FALSE(Refused<op::UpdateUserData>(old, {{{"Save", "from before"}}}));
+    EXPECT_EQ(Refused<op::Lease>(old, {ELeaseAction::Keep}), Said(NotLoggedIn, BackendError::kStatusNotLoggedIn));
+
+    const Device tablet = LogIn("tablet-id", "browser");
+    EXPECT_TRUE(tablet.lease.isHeld);
+    EXPECT_EQ(Refused<op::UpdateUserData>(old, {{{"Save", "from before, later"}}}), Conflict(LeaseLost));
+    EXPECT_EQ(Read(tablet, EUserData::Writable, {"Save"}), (KeyValues{{"Save", "from before"}}));
+}
+
 } // namespace
 } // namespace ff::server
