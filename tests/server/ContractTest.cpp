@@ -56,7 +56,7 @@ TEST(ContractTest, EveryOperationsParametersAndResultComeBackAsTheyWent) {
         if constexpr (!std::is_empty_v<typename Op::Result>)
             ExpectRoundTrip<typename Op::Result>(Op::kName);
     });
-    EXPECT_EQ(names.size(), 26U);
+    EXPECT_EQ(names.size(), 29U);
 }
 
 // What a game of this version sends and what a server reads must never change under either.

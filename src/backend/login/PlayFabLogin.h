@@ -57,6 +57,9 @@ public:
     static void SetSignInMethod(ESignInMethod method);
 
     static inline std::string m_PlayerPlayFabID;
+    /// The account's play lease as the backend last told it, with the cloud copy's newest version: from the login,
+    /// and from each answer about the lease since.
+    static inline PlayLease m_PlayLease;
     static inline std::string m_PlayerEntityID;
     /// Counts logouts, so that a late answer to an earlier login can be told apart.
     static inline int m_LoginSerial = 0;

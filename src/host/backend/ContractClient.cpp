@@ -1,5 +1,8 @@
 #include "host/backend/ContractClient.h"
 
+#include "platform/Application.h"
+#include "platform/Service.h"
+#include "platform/device/Device.h"
 #include "server/contract/Codec.h"
 #include "server/rules/SecureRandom.h"
 
@@ -19,6 +22,18 @@ void Deliver(const Reply<Result>& reply, const contract::Outcome<Result>& outcom
         reply.onError(outcome.error);
     else if (!outcome.error && reply.onResult)
         reply.onResult(outcome.result);
+}
+
+/// The device that holds the play lease while it plays, when the host has told which device the game runs on.
+std::optional<op::PlayDevice> ThisDevice() {
+    const Device* device = Service<Device>::Find();
+    if (device == nullptr || device->uniqueId.empty())
+        return std::nullopt;
+    const char* kind = Application::m_IsPage                               ? "browser"
+                       : Application::m_DeviceKind == EDeviceKind::Desktop ? "desktop"
+                       : Application::m_DeviceKind == EDeviceKind::Ios     ? "ios"
+                                                                           : "android";
+    return op::PlayDevice{device->uniqueId, kind};
 }
 
 } // namespace
@@ -93,7 +108,7 @@ void ContractClient::FinishRenewal(bool isRenewed) {
 
 void ContractClient::Login(const std::string& titleId, const Identity& identity, bool createAccount,
                            Reply<LoginResult> reply) {
-    op::Login::Params params{titleId, identity, createAccount, m_Launch};
+    op::Login::Params params{titleId, identity, createAccount, m_Launch, ThisDevice()};
     Send<op::Login>(params, {[this, params, reply](std::shared_ptr<const op::TicketedLogin> result) mutable {
                                  if (result) {
                                      m_Ticket = result->ticket;
@@ -143,6 +158,18 @@ void ContractClient::GetUserData(EUserData kind, const std::string& playerId, co
 
 void ContractClient::UpdateUserData(const KeyValues& values, Reply<Done> reply) {
     Send<op::UpdateUserData>({values}, std::move(reply));
+}
+
+void ContractClient::SaveCloudCopy(const CloudUpload& upload, Reply<CloudCopy> reply) {
+    Send<op::SaveCloudCopy>(upload, std::move(reply));
+}
+
+void ContractClient::SwapCloudCopy(Reply<CloudCopy> reply) {
+    Send<op::SwapCloudCopy>({}, std::move(reply));
+}
+
+void ContractClient::Lease(ELeaseAction action, Reply<PlayLease> reply) {
+    Send<op::Lease>({action}, std::move(reply));
 }
 
 void ContractClient::RemoveUserData(const Strings& keys, Reply<Done> reply) {

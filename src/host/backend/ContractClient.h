@@ -31,6 +31,9 @@ public:
     void GetUserData(EUserData kind, const std::string& playerId, const Strings& keys,
                      Reply<UserDataResult> reply) override;
     void UpdateUserData(const KeyValues& values, Reply<Done> reply) override;
+    void SaveCloudCopy(const CloudUpload& upload, Reply<CloudCopy> reply) override;
+    void SwapCloudCopy(Reply<CloudCopy> reply) override;
+    void Lease(ELeaseAction action, Reply<PlayLease> reply) override;
     void RemoveUserData(const Strings& keys, Reply<Done> reply) override;
 
     void CallFunction(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) override;

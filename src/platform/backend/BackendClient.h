@@ -39,6 +39,31 @@ struct Identity {
 enum class EUserData {
     Writable, ///< Written by the game: the cloud save.
     ReadOnly, ///< Written by the backend alone: balances, counters and pushed commands.
+    Aside, ///< The player's other shop, which the cloud save replaced within the last 30 days. Only its own player's.
+};
+
+/// What a device asks of the account's play lease.
+enum class ELeaseAction {
+    Keep,    ///< The holder is still there. Tells it whether another device has asked for the shop.
+    Take,    ///< Play here: takes the lease when no device holds it, or asks the holder, which has 10 s to hand over.
+    Release, ///< The holder stops: its last copy is saved.
+};
+
+/// Where a cloud copy goes.
+enum class ECloudSave {
+    Newest,   ///< Becomes the cloud copy, if it was made from the newest version.
+    Replace,  ///< Becomes the cloud copy whatever its version; the copy it replaces is kept aside.
+    SetAside, ///< Is kept aside; the cloud copy stays. Its grants are not acknowledged.
+};
+
+/// One whole cloud copy, written in one call.
+struct CloudUpload {
+    KeyValues values;
+    /// The version of the cloud copy that these values were made from: the one loaded, or the last one taken.
+    std::int64_t version = 0;
+    /// The grants whose goods the copy holds. The backend acknowledges them when it takes the copy.
+    std::vector<std::string> grants;
+    ECloudSave mode = ECloudSave::Newest;
 };
 
 enum class EGuildAction { Invite, AcceptInvitation, Apply, AcceptApplication, AddMember, RemoveMember };
@@ -56,6 +81,8 @@ using Parameters = std::map<std::string, std::variant<int, bool, std::string, St
 class BackendClient {
 public:
     static constexpr std::size_t kMaxKeysPerUpdate = 10;
+    /// A cloud copy is written whole, in one call: the most keys that it may carry.
+    static constexpr std::size_t kMaxKeysPerCopy = 100;
     /// The most keys that one call may read or remove. The cloud load asks for the most, 55 (and its reset removes
     /// them), the record's read 22; this leaves room for the save to grow by half again as many. It bounds the players
     /// and tags that one call names too, which the game names one at a time.
@@ -78,6 +105,14 @@ public:
     virtual void GetUserData(EUserData kind, const std::string& playerId, const Strings& keys,
                              Reply<UserDataResult> reply) = 0;
     virtual void UpdateUserData(const KeyValues& values, Reply<Done> reply) = 0;
+    /// Refused with StaleCloudCopy when the upload was made from an older version than the newest, and with LeaseLost
+    /// when another device holds the play lease.
+    virtual void SaveCloudCopy(const CloudUpload& upload, Reply<CloudCopy> reply) = 0;
+    /// The shop kept aside becomes the cloud copy, and the cloud copy is kept aside in its place.
+    virtual void SwapCloudCopy(Reply<CloudCopy> reply) = 0;
+    /// Every call that changes what the backend holds for the player is refused with LeaseLost unless this device
+    /// holds the lease; a login takes it when no other device does.
+    virtual void Lease(ELeaseAction action, Reply<PlayLease> reply) = 0;
     virtual void RemoveUserData(const Strings& keys, Reply<Done> reply) = 0;
 
     virtual void CallFunction(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) = 0;

@@ -32,6 +32,10 @@ enum class EBackendError {
     PlayerDataFull = 30,
     /// A quest claim of a run that the backend hasn't seen saved yet. Once the save is in, the claim may come again.
     RunNotSaved = 40,
+    /// A cloud copy made from a version older than the newest, with status 409: another device saved past it.
+    StaleCloudCopy = 41,
+    /// Another device of the account plays its shop now, with status 409. The device that called has lost the lease.
+    LeaseLost = 42,
     VoucherExpired = 50,  ///< A gem voucher older than its 30 days.
     VoucherSpent = 51,    ///< A voucher of that account has paid already.
     VoucherReplaced = 52, ///< The account has a later voucher than this one.
@@ -50,6 +54,8 @@ struct BackendError {
     static constexpr int kStatusNotFound = 404;
     /// The game speaks a contract that the backend no longer does.
     static constexpr int kStatusTooOld = 426;
+    /// The account's shop has moved on without this device: StaleCloudCopy or LeaseLost. Sending again changes nothing.
+    static constexpr int kStatusConflict = 409;
     static constexpr int kStatusFault = 500;
     static constexpr int kStatusUnavailable = 503;
     /// The backend's disk has too little room for the change, which waits until there is more. Reading goes on.
@@ -71,12 +77,35 @@ struct EntityKey {
     std::string type;
 };
 
+/// Which device plays the account's shop. One device at a time holds the play lease; the others may only read.
+struct PlayLease {
+    /// By the device that asked.
+    bool isHeld = false;
+    /// Another device has asked the holder, which is the device that asked, to hand the shop over.
+    bool isAsked = false;
+    /// The kind of the device that holds the lease when another does, as that device names itself: "desktop",
+    /// "browser", "android" or "ios". Empty when no device holds it.
+    std::string holderKind;
+    /// When the holder last called, seconds since 1970, UTC.
+    std::int64_t holderSeen = 0;
+    /// The version of the newest cloud copy; 0 before the first.
+    std::int64_t cloudVersion = 0;
+};
+
 struct LoginResult {
     std::string playerId;
     EntityKey entity;
     bool newlyCreated = false;
     /// After a game-services profile's proven sign-in: proof of it at the device's next one. A secret.
     std::string profileToken;
+    /// Whether the login took the play lease, and the cloud copy's version.
+    PlayLease lease;
+};
+
+/// A cloud copy that the backend took.
+struct CloudCopy {
+    /// The copy's new version, which the next copy names as the one it was made from.
+    std::int64_t version = 0;
 };
 
 /// Reserved for accounts with a password, which this game doesn't offer.

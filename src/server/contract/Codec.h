@@ -63,7 +63,17 @@ struct EnumNames<EIdentityKind> {
 
 template <>
 struct EnumNames<EUserData> {
-    static constexpr std::array<std::string_view, 2> kList = {"Writable", "ReadOnly"};
+    static constexpr std::array<std::string_view, 3> kList = {"Writable", "ReadOnly", "Aside"};
+};
+
+template <>
+struct EnumNames<ELeaseAction> {
+    static constexpr std::array<std::string_view, 3> kList = {"Keep", "Take", "Release"};
+};
+
+template <>
+struct EnumNames<ECloudSave> {
+    static constexpr std::array<std::string_view, 3> kList = {"Newest", "Replace", "SetAside"};
 };
 
 template <>
@@ -95,10 +105,24 @@ struct Fields<EntityKey> {
 };
 
 template <>
+struct Fields<PlayLease> {
+    using P = PlayLease;
+    static constexpr auto kList =
+        std::tuple{Named("isHeld", &P::isHeld), Named("isAsked", &P::isAsked), Named("holderKind", &P::holderKind),
+                   Named("holderSeen", &P::holderSeen), Named("cloudVersion", &P::cloudVersion)};
+};
+
+template <>
 struct Fields<LoginResult> {
     static constexpr auto kList = std::tuple{
         Named("playerId", &LoginResult::playerId), Named("entity", &LoginResult::entity),
-        Named("newlyCreated", &LoginResult::newlyCreated), Named("profileToken", &LoginResult::profileToken, false)};
+        Named("newlyCreated", &LoginResult::newlyCreated), Named("profileToken", &LoginResult::profileToken, false),
+        Named("lease", &LoginResult::lease, false)};
+};
+
+template <>
+struct Fields<CloudCopy> {
+    static constexpr auto kList = std::tuple{Named("version", &CloudCopy::version)};
 };
 
 template <>
@@ -203,8 +227,26 @@ struct Fields<GuildListResult> {
 template <>
 struct Fields<Login::Params> {
     using P = Login::Params;
-    static constexpr auto kList = std::tuple{Named("titleId", &P::titleId), Named("identity", &P::identity),
-                                             Named("createAccount", &P::createAccount), Named("launch", &P::launch)};
+    static constexpr auto kList =
+        std::tuple{Named("titleId", &P::titleId), Named("identity", &P::identity),
+                   Named("createAccount", &P::createAccount), Named("launch", &P::launch), Named("device", &P::device)};
+};
+
+template <>
+struct Fields<PlayDevice> {
+    static constexpr auto kList = std::tuple{Named("id", &PlayDevice::id), Named("kind", &PlayDevice::kind)};
+};
+
+template <>
+struct Fields<Lease::Params> {
+    static constexpr auto kList = std::tuple{Named("action", &Lease::Params::action)};
+};
+
+template <>
+struct Fields<CloudUpload> {
+    using P = CloudUpload;
+    static constexpr auto kList = std::tuple{Named("values", &P::values), Named("version", &P::version),
+                                             Named("grants", &P::grants), Named("mode", &P::mode)};
 };
 
 template <>

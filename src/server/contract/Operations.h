@@ -15,12 +15,23 @@ namespace ff::contract {
 struct Change {
     static constexpr bool kNeedsTicket = true;
     static constexpr bool kIsRead = false;
+    /// Refused with LeaseLost unless the caller's device holds the account's play lease.
+    static constexpr bool kNeedsLease = true;
 };
 
 /// Acts for the player whose ticket it carries, and may be served twice.
 struct Read {
     static constexpr bool kNeedsTicket = true;
     static constexpr bool kIsRead = true;
+    static constexpr bool kNeedsLease = false;
+};
+
+/// The device that a game plays on, as it tells the backend at its login.
+struct PlayDevice {
+    /// The same at every start of the game on this device. The backend keeps only its hash.
+    std::string id;
+    /// "desktop", "browser", "android" or "ios": what the account's other devices call it.
+    std::string kind;
 };
 
 /// A login's answer: the account, and the ticket that the calls after it carry until it expires.
@@ -32,6 +43,7 @@ struct TicketedLogin {
 
 struct Login : Change {
     static constexpr bool kNeedsTicket = false;
+    static constexpr bool kNeedsLease = false;
     static constexpr std::string_view kName = "Login";
     struct Params {
         std::string titleId;
@@ -39,11 +51,23 @@ struct Login : Change {
         bool createAccount = false;
         /// Made by the game at start. What the backend tells once a launch it tells once for each.
         std::string launch;
+        /// Without it, the identity stands for the device.
+        std::optional<PlayDevice> device;
     };
     using Result = TicketedLogin;
 };
 
+struct Lease : Change {
+    static constexpr bool kNeedsLease = false;
+    static constexpr std::string_view kName = "Lease";
+    struct Params {
+        ELeaseAction action = ELeaseAction::Keep;
+    };
+    using Result = PlayLease;
+};
+
 struct Link : Change {
+    static constexpr bool kNeedsLease = false;
     static constexpr std::string_view kName = "Link";
     struct Params {
         Identity identity;
@@ -100,6 +124,18 @@ struct UpdateUserData : Change {
         KeyValues values;
     };
     using Result = Done;
+};
+
+struct SaveCloudCopy : Change {
+    static constexpr std::string_view kName = "SaveCloudCopy";
+    using Params = CloudUpload;
+    using Result = CloudCopy;
+};
+
+struct SwapCloudCopy : Change {
+    static constexpr std::string_view kName = "SwapCloudCopy";
+    struct Params {};
+    using Result = CloudCopy;
 };
 
 struct RemoveUserData : Change {
@@ -261,8 +297,9 @@ struct OperationList {
 
 using Operations =
     OperationList<Login, Link, GetAccountInfo, FindAccount, GetProfile, SetDisplayName, GetUserData, UpdateUserData,
-                  RemoveUserData, CallFunction, RunScript, GetLeaderboard, GetTitleNews, GetPlayerTags, GetFriends,
-                  RemoveFriend, SetFriendTags, CreateSharedGroup, AddSharedGroupMembers, RemoveSharedGroupMembers,
-                  UpdateSharedGroupData, GetSharedGroupData, ListGuilds, CreateGuild, DeleteGuild, ChangeGuild>;
+                  SaveCloudCopy, SwapCloudCopy, Lease, RemoveUserData, CallFunction, RunScript, GetLeaderboard,
+                  GetTitleNews, GetPlayerTags, GetFriends, RemoveFriend, SetFriendTags, CreateSharedGroup,
+                  AddSharedGroupMembers, RemoveSharedGroupMembers, UpdateSharedGroupData, GetSharedGroupData,
+                  ListGuilds, CreateGuild, DeleteGuild, ChangeGuild>;
 
 } // namespace ff::contract
