@@ -15,6 +15,7 @@ import { createInterface } from "node:readline";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { siteFolder } from "../../tools/web/site.mjs";
 import { ask, forget, frames, kPhone, launch, newProfile, open, setHidden } from "../../tools/web/phone.mjs";
+import { arrangeBusiestShop, kShops } from "./shops.mjs";
 
 const options = { desktop: "build/release/bin/playtest", frames: 300, seconds: 10 };
 for (let i = 2; i < process.argv.length; i += 2)
@@ -138,31 +139,7 @@ async function measureLoad(site) {
 
 // ---- A drawn frame of the busiest shop, late in the game, in the page and on the desktop, with the same commands.
 
-/// Places of the saved upgrade levels (`EUpgradeType`) and the highest levels in data/upgrades.json.
-const kSpawnTime = { place: 27, highest: 50 };
-const kCustomerCap = { place: 40, highest: 30 };
-/// The floor holds 50 customers, and one more for each level of the cap's upgrade.
-const kMostCustomers = 50 + kCustomerCap.highest;
-/// Long enough for the crowd to fill the shop at one customer a second.
-const kSecondsToFill = 120;
 const kDrawn = `wait ${kFrames / 60} drawn`;
-
-/// Every room open and every shelf full, customers coming as fast as the upgrades allow, and as many as fit.
-async function arrangeBusiestShop(command) {
-  await command("skip-tutorial");
-  await command("arrange late");
-  const levels = (await command("state")).state.m_UpgradeList;
-  levels[kSpawnTime.place] = kSpawnTime.highest;
-  levels[kCustomerCap.place] = kCustomerCap.highest;
-  await command(`set m_UpgradeList ${JSON.stringify(levels)}`);
-  await command(`wait ${kSecondsToFill}`);
-  // Customers come and go, so the crowd is at the cap only now and then.
-  for (let tries = 0; (await command("stats")).customers < kMostCustomers; ++tries) {
-    if (tries === 60)
-      throw new Error(`the shop never holds ${kMostCustomers} customers`);
-    await command("wait 0.5");
-  }
-}
 
 async function measureDesktop() {
   const folder = execFileSync("mktemp", ["-d", "/tmp/ff-measure-XXXX"]).toString().trim();
@@ -218,16 +195,6 @@ async function measurePage(site) {
 // profile of the page's thread gives each sample to a function, and the function's place tells the kind of work: the
 // game's WebAssembly, the browser's WebGL and Canvas 2D calls, and the rest (the page's script, the browser's own
 // work between frames, collecting garbage).
-
-/// The game's shop, quiet (a few customers, early on) or the busiest.
-const kShops = {
-  quiet: async (command) => {
-    await command("skip-tutorial");
-    await command("arrange middle");
-    await command("wait 5");
-  },
-  busiest: arrangeBusiestShop,
-};
 
 function splitProfile(profile, names) {
   const kinds = new Map(); // node id -> kind
