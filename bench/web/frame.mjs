@@ -2,7 +2,9 @@
 // the main thread's time on a core in each frame, as the kernel counts it, at this machine's speed and times four
 // for a phone's slower core, beside what the same thread takes with Chromium's processor throttled four times.
 //
-//   node bench/web/frame.mjs [--rounds 3] [--seconds 10] [--site FOLDER]
+//   node bench/web/frame.mjs [--rounds 3] [--seconds 10] [--site FOLDER[,FOLDER...]]
+//
+// Given more than one build of the page (as before and after a change), each one's shops take their turns too.
 //
 // WebGL goes through ANGLE to the system's OpenGL (llvmpipe here), whose drawing runs in the GPU process's own
 // threads, as a phone's GPU takes it off the page's main thread. The floor page (floor.html) draws the busiest
@@ -11,7 +13,7 @@
 // the web build (build/web/site) and the packages of tests/web (npm ci there). Times mean little unless the machine
 // is idle.
 import { readFileSync, readdirSync } from "node:fs";
-import { resolve } from "node:path";
+import { basename, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { ask, forget, kPhone, launch, newProfile, open } from "../../tools/web/phone.mjs";
 import { serve, siteFolder } from "../../tools/web/site.mjs";
@@ -124,7 +126,7 @@ async function gameShaders(site) {
 }
 
 /// Opens one of the pages in a browser of its own, ready to measure: `floor`, or a shop of `kShops`.
-async function opened(which, site, shaders) {
+async function opened({ which, site }, shaders) {
   const profile = await newProfile();
   const browser = await launch(profile, kDrawing);
   const close = async () => {
@@ -132,7 +134,7 @@ async function opened(which, site, shaders) {
     await forget(profile);
   };
   try {
-    if (which === "floor") {
+    if (!site) {
       const page = (await browser.pages())[0];
       await page.setViewport(kPhone);
       await page.goto(kFloor);
@@ -143,7 +145,7 @@ async function opened(which, site, shaders) {
     const phone = await open(browser, site.url, kPhone);
     await kShops[which]((line) => ask(phone, line));
     const { customers } = await ask(phone, "stats");
-    const label = `${which} shop: ${customers} customers`;
+    const label = `${site.name}${which} shop: ${customers} customers`;
     return { browser, page: phone.page, cdp: phone.cdp, label, close };
   } catch (error) {
     await close();
@@ -173,22 +175,28 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const range = (values) => `${Math.min(...values).toFixed(2)}-${Math.max(...values).toFixed(2)}`;
 const line = (figure, value) => console.log(`${figure.padEnd(64)} ${value}`);
 
-const site = await serve(options.site ? resolve(options.site) : siteFolder);
+const folders = options.site ? options.site.split(",").map((folder) => resolve(folder)) : [siteFolder];
+const sites = [];
 try {
-  line("drawn by", await renderer(site));
-  const shaders = await gameShaders(site);
-  const pages = ["floor", ...Object.keys(kShops)];
-  const results = Object.fromEntries(pages.map((which) => [which, []]));
+  for (const folder of folders) {
+    const site = await serve(folder, 8100 + ((process.pid + sites.length * 7) % 50));
+    site.name = folders.length > 1 ? `${basename(folder)}, ` : "";
+    sites.push(site);
+  }
+  line("drawn by", await renderer(sites[0]));
+  const shaders = await gameShaders(sites[0]);
+  const pages = [{ which: "floor" }, ...sites.flatMap((site) => Object.keys(kShops).map((which) => ({ which, site })))];
+  const results = pages.map(() => []);
   for (let round = 1; round <= kRounds; ++round) {
-    for (const which of pages) {
-      const { browser, page, cdp, label, close } = await opened(which, site, shaders);
+    for (const [index, shown] of pages.entries()) {
+      const { browser, page, cdp, label, close } = await opened(shown, shaders);
       try {
         const at = {};
         for (const rate of [1, kSlowedProcessor]) {
           await cdp.send("Emulation.setCPUThrottlingRate", { rate });
           at[rate] = await measureFrames(browser, page);
         }
-        results[which].push({ label, at });
+        results[index].push({ label, at });
         const [one, slowed] = [at[1], at[kSlowedProcessor]];
         line(`round ${round}, ${label}`, "");
         line("  main thread on a core, ms a frame: at 1x, times four; throttled 4x",
@@ -201,15 +209,14 @@ try {
     }
   }
   console.log(`\nMedians of ${kRounds} rounds, [least-most]; ratios to the floor round by round:`);
-  const floor = results.floor;
-  for (const which of pages) {
-    const rounds = results[which];
+  const floor = results[0];
+  for (const [index, rounds] of results.entries()) {
     const one = rounds.map(({ at }) => at[1].main), slowed = rounds.map(({ at }) => at[kSlowedProcessor].main);
     line(`${rounds[0].label}`, "");
     line("  on a core at 1x, times four, throttled 4x (ms a frame)",
          `${median(one).toFixed(2)} [${range(one)}], ${(median(one) * kSlowedProcessor).toFixed(1)}, ` +
          `${median(slowed).toFixed(1)} [${range(slowed)}]`);
-    if (which === "floor")
+    if (index === 0)
       continue;
     const ratio = (kind) => rounds.map(({ at }, i) => at[kind].main / floor[i].at[kind].main);
     line("  times the floor: on a core, throttled",
@@ -217,5 +224,5 @@ try {
          `${median(ratio(kSlowedProcessor)).toFixed(2)} [${range(ratio(kSlowedProcessor))}]`);
   }
 } finally {
-  await site.close();
+  await Promise.all(sites.map((site) => site.close()));
 }

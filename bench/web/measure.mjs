@@ -3,7 +3,9 @@
 // busiest, with the processor as it is and slowed four times) and what it goes on, a drawn frame of the busiest shop
 // beside the desktop's in the same run, and the page's memory.
 //
-//   node bench/web/measure.mjs [--desktop build/release/bin/playtest] [--frames 300] [--seconds 10]
+//   node bench/web/measure.mjs [--desktop build/release/bin/playtest] [--frames 300] [--seconds 10] [--only load]
+//
+// `--only load` measures only the first visit and the visit back.
 //
 // It needs the web build (build/web/site) and the packages of tests/web (npm ci there). Times mean little unless the
 // machine is idle.
@@ -43,8 +45,9 @@ function siteFiles(folder = siteFolder, under = "") {
     const path = under ? `${under}/${name}` : name;
     if (statSync(join(folder, path)).isDirectory())
       return siteFiles(folder, path);
-    // Written for the scripts that drive the page; the page itself has it in its script.
-    return name === "contract.mjs" ? [] : [path];
+    // Written for the scripts that drive the page; the page itself has it in its script. A copy that the build
+    // compressed is another form of its file.
+    return name === "contract.mjs" || name.endsWith(".br") ? [] : [path];
   });
 }
 
@@ -122,7 +125,7 @@ async function measureLoad(site) {
     const sounds = siteFiles().filter((name) => name.startsWith("sounds/")).length;
     await page.waitForFunction((count) => performance.getEntriesByType("resource")
       .filter(({ name, responseEnd }) => name.includes("/sounds/") && responseEnd > 0).length >= count, {}, sounds);
-    report("  sent by our server (gzip), with the service worker's copies", mb(site.sent), "MB");
+    report("  sent by our server (brotli, or gzip), with the service worker's copies", mb(site.sent), "MB");
     const phone = await open(browser, site.url);
     await ask(phone, "skip-tutorial");
     await setHidden(phone, true);
@@ -299,11 +302,7 @@ async function measureMemory(browser, phone) {
   return { heap, javascript, byType };
 }
 
-const site = await serveCompressed();
-try {
-  console.log(`The page in ${siteFolder}, served at ${site.url}`);
-  measureDownload();
-  await measureLoad(site);
+async function measureTheRest(site) {
   for (const shop of Object.keys(kShops))
     await measureFrames(site, shop);
   const desktop = await measureDesktop();
@@ -317,6 +316,15 @@ try {
   report("the page's JavaScript heap, used", mb(page.memory.javascript), "MB");
   for (const [type, bytes] of Object.entries(page.memory.byType))
     report(`resident: Chromium's ${type} processes`, mb(bytes), "MB");
+}
+
+const site = await serveCompressed();
+try {
+  console.log(`The page in ${siteFolder}, served at ${site.url}`);
+  measureDownload();
+  await measureLoad(site);
+  if (options.only !== "load")
+    await measureTheRest(site);
 } finally {
   await site.close();
 }
