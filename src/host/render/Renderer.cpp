@@ -98,6 +98,7 @@ public:
     float m_PixelsPerPoint = 1;
 
     bool IsHalfMade() const { return m_IsHalfMade; }
+    std::int64_t GlyphsPainted() const { return m_Labels.GlyphsPainted(); }
 
 private:
     void DrawWorld(const View& view, const std::vector<Canvas*>& canvases);
@@ -345,6 +346,10 @@ void Renderer::SetPixelsPerPoint(float pixels) {
 
 int Renderer::DrawCalls() const {
     return m_Passes->m_DrawCalls;
+}
+
+std::int64_t Renderer::GlyphsPainted() const {
+    return m_Passes->GlyphsPainted();
 }
 
 const std::set<std::string>& Renderer::MissingPictures() const {
