@@ -157,9 +157,14 @@ describe("the page's storage", { timeout: 600_000 }, () => {
         again: after(() => FS.writeFile("/save/probe", new Uint8Array([1, 2, 3]))),
         changed: after(() => FS.writeFile("/save/probe", new Uint8Array([1, 2, 4]))),
         truncated: after(() => FS.truncate("/save/probe", 1)),
+        renamed: after(() => FS.rename("/save/probe", "/save/moved")),
+        another: after(() => FS.writeFile("/save/another", new Uint8Array([9]))),
+        removed: after(() => FS.unlink("/save/another")),
       };
     });
-    assert.deepEqual(copies, { rewritten: 0, outside: 0, added: 1, again: 1, changed: 2, truncated: 3 });
+    assert.deepEqual(copies,
+                     { rewritten: 0, outside: 0, added: 1, again: 1, changed: 2, truncated: 3, renamed: 4, another: 5,
+                       removed: 6 });
     const inMemory = await phone.page.evaluate(() => {
       const files = {};
       const read = (path, prefix) => {
@@ -174,9 +179,9 @@ describe("the page's storage", { timeout: 600_000 }, () => {
       read("/save", "");
       return files;
     });
-    assert.deepEqual(inMemory.probe, [1]);
+    assert.deepEqual([inMemory.moved, inMemory.probe, inMemory.another], [[1], undefined, undefined]);
     let stored;
-    for (let tries = 0; tries < 100 && !(stored && stored.probe && stored.probe.length === 1); ++tries)
+    for (let tries = 0; tries < 100 && !(stored && stored.moved && !stored.another); ++tries)
       stored = await storedFolder(phone);
     assert.deepEqual(stored, inMemory, "the newest copy holds every file as it is");
   });

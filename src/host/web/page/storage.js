@@ -295,15 +295,22 @@ var ffStorage = (() => {
   }
 
   function watchWrites() {
-    // Opening a file to write it over truncates it by its node.
-    const pathOf = { write: (stream) => stream && stream.path,
-                     truncate: (path) => (path && typeof path === "object" ? FS.getPath(path) : path),
-                     ftruncate: (fd) => { const stream = FS.getStream(fd); return stream && stream.path; } };
+    const streamPath = (fd) => { const stream = FS.getStream(fd); return stream && stream.path; };
+    const isFolder = (path) => { try { return FS.isDir(FS.stat(path).mode); } catch (error) { return false; } };
+    // The files that each change names. Opening a file to write it over truncates it by its node; a folder that is
+    // renamed takes files along, unnamed.
+    const pathsOf = {
+      write: (stream) => [stream && stream.path],
+      truncate: (path) => [path && typeof path === "object" ? FS.getPath(path) : path],
+      ftruncate: (fd) => [streamPath(fd)],
+      unlink: (path) => [path],
+      rename: (from, to) => (isFolder(from) ? [null] : [from, to]),
+    };
     for (const name of ["write", "rename", "unlink", "truncate", "ftruncate", "mkdir", "rmdir"]) {
       const original = FS[name];
       FS[name] = function (...args) {
-        if (pathOf[name]) {
-          touch(pathOf[name](...args));
+        if (pathsOf[name]) {
+          pathsOf[name](...args).forEach(touch);
         } else {
           isDirty = isWholeTouched = true;
         }
