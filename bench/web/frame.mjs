@@ -14,7 +14,6 @@
 // is idle.
 import { readFileSync, readdirSync } from "node:fs";
 import { basename, resolve } from "node:path";
-import { pathToFileURL } from "node:url";
 import { ask, forget, kPhone, launch, newProfile, open } from "../../tools/web/phone.mjs";
 import { serve, siteFolder } from "../../tools/web/site.mjs";
 import { kShops } from "./shops.mjs";
@@ -28,7 +27,7 @@ const kSeconds = Number(options.seconds);
 const kSlowedProcessor = 4;
 /// WebGL through ANGLE to OpenGL, which Mesa draws on the processor in the GPU process.
 const kDrawing = ["--use-angle=gl-egl", "--ignore-gpu-blocklist"];
-const kFloor = pathToFileURL(new URL("floor.html", import.meta.url).pathname).href;
+const kFloor = new URL("floor.html", import.meta.url).href;
 
 // ---- The kernel's count of a thread's time on a core.
 
