@@ -28,8 +28,9 @@ target_include_directories(ff_sqlite SYSTEM PUBLIC ${FF_SQLITE_SOURCE})
 target_compile_definitions(ff_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DQS=0)
 target_compile_options(ff_sqlite PRIVATE -w)
 
-# What the host links: OpenGL ES 3 on WebGL 2, and OpenAL on Web Audio. The page keeps the data folder in IndexedDB itself.
+# What the host links: OpenGL ES 3 on WebGL 2, whose calls go to WebGL as they are (the renderer keeps every array in a
+# buffer), and OpenAL on Web Audio. The page keeps the data folder in IndexedDB itself.
 add_library(ff_web_libraries INTERFACE)
-target_link_options(ff_web_libraries INTERFACE -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sFULL_ES3=1 -lopenal)
+target_link_options(ff_web_libraries INTERFACE -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -lopenal)
 add_library(PkgConfig::HOST_LIBS ALIAS ff_web_libraries)
 add_library(PkgConfig::STORE_LIBS ALIAS ff_sqlite)

@@ -3,7 +3,9 @@
 // busiest, with the processor as it is and slowed four times) and what it goes on, a drawn frame of the busiest shop
 // beside the desktop's in the same run, and the page's memory.
 //
-//   node bench/web/measure.mjs [--desktop build/release/bin/playtest] [--frames 300] [--seconds 10]
+//   node bench/web/measure.mjs [--desktop build/release/bin/playtest] [--frames 300] [--seconds 10] [--only load]
+//
+// `--only load` measures only the first visit and the visit back.
 //
 // It needs the web build (build/web/site) and the packages of tests/web (npm ci there). Times mean little unless the
 // machine is idle.
@@ -15,6 +17,7 @@ import { createInterface } from "node:readline";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { siteFolder } from "../../tools/web/site.mjs";
 import { ask, forget, frames, kPhone, launch, newProfile, open, setHidden } from "../../tools/web/phone.mjs";
+import { arrangeBusiestShop, kShops } from "./shops.mjs";
 
 const options = { desktop: "build/release/bin/playtest", frames: 300, seconds: 10 };
 for (let i = 2; i < process.argv.length; i += 2)
@@ -42,8 +45,9 @@ function siteFiles(folder = siteFolder, under = "") {
     const path = under ? `${under}/${name}` : name;
     if (statSync(join(folder, path)).isDirectory())
       return siteFiles(folder, path);
-    // Written for the scripts that drive the page; the page itself has it in its script.
-    return name === "contract.mjs" ? [] : [path];
+    // Written for the scripts that drive the page; the page itself has it in its script. A copy that the build
+    // compressed is another form of its file.
+    return name === "contract.mjs" || name.endsWith(".br") ? [] : [path];
   });
 }
 
@@ -121,7 +125,7 @@ async function measureLoad(site) {
     const sounds = siteFiles().filter((name) => name.startsWith("sounds/")).length;
     await page.waitForFunction((count) => performance.getEntriesByType("resource")
       .filter(({ name, responseEnd }) => name.includes("/sounds/") && responseEnd > 0).length >= count, {}, sounds);
-    report("  sent by our server (gzip), with the service worker's copies", mb(site.sent), "MB");
+    report("  sent by our server (brotli, or gzip), with the service worker's copies", mb(site.sent), "MB");
     const phone = await open(browser, site.url);
     await ask(phone, "skip-tutorial");
     await setHidden(phone, true);
@@ -138,31 +142,7 @@ async function measureLoad(site) {
 
 // ---- A drawn frame of the busiest shop, late in the game, in the page and on the desktop, with the same commands.
 
-/// Places of the saved upgrade levels (`EUpgradeType`) and the highest levels in data/upgrades.json.
-const kSpawnTime = { place: 27, highest: 50 };
-const kCustomerCap = { place: 40, highest: 30 };
-/// The floor holds 50 customers, and one more for each level of the cap's upgrade.
-const kMostCustomers = 50 + kCustomerCap.highest;
-/// Long enough for the crowd to fill the shop at one customer a second.
-const kSecondsToFill = 120;
 const kDrawn = `wait ${kFrames / 60} drawn`;
-
-/// Every room open and every shelf full, customers coming as fast as the upgrades allow, and as many as fit.
-async function arrangeBusiestShop(command) {
-  await command("skip-tutorial");
-  await command("arrange late");
-  const levels = (await command("state")).state.m_UpgradeList;
-  levels[kSpawnTime.place] = kSpawnTime.highest;
-  levels[kCustomerCap.place] = kCustomerCap.highest;
-  await command(`set m_UpgradeList ${JSON.stringify(levels)}`);
-  await command(`wait ${kSecondsToFill}`);
-  // Customers come and go, so the crowd is at the cap only now and then.
-  for (let tries = 0; (await command("stats")).customers < kMostCustomers; ++tries) {
-    if (tries === 60)
-      throw new Error(`the shop never holds ${kMostCustomers} customers`);
-    await command("wait 0.5");
-  }
-}
 
 async function measureDesktop() {
   const folder = execFileSync("mktemp", ["-d", "/tmp/ff-measure-XXXX"]).toString().trim();
@@ -218,16 +198,6 @@ async function measurePage(site) {
 // profile of the page's thread gives each sample to a function, and the function's place tells the kind of work: the
 // game's WebAssembly, the browser's WebGL and Canvas 2D calls, and the rest (the page's script, the browser's own
 // work between frames, collecting garbage).
-
-/// The game's shop, quiet (a few customers, early on) or the busiest.
-const kShops = {
-  quiet: async (command) => {
-    await command("skip-tutorial");
-    await command("arrange middle");
-    await command("wait 5");
-  },
-  busiest: arrangeBusiestShop,
-};
 
 function splitProfile(profile, names) {
   const kinds = new Map(); // node id -> kind
@@ -332,11 +302,7 @@ async function measureMemory(browser, phone) {
   return { heap, javascript, byType };
 }
 
-const site = await serveCompressed();
-try {
-  console.log(`The page in ${siteFolder}, served at ${site.url}`);
-  measureDownload();
-  await measureLoad(site);
+async function measureTheRest(site) {
   for (const shop of Object.keys(kShops))
     await measureFrames(site, shop);
   const desktop = await measureDesktop();
@@ -350,6 +316,15 @@ try {
   report("the page's JavaScript heap, used", mb(page.memory.javascript), "MB");
   for (const [type, bytes] of Object.entries(page.memory.byType))
     report(`resident: Chromium's ${type} processes`, mb(bytes), "MB");
+}
+
+const site = await serveCompressed();
+try {
+  console.log(`The page in ${siteFolder}, served at ${site.url}`);
+  measureDownload();
+  await measureLoad(site);
+  if (options.only !== "load")
+    await measureTheRest(site);
 } finally {
   await site.close();
 }

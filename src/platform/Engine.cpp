@@ -26,6 +26,7 @@ struct Answer {
 std::vector<Answer> g_Answers;
 bool g_IsRunning = false;
 bool g_IsPaused = false;
+std::uint64_t g_Drawings = 0;
 
 void DeliverAnswers() {
     if (g_Answers.empty())
@@ -123,7 +124,12 @@ void Engine::Quit() {
 }
 
 void Engine::PrepareDrawing() {
+    ++g_Drawings;
     Lifecycle::Run(EHook::BeforeDraw);
+}
+
+std::uint64_t Engine::Drawings() {
+    return g_Drawings;
 }
 
 bool Engine::HasQuit() {

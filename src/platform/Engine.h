@@ -1,6 +1,7 @@
 // The frame loop. It owns the scene, and runs whole without a window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
 
     /// Lets components do the work that is only for the eye. The renderer calls it before each drawing.
     static void PrepareDrawing();
+    /// How many drawings the process has prepared: what is worked out once for all the components of a drawing is
+    /// known by it.
+    static std::uint64_t Drawings();
     /// True before an engine exists, too.
     static bool HasQuit();
 

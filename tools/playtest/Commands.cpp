@@ -89,6 +89,7 @@ void Describe(const PlaytestStats& stats, Json& answer) {
                    {"faults", stats.faults},
                    {"customers", stats.customers},
                    {"drawCalls", stats.drawCalls},
+                   {"glyphsPainted", stats.glyphsPainted},
                    {"untranslated", stats.untranslated},
                    {"missingPictures", stats.missingPictures},
                    {"picturesWaiting", stats.waitingPictures.size()},

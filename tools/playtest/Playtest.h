@@ -12,6 +12,7 @@
 #include "platform/Handle.h"
 #include "playtest/ScreenReader.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 
@@ -31,6 +32,8 @@ struct PlaytestStats {
     int faults = 0;
     int customers = 0;
     int drawCalls = 0;
+    /// Glyphs painted for the atlas since the start.
+    std::int64_t glyphsPainted = 0;
     std::set<std::string> untranslated;
     /// Those that a drawing has asked for.
     std::set<std::string> missingPictures;

@@ -61,6 +61,7 @@ PlaytestStats Playtest::Stats() const {
             .faults = Faults::Count(),
             .customers = customers ? customers->m_TotalCurrentCustomerCount : 0,
             .drawCalls = m_Renderer ? m_Renderer->DrawCalls() : 0,
+            .glyphsPainted = m_Renderer ? m_Renderer->GlyphsPainted() : 0,
             .untranslated = Localisation::Untranslated(),
             .missingPictures = m_Renderer ? m_Renderer->MissingPictures() : std::set<std::string>(),
             .waitingPictures = m_Renderer ? m_Renderer->WaitingPictures() : std::set<std::string>()};

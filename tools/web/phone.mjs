@@ -42,14 +42,18 @@ export async function forget(profile) {
 
 export const kChromium = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
-/// `args` are more of Chromium's switches, as "--disable-webgl"; `executable` starts the browser, with them.
+/// `args` are more of Chromium's switches, as "--disable-webgl"; `executable` starts the browser, with them. A
+/// "--use-angle=..." of `args` draws WebGL another way than in SwiftShader.
 export async function launch(profile, args = [], executable = kChromium) {
+  // Tests run as root on CI, where Chromium's sandbox can't start; WebGL is drawn in software.
+  const drawing = args.some((arg) => arg.startsWith("--use-angle="))
+    ? []
+    : ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
   const browser = await puppeteer.launch({
     executablePath: executable,
     headless: true,
     userDataDir: profile,
-    // Tests run as root on CI, where Chromium's sandbox can't start; WebGL is drawn in software.
-    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio", ...args],
+    args: ["--no-sandbox", ...drawing, "--mute-audio", ...args],
     protocolTimeout: kLoadSeconds * 1000,
   });
   browsers.add(browser);

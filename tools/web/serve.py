@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Serves a folder over http, and sends each file gzip-compressed to a browser that accepts it, as a web server would.
+"""Serves a folder over http, as a web server would: each file compressed to a browser that accepts it, with brotli
+where the build left FILE.br beside it (no older than the file) and the browser takes brotli, with gzip otherwise.
 A file that the browser holds already, and that has not changed since, is answered with "not modified".
 Each answer is logged as "sent PATH STATUS BYTES", BYTES being those of the body that went out.
 
@@ -34,8 +35,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
-        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
-        if not accepts or not os.path.isfile(path) or os.path.splitext(path)[1] in UNCOMPRESSED:
+        if not os.path.isfile(path):
+            return super().send_head()
+        codings = accepted(self.headers.get("Accept-Encoding", ""))
+        if "br" in codings and fresh_brotli(path):
+            coding = "br"
+        elif "gzip" in codings and os.path.splitext(path)[1] not in UNCOMPRESSED:
+            coding = "gzip"
+        else:
             return super().send_head()
         modified = int(os.stat(path).st_mtime)
         since = self.headers.get("If-Modified-Since")
@@ -47,11 +54,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                     return None
             except (TypeError, ValueError):
                 pass
-        body = self.compress(path)
+        if coding == "br":
+            with open(path + ".br", "rb") as file:
+                body = file.read()
+        else:
+            body = self.compress(path)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Last-Modified", self.date_time_string(modified))
-        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Encoding", coding)
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Cache-Control", "no-cache")
@@ -83,6 +94,29 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 with open(path, "rb") as file:
                     self.compressed[key] = gzip.compress(file.read(), compresslevel=9, mtime=0)
             return self.compressed[key]
+
+
+def accepted(header):
+    """The content codings that an Accept-Encoding header takes: not those it gives a weight of zero."""
+    codings = set()
+    for item in header.split(","):
+        name, _, parameters = item.partition(";")
+        weight = parameters.strip().lower()
+        try:
+            taken = float(weight[2:]) > 0 if weight.startswith("q=") else True
+        except ValueError:
+            taken = True
+        if taken and name.strip():
+            codings.add(name.strip().lower())
+    return codings
+
+
+def fresh_brotli(path):
+    """Whether the build left the file compressed with brotli beside it, made since the file last changed."""
+    try:
+        return os.stat(path + ".br").st_mtime_ns >= os.stat(path).st_mtime_ns
+    except OSError:
+        return False
 
 
 class Body:

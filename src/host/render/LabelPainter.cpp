@@ -14,7 +14,8 @@ constexpr float kPhases = 3;          ///< Places within a pixel at which small 
 constexpr float kLargestPhased = 40;
 constexpr float kOutlineSteps = 4;
 constexpr float kResizingSizesPerOctave = 2;
-constexpr float kSteadyScale = 1e-4f; ///< Pixels a unit. A smaller change is only rounding.
+constexpr float kSteadyScale = 1e-4f;  ///< Pixels a unit. A smaller change is only rounding.
+constexpr float kSteadyCorner = 1e-3f; ///< Pixels.
 
 } // namespace
 
@@ -39,20 +40,23 @@ void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface,
     }
     const auto start = std::chrono::steady_clock::now();
     const ShapedText& text = m_Shaper.Shape(label);
-    m_ScalesNow[&label] = surface.pixelsPerUnit;
-    const bool isResizing = !isNew && glm::distance(before->second, surface.pixelsPerUnit) > kSteadyScale;
+    const Placed placed{surface.pixelsPerUnit, surface.ToPixels(rect.min)};
+    m_ScalesNow[&label] = placed;
+    const bool isResizing = !isNew && glm::distance(before->second.scale, placed.scale) > kSteadyScale;
+    // A label on its way somewhere starts on whole pixels, and so reuses its glyphs wherever it passes.
+    const bool isMoving = !isNew && glm::distance(before->second.corner, placed.corner) > kSteadyCorner;
     if (label.m_OutlineWidth > 0 && label.m_OutlineColor.a > 0) {
         const float width = label.m_OutlineWidth * text.fontSize / label.m_Size;
         const Color color = label.m_OutlineColor.WithAlpha(label.m_OutlineColor.a * label.m_Color.a);
-        PaintLayer(batch, atlas, surface, text, rect.min, width, color, isResizing);
+        PaintLayer(batch, atlas, surface, text, rect.min, width, color, isResizing, isMoving);
     }
-    PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color, isResizing);
+    PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color, isResizing, isMoving);
     if (isNew)
         m_TimeLeft -= std::chrono::steady_clock::now() - start + m_ExtraCost;
 }
 
 void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text,
-                              Vec2 corner, float outline, Color color, bool isResizing) {
+                              Vec2 corner, float outline, Color color, bool isResizing, bool isMoving) {
     const Vec2 wanted = surface.pixelsPerUnit * text.fontSize;
     const float larger = std::max(wanted.x, wanted.y);
     if (!(larger >= kSmallestSize))
@@ -63,7 +67,7 @@ void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& sur
     const bool isSharp =
         surface.isAligned && !isResizing && larger <= kLargestSize && std::abs(wanted.x - wanted.y) < 0.01f * larger;
     const Vec2 stretch = isSharp ? Vec2(1) : wanted / size;
-    const float phases = size <= kLargestPhased ? kPhases : 1;
+    const float phases = size <= kLargestPhased && !isMoving ? kPhases : 1;
     GlyphStyle style{size, std::ceil(std::min(outline / text.fontSize, 1.f) * size * kOutlineSteps) / kOutlineSteps, 0};
 
     for (const Glyph& glyph : text.glyphs) {
@@ -78,8 +82,11 @@ void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& sur
         }
         const float margin = style.outline + glyph.thickening * size + 1;
         const Rect box{glm::floor(ink.min * size - margin), glm::ceil(ink.max * size + margin + Vec2(1, 0))};
-        const AtlasRegion region = atlas.FindOrAdd(CacheKey(glyph.font, glyph.id, size, style.outline, style.phase),
-                                                   [&] { return m_Shaper.Layout().Paint(glyph, style, box); });
+        const AtlasRegion region =
+            atlas.FindOrAdd(CacheKey(glyph.font, glyph.id, size, style.outline, style.phase), [&] {
+                ++m_GlyphsPainted;
+                return m_Shaper.Layout().Paint(glyph, style, box);
+            });
         const Vec4 tint = Premultiplied(glyph.isColored ? Color{}.WithAlpha(color.a) : color);
         batch.Add(surface, Quad::Of({origin + box.min * stretch, origin + box.max * stretch}, region, tint));
     }

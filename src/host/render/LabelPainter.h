@@ -5,13 +5,14 @@
 #include "host/text/TextShaper.h"
 
 #include <chrono>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace ff::host {
 
 /// Glyphs are cached, not texts, so a number that changes in every frame adds nothing to the atlas. While a
-/// label grows or shrinks, it makes do with few sizes of them.
+/// label grows or shrinks, it makes do with few sizes of them, and while it moves, with whole pixels.
 class LabelPainter {
 public:
     explicit LabelPainter(TextShaper& shaper) : m_Shaper(shaper) {}
@@ -27,24 +28,32 @@ public:
     bool IsUrgent() const { return m_IsUrgent; }
     /// Charges every new label as if it took this much longer, as on a slower machine.
     void SetExtraCost(std::chrono::steady_clock::duration cost) { m_ExtraCost = cost; }
+    /// Glyphs painted for the atlas so far.
+    std::int64_t GlyphsPainted() const { return m_GlyphsPainted; }
 
 private:
     /// Paints all glyphs in one colour, grown by `outline` units.
     void PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text, Vec2 corner,
-                    float outline, Color color, bool isResizing);
+                    float outline, Color color, bool isResizing, bool isMoving);
     /// What the glyph covers, in ems from its origin.
     const Rect& InkOf(const Glyph& glyph);
 
     TextShaper& m_Shaper;
     std::unordered_map<std::uint64_t, Rect> m_Inks;
-    /// Pixels a unit of each label that was painted. The labels are only compared, and may be gone.
-    std::unordered_map<const Label*, Vec2> m_ScalesNow;
-    std::unordered_map<const Label*, Vec2> m_ScalesBefore;
+    /// Where each label that was painted lay: its pixels a unit, and its corner in pixels. The labels are only
+    /// compared, and may be gone.
+    struct Placed {
+        Vec2 scale;
+        Vec2 corner;
+    };
+    std::unordered_map<const Label*, Placed> m_ScalesNow;
+    std::unordered_map<const Label*, Placed> m_ScalesBefore;
     std::unordered_set<const Label*> m_DeferredNow;
     std::unordered_set<const Label*> m_DeferredBefore;
     std::chrono::steady_clock::duration m_TimeLeft{};
     std::chrono::steady_clock::duration m_ExtraCost{};
     bool m_IsUrgent = false;
+    std::int64_t m_GlyphsPainted = 0;
 };
 
 } // namespace ff::host

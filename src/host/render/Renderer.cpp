@@ -99,6 +99,7 @@ public:
 
     bool IsHalfMade() const { return m_IsHalfMade; }
     void SetExtraLabelCost(SpriteCache::Duration cost) { m_Labels.SetExtraCost(cost); }
+    std::int64_t GlyphsPainted() const { return m_Labels.GlyphsPainted(); }
 
 private:
     void DrawWorld(const View& view, const std::vector<Canvas*>& canvases);
@@ -370,6 +371,10 @@ void Renderer::SetPixelsPerPoint(float pixels) {
 
 int Renderer::DrawCalls() const {
     return m_Passes->m_DrawCalls;
+}
+
+std::int64_t Renderer::GlyphsPainted() const {
+    return m_Passes->GlyphsPainted();
 }
 
 const std::set<std::string>& Renderer::MissingPictures() const {

@@ -5,6 +5,7 @@
 #include "platform/device/Gallery.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,6 +33,8 @@ public:
     void SetPixelsPerPoint(float pixels);
     /// Of the last frame.
     int DrawCalls() const;
+    /// Glyphs painted for the atlas so far: a label that only moves paints none.
+    std::int64_t GlyphsPainted() const;
     const std::set<std::string>& MissingPictures() const;
     /// Those that the last frame asked for and had no time to rasterise at any size.
     const std::set<std::string>& WaitingPictures() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -27,11 +28,20 @@ bool HudArea::IsSeen() const {
     return Object().IsShown() && alpha > kFaintest;
 }
 
+const std::vector<Rect>& HudArea::SeenNow() {
+    if (m_SeenIn != Engine::Drawings()) {
+        m_SeenIn = Engine::Drawings();
+        m_Seen.clear();
+        for (const HudArea* area : AllAwake())
+            if (area->IsSeen())
+                m_Seen.push_back(Pointer::ScreenBounds(area->Object()));
+    }
+    return m_Seen;
+}
+
 void ClearOfHud::OnBeforeDraw() {
     const Rect sign = Pointer::ScreenBounds(Object());
-    const bool isUnder = std::ranges::any_of(HudArea::AllAwake(), [&](const HudArea* area) {
-        return area->IsSeen() && Overlap(sign, Pointer::ScreenBounds(area->Object()));
-    });
+    const bool isUnder = std::ranges::any_of(HudArea::SeenNow(), [&](const Rect& area) { return Overlap(sign, area); });
     // Frames are not all drawn, so the fade goes by the clock.
     const double now = Time::Now();
     const auto step = static_cast<float>(std::min(now - std::exchange(m_LastDrawn, now), 1.0)) / kFadeSeconds;

@@ -3,7 +3,11 @@
 #pragma once
 
 #include "platform/Handle.h"
+#include "platform/Math.h"
 #include "platform/scene/Component.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace ff {
 class CanvasGroup;
@@ -16,6 +20,13 @@ class HudArea : public ListedComponent<HudArea> {
 public:
     /// Shown, and not faded away by a group above it.
     bool IsSeen() const;
+
+    /// On the screen, those seen in this drawing: found once for all the signs.
+    static const std::vector<Rect>& SeenNow();
+
+private:
+    static inline std::uint64_t m_SeenIn = 0;
+    static inline std::vector<Rect> m_Seen;
 };
 
 /// Fades its object, a sign on a world canvas, while any of it is under a seen `HudArea`.

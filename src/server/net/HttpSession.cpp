@@ -318,7 +318,14 @@ asio::awaitable<bool> HttpSession<Stream>::ServeSite(Parser* parser) {
         co_return co_await Send(std::move(header), 304);
     }
 
-    if (file.compressible && AcceptsGzip(request[http::field::accept_encoding])) {
+    std::filesystem::path sent = file.path;
+    std::uintmax_t length = file.size;
+    if (file.brotli && AcceptsCoding(request[http::field::accept_encoding], "br")) {
+        // Compressed by the build, once: sent as it lies.
+        header.set(http::field::content_encoding, "br");
+        sent = *file.brotli;
+        length = file.brotliSize;
+    } else if (file.compressible && AcceptsGzip(request[http::field::accept_encoding])) {
         const auto compressed =
             co_await asio::co_spawn(m_Server.workers, CompressOnWorker(&*m_Server.site, file), asio::use_awaitable);
         if (compressed) {
@@ -334,10 +341,10 @@ asio::awaitable<bool> HttpSession<Stream>::ServeSite(Parser* parser) {
         Log::Warning("{} can't be compressed, so it is sent whole", file.path.string());
     }
     if (head)
-        co_return co_await Send(HeadOnly(std::move(header), file.size), 200);
+        co_return co_await Send(HeadOnly(std::move(header), length), 200);
     http::response<http::file_body> response{std::move(header.base())};
     beast::error_code error;
-    response.body().open(file.path.c_str(), beast::file_mode::scan, error);
+    response.body().open(sent.c_str(), beast::file_mode::scan, error);
     if (error)
         co_return co_await Refuse(parser, 404, "No such file");
     response.prepare_payload();

@@ -109,14 +109,14 @@ std::optional<std::string> PercentDecode(std::string_view text) {
     return decoded;
 }
 
-bool AcceptsGzip(std::string_view acceptEncoding) {
+bool AcceptsCoding(std::string_view acceptEncoding, std::string_view coding) {
     while (!acceptEncoding.empty()) {
         const auto comma = acceptEncoding.find(',');
         std::string_view item = acceptEncoding.substr(0, comma);
         acceptEncoding = comma == std::string_view::npos ? std::string_view{} : acceptEncoding.substr(comma + 1);
         const auto semicolon = item.find(';');
         const std::string_view name = Trim(item.substr(0, semicolon));
-        if (!EqualsIgnoringCase(name, "gzip"))
+        if (!EqualsIgnoringCase(name, coding))
             continue;
         if (semicolon == std::string_view::npos)
             return true;

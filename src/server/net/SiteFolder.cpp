@@ -89,6 +89,18 @@ SiteLookup SiteFolder::Find(std::string_view target) const {
     file.size = static_cast<std::uintmax_t>(status.st_size);
     file.modified = status.st_mtim.tv_sec;
     file.version = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+    if (file.compressible) {
+        std::filesystem::path brotli = path;
+        brotli += ".br";
+        const auto made = [](const struct stat& of) { return std::pair(of.st_mtim.tv_sec, of.st_mtim.tv_nsec); };
+        struct stat packed {};
+        brotli = std::filesystem::canonical(brotli, error);
+        if (!error && IsInside(brotli, m_Root) && stat(brotli.c_str(), &packed) == 0 && S_ISREG(packed.st_mode) &&
+            made(packed) >= made(status)) {
+            file.brotli = std::move(brotli);
+            file.brotliSize = static_cast<std::uintmax_t>(packed.st_size);
+        }
+    }
     file.path = std::move(path);
     return {200, std::move(file)};
 }

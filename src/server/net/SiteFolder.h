@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct SiteFile {
     std::uintmax_t size = 0;
     std::time_t modified = 0; ///< Whole seconds, as Last-Modified tells them.
     std::int64_t version = 0; ///< The modification time in nanoseconds: a rebuilt file is a new version.
+    /// FILE.br, which the build compressed with brotli beside the file, when it is no older than the file.
+    std::optional<std::filesystem::path> brotli;
+    std::uintmax_t brotliSize = 0;
 };
 
 struct SiteLookup {

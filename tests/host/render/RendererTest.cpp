@@ -364,6 +364,24 @@ TEST_F(RendererTest, ABranchHeldAtFirstOnlyWaitsForItsLabelsOnlyAsItOpens) {
     EXPECT_EQ(At(0, 150), kRed) << "the open panel waits for its new row";
 }
 
+TEST_F(RendererTest, ALabelThatOnlyMovesPaintsNoGlyphsOnItsWay) {
+    Label& label = m_Canvas->AddChild("Sign", Place::Center(0, 0, 400, 60)).Add<Label>();
+    label.SetText("Gold 1234");
+    label.m_Size = 40;
+    Draw();
+    const std::int64_t still = Game().TheRenderer().GlyphsPainted();
+    ASSERT_GT(still, 0);
+    // A third of a pixel a frame, at half a pixel a unit.
+    std::vector<std::int64_t> painted;
+    for (int frame = 1; frame <= 9; ++frame) {
+        label.Object().SetAnchoredPosition({frame * 2.f / 3, 0});
+        Draw();
+        painted.push_back(Game().TheRenderer().GlyphsPainted());
+    }
+    EXPECT_EQ(painted.back(), painted.front())
+        << "glyphs painted in each moving frame: " << testing::PrintToString(painted);
+}
+
 // A card that has turned face up stays so, though the atlas had to give its pictures' room to others.
 TEST_F(RendererTest, ABranchOnceDrawnWholeDoesNotTurnBackToItsStandIn) {
     SceneObject& face = m_Canvas->AddChild("Face", Place::Size(400, 400));

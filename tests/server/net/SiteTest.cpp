@@ -120,6 +120,40 @@ TEST_F(SiteTest, SendsEachFileWholeAndCompressesWhereItPays) {
     }
 }
 
+TEST_F(SiteTest, SendsTheBuildsBrotliCopyWhereItIsTakenAndOnlyOneAsNewAsItsFileInTheFolder) {
+    Write("index.html.br", "the page, as the build compressed it");
+    Write("game.data.br", "the data, as an earlier build compressed it");
+    fs::last_write_time(Site() / "game.data.br", fs::last_write_time(Site() / "game.data") - std::chrono::minutes(1));
+    fs::create_symlink(m_Folder.Path() / "secret.txt", Site() / "sub/page.js.br");
+    struct Case {
+        const char* target;
+        const char* accepts;
+        const char* coding;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"/", "gzip, deflate, br", "br", "index.html.br"},
+        {"/index.html", "br", "br", "index.html.br"},
+        {"/index.html", "br;q=0, gzip", "gzip", "index.html"},
+        {"/index.html", "identity", "", "index.html"},
+        {"/game.data", "br", "", "game.data"},
+        {"/game.data", "gzip, br", "gzip", "game.data"},
+        {"/sub/page.js", "br", "", "sub/page.js"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.target) + " " + test.accepts);
+        const std::string headers = std::string("Accept-Encoding: ") + test.accepts + "\r\n";
+        const auto reply = Get(test.target, headers);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_EQ(reply->Header("Content-Encoding"), test.coding);
+        EXPECT_EQ(std::string_view(test.coding) == "gzip" ? Gunzip(reply->body) : reply->body, Read(test.file));
+        const auto head = Get(test.target, headers, "HEAD");
+        ASSERT_TRUE(head);
+        EXPECT_EQ(head->Header("Content-Length"), std::to_string(reply->body.size()));
+    }
+}
+
 TEST_F(SiteTest, ACopyTheBrowserHoldsIsNotSentAgainUntilTheFileChanges) {
     const auto first = Get("/game.data", "Accept-Encoding: gzip\r\n");
     ASSERT_TRUE(first);

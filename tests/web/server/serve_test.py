@@ -68,6 +68,24 @@ class ServerTest(unittest.TestCase):
         status, headers, body = self.get("game.data")
         self.assertEqual((status, headers.get("Content-Encoding"), body), (200, None, self.read("game.data")))
 
+    def test_sends_the_builds_brotli_copy_where_it_is_taken_and_as_new_as_its_file(self):
+        self.write("index.html.br", b"index.html, as the build compressed it")
+        old = time.time() - 60
+        self.write("game.data.br", b"game.data, as an earlier build compressed it")
+        os.utime(os.path.join(self.folder.name, "game.data.br"), (old, old))
+        for name, accepts, coding in [("index.html", "gzip, deflate, br", "br"), ("", "br", "br"),
+                                      ("index.html", "gzip", "gzip"), ("index.html", "br;q=0, gzip", "gzip"),
+                                      ("index.html", "", None), ("game.data", "gzip, br", "gzip"),
+                                      ("icon.png", "gzip, br", None)]:
+            with self.subTest(name=name, accepts=accepts):
+                status, headers, body = self.get(name, **{"Accept-Encoding": accepts})
+                self.assertEqual((status, headers.get("Content-Encoding")), (200, coding))
+                self.assertEqual(int(headers["Content-Length"]), len(body))
+                whole = self.read(name or "index.html")
+                expected = {"br": lambda: self.read((name or "index.html") + ".br"), "gzip": lambda: whole,
+                            None: lambda: whole}[coding]()
+                self.assertEqual(gzip.decompress(body) if coding == "gzip" else body, expected)
+
     def test_a_copy_the_browser_holds_is_not_sent_again_until_the_file_changes(self):
         _, headers, _ = self.get("game.data", **{"Accept-Encoding": "gzip"})
         since = {"Accept-Encoding": "gzip", "If-Modified-Since": headers["Last-Modified"]}

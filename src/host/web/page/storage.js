@@ -1,7 +1,7 @@
 // The data folder kept in the browser's storage (IndexedDB), and the one tab that plays the shop.
 //
 // The game writes its folder (saves, preferences, the embedded backend's records) in the file system in memory. After
-// each change the page copies the whole folder as one record, so a stored folder is always one that a single tab held
+// each change to a file the page copies the whole folder as one record (reading again only the files written since), so a stored folder is always one that a single tab held
 // at one moment, never a mix of two tabs' files or of two moments. Two records take turns, and a copy never writes
 // over the newest whole one: a record that can't be read leaves the one before it. A copy that fails (the storage is
 // full, the browser refused) reaches the game as a failed save, which shows its banner and is tried again.
@@ -142,7 +142,7 @@ var ffStorage = (() => {
     const open = () => openDatabase().then((opened) => {
       database = opened;
       newestSlot = 1;
-      isDirty = true;
+      isDirty = isWholeTouched = true;
       storage.flush();
     }, (error) => {
       storage.problem = kOther;
@@ -275,14 +275,84 @@ var ffStorage = (() => {
 
   // ---- Copies.
 
+  // A write or a truncation names its file, which alone is read again for the next copy; any other change to the
+  // folder has the next copy read the whole folder. Files outside the folder are not copied, and changing them asks
+  // for no copy.
+  let touched = new Set(), isWholeTouched = true;
+  /// The files of the last copy asked for, by their name in the folder; what the next copy starts from.
+  let lastFiles = null;
+
+  function nameInFolder(path) {
+    return typeof path === "string" && path.startsWith(kDataFolder + "/") ? path.slice(kDataFolder.length + 1) : null;
+  }
+  function touch(path) {
+    if (typeof path !== "string" || !path.startsWith("/")) {
+      isDirty = isWholeTouched = true;
+    } else if (nameInFolder(path) !== null) {
+      isDirty = true;
+      touched.add(nameInFolder(path));
+    }
+  }
+
   function watchWrites() {
+    const streamPath = (fd) => { const stream = FS.getStream(fd); return stream && stream.path; };
+    const isFolder = (path) => { try { return FS.isDir(FS.stat(path).mode); } catch (error) { return false; } };
+    // The files that each change names. Opening a file to write it over truncates it by its node; a folder that is
+    // renamed takes files along, unnamed.
+    const pathsOf = {
+      write: (stream) => [stream && stream.path],
+      truncate: (path) => [path && typeof path === "object" ? FS.getPath(path) : path],
+      ftruncate: (fd) => [streamPath(fd)],
+      unlink: (path) => [path],
+      rename: (from, to) => (isFolder(from) ? [null] : [from, to]),
+    };
     for (const name of ["write", "rename", "unlink", "truncate", "ftruncate", "mkdir", "rmdir"]) {
       const original = FS[name];
       FS[name] = function (...args) {
-        isDirty = true;
+        if (pathsOf[name]) {
+          pathsOf[name](...args).forEach(touch);
+        } else {
+          isDirty = isWholeTouched = true;
+        }
         return original.apply(this, args);
       };
     }
+  }
+
+  function isSame(bytes, others) {
+    if (!others || bytes.length !== others.length)
+      return false;
+    for (let i = 0; i < bytes.length; ++i)
+      if (bytes[i] !== others[i])
+        return false;
+    return true;
+  }
+
+  /// The folder's files as they are now, read again only where they were written since the last copy, and whether
+  /// any of them differs from that copy.
+  function changedFolder() {
+    if (isWholeTouched || !lastFiles) {
+      touched.clear();
+      isWholeTouched = false;
+      return { files: readFolder(kDataFolder, "", {}), isChanged: true };
+    }
+    const files = Object.assign({}, lastFiles);
+    let isChanged = false;
+    for (const name of touched) {
+      const path = kDataFolder + "/" + name;
+      if (!FS.analyzePath(path).exists) {
+        isChanged = isChanged || name in files;
+        delete files[name];
+        continue;
+      }
+      const bytes = FS.readFile(path);
+      if (!isSame(bytes, files[name])) {
+        files[name] = bytes;
+        isChanged = true;
+      }
+    }
+    touched.clear();
+    return { files, isChanged };
   }
 
   function readFolder(path, prefix, files) {
@@ -323,7 +393,12 @@ var ffStorage = (() => {
       return storage.problem;
     }
     isDirty = false;
-    const record = { files: readFolder(kDataFolder, "", {}), copy: newestCopy + 1, savedAt: Date.now() };
+    const folder = changedFolder();
+    // Written again as it was: nothing to copy, unless the last copy failed, which a save tried again retries.
+    if (!folder.isChanged && storage.problem === kNone)
+      return storage.problem;
+    lastFiles = folder.files;
+    const record = { files: folder.files, copy: newestCopy + 1, savedAt: Date.now() };
     const slot = 1 - newestSlot;
     newestCopy = record.copy;
     keepSecondCopy(record);
@@ -359,7 +434,7 @@ var ffStorage = (() => {
     request(database.transaction(kFolders).objectStore(kFolders).count()).then((count) => {
       if (count === 0) {
         console.warn("The browser's storage lost the saved folder; it is stored again");
-        isDirty = true;
+        isDirty = isWholeTouched = true;
       }
     }, () => {});
   });
@@ -474,7 +549,7 @@ var ffStorage = (() => {
       if (newest)
         newestSlot = newest.slot;
       // The first copy, of what was read, is the trial that tells at once whether the storage takes a folder.
-      isDirty = true;
+      isDirty = isWholeTouched = true;
       if (unreadable.length)
         show(Tr("A save kept in this browser could not be read. It is put aside, and the game goes on from what could be read."),
              null, true);
