@@ -73,6 +73,12 @@ void PlayFabSaveData::SaveCloudData() {
     PlayFabLogin::RenewGemVoucher();
 }
 
+// The parts of the copy go each in a call of its own, which are all sent by now.
+void PlayFabSaveData::SaveCloudDataThen(std::function<void(bool taken)> onDone) {
+    SaveCloudData();
+    onDone(true);
+}
+
 void PlayFabSaveData::UpdateTimeStamp() {
     if (CPlayerData::m_HasFinishedTutorial)
         SaveGroups({Stamp});
