@@ -102,6 +102,8 @@ TEST_F(LoginTest, AProfileLeadsASecondDeviceToTheFirstOnesAccount) {
         game.Quit();
         return PlayFabLogin::m_PlayerPlayFabID;
     });
+    // The first device is put away for longer than its hold on the shop lasts, so that the next may play it.
+    StayClosed(std::chrono::minutes{2});
 
     UseFreshDevice("tablet");
     PassGate();
@@ -134,6 +136,8 @@ TEST_F(LoginTest, AnIosPlayerWhoHasLinkedAProfileLogsInWithIt) {
         ConnectProfile("ann");
         return PlayFabLogin::m_PlayerPlayFabID;
     });
+    // The first device is put away for longer than its hold on the shop lasts, so that the next may play it.
+    StayClosed(std::chrono::minutes{2});
     m_Options.deviceId = "replacement";
     Game().App().Backend().m_GameServices.SetProfile("ann");
     PassGate();

@@ -34,6 +34,8 @@ TEST_F(PlayTest, ASecondDeviceMovesToTheAccountOfItsProfile) {
         connect(game);
         return PlayFabLogin::m_PlayerPlayFabID;
     });
+    // The first device is put away for longer than its hold on the shop lasts, so that the next may play it.
+    StayClosed(std::chrono::minutes{2});
 
     m_Options.deviceId = "tablet";
     m_Options.dataFolder = m_Folder.Path() / "tablet";

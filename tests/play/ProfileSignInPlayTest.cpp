@@ -61,6 +61,8 @@ TEST_F(ProfileSignInPlayTest, TheFirstDeviceChoosesThePasswordAndTheNextTypesIt)
         EXPECT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
         return PlayFabLogin::m_PlayerPlayFabID;
     });
+    // The phone is put away for longer than its hold on the shop lasts, so that the tablet may play it.
+    m_Server.Restart(m_Server.Now() + std::chrono::minutes{2});
 
     m_Options.deviceId = "tablet";
     m_Options.dataFolder = m_Folder.Path() / "tablet";
@@ -98,6 +100,8 @@ TEST_F(ProfileSignInPlayTest, ADeviceThatSignedInBeforeGoesStraightToTheProfileA
         EXPECT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
         return PlayFabLogin::m_PlayerPlayFabID;
     });
+    // The phone is put away for longer than its hold on the shop lasts, so that the tablet may play it.
+    m_Server.Restart(m_Server.Now() + std::chrono::minutes{2});
 
     m_Options.deviceId = "tablet";
     m_Options.dataFolder = m_Folder.Path() / "tablet";

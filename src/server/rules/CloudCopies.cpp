@@ -90,6 +90,9 @@ CloudCopy SaveCloudCopy(const Request& request, const CloudUpload& upload) {
     Require(upload.values.size() <= BackendClient::kMaxKeysPerCopy, EBackendError::InvalidRequest,
             "Too many keys in one copy");
     RequireWritableKeys(upload.values);
+    // It would be swapped in for the copy as a shop with nothing in it.
+    Require(upload.mode != ECloudSave::SetAside || !upload.values.empty(), EBackendError::InvalidRequest,
+            "No shop to keep aside");
     Require(upload.version <= kMaxVersion, EBackendError::InvalidRequest, "The copy's version is out of range");
     Require(upload.grants.size() <= kMaxGrantsAtOnce, EBackendError::InvalidRequest, "Too many grants in one copy");
     Require(std::ranges::all_of(upload.grants, IsGrantKey), EBackendError::InvalidRequest,
