@@ -69,6 +69,16 @@ async function openPhone(test, player) {
   await ask(phone, "skip-tutorial");
   await ask(phone, "set m_HasRatedGame true");
   await untilShop(phone);
+  // The headless browser draws a frame only when asked: the page plays on, as on a phone left open, until the end.
+  let isOpen = true;
+  const playing = (async () => {
+    while (isOpen)
+      await frames(phone, 5).catch(() => {});
+  })();
+  test.after(async () => {
+    isOpen = false;
+    await playing;
+  });
   return phone;
 }
 

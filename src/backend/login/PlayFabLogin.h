@@ -242,8 +242,8 @@ private:
     float m_ReLoginTimer = 0;
     float m_NewsGetTimer = 0;
     float m_GateWaitTimer = 0;
-    /// Seconds since the last call about the lease, and whether its answer is still to come.
-    static inline float m_LeaseTimer = 0;
+    /// When the last call about the lease went, and whether its answer is still to come.
+    static inline UtcTime m_LeaseCalledAt;
     static inline bool m_IsLeaseCallInFlight = false;
     static inline bool m_IsHandingOver = false;
 

@@ -29,7 +29,7 @@ void PlayFabLogin::AskForPlayLease() {
         return;
     m_IsAskingForLease = true;
     // The first ask goes at once.
-    m_LeaseTimer = kTakeSeconds;
+    m_LeaseCalledAt = {};
 }
 
 void PlayFabLogin::EvaluatePlayLease() {
@@ -38,10 +38,12 @@ void PlayFabLogin::EvaluatePlayLease() {
     const bool isPlaying = HoldsPlayLease();
     if (!isPlaying && !m_IsAskingForLease)
         return;
-    m_LeaseTimer += Time::Delta();
-    if (m_LeaseTimer < (isPlaying ? kKeepSeconds : kTakeSeconds))
+    // By the clock on the wall: a device whose frames come slowly still calls as often as the backend expects.
+    const UtcTime now = WallClock::Now();
+    const double since = SecondsBetween(m_LeaseCalledAt, now);
+    if (since >= 0 && since < (isPlaying ? kKeepSeconds : kTakeSeconds))
         return;
-    m_LeaseTimer = 0;
+    m_LeaseCalledAt = now;
     SendLease(isPlaying ? ELeaseAction::Keep : ELeaseAction::Take);
 }
 
@@ -66,7 +68,6 @@ void PlayFabLogin::OnLeaseAnswer(ELeaseAction action, const PlayLease& lease) {
             return;
         Log::Info("This device plays the shop now");
         m_IsAskingForLease = false;
-        m_LeaseTimer = 0;
         if (std::exchange(m_HasShopMoved, false)) {
             // The other device played on meanwhile: its copy is the shop.
             CPlayerData::m_CanCloudLoad = true;
