@@ -72,8 +72,14 @@ async function openPhone(test, player) {
   // The headless browser draws a frame only when asked: the page plays on, as on a phone left open, until the end.
   let isOpen = true;
   const playing = (async () => {
-    while (isOpen)
-      await frames(phone, 5).catch(() => {});
+    // Until the end, or until the browser has gone.
+    while (isOpen) {
+      try {
+        await frames(phone, 5);
+      } catch {
+        return;
+      }
+    }
   })();
   test.after(async () => {
     isOpen = false;
