@@ -10,10 +10,13 @@
 #include "playtest/ChildLaunch.h"
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
+#include "support/PostgresSchema.h"
 #include "support/ServerProcess.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace ff {
 namespace {
@@ -35,10 +38,13 @@ struct Told {
     bool isLeaving = false;
 };
 
-class PlayLeasePlayTest : public PlayTest {
+/// On a SQLite file, or on a schema of the PostgreSQL that the test script started.
+class PlayLeasePlayTest : public PlayTest, public testing::WithParamInterface<bool> {
 protected:
     PlayLeasePlayTest()
-        : m_Server({.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(), .folder = m_Folder.Path()},
+        : m_Schema(GetParam() ? std::make_unique<PostgresSchema>() : nullptr),
+          m_Server({.store = m_Schema ? m_Schema->Location() : "sqlite:" + (m_Folder.Path() / "server.sqlite").string(),
+                    .folder = m_Folder.Path()},
                    *m_Options.clock) {
         m_Options.backendAddress = m_Server.Address();
         m_Options.profile = "ann";
@@ -83,10 +89,11 @@ protected:
         return false;
     }
 
+    std::unique_ptr<PostgresSchema> m_Schema;
     ServerProcess m_Server;
 };
 
-TEST_F(PlayLeasePlayTest, TheSecondDeviceAsksAndTheFirstHandsItsShopOver) {
+TEST_P(PlayLeasePlayTest, TheSecondDeviceAsksAndTheFirstHandsItsShopOver) {
     const SharedValue<Told> told;
     m_Options.deviceId = "first";
     m_Options.dataFolder = m_Folder.Path() / "first";
@@ -108,30 +115,47 @@ TEST_F(PlayLeasePlayTest, TheSecondDeviceAsksAndTheFirstHandsItsShopOver) {
         EXPECT_TRUE(game.CanTap(std::string(kMoved) + "PlayHere")) << "it stays until Play here";
         return !HasFailure();
     });
-    ASSERT_TRUE(Until([&] { return told->isPlaying; })) << "the first phone never played";
+    const bool isPlaying = Until([&] { return told->isPlaying; });
+    told->isLeaving = !isPlaying;
+    ASSERT_TRUE(isPlaying) << "the first phone never played";
 
+    // The second phone has a process of its own too, so that this one never runs the game.
     m_Options.deviceId = "second";
     m_Options.dataFolder = m_Folder.Path() / "second";
-    Playtest& phone = OpenShop();
-    SignIn(phone, "SignIn");
-    ASSERT_TRUE(phone.WaitUntil([&] { return phone.CanTap(std::string(kElsewhere) + "PlayHere"); }, 120))
-        << "signed in to the first phone's player, the second is asked first";
-    EXPECT_TRUE(phone.Shows("Your shop is open on an Android phone. Play here?"));
-    EXPECT_FALSE(PlayFabLogin::m_FinishedAllDataLoading);
-    EXPECT_NE(CPlayerData::m_FamePoint, kFirstFame) << "nothing of the other shop is loaded before the answer";
+    const ChildLaunch second([&] {
+        Playtest& phone = Game();
+        phone.WaitForShop();
+        SignIn(phone, "SignIn");
+        EXPECT_TRUE(phone.WaitUntil([&] { return phone.CanTap(std::string(kElsewhere) + "PlayHere"); }, 120))
+            << "signed in to the first phone's player, the second is asked first";
+        EXPECT_TRUE(phone.Shows("Your shop is open on an Android phone. Play here?"));
+        EXPECT_FALSE(PlayFabLogin::m_FinishedAllDataLoading);
+        EXPECT_NE(CPlayerData::m_FamePoint, kFirstFame) << "nothing of the other shop is loaded before the answer";
 
-    phone.TapWhenReady(std::string(kElsewhere) + "PlayHere");
-    bool wasWaiting = false;
-    EXPECT_TRUE(PlayUntil(phone, [&] {
-        wasWaiting |= phone.Shows("Waiting for the other device…");
-        return PlayFabLogin::m_FinishedAllDataLoading && !phone.IsVisible("PlayLease/Elsewhere");
-    }));
-    EXPECT_TRUE(wasWaiting);
-    EXPECT_TRUE(Until([&] { return told->hasMoved; })) << "the first phone let its shop go";
-    EXPECT_EQ(CPlayerData::m_FamePoint, kFirstFame) << "the first phone's last play reached the second";
+        phone.TapWhenReady(std::string(kElsewhere) + "PlayHere");
+        bool wasWaiting = false;
+        EXPECT_TRUE(PlayUntil(phone, [&] {
+            wasWaiting |= phone.Shows("Waiting for the other device…");
+            return PlayFabLogin::m_FinishedAllDataLoading && !phone.IsVisible("PlayLease/Elsewhere");
+        }));
+        EXPECT_TRUE(wasWaiting);
+        EXPECT_TRUE(Until([&] { return told->hasMoved; })) << "the first phone let its shop go";
+        EXPECT_EQ(CPlayerData::m_FamePoint, kFirstFame) << "the first phone's last play reached the second";
+        return !HasFailure();
+    });
+    EXPECT_TRUE(second.Wait().isClean) << "the second phone's part failed or had a fault";
     told->isLeaving = true;
     EXPECT_TRUE(first.Wait().isClean) << "the first phone's part failed or had a fault";
 }
+
+std::vector<bool> Stores() {
+    if (PostgresSchema::Server())
+        return {false, true};
+    return {false};
+}
+
+INSTANTIATE_TEST_SUITE_P(On, PlayLeasePlayTest, testing::ValuesIn(Stores()),
+                         [](const auto& each) { return each.param ? "Server_Postgres" : "Server_SQLite"; });
 
 } // namespace
 } // namespace ff
