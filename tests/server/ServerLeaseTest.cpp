@@ -215,10 +215,13 @@ TEST_P(ServerLeaseTest, AnAskedHolderHandsOverWhenItReleasesOrTenSecondsAfterThe
             EXPECT_TRUE(Lease(phone, ELeaseAction::Keep).isAsked) << second;
         }
         EXPECT_FALSE(Refused<op::UpdateUserData>(phone, {{{"Save", "phone's last"}}}));
-        if (releases)
+        if (releases) {
             EXPECT_FALSE(Lease(phone, ELeaseAction::Release).isHeld);
-        else
+            EXPECT_EQ(Refused<op::UpdateUserData>(phone, {{{"Save", "phone's after letting go"}}}),
+                      Conflict(LeaseLost));
+        } else {
             WallClock::Skip(1);
+        }
         EXPECT_TRUE(Lease(tablet, ELeaseAction::Take).isHeld);
 
         const PlayLease moved = Lease(phone, ELeaseAction::Keep);
@@ -274,8 +277,9 @@ TEST_P(ServerLeaseTest, EveryChangeOfADeviceThatDoesntPlayIsRefusedAndEveryReadS
             const bool isLeaseLost =
                 answer.status == BackendError::kStatusConflict && op::ReadError(answer, Op::kName).code == LeaseLost;
             EXPECT_EQ(isLeaseLost, Op::kNeedsLease) << Op::kName << ": " << answer.body;
-            if (isLeaseLost)
+            if (isLeaseLost) {
                 EXPECT_EQ(m_Store->TotalChanges(), changes) << Op::kName;
+            }
         }
     });
 }
@@ -407,6 +411,49 @@ TEST_P(ServerLeaseTest, TheShopKeptAsideTakesRoomInThePlayersShare) {
     EXPECT_EQ(Save(phone, {{"Shop", "small"}}, 1), 2);
     EXPECT_EQ(Save(phone, {{"Shop", "smaller"}}, 0, ECloudSave::Replace), 3);
     EXPECT_EQ(Read(phone, EUserData::Aside, {"Shop"}), (KeyValues{{"Shop", "small"}}));
+}
+
+TEST_P(ServerLeaseTest, ACopyPastItsBoundsIsRefusedWhole) {
+    const Device phone = LogIn("phone-id");
+    ASSERT_EQ(Save(phone, {{"Shop", "kept"}}, 0), 1);
+    KeyValues tooMany;
+    for (std::size_t key = 0; key <= BackendClient::kMaxKeysPerCopy; ++key)
+        tooMany["key-" + std::to_string(key)] = "x";
+    std::vector<std::string> grants;
+    for (std::size_t grant = 0; grant <= kMaxGrantsAtOnce; ++grant)
+        grants.push_back("grant-" + std::to_string(grant));
+    const struct {
+        const char* what;
+        CloudUpload upload;
+    } cases[] = {
+        {"too many keys", {tooMany, 1}},
+        {"a version past any", {{{"Shop", "forged"}}, std::numeric_limits<std::int64_t>::max()}},
+        {"too many grants", {{{"Shop", "forged"}}, 1, grants}},
+        {"a malformed grant", {{{"Shop", "forged"}}, 1, {"a grant; DROP TABLE grants"}}},
+        {"an empty shop set aside", {{}, 1, {}, ECloudSave::SetAside}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Refused<op::SaveCloudCopy>(phone, c.upload), Said(InvalidRequest, 400));
+    }
+    EXPECT_EQ(Read(phone, EUserData::Writable, {"Shop", "key-0", "CloudVersion"}),
+              (KeyValues{{"Shop", "kept"}, {"CloudVersion", "1"}}));
+    EXPECT_TRUE(Read(phone, EUserData::Aside, {"Shop"}).empty());
+}
+
+// A game that logged in before the store kept leases goes on with its ticket, which names no device, until a device
+// of the account takes the lease; and it is told to log in again when it asks for the lease itself.
+TEST_P(ServerLeaseTest, ATicketFromBeforeTheLeasePlaysUntilADeviceTakesIt) {
+    const Device old = LogIn("old-phone");
+    m_Store->Execute("UPDATE sessions SET device = '', device_kind = ''");
+    m_Store->Execute("DELETE FROM play_leases");
+    EXPECT_FALSE(Refused<op::UpdateUserData>(old, {{{"Save", "from before"}}}));
+    EXPECT_EQ(Refused<op::Lease>(old, {ELeaseAction::Keep}), Said(NotLoggedIn, BackendError::kStatusNotLoggedIn));
+
+    const Device tablet = LogIn("tablet-id", "browser");
+    EXPECT_TRUE(tablet.lease.isHeld);
+    EXPECT_EQ(Refused<op::UpdateUserData>(old, {{{"Save", "from before, later"}}}), Conflict(LeaseLost));
+    EXPECT_EQ(Read(tablet, EUserData::Writable, {"Save"}), (KeyValues{{"Save", "from before"}}));
 }
 
 } // namespace
