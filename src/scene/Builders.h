@@ -53,6 +53,7 @@ void BuildMonthlyReward(Stage& stage);
 void BuildUpdatingOverlay(Stage& stage);
 void BuildAccountLinkPrompts(Stage& stage);
 void BuildProfileSignIn(Stage& stage);
+void BuildPlayLeasePrompt(Stage& stage);
 
 // ---- services/
 void BuildAchievements(Stage& stage);

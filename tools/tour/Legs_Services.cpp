@@ -13,6 +13,7 @@
 #include "tour/Tour.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace ff::legs {
 namespace {
@@ -68,6 +69,14 @@ void LoseTouch(Tour& tour) {
     tour.Tap({"ExistingShop/Prompt/Frame/Body/NewShop"});
     Raise(tour, CFabEvent_GameServiceAlreadyLinkedPrompt(), "profile-linked");
     tour.Tap({"Body/Ok"});
+
+    // As when another device of the account plays the shop, and then when the shop has moved to it.
+    const PlayLease held = std::exchange(PlayFabLogin::m_PlayLease, {.holderKind = "browser", .holderSeen = 1});
+    tour.Stop("lease-elsewhere");
+    PlayFabLogin::m_HasShopMoved = true;
+    tour.Stop("lease-moved");
+    PlayFabLogin::m_HasShopMoved = false;
+    PlayFabLogin::m_PlayLease = held;
 
     // As with a server, which asks for the profile's password, and turned the last name away.
     host::LocalGameServices& services = game.App().Backend().m_GameServices;

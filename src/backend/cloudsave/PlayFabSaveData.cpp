@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 
+#include <memory>
 #include <utility>
 
 namespace ff {
@@ -42,6 +43,22 @@ bool IsOlderThanTheDevicesSave(const KeyValues& copy) {
     return cycle && index && std::pair(*cycle, *index) < std::pair(CPlayerData::m_SaveCycle, CPlayerData::m_SaveIndex);
 }
 
+/// The parts of one cloud copy, sent each in a call of its own, and who waits until the backend has answered them all.
+struct CopyParts {
+    std::function<void(bool taken)> onDone;
+    int unanswered = 0;
+    bool isTaken = true;
+
+    void Answered(bool isPartTaken) {
+        isTaken = isTaken && isPartTaken;
+        if (--unanswered == 0)
+            onDone(isTaken);
+    }
+};
+
+/// The copy whose parts are being sent now, if anyone waits for it.
+std::shared_ptr<CopyParts> g_SendingParts;
+
 } // namespace
 
 void PlayFabSaveData::OnCreated() {
@@ -71,6 +88,16 @@ void PlayFabSaveData::SaveCloudData() {
     counters["GameVersion"] = Application::Version();
     SetUserData(counters);
     PlayFabLogin::RenewGemVoucher();
+}
+
+void PlayFabSaveData::SaveCloudDataThen(std::function<void(bool taken)> onDone) {
+    const auto parts = std::make_shared<CopyParts>(CopyParts{std::move(onDone)});
+    g_SendingParts = parts;
+    SaveCloudData();
+    g_SendingParts.reset();
+    // Nothing to send: the backend has all there is.
+    if (parts->unanswered == 0)
+        parts->onDone(true);
 }
 
 void PlayFabSaveData::UpdateTimeStamp() {
@@ -117,7 +144,12 @@ void PlayFabSaveData::SaveGhostCardData() {
 void PlayFabSaveData::SetUserData(const KeyValues& data) {
     if (!m_CloudLoadDataComplete || !PlayFabLogin::m_FinishedAllDataLoading || !PlayerLoginIsValid())
         return;
-    const auto onSaved = [](const auto&) {
+    const std::shared_ptr<CopyParts> parts = g_SendingParts;
+    if (parts)
+        ++parts->unanswered;
+    const auto onSaved = [parts](const auto&) {
+        if (parts)
+            parts->Answered(true);
         SetBackendShortOfRoom(false);
         Log::Info("Successfully updated user data");
         // The backend is back after an outage: the points earned meanwhile go with the copy, rather than wait for the
@@ -125,7 +157,11 @@ void PlayFabSaveData::SetUserData(const KeyValues& data) {
         if (std::exchange(m_HasPointsToSend, false) && CPlayerData::m_GlobalPointCached > 0)
             PlayFabLogin::Server_AddGlobalPoint(CPlayerData::m_GlobalPointCached);
     };
-    Backend().UpdateUserData(data, MakeReply<Done>(onSaved, [](const BackendErrorPtr&) { m_CopyWaits = true; }));
+    Backend().UpdateUserData(data, MakeReply<Done>(onSaved, [parts](const BackendErrorPtr&) {
+                                 m_CopyWaits = true;
+                                 if (parts)
+                                     parts->Answered(false);
+                             }));
 }
 
 void PlayFabSaveData::ClearAllCloudData() {

@@ -6,6 +6,7 @@
 #include "core/CSingleton.h"
 #include "platform/backend/BackendRecords.h"
 
+#include <functional>
 #include <string_view>
 
 namespace ff {
@@ -14,6 +15,8 @@ class PlayFabSaveData final : public CSingleton<PlayFabSaveData> {
 public:
     /// Everything but the tutorial's progress.
     static void SaveCloudData();
+    /// The same, and then `onDone`, once with whether the backend took the copy.
+    static void SaveCloudDataThen(std::function<void(bool taken)> onDone);
     static void UpdateTimeStamp();
     static void SaveImportantGameData();
     static void SaveSpecialNPCData();

@@ -1,0 +1,181 @@
+// One shop, one device at a time: a desktop and a phone's page of one player play at once on foil-server. The phone is
+// asked before it plays the desktop's shop, takes it with Play here, and a new device that then asks gets the shop
+// with what both played.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { startDesktop, startServer } from "../../tools/web/backend.mjs";
+import { ask, forget, frames, launch, newProfile, open, touchControl } from "../../tools/web/phone.mjs";
+
+const kWaitSeconds = 120;
+const kSettings = "Sheets/Settings/Sheet/Riser/Frame/Body/Rows/Buttons/";
+const kProfileDialog = "ProfileSignIn/Prompt/Frame/Body/";
+const kPassword = "keeper-secret";
+const kElsewhere = "PlayLease/Elsewhere/Frame/Body/PlayHere";
+const kMoved = "PlayLease/Moved/Frame/Body/PlayHere";
+
+let folder;
+let server;
+before(async () => {
+  folder = await mkdtemp(join(tmpdir(), "ff-lease-"));
+  server = await startServer(join(folder, "backend.sqlite"));
+});
+after(async () => {
+  await server?.close();
+  await rm(folder, { recursive: true, force: true });
+});
+
+function has(ui, ending) {
+  return ui.controls.some(({ path }) => path === ending || path.endsWith("/" + ending));
+}
+
+function shows(ui, text) {
+  return ui.texts.some((label) => label.text === text);
+}
+
+/// A game of playtest on the shared server, past the tutorial and in its shop, that plays on by itself, about as fast
+/// as the clock on the wall, until `stop`: a device left open is one that calls the server while it plays.
+async function openDevice(test, name, player) {
+  const device = startDesktop(["--data-dir", join(folder, name), "--device-id", name, "--backend", server.address,
+                               "--profile", player]);
+  test.after(() => device.kill());
+  for (const line of ["skip-tutorial", "boot", "set m_HasRatedGame true", "wait 2"])
+    await device.ask(line);
+  let isPlaying = true;
+  const playing = (async () => {
+    while (isPlaying) {
+      await device.ask("wait 0.25");
+      await new Promise((done) => setTimeout(done, 200));
+    }
+  })();
+  device.stop = async () => {
+    isPlaying = false;
+    await playing;
+  };
+  test.after(() => device.stop());
+  return device;
+}
+
+async function openPhone(test, player) {
+  const profile = await newProfile();
+  const browser = await launch(profile);
+  test.after(async () => {
+    await browser.close();
+    await forget(profile);
+  });
+  const phone = await open(browser, `${server.url}?profile=${encodeURIComponent(player)}`);
+  await ask(phone, "skip-tutorial");
+  await ask(phone, "set m_HasRatedGame true");
+  await untilShop(phone);
+  // The headless browser draws a frame only when asked: the page plays on, as on a phone left open, until the end.
+  let isOpen = true;
+  const playing = (async () => {
+    // Until the end, or until the browser has gone.
+    while (isOpen) {
+      try {
+        await frames(phone, 5);
+      } catch {
+        return;
+      }
+    }
+  })();
+  test.after(async () => {
+    isOpen = false;
+    await playing;
+  });
+  return phone;
+}
+
+/// Lets the page run until `check` gives something. The other devices play on meanwhile.
+async function until(phone, what, check) {
+  for (const end = Date.now() + kWaitSeconds * 1000; ;) {
+    const value = await check();
+    if (value)
+      return value;
+    if (Date.now() > end)
+      throw new Error(`${what} did not come in ${kWaitSeconds} s`);
+    await frames(phone, 10);
+  }
+}
+
+/// Closes what a shop that has just come from the cloud may show first: the report of the time away, and the
+/// question whether the device should belong to the account from now on, which the player answers with Move.
+async function untilShop(phone, askOf = (line) => ask(phone, line)) {
+  let ui;
+  try {
+    await until(phone, "the shop", async () => {
+      ui = await askOf("ui");
+      const first = ui.controls.find(({ path }) => path.includes("AwayReport/") || path.endsWith("DevicePrompt/Frame/Body/Move"));
+      if (first)
+        await askOf(`tap ${first.path}`);
+      return !first && has(ui, "Hud/BottomBar/Shop") && !has(ui, kElsewhere) && !has(ui, kMoved);
+    });
+  } catch (error) {
+    error.message += `: ${ui?.texts.map(({ text }) => text).join(" | ")}`;
+    throw error;
+  }
+}
+
+/// Signs in to the game services through the settings: the first device chooses the password ("NewProfile"), the
+/// others type it ("SignIn"). `askOf` sends one line to the game.
+async function signIn(askOf, answer) {
+  for (const line of ["tap Hud/Top/Bar/Settings", `tap ${kSettings}GameServices`,
+                      "tap Prompts/Settings/Link/Frame/Body/Confirm", `tap ${kProfileDialog}Password`,
+                      `type ${kPassword}`, `tap ${kProfileDialog}${answer}`])
+    await askOf(line);
+}
+
+describe("one shop on one device at a time", { timeout: 900_000 }, () => {
+  it("lets the phone take the desktop's shop, and a new device then has what both played", async (test) => {
+    const player = `lease-${process.pid}`;
+    const desktop = await openDevice(test, "lease-desk", player);
+    await signIn(async (line) => {
+      await desktop.ask(line);
+      await desktop.ask("wait 1");
+    }, "NewProfile");
+    await desktop.ask("set m_FamePoint 4321");
+
+    // The phone signs in to the same player while the desktop plays: it is asked first, and loads nothing meanwhile.
+    const phone = await openPhone(test, player);
+    await signIn(async (line) => {
+      await ask(phone, line);
+      await frames(phone, 30);
+    }, "SignIn");
+    const asked = await until(phone, "the question whether to play here", async () => {
+      const ui = await ask(phone, "ui");
+      return has(ui, kElsewhere) && ui;
+    });
+    assert.ok(shows(asked, "Your shop is open on an Android phone. Play here?"), asked.texts.map(({ text }) => text));
+    assert.notEqual((await ask(phone, "state")).state.m_FamePoint, 4321);
+
+    await touchControl(phone, kElsewhere, asked);
+    await until(phone, "the desktop's hand-over", async () => has(await desktop.ask("ui"), kMoved));
+    assert.ok(shows(await desktop.ask("ui"), "Your shop moved to another device."));
+    await untilShop(phone);
+    assert.equal((await ask(phone, "state")).state.m_FamePoint, 4321, "the desktop's play on the phone");
+
+    // The phone plays; then a new device asks for the shop, which the phone, still open, hands over.
+    await ask(phone, "set m_PackOpenCount 77");
+    await frames(phone, 30);
+    const tablet = await openDevice(test, "lease-new", player);
+    await signIn(async (line) => {
+      await tablet.ask(line);
+      await tablet.ask("wait 1");
+    }, "SignIn");
+    await until(phone, "the question on the new device", async () => {
+      const ui = await tablet.ask("ui");
+      if (!has(ui, kElsewhere))
+        return false;
+      assert.ok(shows(ui, "Your shop is open on a phone's browser. Play here?"), ui.texts.map(({ text }) => text));
+      return tablet.ask(`tap ${kElsewhere}`);
+    });
+    await until(phone, "the phone's hand-over", async () => has(await ask(phone, "ui"), kMoved));
+    await untilShop(phone, (line) => tablet.ask(line));
+    const { state } = await tablet.ask("state");
+    assert.equal(state.m_FamePoint, 4321, "the desktop's play on the new device");
+    assert.equal(state.m_PackOpenCount, 77, "the phone's play on the new device");
+    assert.deepEqual(phone.problems.filter((problem) => !/status of 400|400 .*\/v1\/(Login|Link)/.test(problem)), []);
+  });
+});
