@@ -65,6 +65,7 @@ void BuildGameScene() {
     BuildTutorial(stage);
     BuildLoadingScreen(stage);
     BuildSupportPrompts(stage);
+    BuildKeepShopPrompt(stage);
     BuildConsent(stage);
     BuildExitPrompts(stage);
     BuildProfileSignIn(stage);

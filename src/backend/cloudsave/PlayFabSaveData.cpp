@@ -4,11 +4,18 @@
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/CloudFields.h"
 #include "core/events/AppEvents.h"
+#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 
+#include "platform/backend/Grants.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <set>
 #include <utility>
 
 namespace ff {
@@ -22,9 +29,173 @@ constexpr float kSyncPollSeconds = 1;
 constexpr float kSyncTimeLimitSeconds = 10;
 constexpr float kSyncReloadDelaySeconds = 0.1f;
 
-void SaveGroups(std::initializer_list<cloud::EGroup> groups) {
+using Player = CPlayerData;
+using OnDone = std::function<void(bool taken)>;
+
+constexpr std::array kAllGroups = {Stamp,   Important, ToDo,       Visitors, DestinyTutorial, Cards,     Stock,
+                                   Shelves, Quests,    PlayTables, Counters, Tutorial,        GhostCards};
+
+/// What has been asked to go to the cloud since the last copy left. One copy is on its way at a time: what is asked
+/// meanwhile goes with the next, which leaves once the answer is in and carries the values as they are then.
+struct Outbox {
+    std::set<cloud::EGroup> groups;
+    /// A full save was asked for: the copy carries the grants whose goods are saved, and takes the place of one that
+    /// waits.
+    bool isWhole = false;
+    std::vector<OnDone> onDone;
+};
+Outbox g_Outbox;
+/// Counts the copies sent. The copy in flight is the last one, unless the login it went with has ended.
+int g_Sent = 0;
+std::optional<int> g_InFlight;
+int g_InFlightLogin = 0;
+/// After the player has kept this device's shop over another's, until the backend has taken it.
+ECloudSave g_NextMode = ECloudSave::Newest;
+
+bool IsInFlight() {
+    return g_InFlight == g_Sent && g_InFlightLogin == PlayFabLogin::m_LoginSerial;
+}
+
+bool MaySend() {
+    return PlayFabSaveData::m_CloudLoadDataComplete && PlayFabLogin::m_FinishedAllDataLoading &&
+           PlayFabLogin::PlayerLoginIsValid();
+}
+
+int VersionOf(const KeyValues& copy) {
+    const auto found = copy.find(cloud::kVersionKey);
+    const std::int64_t version = found == copy.end() ? 0 : cloud::WholeOrZero(found->second);
+    return static_cast<int>(std::clamp<std::int64_t>(version, 0, std::numeric_limits<int>::max()));
+}
+
+void RunAll(std::vector<OnDone>& onDone, bool isTaken) {
+    for (const OnDone& done : std::exchange(onDone, {}))
+        if (done)
+            done(isTaken);
+}
+
+/// The shop that this device played is replaced: what its grants handed out is gone with it, and what the backend
+/// still lists comes back with the next login's settling.
+void ForgetAppliedGrants() {
+    std::erase_if(Player::m_Grants, [](const SavedGrant& grant) { return grant.isApplied; });
+}
+
+Strings AppliedGrants() {
+    Strings keys;
+    for (const SavedGrant& grant : Player::m_Grants)
+        if (grant.isApplied && keys.size() < kMaxGrantsAtOnce)
+            keys.push_back(grant.key);
+    return keys;
+}
+
+void Send(ECloudSave mode);
+
+void OnCopyTaken(const CloudCopy& copy, const Strings& grants, bool isWhole, ECloudSave mode) {
+    if (mode == ECloudSave::SetAside)
+        return;
+    Player::m_CloudVersion =
+        static_cast<int>(std::clamp<std::int64_t>(copy.version, 0, std::numeric_limits<int>::max()));
+    if (mode == ECloudSave::Replace)
+        g_NextMode = ECloudSave::Newest;
+    // The backend has acknowledged them with the copy.
+    std::erase_if(Player::m_Grants, [&](const SavedGrant& grant) {
+        return grant.isApplied && std::ranges::find(grants, grant.key) != grants.end();
+    });
+    if (isWhole && g_Outbox.groups.empty())
+        Player::m_HasPlayedSinceCloudCopy = false;
+    // The version is kept at once: a device that is stopped now has not played since this copy.
+    if (CGameManager::CanSave())
+        CGameManager::Instance()->SaveForBackend();
+}
+
+/// Another device has saved since this one's copy was made. The gate decides again, as at a launch.
+void OnStale() {
+    g_Outbox = {};
+    PlayFabLogin::m_PlayLease.cloudVersion =
+        std::max<std::int64_t>(PlayFabLogin::m_PlayLease.cloudVersion, Player::m_CloudVersion + 1);
+    CGameManager::RestartGame();
+}
+
+void Send(ECloudSave mode) {
+    const bool isWhole = mode != ECloudSave::Newest || g_Outbox.isWhole;
+    std::set<cloud::EGroup> groups = std::move(g_Outbox.groups);
+    if (mode != ECloudSave::Newest)
+        groups.insert(kAllGroups.begin(), kAllGroups.end());
+    CloudUpload upload{.version = Player::m_CloudVersion, .mode = mode};
     for (const cloud::EGroup group : groups)
-        PlayFabSaveData::SetUserData(cloud::Collect(group));
+        upload.values.merge(cloud::Collect(group));
+    if (groups.contains(Counters))
+        upload.values["GameVersion"] = Application::Version();
+    // Set aside, the copy's goods are not the account's: its grants stay unacknowledged.
+    if (isWhole && mode != ECloudSave::SetAside)
+        upload.grants = AppliedGrants();
+    std::vector<OnDone> onDone = std::exchange(g_Outbox.onDone, {});
+    g_Outbox = {};
+
+    const int sent = ++g_Sent;
+    const int login = PlayFabLogin::m_LoginSerial;
+    g_InFlight = sent;
+    g_InFlightLogin = login;
+    const auto shared = std::make_shared<std::vector<OnDone>>(std::move(onDone));
+    const auto land = [sent, login] {
+        if (g_InFlight == sent)
+            g_InFlight.reset();
+        return login == PlayFabLogin::m_LoginSerial;
+    };
+    const auto sendNext = [] {
+        if (!g_Outbox.groups.empty() && !IsInFlight() && MaySend())
+            Send(g_NextMode);
+    };
+    const auto onResult = [=, grants = upload.grants](const std::shared_ptr<const CloudCopy>& copy) {
+        if (!land() || !copy) {
+            RunAll(*shared, false);
+            return;
+        }
+        SetBackendShortOfRoom(false);
+        Log::Info("Successfully updated user data");
+        OnCopyTaken(*copy, grants, isWhole, mode);
+        // The backend is back after an outage: the points earned meanwhile go with the copy, rather than wait for the
+        // next launch or a look at the ranking.
+        if (std::exchange(PlayFabSaveData::m_HasPointsToSend, false) && Player::m_GlobalPointCached > 0)
+            PlayFabLogin::Server_AddGlobalPoint(Player::m_GlobalPointCached);
+        RunAll(*shared, true);
+        sendNext();
+    };
+    const auto onError = [=](const BackendErrorPtr& error) {
+        LogBackendError(error);
+        if (!land()) {
+            RunAll(*shared, false);
+            return;
+        }
+        RunAll(*shared, false);
+        if (error->code == EBackendError::StaleCloudCopy) {
+            OnStale();
+            return;
+        }
+        // Another device plays the shop now: there is nothing to send until this one has it back.
+        if (error->code == EBackendError::LeaseLost) {
+            g_Outbox = {};
+            return;
+        }
+        PlayFabSaveData::m_CopyWaits = true;
+        sendNext();
+    };
+    Backend().SaveCloudCopy(upload, {onResult, onError});
+}
+
+/// Adds the groups to the next copy, which leaves now unless one is on its way.
+void Ask(std::initializer_list<cloud::EGroup> groups, bool isWhole = false, OnDone onDone = {}) {
+    PlayFabSaveData::NoteShopPlayed();
+    if (!MaySend()) {
+        if (onDone)
+            onDone(false);
+        return;
+    }
+    g_Outbox.groups.insert(groups);
+    g_Outbox.isWhole |= isWhole;
+    if (onDone)
+        g_Outbox.onDone.push_back(std::move(onDone));
+    if (!IsInFlight())
+        Send(g_NextMode);
 }
 
 /// A copy of this account's that the device has saved past. Another account's copy is never judged by this device's
@@ -52,80 +223,75 @@ bool PlayFabSaveData::PlayerLoginIsValid() {
     return PlayFabLogin::PlayerLoginIsValid();
 }
 
+void PlayFabSaveData::NoteShopPlayed() {
+    // Before the gate the state is the one that the device last saved, unless the shop has opened without the backend.
+    if (PlayFabLogin::m_FinishedAllDataLoading || m_CopyWaits)
+        Player::m_HasPlayedSinceCloudCopy = true;
+}
+
 void PlayFabSaveData::SaveCloudData() {
-    if (!PlayFabLogin::m_FinishedAllDataLoading)
+    SaveCloudDataThen({});
+}
+
+void PlayFabSaveData::SaveCloudDataThen(std::function<void(bool taken)> onDone) {
+    if (!PlayFabLogin::m_FinishedAllDataLoading) {
+        NoteShopPlayed();
+        if (onDone)
+            onDone(false);
         return;
-    // Only a whole copy takes the place of one that waits; a failure of any part of it makes it wait again.
+    }
+    // Only a whole copy takes the place of one that waits; a failure of it makes it wait again.
     if (m_CloudLoadDataComplete && PlayerLoginIsValid() && std::exchange(m_CopyWaits, false))
         m_HasPointsToSend = true;
-    UpdateTimeStamp();
-    SaveImportantGameData();
-    SaveSpecialNPCData();
-    SaveCardData();
-    SaveStockDataToCloud();
-    SaveShelfData();
-    SaveQuestData();
-    SavePlayTableData();
-
-    KeyValues counters = cloud::Collect(Counters);
-    counters["GameVersion"] = Application::Version();
-    SetUserData(counters);
+    // The stamp goes first in the copy's keys only once the guide is over; the counters carry it anyway.
+    if (CPlayerData::m_HasFinishedTutorial)
+        Ask({Stamp, Important, ToDo, Visitors, DestinyTutorial, Cards, Stock, Shelves, Quests, PlayTables, Counters},
+            true, std::move(onDone));
+    else
+        Ask({Important, ToDo, Visitors, DestinyTutorial, Cards, Stock, Shelves, Quests, PlayTables, Counters}, true,
+            std::move(onDone));
     PlayFabLogin::RenewGemVoucher();
 }
 
 void PlayFabSaveData::UpdateTimeStamp() {
     if (CPlayerData::m_HasFinishedTutorial)
-        SaveGroups({Stamp});
+        Ask({Stamp});
 }
 
 void PlayFabSaveData::SaveImportantGameData() {
-    SaveGroups({Important, ToDo});
+    Ask({Important, ToDo});
 }
 
 void PlayFabSaveData::SaveSpecialNPCData() {
-    SaveGroups({Visitors, DestinyTutorial});
+    Ask({Visitors, DestinyTutorial});
 }
 
 void PlayFabSaveData::SaveCardData() {
-    SaveGroups({Cards});
+    Ask({Cards});
 }
 
 void PlayFabSaveData::SaveStockDataToCloud() {
-    SaveGroups({Stock});
+    Ask({Stock});
 }
 
 void PlayFabSaveData::SaveShelfData() {
-    SaveGroups({Shelves});
+    Ask({Shelves});
 }
 
 void PlayFabSaveData::SaveQuestData() {
-    SaveGroups({Quests});
+    Ask({Quests});
 }
 
 void PlayFabSaveData::SavePlayTableData() {
-    SaveGroups({PlayTables});
+    Ask({PlayTables});
 }
 
 void PlayFabSaveData::SaveTutorialData() {
-    SaveGroups({Tutorial});
+    Ask({Tutorial});
 }
 
 void PlayFabSaveData::SaveGhostCardData() {
-    SaveGroups({GhostCards});
-}
-
-void PlayFabSaveData::SetUserData(const KeyValues& data) {
-    if (!m_CloudLoadDataComplete || !PlayFabLogin::m_FinishedAllDataLoading || !PlayerLoginIsValid())
-        return;
-    const auto onSaved = [](const auto&) {
-        SetBackendShortOfRoom(false);
-        Log::Info("Successfully updated user data");
-        // The backend is back after an outage: the points earned meanwhile go with the copy, rather than wait for the
-        // next launch or a look at the ranking.
-        if (std::exchange(m_HasPointsToSend, false) && CPlayerData::m_GlobalPointCached > 0)
-            PlayFabLogin::Server_AddGlobalPoint(CPlayerData::m_GlobalPointCached);
-    };
-    Backend().UpdateUserData(data, MakeReply<Done>(onSaved, [](const BackendErrorPtr&) { m_CopyWaits = true; }));
+    Ask({GhostCards});
 }
 
 void PlayFabSaveData::ClearAllCloudData() {
@@ -143,19 +309,32 @@ void PlayFabSaveData::Init() {
 void PlayFabSaveData::LoadUserCloudData() {
     if (!PlayerLoginIsValid())
         return;
-    if (!CPlayerData::m_CanCloudLoad) {
+    // A device that has progress of its own reads the copy only when another device has saved past it.
+    const bool isBehind = Player::m_CloudVersion < PlayFabLogin::m_PlayLease.cloudVersion;
+    if (!CPlayerData::m_CanCloudLoad && !isBehind) {
         Log::Info("Skipped cloudload");
         LoadCloudDataComplete();
         return;
     }
     Log::Info("start cloudload");
     const auto onAnswer = [](const std::shared_ptr<const UserDataResult>& answer) {
+        if (!answer) {
+            std::exchange(CPlayerData::m_CanCloudLoad, false);
+            LoadCloudDataComplete();
+            return;
+        }
         // After a restart two loads can be in flight. The second must not undo what was played since the first.
-        const bool mayLoad = std::exchange(CPlayerData::m_CanCloudLoad, false) && answer;
-        if (mayLoad && IsOlderThanTheDevicesSave(answer->data))
+        if (!std::exchange(CPlayerData::m_CanCloudLoad, false)) {
+            TakeNewerCopy(answer->data);
+            return;
+        }
+        if (IsOlderThanTheDevicesSave(answer->data)) {
             Log::Info("Skipped cloudload: the device has saved since");
-        else if (mayLoad)
+        } else {
             cloud::Restore(answer->data);
+            Player::m_HasPlayedSinceCloudCopy = false;
+        }
+        Player::m_CloudVersion = VersionOf(answer->data);
         LoadCloudDataComplete();
     };
     const auto onError = [](const BackendErrorPtr&) {
@@ -166,8 +345,121 @@ void PlayFabSaveData::LoadUserCloudData() {
             LoadUserCloudData();
         }
     };
-    Backend().GetUserData(EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, cloud::RestoredKeys(),
+    Strings keys = cloud::RestoredKeys();
+    keys.insert(keys.end(), {cloud::kVersionKey, cloud::kSavedAtKey});
+    Backend().GetUserData(EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, keys,
                           MakeReply<UserDataResult>(onAnswer, onError));
+}
+
+void PlayFabSaveData::TakeNewerCopy(const KeyValues& copy) {
+    const int version = VersionOf(copy);
+    if (m_OtherCopy || version <= Player::m_CloudVersion) {
+        LoadCloudDataComplete();
+        return;
+    }
+    if (IsThisDevicesLastCopy(copy)) {
+        Log::Info("The cloud copy is the one this device sent last");
+        Player::m_CloudVersion = version;
+        Player::m_HasPlayedSinceCloudCopy = false;
+        LoadCloudDataComplete();
+        return;
+    }
+    // A save from before copies had versions may hold anything: its player chooses too.
+    if (!Player::m_HasPlayedSinceCloudCopy && Player::m_CloudVersion > 0) {
+        Log::Info("Loading the newer copy of another device");
+        ForgetAppliedGrants();
+        cloud::Restore(copy);
+        Player::m_CloudVersion = version;
+        LoadCloudDataComplete();
+        return;
+    }
+    Log::Info("Both this device and another have played since this one's copy");
+    m_OtherCopy = copy;
+    CEventManager::QueueEvent(CFabEvent_AskWhichShopToKeep());
+}
+
+bool PlayFabSaveData::IsThisDevicesLastCopy(const KeyValues& copy) {
+    KeyValues mine = cloud::Collect(Important);
+    for (const char* counter : {"m_SaveIndex", "m_SaveCycle"})
+        mine[counter] = cloud::Collect(Counters).at(counter);
+    return std::ranges::all_of(mine, [&](const auto& entry) {
+        const auto found = copy.find(entry.first);
+        return found != copy.end() && found->second == entry.second;
+    });
+}
+
+bool PlayFabSaveData::IsAskingWhichShop() {
+    return m_OtherCopy.has_value();
+}
+
+std::optional<cloud::ShopSummary> PlayFabSaveData::OtherShop() {
+    return m_OtherCopy ? std::optional(cloud::Summarize(*m_OtherCopy)) : std::nullopt;
+}
+
+void PlayFabSaveData::KeepThisShop() {
+    if (!std::exchange(m_OtherCopy, std::nullopt))
+        return;
+    Log::Info("Keeping this device's shop; the other is kept aside");
+    // Until the backend has taken it, every copy replaces the other shop's.
+    g_NextMode = ECloudSave::Replace;
+    if (!IsInFlight())
+        Send(g_NextMode);
+    LoadCloudDataComplete();
+}
+
+void PlayFabSaveData::KeepOtherShop() {
+    const std::optional<KeyValues> other = std::exchange(m_OtherCopy, std::nullopt);
+    if (!other)
+        return;
+    Log::Info("Keeping the other device's shop; this one is kept aside");
+    g_NextMode = ECloudSave::Newest;
+    // This shop's values leave before the other's replace them.
+    Send(ECloudSave::SetAside);
+    ForgetAppliedGrants();
+    cloud::Restore(*other);
+    Player::m_CloudVersion = VersionOf(*other);
+    Player::m_HasPlayedSinceCloudCopy = false;
+    LoadCloudDataComplete();
+}
+
+void PlayFabSaveData::ReadShopAside(std::function<void(std::optional<cloud::ShopSummary>)> onRead) {
+    if (!PlayerLoginIsValid()) {
+        onRead(std::nullopt);
+        return;
+    }
+    const auto onAnswer = [onRead](const std::shared_ptr<const UserDataResult>& answer) {
+        const bool isKept = answer && std::ranges::any_of(answer->data, [](const auto& entry) {
+                                return entry.first != cloud::kSavedAtKey && entry.first != cloud::kVersionKey;
+                            });
+        onRead(isKept ? std::optional(cloud::Summarize(answer->data)) : std::nullopt);
+    };
+    Strings keys = cloud::RestoredKeys();
+    keys.push_back(cloud::kSavedAtKey);
+    Backend().GetUserData(
+        EUserData::Aside, PlayFabLogin::m_PlayerPlayFabID, keys,
+        MakeReply<UserDataResult>(onAnswer, [onRead](const BackendErrorPtr&) { onRead(std::nullopt); }));
+}
+
+void PlayFabSaveData::TakeBackShopAside(std::function<void()> onFailed) {
+    // This shop goes aside in its place, with all that it holds.
+    SaveCloudDataThen([onFailed](bool isTaken) {
+        if (!isTaken) {
+            onFailed();
+            return;
+        }
+        const auto onSwapped = [onFailed](const std::shared_ptr<const CloudCopy>& copy) {
+            if (!copy) {
+                onFailed();
+                return;
+            }
+            Log::Info("The shop kept aside is the account's again");
+            // What this device played is in the copy that the swap set aside.
+            Player::m_HasPlayedSinceCloudCopy = false;
+            PlayFabLogin::m_PlayLease.cloudVersion = std::max(PlayFabLogin::m_PlayLease.cloudVersion, copy->version);
+            CGameManager::RestartGame();
+        };
+        Backend().SwapCloudCopy(MakeReply<CloudCopy>(onSwapped, [onFailed](const BackendErrorPtr&) { onFailed(); }));
+    });
 }
 
 void PlayFabSaveData::LoadCloudDataComplete() {
@@ -197,6 +489,7 @@ void PlayFabSaveData::EvaluateTimePassedOnce() {
 
 void PlayFabSaveData::ResetLoad() {
     m_PlayerHasLoggedIn = false;
+    m_OtherCopy.reset();
     m_CloudLoadDataComplete = false;
     m_LoadServerTimeComplete = false;
     m_LoadServerTimeEvaluated = false;

@@ -184,6 +184,7 @@ void PlayFabLogin::AcceptLogin(std::shared_ptr<const LoginResult> result) {
     m_LoginRetryWait = 0;
     m_LoginRetryCountdown = 0;
     m_LoginFailTryAgainAmount = 0;
+    m_PlayLease = result->lease;
     // Two tries can overlap, as when a restart begins one during a retry. The second has nothing to add.
     if (result->playerId == m_PlayerPlayFabID)
         return;

@@ -113,6 +113,8 @@ constexpr SavedMember kMembers[] = {
     {"m_IsRebornChecking", &State::m_IsRebornChecking},
     {"m_IsDeletingAccount", &State::m_IsDeletingAccount},
     {.name = "m_Grants", .field = &State::m_Grants, .fewestEntries = 0, .isNewer = true},
+    {.name = "m_CloudVersion", .field = &State::m_CloudVersion, .isNewer = true},
+    {.name = "m_HasPlayedSinceCloudCopy", .field = &State::m_HasPlayedSinceCloudCopy, .isNewer = true},
 };
 
 } // namespace

@@ -128,6 +128,11 @@ public:
     /// When the game last saved.
     static inline UtcTime m_LastLocalExitTime;
     static inline std::string m_LastLoginPlayfabID;
+    /// The version of the account's cloud copy that this shop was made from: the copy loaded, or the last one that the
+    /// backend took from this device.
+    static inline int m_CloudVersion = 0;
+    /// The shop has changed since the last copy that the backend took from it, as when it was played offline.
+    static inline bool m_HasPlayedSinceCloudCopy = false;
     /// The shop's name.
     static inline std::string m_PlayerName;
     static inline int m_PlayerRank = 0;
