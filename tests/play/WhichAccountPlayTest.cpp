@@ -118,6 +118,8 @@ TEST_F(WhichAccountPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlready) {
         game.Quit();
         return id;
     });
+    // The phone is put away for longer than its hold on the shop lasts, so that the tablet may play it.
+    m_Server->Restart(m_Server->Now() + std::chrono::minutes{2});
 
     m_Options.deviceId = "tablet";
     m_Options.dataFolder = m_Folder.Path() / "tablet";
@@ -150,6 +152,8 @@ TEST_F(WhichAccountPlayTest, TheQuestionOfMovingADeviceNamesBothShops) {
         ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
         Name(game, "Anns Cards");
     });
+    // Longer than the phone's hold on the shop lasts, so that the tablet may play it.
+    StayClosed(std::chrono::minutes{2});
 
     m_Options.deviceId = "tablet";
     m_Options.dataFolder = m_Folder.Path() / "tablet";

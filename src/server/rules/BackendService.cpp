@@ -4,10 +4,12 @@
 #include "platform/Time.h"
 #include "server/contract/Codec.h"
 #include "server/rules/Accounts.h"
+#include "server/rules/CloudCopies.h"
 #include "server/rules/CloudFunctions.h"
 #include "server/rules/Guilds.h"
 #include "server/rules/Leaderboard.h"
 #include "server/rules/News.h"
+#include "server/rules/PlayLease.h"
 #include "server/rules/PlayerData.h"
 #include "server/rules/ProfilePasswords.h"
 #include "server/rules/Sessions.h"
@@ -51,8 +53,10 @@ bool SpeaksVersion(std::string_view text) {
 
 op::TicketedLogin Handle(const Request& r, const op::Login::Params& p, const ProfileCheck& check) {
     r.session.launch = p.launch;
+    SetSessionDevice(r.session, p.device, p.identity);
     // A store holds one title, so the title id decides nothing here.
     LoginResult login = LogIn(r, p.identity, p.createAccount, check);
+    login.lease = TakeLeaseAtLogin(r);
     const bool isProven =
         check.outcome == ProfileCheck::EOutcome::Proven || check.outcome == ProfileCheck::EOutcome::New;
     if (isProven && !r.rules.voucherSecret.empty())
@@ -92,16 +96,16 @@ Done Handle(const Request& r, const op::UpdateUserData::Params& p) {
     return {};
 }
 
-CloudCopy Handle(const Request& /*r*/, const CloudUpload& /*p*/) {
-    throw Refusal(EBackendError::NotFound, "Cloud copies are not kept yet");
+CloudCopy Handle(const Request& r, const CloudUpload& p) {
+    return SaveCloudCopy(r, p);
 }
 
-CloudCopy Handle(const Request& /*r*/, const op::SwapCloudCopy::Params& /*p*/) {
-    throw Refusal(EBackendError::NotFound, "Cloud copies are not kept yet");
+CloudCopy Handle(const Request& r, const op::SwapCloudCopy::Params& /*p*/) {
+    return SwapCloudCopy(r);
 }
 
-PlayLease Handle(const Request& /*r*/, const op::Lease::Params& /*p*/) {
-    return {.isHeld = true};
+PlayLease Handle(const Request& r, const op::Lease::Params& p) {
+    return ServeLease(r, p.action);
 }
 
 Done Handle(const Request& r, const op::RemoveUserData::Params& p) {
@@ -190,7 +194,7 @@ Done Handle(const Request& r, const op::ChangeGuild::Params& p) {
 template <class Op>
 EAccess AccessOf(const typename Op::Params& params) {
     if constexpr (std::is_same_v<Op, op::GetUserData>)
-        return params.kind == EUserData::Writable ? EAccess::Read : EAccess::Change;
+        return params.kind == EUserData::ReadOnly ? EAccess::Change : EAccess::Read;
     else
         return Op::kIsRead ? EAccess::Read : EAccess::Change;
 }
@@ -260,7 +264,7 @@ WireAnswer BackendService::ServeAs(const StoreSource& store, const WireCall& cal
         if constexpr (std::is_same_v<Op, op::Login>) {
             // The new ticket is counted with the player's others from its first call.
             op::TicketedLogin opened;
-            WireAnswer answer = Transact(store, LabelOf(Op::kName, params), EAccess::Change, false, call.ticket,
+            WireAnswer answer = Transact(store, LabelOf(Op::kName, params), EAccess::Change, false, false, call.ticket,
                                          [&](const Request& request) {
                                              opened = Handle(request, params, check);
                                              return contract::Write(opened);
@@ -271,11 +275,13 @@ WireAnswer BackendService::ServeAs(const StoreSource& store, const WireCall& cal
             }
             return answer;
         } else {
-            return Transact(store, LabelOf(Op::kName, params), EAccess::Change, Op::kNeedsTicket, call.ticket,
+            return Transact(store, LabelOf(Op::kName, params), EAccess::Change, Op::kNeedsTicket, Op::kNeedsLease,
+                            call.ticket,
                             [&](const Request& request) { return contract::Write(Handle(request, params, check)); });
         }
     } else {
-        return Transact(store, LabelOf(Op::kName, params), AccessOf<Op>(params), Op::kNeedsTicket, call.ticket,
+        return Transact(store, LabelOf(Op::kName, params), AccessOf<Op>(params), Op::kNeedsTicket, Op::kNeedsLease,
+                        call.ticket,
                         [&params](const Request& request) { return contract::Write(Handle(request, params)); });
     }
 }
@@ -285,16 +291,16 @@ std::optional<WireAnswer> BackendService::CheckProfile(const StoreSource& store,
     if (!IsGameService(identity.kind) || m_Rules.takesProfilesOnTrust)
         return std::nullopt;
     if (identity.proof.password.empty() && !identity.proof.token.empty()) {
-        WireAnswer read =
-            Transact(store, call.operation, EAccess::Read, needsTicket, call.ticket, [&](const Request& request) {
-                check = CheckProfileToken(request, identity, m_Rules.voucherSecret);
-                return std::string();
-            });
+        WireAnswer read = Transact(store, call.operation, EAccess::Read, needsTicket, false, call.ticket,
+                                   [&](const Request& request) {
+                                       check = CheckProfileToken(request, identity, m_Rules.voucherSecret);
+                                       return std::string();
+                                   });
         return read.status == kSuccess ? std::nullopt : std::optional(std::move(read));
     }
     KeptPassword kept;
     WireAnswer counted =
-        Transact(store, call.operation, EAccess::Change, needsTicket, call.ticket, [&](const Request& request) {
+        Transact(store, call.operation, EAccess::Change, needsTicket, false, call.ticket, [&](const Request& request) {
             Require(m_Hasher != nullptr, EBackendError::NotAllowed, "This backend can't check a profile's password");
             kept = CountPasswordTry(request, identity, call.address);
             return std::string();
@@ -332,16 +338,17 @@ void BackendService::RunDueUpkeep(const StoreSource& source) const {
 }
 
 WireAnswer BackendService::Transact(const StoreSource& source, const std::string& label, EAccess access,
-                                    bool needsTicket, const std::string& ticket, const Work& work) const {
+                                    bool needsTicket, bool needsLease, const std::string& ticket,
+                                    const Work& work) const {
     // Whom the ticket belongs to, once the store has said so, whatever becomes of the call.
     std::string owner;
-    WireAnswer answer = Transact(source, label, access, needsTicket, ticket, work, owner);
+    WireAnswer answer = Transact(source, label, access, needsTicket, needsLease, ticket, work, owner);
     answer.playerId = std::move(owner);
     return answer;
 }
 
 WireAnswer BackendService::Transact(const StoreSource& source, const std::string& label, EAccess access,
-                                    bool needsTicket, const std::string& ticket, const Work& work,
+                                    bool needsTicket, bool needsLease, const std::string& ticket, const Work& work,
                                     std::string& owner) const {
     try {
         Store& store = source();
@@ -355,6 +362,9 @@ WireAnswer BackendService::Transact(const StoreSource& source, const std::string
                 Require(found.has_value(), EBackendError::NotLoggedIn, "Not logged in, or the login has expired");
                 session = std::move(*found);
                 owner = session.playerId;
+                // In the same transaction as the change, so that a lease taken meanwhile by another device is seen.
+                if (needsLease)
+                    RequireLease(store, session);
             }
             const std::int64_t changesBefore = store.TotalChanges();
             body = work({store, m_Rules, session, now});
@@ -371,7 +381,9 @@ WireAnswer BackendService::Transact(const StoreSource& source, const std::string
     } catch (const Refusal& refusal) {
         const int status = refusal.code == EBackendError::NotLoggedIn      ? BackendError::kStatusNotLoggedIn
                            : refusal.code == EBackendError::PlayerDataFull ? BackendError::kStatusNoRoom
-                                                                           : BackendError::kStatusRefused;
+                           : refusal.code == EBackendError::StaleCloudCopy || refusal.code == EBackendError::LeaseLost
+                               ? BackendError::kStatusConflict
+                               : BackendError::kStatusRefused;
         return Failure(refusal.code, status, fmt::format("{}: {}", label, refusal.what()));
     } catch (const StoreFull& error) {
         // Not the store's fault, and not over when a request is tried again: the game tells its player.

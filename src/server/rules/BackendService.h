@@ -31,7 +31,8 @@ public:
     /// the game-services profiles: without one, a sign-in to a profile is refused unless the rules take it on trust.
     BackendService(BackendRules rules, std::string storeName, const PasswordHasher* hasher = nullptr);
 
-    /// A refusal is status 400 and changes nothing; a call without a valid ticket 401, an operation that doesn't
+    /// A refusal is status 400 and changes nothing, or 409 when the account's shop has moved on without the caller's
+    /// device (LeaseLost, StaleCloudCopy); a call without a valid ticket 401, an operation that doesn't
     /// exist 404, a game that speaks an older contract 426; a store without room for a change 507, and a player's save
     /// past their quota too, with a code of its own; a store that fails otherwise 503, and any other fault 500.
     /// Reads run in read transactions. The answer names the ticket's player once the store has found them.
@@ -46,10 +47,12 @@ private:
     using Work = std::function<std::string(const Request&)>;
     template <class Op>
     contract::WireAnswer ServeAs(const StoreSource& store, const contract::WireCall& call) const;
+    /// `needsLease`: refused with LeaseLost unless the ticket's device holds its player's play lease.
     contract::WireAnswer Transact(const StoreSource& store, const std::string& label, EAccess access, bool needsTicket,
-                                  const std::string& ticket, const Work& work) const;
+                                  bool needsLease, const std::string& ticket, const Work& work) const;
     contract::WireAnswer Transact(const StoreSource& store, const std::string& label, EAccess access, bool needsTicket,
-                                  const std::string& ticket, const Work& work, std::string& owner) const;
+                                  bool needsLease, const std::string& ticket, const Work& work,
+                                  std::string& owner) const;
     void RunDueUpkeep(const StoreSource& store) const;
     /// Checks the password of a profile that a login or a link names, counting the try. Empty when the call may go on.
     std::optional<contract::WireAnswer> CheckProfile(const StoreSource& store, const contract::WireCall& call,

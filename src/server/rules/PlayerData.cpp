@@ -3,6 +3,7 @@
 #include "platform/Numeric.h"
 #include "platform/backend/Amounts.h"
 #include "server/rules/Accounts.h"
+#include "server/rules/CloudCopies.h"
 #include "server/rules/GemVoucher.h"
 #include "server/rules/Leaderboard.h"
 #include "server/rules/SpecialEvents.h"
@@ -128,12 +129,16 @@ std::int64_t StoredBytes(Store& db, const std::string& playerId) {
             ? "SELECT (SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ?), 0) "
               "FROM player_data WHERE player = ? AND section IN ('save', 'record')) + "
               "(SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ?), 0) "
+              "FROM aside_data WHERE player = ?) + "
+              "(SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + ?), 0) "
               "FROM shared_group_data WHERE writer = ?)"
             : "SELECT (SELECT COALESCE(SUM(octet_length(key) + octet_length(value) + ?), 0) "
               "FROM player_data WHERE player = ? AND section IN ('save', 'record')) + "
               "(SELECT COALESCE(SUM(octet_length(key) + octet_length(value) + ?), 0) "
+              "FROM aside_data WHERE player = ?) + "
+              "(SELECT COALESCE(SUM(octet_length(key) + octet_length(value) + ?), 0) "
               "FROM shared_group_data WHERE writer = ?)";
-    const auto row = db.First(sql, {kRowBytes, playerId, kRowBytes, playerId});
+    const auto row = db.First(sql, {kRowBytes, playerId, kRowBytes, playerId, kRowBytes, playerId});
     return row ? row->Int64(0) : 0;
 }
 
@@ -255,6 +260,8 @@ UserDataResult ReadUserData(const Request& request, EUserData kind, const std::s
     const bool isOwn = playerId == request.Caller();
     Require(isOwn || kind == EUserData::ReadOnly, EBackendError::NotAllowed, "A cloud save is private");
     RequireAccount(request, playerId);
+    if (kind == EUserData::Aside)
+        return ReadAside(request, keys);
     if (isOwn && kind == EUserData::ReadOnly) {
         PlayerRecord record(request);
         record.BeginDay();
@@ -265,6 +272,8 @@ UserDataResult ReadUserData(const Request& request, EUserData kind, const std::s
 
     const PlayerData data(request.db, playerId, kind == EUserData::Writable ? ESection::Save : ESection::Record);
     UserDataResult result{data.FindAll(keys)};
+    if (kind == EUserData::Writable)
+        AddKeptKeys(request, keys, result.data);
     // Another player's voucher would let its bearer take up the gems of an account that is gone.
     if (!isOwn)
         result.data.erase(std::string(kGemVoucherKey));
@@ -285,6 +294,7 @@ void RequireRoom(const Request& request, std::int64_t growth) {
 void WriteUserData(const Request& request, const KeyValues& values) {
     Require(values.size() <= BackendClient::kMaxKeysPerUpdate, EBackendError::InvalidRequest,
             "Too many keys in one update");
+    RequireWritableKeys(values);
     PlayerData save(request.db, request.Caller(), ESection::Save);
     Strings keys;
     std::int64_t growth = 0;

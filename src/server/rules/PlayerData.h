@@ -38,8 +38,8 @@ private:
     const char* m_Section;
 };
 
-/// What a player's save and record, and the values that they wrote into shared groups, take up in the store: each key
-/// and value, and what the store spends on a row beside them.
+/// What a player's save and record, the shop they keep aside, and the values that they wrote into shared groups, take
+/// up in the store: each key and value, and what the store spends on a row beside them.
 std::int64_t StoredBytes(Store& db, const std::string& playerId);
 /// What one key and value count for in StoredBytes.
 std::int64_t StoredBytes(std::string_view key, std::string_view value);

@@ -20,10 +20,15 @@ inline void Require(bool condition, EBackendError error, const char* message) {
         throw Refusal(error, message);
 }
 
-/// Who a request acts for: the player whose login ticket it carries, and the launch of the game that logged in.
+/// Who a request acts for: the player whose login ticket it carries, the launch of the game that logged in, and the
+/// device that it runs on.
 struct Session {
     std::string playerId; ///< Empty while logged out.
     std::string launch;
+    /// What stands for the device in the play lease (see DeviceOf). Empty for a ticket given before devices were kept.
+    std::string device;
+    /// What the device calls itself: "desktop", "browser", "android" or "ios".
+    std::string deviceKind;
 };
 
 struct Request {

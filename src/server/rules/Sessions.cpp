@@ -22,8 +22,9 @@ OpenedSession OpenSession(const Request& request) {
             "The launch id is empty or too long");
     OpenedSession opened{SecureRandomHex(kTicketBytes), ExpiryOfNew(request)};
     const std::int64_t expires = SecondsOf(opened.expires);
-    request.db.Execute("INSERT INTO sessions VALUES (?, ?, ?, ?)",
-                       {Sha256Hex(opened.ticket), session.playerId, session.launch, expires});
+    request.db.Execute(
+        "INSERT INTO sessions (ticket_hash, player, launch, expires, device, device_kind) VALUES (?, ?, ?, ?, ?, ?)",
+        {Sha256Hex(opened.ticket), session.playerId, session.launch, expires, session.device, session.deviceKind});
     // What the launch has been told lasts as long as its newest ticket.
     request.db.Execute("UPDATE told_time_away SET expires = ? WHERE launch = ?", {expires, session.launch});
     return opened;
@@ -32,10 +33,10 @@ OpenedSession OpenSession(const Request& request) {
 std::optional<Session> FindSession(Store& db, const std::string& ticket, ServerTime now) {
     if (ticket.empty())
         return std::nullopt;
-    const auto row = db.First("SELECT player, launch FROM sessions JOIN accounts ON player = id "
+    const auto row = db.First("SELECT player, launch, device, device_kind FROM sessions JOIN accounts ON player = id "
                               "WHERE ticket_hash = ? AND expires > ?",
                               {Sha256Hex(ticket), SecondsOf(now)});
-    return row ? std::optional(Session{row->Text(0), row->Text(1)}) : std::nullopt;
+    return row ? std::optional(Session{row->Text(0), row->Text(1), row->Text(2), row->Text(3)}) : std::nullopt;
 }
 
 bool TakeFirstTimeAwayTelling(const Request& request) {

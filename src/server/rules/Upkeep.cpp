@@ -1,6 +1,7 @@
 #include "server/rules/Upkeep.h"
 
 #include "platform/Time.h"
+#include "server/rules/CloudCopies.h"
 #include "server/rules/Leaderboard.h"
 #include "server/rules/ProfilePasswords.h"
 #include "server/rules/Vouchers.h"
@@ -62,6 +63,8 @@ UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now) {
     }
     if (db.TryExclusive("erase marked accounts"))
         done.erasedAccounts = EraseMarkedAccounts(db, now);
+    if (db.TryExclusive("erase old shops kept aside"))
+        done.erasedAsides = EraseOldAsides(db, now);
     if (db.TryExclusive("close seasons"))
         done.closedSeasons = CloseSeasons(db, rules.SeasonAt(now), now);
     return done;

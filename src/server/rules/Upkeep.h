@@ -1,5 +1,6 @@
 // Work that is done once for all players rather than in anybody's request: erasing the accounts whose grace has run
-// out, fixing the final places of each season that has ended, and sweeping away expired tickets.
+// out, fixing the final places of each season that has ended, erasing the shops kept aside too long, and sweeping away
+// expired tickets.
 #pragma once
 
 #include "server/rules/BackendRules.h"
@@ -11,11 +12,12 @@ class Store;
 struct UpkeepDone {
     int erasedAccounts = 0;
     int closedSeasons = 0;
+    int erasedAsides = 0;
 };
 
 /// The time that the upkeep goes by: the store's clock, which every process that shares the store reads alike, so that
 /// servers whose own clocks differ never undo each other's work. A clock that was set, as tests do, stands in for it.
-/// Inside the upkeep's transaction.
+/// The play lease and the cloud copy go by it too. Inside a transaction.
 ServerTime UpkeepTime(Store& db);
 
 /// Inside a transaction of its own. A login runs it first when a minute has gone since the last time its process did.

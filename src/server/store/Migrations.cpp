@@ -232,6 +232,38 @@ ALTER TABLE shared_group_data ADD COLUMN writer TEXT NOT NULL DEFAULT '';
 CREATE INDEX IF NOT EXISTS shared_group_data_by_writer ON shared_group_data (writer);
 )sql";
 
+// One shop for each account. The device that a ticket was given to, by its hash and the kind it calls itself; which
+// device plays the account's shop, and which asked to; the cloud copy's version and when it was written, and the shop
+// that a device chose not to keep, for a while.
+constexpr const char* kOneShop = R"sql(
+ALTER TABLE sessions ADD COLUMN device TEXT NOT NULL DEFAULT '';
+ALTER TABLE sessions ADD COLUMN device_kind TEXT NOT NULL DEFAULT '';
+CREATE TABLE IF NOT EXISTS play_leases (
+    player TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    holder TEXT NOT NULL,
+    holder_kind TEXT NOT NULL,
+    seen INTEGER NOT NULL,
+    asker TEXT NOT NULL,
+    asker_kind TEXT NOT NULL,
+    asked INTEGER NOT NULL,
+    ask_seen INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS cloud_copies (
+    player TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    version INTEGER NOT NULL,
+    saved INTEGER NOT NULL,
+    aside_saved INTEGER,
+    aside_since INTEGER
+);
+CREATE INDEX IF NOT EXISTS cloud_copies_by_aside ON cloud_copies (aside_since) WHERE aside_since IS NOT NULL;
+CREATE TABLE IF NOT EXISTS aside_data (
+    player TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (player, key)
+);
+)sql";
+
 void Replace(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
         text.replace(at, from.size(), to);
@@ -272,6 +304,7 @@ const Migration kMigrations[] = {
     {8, [](Store& store) { Run(store, kProfilePasswords); }},
     {9, [](Store& store) { Run(store, kVoucherAccounts); }},
     {10, [](Store& store) { Run(store, kGroupWriters); }},
+    {11, [](Store& store) { Run(store, kOneShop); }},
 };
 
 bool HasTable(Store& store, const char* name) {
