@@ -9,6 +9,9 @@
 #include "platform/scene/Scene.h"
 #include "shopfloor/inventory/InventoryBase.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <fstream>
 
 namespace ff {
@@ -65,7 +68,7 @@ TEST_F(CloudSaveTest, ProgressComesBackOnAnEmptyDevice) {
         P::m_HasFinishedTutorial = P::m_HasAncientArtifactBtmL = true;
         PlayFabSaveData::SaveTutorialData();
         game.Quit();
-        EXPECT_EQ(Sent("UpdateUserData"), 12);
+        EXPECT_EQ(Sent("SaveCloudCopy"), 12) << fmt::format("{}", fmt::join(m_Requests, " "));
         return progress();
     });
 

@@ -49,6 +49,8 @@ Outbox g_Outbox;
 int g_Sent = 0;
 std::optional<int> g_InFlight;
 int g_InFlightLogin = 0;
+/// Copies that a later one, sent while they were on their way, has made stale: their refusal says nothing.
+std::set<int> g_Overtaken;
 /// After the player has kept this device's shop over another's, until the backend has taken it.
 ECloudSave g_NextMode = ECloudSave::Newest;
 
@@ -87,7 +89,7 @@ Strings AppliedGrants() {
     return keys;
 }
 
-void Send(ECloudSave mode);
+void Send(ECloudSave mode, bool isOvertaking);
 
 void OnCopyTaken(const CloudCopy& copy, const Strings& grants, bool isWhole, ECloudSave mode) {
     if (mode == ECloudSave::SetAside)
@@ -115,12 +117,17 @@ void OnStale() {
     CGameManager::RestartGame();
 }
 
-void Send(ECloudSave mode) {
+void Send(ECloudSave mode, bool isOvertaking = false) {
     const bool isWhole = mode != ECloudSave::Newest || g_Outbox.isWhole;
     std::set<cloud::EGroup> groups = std::move(g_Outbox.groups);
     if (mode != ECloudSave::Newest)
         groups.insert(kAllGroups.begin(), kAllGroups.end());
     CloudUpload upload{.version = Player::m_CloudVersion, .mode = mode};
+    // The copy on its way makes the next version if it is taken, and this one takes the place of both.
+    if (isOvertaking && g_InFlight) {
+        g_Overtaken.insert(*g_InFlight);
+        ++upload.version;
+    }
     for (const cloud::EGroup group : groups)
         upload.values.merge(cloud::Collect(group));
     if (groups.contains(Counters))
@@ -143,9 +150,10 @@ void Send(ECloudSave mode) {
     };
     const auto sendNext = [] {
         if (!g_Outbox.groups.empty() && !IsInFlight() && MaySend())
-            Send(g_NextMode);
+            Send(g_NextMode, false);
     };
     const auto onResult = [=, grants = upload.grants](const std::shared_ptr<const CloudCopy>& copy) {
+        g_Overtaken.erase(sent);
         if (!land() || !copy) {
             RunAll(*shared, false);
             return;
@@ -167,7 +175,7 @@ void Send(ECloudSave mode) {
             return;
         }
         RunAll(*shared, false);
-        if (error->code == EBackendError::StaleCloudCopy) {
+        if (error->code == EBackendError::StaleCloudCopy && !g_Overtaken.erase(sent)) {
             OnStale();
             return;
         }
@@ -194,8 +202,11 @@ void Ask(std::initializer_list<cloud::EGroup> groups, bool isWhole = false, OnDo
     g_Outbox.isWhole |= isWhole;
     if (onDone)
         g_Outbox.onDone.push_back(std::move(onDone));
+    // The game may be stopped before the answer comes: what it saves as it leaves doesn't wait for it.
     if (!IsInFlight())
         Send(g_NextMode);
+    else if (PlayFabSaveData::m_IsLeaving && g_NextMode == ECloudSave::Newest)
+        Send(g_NextMode, true);
 }
 
 /// A copy of this account's that the device has saved past. Another account's copy is never judged by this device's
@@ -403,7 +414,7 @@ void PlayFabSaveData::KeepThisShop() {
     // Until the backend has taken it, every copy replaces the other shop's.
     g_NextMode = ECloudSave::Replace;
     if (!IsInFlight())
-        Send(g_NextMode);
+        Send(g_NextMode, false);
     LoadCloudDataComplete();
 }
 
@@ -414,7 +425,7 @@ void PlayFabSaveData::KeepOtherShop() {
     Log::Info("Keeping the other device's shop; this one is kept aside");
     g_NextMode = ECloudSave::Newest;
     // This shop's values leave before the other's replace them.
-    Send(ECloudSave::SetAside);
+    Send(ECloudSave::SetAside, false);
     ForgetAppliedGrants();
     cloud::Restore(*other);
     Player::m_CloudVersion = VersionOf(*other);

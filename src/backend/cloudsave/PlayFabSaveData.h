@@ -79,6 +79,8 @@ public:
     /// The shop has been played since the last copy that the backend took: its call failed, or the shop opened
     /// without the backend. The copy is sent again until it is taken, and the points earned meanwhile go with it.
     static inline bool m_CopyWaits = false;
+    /// The game saves as it is paused or closed, and may be stopped at any moment after.
+    static inline bool m_IsLeaving = false;
     /// A copy that waited is on its way: the points go once it has been taken.
     static inline bool m_HasPointsToSend = false;
 

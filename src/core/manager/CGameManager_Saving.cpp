@@ -238,7 +238,9 @@ void CGameManager::SaveBeforeLeaving() {
     bus.OnNotify(CEventPlayer_SettleRewards());
     bus.DeliverQueued();
     m_HasSavedGame = false;
+    PlayFabSaveData::m_IsLeaving = true;
     SaveGameData();
+    PlayFabSaveData::m_IsLeaving = false;
     SaveBackupData();
 }
 
