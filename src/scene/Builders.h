@@ -54,6 +54,7 @@ void BuildUpdatingOverlay(Stage& stage);
 void BuildAccountLinkPrompts(Stage& stage);
 void BuildKeepShopPrompt(Stage& stage);
 void BuildProfileSignIn(Stage& stage);
+void BuildPlayLeasePrompt(Stage& stage);
 
 // ---- services/
 void BuildAchievements(Stage& stage);

@@ -64,6 +64,7 @@ void BuildGameScene() {
     BuildUpdatingOverlay(stage);
     BuildTutorial(stage);
     BuildLoadingScreen(stage);
+    BuildPlayLeasePrompt(stage);
     BuildSupportPrompts(stage);
     BuildKeepShopPrompt(stage);
     BuildConsent(stage);

@@ -45,7 +45,12 @@ Reply<Result> MakeReply(decltype(Reply<Result>::onResult) onResult = {}, ErrorHa
             },
             [login, onError = std::move(onError)](const BackendErrorPtr& error) {
                 LogBackendError(error);
-                if (onError && login == PlayFabLogin::m_LoginSerial)
+                if (login != PlayFabLogin::m_LoginSerial)
+                    return;
+                // Whatever was asked, another device plays the shop now.
+                if (error->code == EBackendError::LeaseLost)
+                    PlayFabLogin::OnPlayLeaseLost();
+                if (onError)
                     onError(error);
             }};
 }

@@ -182,6 +182,7 @@ void Send(ECloudSave mode, bool isOvertaking = false) {
         // Another device plays the shop now: there is nothing to send until this one has it back.
         if (error->code == EBackendError::LeaseLost) {
             g_Outbox = {};
+            PlayFabLogin::OnPlayLeaseLost();
             return;
         }
         PlayFabSaveData::m_CopyWaits = true;
@@ -210,11 +211,14 @@ void Ask(std::initializer_list<cloud::EGroup> groups, bool isWhole = false, OnDo
 }
 
 /// A copy of this account's that the device has saved past. Another account's copy is never judged by this device's
-/// counter, and nor is one without a counter.
+/// save, and nor is one without a counter. A copy's version tells whether it is newer than the one the device has; a
+/// device that never had one taken compares the save counters.
 bool IsOlderThanTheDevicesSave(const KeyValues& copy) {
     const std::string& owner = CPlayerData::m_LastLoginPlayfabID;
     if (!owner.empty() && owner != PlayFabLogin::m_PlayerPlayFabID)
         return false;
+    if (Player::m_CloudVersion > 0)
+        return VersionOf(copy) <= Player::m_CloudVersion;
     const auto counter = [&](const char* key) {
         const auto found = copy.find(key);
         return found == copy.end() ? std::nullopt : ParseInt(found->second);

@@ -184,19 +184,28 @@ void PlayFabLogin::AcceptLogin(std::shared_ptr<const LoginResult> result) {
     m_LoginRetryWait = 0;
     m_LoginRetryCountdown = 0;
     m_LoginFailTryAgainAmount = 0;
-    m_PlayLease = result->lease;
     // Two tries can overlap, as when a restart begins one during a retry. The second has nothing to add.
     if (result->playerId == m_PlayerPlayFabID)
         return;
     m_PlayerPlayFabID = result->playerId;
+    m_PlayLease = result->lease;
+    // A backend that keeps no lease names no holder: the shop is this device's, as it always was.
+    if (!m_PlayLease.isHeld && m_PlayLease.holderKind.empty() && m_PlayLease.holderSeen == 0)
+        m_PlayLease.isHeld = true;
     // The store or the device's id was lost, not the save: the gems that the backend last vouched for go on in the new
     // account. The record is read once the backend has answered, and then holds them.
     if (const std::string voucher = Preferences::GetString(kGemVoucherKey);
         result->newlyCreated && !voucher.empty() && !IsStartFromSavePending())
         Preferences::SetString(kStartVoucherKey, voucher);
+    CEventManager::QueueEvent(CFabEvent_LoginSuccess(std::move(result)));
+    // While another device plays the shop, this one asks nothing of the backend but the lease.
+    if (HoldsPlayLease())
+        BeginPlay();
+}
+
+void PlayFabLogin::BeginPlay() {
     if (IsStartFromSavePending())
         SendStartFromSave();
-    CEventManager::QueueEvent(CFabEvent_LoginSuccess(std::move(result)));
     PF_LoginSuccessAll();
 }
 
@@ -365,6 +374,11 @@ void PlayFabLogin::LogoutAndRestart() {
 
 void PlayFabLogin::ForgetLogin() {
     m_PlayerPlayFabID.clear();
+    m_PlayLease = {};
+    m_IsAskingForLease = false;
+    m_HasShopMoved = false;
+    m_IsLeaseCallInFlight = false;
+    m_IsHandingOver = false;
     // The answers still in flight are dropped from here on, so nothing may go on waiting for one.
     ++m_LoginSerial;
     m_AttemptToGetServerTime = false;

@@ -60,6 +60,16 @@ public:
     /// The account's play lease as the backend last told it, with the cloud copy's newest version: from the login,
     /// and from each answer about the lease since.
     static inline PlayLease m_PlayLease;
+    /// While another device holds the lease the gate waits, and nothing but the lease is asked of the backend.
+    static bool HoldsPlayLease() { return m_PlayLease.isHeld; }
+    /// Play here: asks for the lease each second until it is this device's, and then opens the shop.
+    static void AskForPlayLease();
+    /// Play here is waiting for the other device to hand the shop over.
+    static inline bool m_IsAskingForLease = false;
+    /// The shop moved to another device while it played here, and stays stopped until Play here.
+    static inline bool m_HasShopMoved = false;
+    /// A change was refused because another device plays the shop now.
+    static void OnPlayLeaseLost();
     static inline std::string m_PlayerEntityID;
     /// Counts logouts, so that a late answer to an earlier login can be told apart.
     static inline int m_LoginSerial = 0;
@@ -183,6 +193,8 @@ private:
     void OnCreated() override;
     void OnActivated() override;
     void OnFrame() override;
+    /// Lets go of the lease, so that another device may play the shop at once.
+    void OnApplicationQuit() override;
 
     void CPlayer_OnReconnectLogin(const CFabEvent_ReconnectLogin& event);
     void CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);
@@ -196,6 +208,15 @@ private:
     static void ForgetLogin();
     static void LinkDeviceIfNew(const AccountInfo& account);
     void EvaluateGate();
+    /// The heartbeat while the shop plays, and the asks of Play here.
+    void EvaluatePlayLease();
+    void SendLease(ELeaseAction action);
+    void OnLeaseAnswer(ELeaseAction action, const PlayLease& lease);
+    /// Another device asked for the shop: the last copy goes, then the lease.
+    void HandOver();
+    static void StopShop();
+    /// The gate goes on once this device holds the lease.
+    void BeginPlay();
     void AskForMissingAnswers();
     static void OnRecordAndCloudLoaded();
     static void SettleGrants();
@@ -221,6 +242,10 @@ private:
     float m_ReLoginTimer = 0;
     float m_NewsGetTimer = 0;
     float m_GateWaitTimer = 0;
+    /// Seconds since the last call about the lease, and whether its answer is still to come.
+    static inline float m_LeaseTimer = 0;
+    static inline bool m_IsLeaseCallInFlight = false;
+    static inline bool m_IsHandingOver = false;
 
     // The gate's conditions, beside the login and the cloud load.
     static inline bool m_SuccessGetServerTime = false;

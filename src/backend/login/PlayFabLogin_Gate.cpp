@@ -40,6 +40,7 @@ void PlayFabLogin::OnFrame() {
     EvaluateLeaderboardReset();
     EvaluateLoginRetry();
     EvaluateStartFromSaveRetry();
+    EvaluatePlayLease();
 
     if (!m_FinishedAllDataLoading) {
         EvaluateGate();
@@ -59,8 +60,9 @@ void PlayFabLogin::OnFrame() {
 }
 
 void PlayFabLogin::EvaluateGate() {
+    const bool mayPlay = PlayerLoginIsValid() && HoldsPlayLease();
     const std::array<bool, m_LoadingSuccessMaxCount> conditions = {
-        PlayerLoginIsValid(),
+        mayPlay,
         m_SuccessGetServerTime,
         PlayFabSaveData::m_CloudLoadDataComplete,
         m_FinishGetUserReadOnlyData,
@@ -71,7 +73,7 @@ void PlayFabLogin::EvaluateGate() {
     };
     m_LoadingSuccessCount = static_cast<int>(std::ranges::count(conditions, true));
     if (m_LoadingSuccessCount < m_LoadingSuccessMaxCount) {
-        m_GateWaitTimer = PlayerLoginIsValid() ? m_GateWaitTimer + Time::Delta() : 0;
+        m_GateWaitTimer = mayPlay ? m_GateWaitTimer + Time::Delta() : 0;
         if (m_GateWaitTimer >= kSecondsBeforeAskingAgain)
             AskForMissingAnswers();
         return;
@@ -143,12 +145,13 @@ void PlayFabLogin::CloseGate() {
 
 void PlayFabLogin::RestartGame() {
     CloseGate();
-    if (PlayerLoginIsValid()) {
+    if (!PlayerLoginIsValid()) {
+        m_IsRestarting = true;
+    } else if (HoldsPlayLease()) {
         PlayFabSaveData::Init();
         PF_LoginSuccessAll();
-    } else {
-        m_IsRestarting = true;
     }
+    // Else the gate waits until Play here has the lease.
 }
 
 // The components of a reloaded scene wait for the signal that the old ones have had.

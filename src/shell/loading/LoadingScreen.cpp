@@ -80,6 +80,9 @@ void LoadingScreen::OnFirstFrame() {
 void LoadingScreen::OnFrame() {
     if (!GameInstance::m_CanStartLoadingScreen || m_DisabledScreen)
         return;
+    // Another device plays the shop: nothing loads until the player chooses to play here, however long that takes.
+    if (PlayFabLogin::PlayerLoginIsValid() && !PlayFabLogin::HoldsPlayLease())
+        return;
     if (m_SkipLoading) {
         HideLoadingScreen();
         return;
