@@ -9,7 +9,7 @@
 namespace ff {
 
 PlayTest::PlayTest() {
-    Log::SetThreshold(ELogLevel::Info);
+    Log::SetThreshold(ELogLevel::Warning);
     m_Options.dataFolder = m_Folder.Path() / "device";
     m_Options.seed = 1;
     m_Options.clock = ParseUtcTime("2027-03-02T09:00:00Z");

@@ -43,6 +43,8 @@ struct Outbox {
     /// waits.
     bool isWhole = false;
     std::vector<OnDone> onDone;
+    /// What was asked under an earlier login is that account's, and is not sent under this one.
+    int login = 0;
 };
 Outbox g_Outbox;
 /// Counts the copies sent. The copy in flight is the last one, unless the login it went with has ended.
@@ -199,6 +201,10 @@ void Ask(std::initializer_list<cloud::EGroup> groups, bool isWhole = false, OnDo
             onDone(false);
         return;
     }
+    if (g_Outbox.login != PlayFabLogin::m_LoginSerial) {
+        RunAll(g_Outbox.onDone, false);
+        g_Outbox = {.login = PlayFabLogin::m_LoginSerial};
+    }
     g_Outbox.groups.insert(groups);
     g_Outbox.isWhole |= isWhole;
     if (onDone)
@@ -234,8 +240,28 @@ void PlayFabSaveData::OnCreated() {
     KeepFirstInstance();
 }
 
+void PlayFabSaveData::OnActivated() {
+    if (Instance() == this)
+        CEventManager::ListenWhileActive(this, &PlayFabSaveData::OnFinishPlayfabDataLoading);
+}
+
+// The goods of the grants handed out at the gate are acknowledged with the first copy after it.
+void PlayFabSaveData::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& /*event*/) {
+    if (std::ranges::any_of(Player::m_Grants, &SavedGrant::isApplied))
+        SaveCloudData();
+}
+
 bool PlayFabSaveData::PlayerLoginIsValid() {
     return PlayFabLogin::PlayerLoginIsValid();
+}
+
+void PlayFabSaveData::SendWaitingCopy() {
+    if (!g_Outbox.groups.empty() && g_Outbox.login == PlayFabLogin::m_LoginSerial && PlayerLoginIsValid())
+        Send(g_NextMode, IsInFlight());
+}
+
+bool PlayFabSaveData::IsSendingCopy() {
+    return IsInFlight() || !g_Outbox.groups.empty();
 }
 
 void PlayFabSaveData::NoteShopPlayed() {
@@ -325,7 +351,9 @@ void PlayFabSaveData::LoadUserCloudData() {
     if (!PlayerLoginIsValid())
         return;
     // A device that has progress of its own reads the copy only when another device has saved past it.
-    const bool isBehind = Player::m_CloudVersion < PlayFabLogin::m_PlayLease.cloudVersion;
+    const std::string& owner = Player::m_LastLoginPlayfabID;
+    const bool isBehind = (owner.empty() || owner == PlayFabLogin::m_PlayerPlayFabID) &&
+                          Player::m_CloudVersion < PlayFabLogin::m_PlayLease.cloudVersion;
     if (!CPlayerData::m_CanCloudLoad && !isBehind) {
         Log::Info("Skipped cloudload");
         LoadCloudDataComplete();
@@ -349,7 +377,9 @@ void PlayFabSaveData::LoadUserCloudData() {
             cloud::Restore(answer->data);
             Player::m_HasPlayedSinceCloudCopy = false;
         }
+        // The state is this account's now, and so is the version, whatever the save said before.
         Player::m_CloudVersion = VersionOf(answer->data);
+        Player::m_LastLoginPlayfabID = PlayFabLogin::m_PlayerPlayFabID;
         LoadCloudDataComplete();
     };
     const auto onError = [](const BackendErrorPtr&) {

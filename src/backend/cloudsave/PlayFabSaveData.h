@@ -18,6 +18,8 @@
 
 namespace ff {
 
+struct CFabEvent_FinishPlayfabDataLoading;
+
 /// Both this device and another have played the account's shop since this device's copy: one of the two is kept.
 /// PlayFabSaveData::OtherShop tells the other one.
 struct CFabEvent_AskWhichShopToKeep : CEvent {};
@@ -40,6 +42,10 @@ public:
     /// and when no copy may be sent now.
     static void SaveCloudDataThen(std::function<void(bool taken)> onDone);
     static void ClearAllCloudData();
+    /// Sends at once what waits for the copy on its way, which the account's next version is then to come from.
+    static void SendWaitingCopy();
+    /// A copy is on its way to the backend, or waits to follow the one that is.
+    static bool IsSendingCopy();
     /// Before a save of the shop's state: that state is not in the cloud copy yet.
     static void NoteShopPlayed();
 
@@ -86,6 +92,8 @@ public:
 
 private:
     void OnCreated() override;
+    void OnActivated() override;
+    void OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& event);
 
     static void EvaluateTimePassedOnce();
     /// The newer copy that the gate has read, for a device whose version is older.
