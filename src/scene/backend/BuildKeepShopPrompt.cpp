@@ -10,7 +10,7 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec2 kPromptBody{940, 1200};
+constexpr Vec2 kPromptBody{940, 1000};
 constexpr float kMessageHeight = 130;
 constexpr float kFootnoteHeight = 100;
 const Place kKeep = Place::Bottom(0, 24, 380, 130);

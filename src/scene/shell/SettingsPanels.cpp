@@ -32,8 +32,8 @@ constexpr float kWaitingPulse = 0.04f;
 constexpr Vec2 kAccountPrompt{880, 910};
 const Place kTakeBackButton = Place::Top(0, 615, 700, 130);
 /// The shop kept aside: its summary on a card, and the question under it.
-constexpr Vec2 kTakeBackPrompt{880, 1040};
-constexpr float kAsideCard = 600;
+constexpr Vec2 kTakeBackPrompt{880, 980};
+constexpr float kAsideCard = 540;
 constexpr float kAccountLine = 150;
 constexpr float kAccountCaption = 46;
 constexpr float kAccountValue = 84;
