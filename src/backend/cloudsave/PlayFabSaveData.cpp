@@ -11,10 +11,14 @@
 #include "platform/Log.h"
 
 #include "platform/backend/Grants.h"
+#include "platform/storage/Preferences.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -65,6 +69,37 @@ bool MaySend() {
            PlayFabLogin::PlayerLoginIsValid();
 }
 
+/// Each copy names the device that wrote it and the save it was made at, so that a device that was stopped before it
+/// heard the answer knows its own copy at its next launch; and the copy that its shop was loaded from, so that a device
+/// knows whether another went on from its last copy. The device is named by a random mark of the installation, which
+/// tells nothing else of it.
+constexpr std::string_view kWriterKey = "CopyWrittenBy";
+constexpr std::string_view kBaseKey = "CopyLoadedFrom";
+constexpr std::string_view kWriterPreference = "CloudCopyWriter";
+
+std::string ThisDevicesMark() {
+    std::string mark = Preferences::GetString(kWriterPreference);
+    if (mark.empty()) {
+        constexpr std::size_t kDigits = 32;
+        std::random_device random;
+        std::uniform_int_distribution<int> digit(0, 15);
+        for (std::size_t index = 0; index < kDigits; ++index)
+            mark += "0123456789abcdef"[digit(random)];
+        Preferences::SetString(kWriterPreference, mark);
+    }
+    return mark;
+}
+
+/// This device's name for its save as it is now.
+std::string ThisSave() {
+    return fmt::format("{}:{}.{}", ThisDevicesMark(), Player::m_SaveCycle, Player::m_SaveIndex);
+}
+
+std::string TextOf(const KeyValues& copy, std::string_view key) {
+    const auto found = copy.find(std::string(key));
+    return found == copy.end() ? std::string() : found->second;
+}
+
 int VersionOf(const KeyValues& copy) {
     const auto found = copy.find(cloud::kVersionKey);
     const std::int64_t version = found == copy.end() ? 0 : cloud::WholeOrZero(found->second);
@@ -81,6 +116,14 @@ void RunAll(std::vector<OnDone>& onDone, bool isTaken) {
 /// still lists comes back with the next login's settling.
 void ForgetAppliedGrants() {
     std::erase_if(Player::m_Grants, [](const SavedGrant& grant) { return grant.isApplied; });
+}
+
+/// The shop is the copy's now.
+void TakeCopy(const KeyValues& copy) {
+    ForgetAppliedGrants();
+    cloud::Restore(copy);
+    Player::m_CloudCopyBase = TextOf(copy, kWriterKey);
+    Player::m_HasPlayedSinceCloudCopy = false;
 }
 
 Strings AppliedGrants() {
@@ -134,6 +177,8 @@ void Send(ECloudSave mode, bool isOvertaking = false) {
         upload.values.merge(cloud::Collect(group));
     if (groups.contains(Counters))
         upload.values["GameVersion"] = Application::Version();
+    upload.values[std::string(kWriterKey)] = ThisSave();
+    upload.values[std::string(kBaseKey)] = Player::m_CloudCopyBase;
     // Set aside, the copy's goods are not the account's: its grants stay unacknowledged.
     if (isWhole && mode != ECloudSave::SetAside)
         upload.grants = AppliedGrants();
@@ -371,12 +416,10 @@ void PlayFabSaveData::LoadUserCloudData() {
             TakeNewerCopy(answer->data);
             return;
         }
-        if (IsOlderThanTheDevicesSave(answer->data)) {
+        if (IsOlderThanTheDevicesSave(answer->data))
             Log::Info("Skipped cloudload: the device has saved since");
-        } else {
-            cloud::Restore(answer->data);
-            Player::m_HasPlayedSinceCloudCopy = false;
-        }
+        else
+            TakeCopy(answer->data);
         // The state is this account's now, and so is the version, whatever the save said before.
         Player::m_CloudVersion = VersionOf(answer->data);
         Player::m_LastLoginPlayfabID = PlayFabLogin::m_PlayerPlayFabID;
@@ -391,7 +434,7 @@ void PlayFabSaveData::LoadUserCloudData() {
         }
     };
     Strings keys = cloud::RestoredKeys();
-    keys.insert(keys.end(), {cloud::kVersionKey, cloud::kSavedAtKey});
+    keys.insert(keys.end(), {cloud::kVersionKey, cloud::kSavedAtKey, std::string(kWriterKey), std::string(kBaseKey)});
     Backend().GetUserData(EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, keys,
                           MakeReply<UserDataResult>(onAnswer, onError));
 }
@@ -402,18 +445,19 @@ void PlayFabSaveData::TakeNewerCopy(const KeyValues& copy) {
         LoadCloudDataComplete();
         return;
     }
+    // Only this device has saved since: what it played since goes with its next copy.
     if (IsThisDevicesLastCopy(copy)) {
         Log::Info("The cloud copy is the one this device sent last");
         Player::m_CloudVersion = version;
-        Player::m_HasPlayedSinceCloudCopy = false;
         LoadCloudDataComplete();
         return;
     }
-    // A save from before copies had versions may hold anything: its player chooses too.
-    if (!Player::m_HasPlayedSinceCloudCopy && Player::m_CloudVersion > 0) {
+    // The other device went on from this one's last copy, and this one has saved nothing since. A save from before
+    // copies had versions may hold anything: its player chooses.
+    const bool goesOnFromThisShop = TextOf(copy, kBaseKey) == ThisSave();
+    if (goesOnFromThisShop || (!Player::m_HasPlayedSinceCloudCopy && Player::m_CloudVersion > 0)) {
         Log::Info("Loading the newer copy of another device");
-        ForgetAppliedGrants();
-        cloud::Restore(copy);
+        TakeCopy(copy);
         Player::m_CloudVersion = version;
         LoadCloudDataComplete();
         return;
@@ -424,13 +468,7 @@ void PlayFabSaveData::TakeNewerCopy(const KeyValues& copy) {
 }
 
 bool PlayFabSaveData::IsThisDevicesLastCopy(const KeyValues& copy) {
-    KeyValues mine = cloud::Collect(Important);
-    for (const char* counter : {"m_SaveIndex", "m_SaveCycle"})
-        mine[counter] = cloud::Collect(Counters).at(counter);
-    return std::ranges::all_of(mine, [&](const auto& entry) {
-        const auto found = copy.find(entry.first);
-        return found != copy.end() && found->second == entry.second;
-    });
+    return TextOf(copy, kWriterKey).starts_with(ThisDevicesMark() + ":");
 }
 
 bool PlayFabSaveData::IsAskingWhichShop() {
@@ -460,10 +498,8 @@ void PlayFabSaveData::KeepOtherShop() {
     g_NextMode = ECloudSave::Newest;
     // This shop's values leave before the other's replace them.
     Send(ECloudSave::SetAside, false);
-    ForgetAppliedGrants();
-    cloud::Restore(*other);
+    TakeCopy(*other);
     Player::m_CloudVersion = VersionOf(*other);
-    Player::m_HasPlayedSinceCloudCopy = false;
     LoadCloudDataComplete();
 }
 

@@ -115,6 +115,7 @@ constexpr SavedMember kMembers[] = {
     {.name = "m_Grants", .field = &State::m_Grants, .fewestEntries = 0, .isNewer = true},
     {.name = "m_CloudVersion", .field = &State::m_CloudVersion, .isNewer = true},
     {.name = "m_HasPlayedSinceCloudCopy", .field = &State::m_HasPlayedSinceCloudCopy, .isNewer = true},
+    {.name = "m_CloudCopyBase", .field = &State::m_CloudCopyBase, .fewestEntries = 0, .isNewer = true},
 };
 
 } // namespace

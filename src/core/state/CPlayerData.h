@@ -133,6 +133,8 @@ public:
     static inline int m_CloudVersion = 0;
     /// The shop has changed since the last copy that the backend took from it, as when it was played offline.
     static inline bool m_HasPlayedSinceCloudCopy = false;
+    /// Which device's copy, at which save of it, this shop was last loaded from. Empty for a shop of this device's own.
+    static inline std::string m_CloudCopyBase;
     /// The shop's name.
     static inline std::string m_PlayerName;
     static inline int m_PlayerRank = 0;

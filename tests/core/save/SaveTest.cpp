@@ -84,7 +84,7 @@ TEST_F(SaveTest, EveryMemberHasItsOwnFieldAndSurvivesTheFormat) {
     std::set<SavedTypes::Field> fields;
     for (const SavedMember& member : SavedMembers())
         fields.insert(member.field);
-    EXPECT_EQ(fields.size(), 99u);
+    EXPECT_EQ(fields.size(), 100u);
     EXPECT_TRUE(DecodeSave(EncodeSave(ScrambledRecord())) == ScrambledRecord());
 }
 
@@ -104,7 +104,9 @@ TEST_F(SaveTest, AnOlderFileLacksOnlyTheNewerMembers) {
     EXPECT_TRUE(DecodeSave(without({"m_Grants"})) == expected);
     expected[FindSavedMember("m_CloudVersion")] = 0;
     expected[FindSavedMember("m_HasPlayedSinceCloudCopy")] = false;
-    EXPECT_TRUE(DecodeSave(without({"m_Grants", "m_CloudVersion", "m_HasPlayedSinceCloudCopy"})) == expected);
+    expected[FindSavedMember("m_CloudCopyBase")] = std::string();
+    EXPECT_TRUE(DecodeSave(without({"m_Grants", "m_CloudVersion", "m_HasPlayedSinceCloudCopy", "m_CloudCopyBase"})) ==
+                expected);
     EXPECT_THROW(DecodeSave(without({"m_UpgradeList"})), DataError);
     EXPECT_THROW(DecodeSave(without({"m_IsDeletingAccount"})), DataError);
 }

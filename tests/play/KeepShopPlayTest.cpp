@@ -1,0 +1,169 @@
+// One account, two devices that each played its shop: the one that comes back asks which shop to keep, the other is
+// kept aside, and the settings take it back. Each device is a process of its own on a server of the test's own.
+#include "backend/cloudsave/PlayFabSaveData.h"
+#include "backend/login/PlayFabLogin.h"
+#include "core/events/AccountEvents.h"
+#include "core/state/CPlayerData.h"
+#include "platform/input/Keyboard.h"
+#include "platform/text/Utf8.h"
+#include "support/EventSpy.h"
+#include "support/PlayTest.h"
+#include "support/ServerProcess.h"
+
+#include <chrono>
+#include <thread>
+
+namespace ff {
+namespace {
+
+using namespace std::chrono_literals;
+using P = CPlayerData;
+
+constexpr const char* kDialog = "ProfileSignIn/Prompt/Frame/Body/";
+constexpr const char* kKeep = "KeepShop/Prompt/Frame/Body/";
+constexpr const char* kAccount = "Settings/Account/Frame/Body/";
+constexpr const char* kPassword = "anns secret";
+constexpr int kPhoneFame = 1500;
+constexpr int kTabletFame = 2000;
+/// The server answers in real time; this bounds a wait for it, which is never a pause.
+constexpr auto kLongestRealWait = 120s;
+
+class KeepShopPlayTest : public PlayTest, public testing::WithParamInterface<bool> {
+protected:
+    KeepShopPlayTest()
+        : m_Server({.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(), .folder = m_Folder.Path()},
+                   *m_Options.clock) {
+        m_Options.backendAddress = m_Server.Address();
+        m_Options.profile = "ann";
+    }
+
+    void UseDevice(const std::string& name) {
+        m_Options.deviceId = name;
+        m_Options.dataFolder = m_Folder.Path() / name;
+    }
+
+    /// Runs the game at about the pace of the clock on the wall until `condition`, or fails.
+    static bool PlayUntil(Playtest& game, const std::function<bool()>& condition) {
+        for (const auto end = std::chrono::steady_clock::now() + kLongestRealWait;
+             std::chrono::steady_clock::now() < end;) {
+            if (condition())
+                return true;
+            const auto next = std::chrono::steady_clock::now() + 50ms;
+            game.Wait(0.05);
+            std::this_thread::sleep_until(next);
+        }
+        return false;
+    }
+
+    static void CloseAwayReport(Playtest& game) {
+        constexpr const char* kAwayReport = "AwayReport/Prompt";
+        ASSERT_TRUE(PlayUntil(game, [&] { return game.CanTap("Bar/Settings") || game.IsVisible(kAwayReport); }));
+        if (game.IsVisible(kAwayReport))
+            game.TapWhenReady(std::string(kAwayReport) + "/Frame/Close");
+    }
+
+    static void TypePassword(Playtest& game, const char* answer) {
+        game.TapWhenReady(std::string(kDialog) + "Password");
+        ASSERT_TRUE(game.WaitUntil([] { return Keyboard::IsVisible(); }, 5));
+        game.Type(kPassword);
+        ASSERT_TRUE(game.WaitUntil(
+            [&] { return Utf16Length(game.TextOf(std::string(kDialog) + "Password")) == Utf16Length(kPassword); }, 5));
+        game.TapWhenReady(std::string(kDialog) + answer);
+    }
+
+    /// Through the settings to the profile's dialog: "NewProfile" on the first device, "SignIn" on the next.
+    static void SignIn(Playtest& game, const char* answer) {
+        game.WaitForShop();
+        CloseAwayReport(game);
+        for (const char* path : {"Bar/Settings", "Buttons/GameServices", "Link/Frame/Body/Confirm"})
+            game.TapWhenReady(path);
+        TypePassword(game, answer);
+    }
+
+    /// Once the shop plays on the account's copy, and everything asked has been sent.
+    static bool Settles(Playtest& game) {
+        return PlayUntil(game, [] {
+            return PlayFabLogin::m_FinishedAllDataLoading && PlayFabSaveData::m_CloudLoadDataComplete &&
+                   !PlayFabSaveData::IsSendingCopy();
+        });
+    }
+
+    ServerProcess m_Server;
+};
+
+// The phone plays offline at the end, the tablet plays on the account's copy meanwhile. The phone asks when it is back.
+TEST_P(KeepShopPlayTest, ADeviceThatPlayedOfflineKeepsEitherShopAndTakesTheOtherBack) {
+    const bool keepsThisOne = GetParam();
+    UseDevice("phone");
+    Launch([&](Playtest& game) {
+        const EventSpy<CFabEvent_LinkGameServiceCallback> linked;
+        SignIn(game, "NewProfile");
+        ASSERT_TRUE(PlayUntil(game, [&] { return linked.Count() > 0; }));
+        P::m_FamePoint = 1000;
+        PlayFabSaveData::SaveCloudData();
+        ASSERT_TRUE(Settles(game));
+        game.SetNetwork(false);
+        P::m_FamePoint = kPhoneFame;
+        game.Quit();
+    });
+    // The phone's hold on the shop lapses, as it went without a word.
+    m_Server.Restart(m_Server.Now() + 2min);
+
+    UseDevice("tablet");
+    Launch([&](Playtest& game) {
+        SignIn(game, "SignIn");
+        ASSERT_TRUE(PlayUntil(game, [] { return P::m_FamePoint == 1000 && PlayFabLogin::m_FinishedAllDataLoading; }))
+            << "the tablet plays the account's shop";
+        P::m_FamePoint = kTabletFame;
+        game.Quit();
+    });
+
+    UseDevice("phone");
+    Playtest& phone = Game();
+    ASSERT_TRUE(PlayUntil(phone, [&] {
+        if (phone.CanTap(std::string(kDialog) + "Password"))
+            TypePassword(phone, "SignIn");
+        return phone.CanTap(std::string(kKeep) + "ThisDevice/Keep");
+    })) << "both have played since the phone's copy";
+    EXPECT_TRUE(phone.Shows("Your shop was saved on another device since."));
+    EXPECT_EQ(phone.TextOf(std::string(kKeep) + "ThisDevice/Fame/Label"), std::to_string(kPhoneFame));
+    EXPECT_EQ(phone.TextOf(std::string(kKeep) + "OtherDevice/Fame/Label"), std::to_string(kTabletFame));
+    EXPECT_FALSE(PlayFabLogin::m_FinishedAllDataLoading) << "nothing plays before the answer";
+
+    phone.TapWhenReady(std::string(kKeep) + (keepsThisOne ? "ThisDevice/Keep" : "OtherDevice/Keep"));
+    ASSERT_TRUE(Settles(phone));
+    const int kept = keepsThisOne ? kPhoneFame : kTabletFame;
+    const int aside = keepsThisOne ? kTabletFame : kPhoneFame;
+    EXPECT_EQ(P::m_FamePoint, kept);
+
+    CloseAwayReport(phone);
+    for (const char* path : {"Bar/Settings", "Rows/Shop"})
+        phone.TapWhenReady(path);
+    ASSERT_TRUE(PlayUntil(phone, [&] { return phone.CanTap(std::string(kAccount) + "TakeBack"); }))
+        << "the shop that wasn't kept waits aside";
+    phone.TapWhenReady(std::string(kAccount) + "TakeBack");
+    EXPECT_EQ(phone.TextOf("Settings/TakeBack/Frame/Body/Shop/Fame/Label"), std::to_string(aside));
+    phone.TapWhenReady("Settings/TakeBack/Frame/Body/Confirm");
+    ASSERT_TRUE(PlayUntil(phone, [&] { return P::m_FamePoint == aside && PlayFabLogin::m_FinishedAllDataLoading; }))
+        << "the game restarts with the shop taken back";
+    ASSERT_TRUE(Settles(phone));
+    phone.Quit();
+
+    UseDevice("tablet");
+    m_Server.Restart(m_Server.Now() + 2min);
+    Launch([&](Playtest& game) {
+        ASSERT_TRUE(PlayUntil(game, [&] {
+            if (game.CanTap(std::string(kDialog) + "Password"))
+                TypePassword(game, "SignIn");
+            return PlayFabLogin::m_FinishedAllDataLoading || game.IsVisible("KeepShop/Prompt");
+        }));
+        EXPECT_FALSE(game.IsVisible("KeepShop/Prompt")) << "the tablet hasn't played since its copy";
+        EXPECT_EQ(P::m_FamePoint, aside) << "the shop taken back is the account's on every device";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Choosing, KeepShopPlayTest, testing::Bool(),
+                         [](const auto& each) { return each.param ? "ThisShop" : "TheOtherShop"; });
+
+} // namespace
+} // namespace ff
