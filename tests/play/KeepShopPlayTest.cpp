@@ -1,16 +1,19 @@
 // One account, two devices that each played its shop: the one that comes back asks which shop to keep, the other is
 // kept aside, and the settings take it back. Each device is a process of its own on a server of the test's own.
+#include "backend/calls/Requests.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AccountEvents.h"
 #include "core/state/CPlayerData.h"
 #include "platform/input/Keyboard.h"
 #include "platform/text/Utf8.h"
+#include "playtest/ChildLaunch.h"
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
 #include "support/ServerProcess.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace ff {
@@ -28,9 +31,9 @@ constexpr int kTabletFame = 2000;
 /// The server answers in real time; this bounds a wait for it, which is never a pause.
 constexpr auto kLongestRealWait = 120s;
 
-class KeepShopPlayTest : public PlayTest, public testing::WithParamInterface<bool> {
+class TwoDevicesTest : public PlayTest {
 protected:
-    KeepShopPlayTest()
+    TwoDevicesTest()
         : m_Server({.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(), .folder = m_Folder.Path()},
                    *m_Options.clock) {
         m_Options.backendAddress = m_Server.Address();
@@ -88,8 +91,85 @@ protected:
         });
     }
 
+    /// Waits for the other process, which has no frames of this one's to wait by.
+    static bool Until(const std::function<bool()>& condition) {
+        for (const auto end = std::chrono::steady_clock::now() + kLongestRealWait;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms))
+            if (condition())
+                return true;
+        return false;
+    }
+
+    /// The account's cloud copy as the backend has it.
+    static KeyValues CloudCopy(Playtest& game, const Strings& keys) {
+        std::optional<KeyValues> copy;
+        Backend().GetUserData(
+            EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, keys,
+            MakeReply<UserDataResult>([&](const auto& answer) { copy = answer ? answer->data : KeyValues(); }));
+        EXPECT_TRUE(PlayUntil(game, [&] { return copy.has_value(); }));
+        return copy.value_or(KeyValues());
+    }
+
     ServerProcess m_Server;
 };
+
+class KeepShopPlayTest : public TwoDevicesTest, public testing::WithParamInterface<bool> {};
+
+/// What the phone's process tells the tablet's.
+struct Told {
+    bool isPlaying = false;
+    bool hasMoved = false;
+    bool hasTabletSaved = false;
+    bool hasQuit = false;
+};
+
+// The phone is left open while the tablet takes the shop and plays it. The phone is told, and what it does before it
+// quits, last of the two, changes nothing in the account's copy.
+TEST_F(TwoDevicesTest, ADeviceLeftOpenWhileTheOtherPlaysQuitsLastAndChangesNothing) {
+    const SharedValue<Told> told;
+    UseDevice("phone");
+    const ChildLaunch phoneProcess([&] {
+        Playtest& game = Game();
+        const EventSpy<CFabEvent_LinkGameServiceCallback> linked;
+        SignIn(game, "NewProfile");
+        EXPECT_TRUE(PlayUntil(game, [&] { return linked.Count() > 0; }));
+        P::m_FamePoint = 1000;
+        PlayFabSaveData::SaveCloudData();
+        EXPECT_TRUE(Settles(game));
+        told->isPlaying = true;
+        EXPECT_TRUE(PlayUntil(game, [&] {
+            return game.Shows("Your shop moved to another device.") ||
+                   game.Shows("Your shop was saved on another device since.");
+        })) << "the phone tells its player";
+        told->hasMoved = true;
+        EXPECT_TRUE(PlayUntil(game, [&] { return told->hasTabletSaved; }));
+        P::m_FamePoint = 1500;
+        PlayFabSaveData::SaveCloudData();
+        game.Quit();
+        told->hasQuit = true;
+        return !HasFailure();
+    });
+    ASSERT_TRUE(Until([&] { return told->isPlaying; })) << "the phone never played";
+
+    UseDevice("tablet");
+    Playtest& tablet = Game();
+    SignIn(tablet, "SignIn");
+    ASSERT_TRUE(PlayUntil(tablet, [&] { return tablet.CanTap("PlayLease/Elsewhere/Frame/Body/PlayHere"); }));
+    tablet.TapWhenReady("PlayLease/Elsewhere/Frame/Body/PlayHere");
+    ASSERT_TRUE(PlayUntil(tablet, [] { return P::m_FamePoint == 1000 && PlayFabLogin::m_FinishedAllDataLoading; }))
+        << "the tablet plays the phone's shop";
+    P::m_FamePoint = 3000;
+    PlayFabSaveData::SaveCloudData();
+    ASSERT_TRUE(Settles(tablet));
+    const Strings keys = {"m_FamePoint", cloud::kVersionKey};
+    const KeyValues before = CloudCopy(tablet, keys);
+    EXPECT_EQ(before.at("m_FamePoint"), "3000");
+    told->hasTabletSaved = true;
+
+    ASSERT_TRUE(Until([&] { return told->hasQuit; }));
+    EXPECT_TRUE(phoneProcess.Wait().isClean) << "the phone's part failed or had a fault";
+    EXPECT_EQ(CloudCopy(tablet, keys), before) << "the phone's last copy changed nothing";
+}
 
 // The phone plays offline at the end, the tablet plays on the account's copy meanwhile. The phone asks when it is back.
 TEST_P(KeepShopPlayTest, ADeviceThatPlayedOfflineKeepsEitherShopAndTakesTheOtherBack) {
