@@ -8,6 +8,8 @@
 #include "platform/input/Keyboard.h"
 #include "platform/text/Utf8.h"
 #include "playtest/ChildLaunch.h"
+#include "playtest/ScreenReader.h"
+#include "platform/ui/Label.h"
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
 #include "support/ServerProcess.h"
@@ -195,6 +197,8 @@ TEST_P(KeepShopPlayTest, ADeviceThatPlayedOfflineKeepsEitherShopAndTakesTheOther
         ASSERT_TRUE(PlayUntil(game, [] { return P::m_FamePoint == 1000 && PlayFabLogin::m_FinishedAllDataLoading; }))
             << "the tablet plays the account's shop";
         P::m_FamePoint = kTabletFame;
+        PlayFabSaveData::SaveCloudData();
+        ASSERT_TRUE(Settles(game));
         game.Quit();
     });
 
@@ -204,10 +208,15 @@ TEST_P(KeepShopPlayTest, ADeviceThatPlayedOfflineKeepsEitherShopAndTakesTheOther
         if (phone.CanTap(std::string(kDialog) + "Password"))
             TypePassword(phone, "SignIn");
         return phone.CanTap(std::string(kKeep) + "ThisDevice/Keep");
-    })) << "both have played since the phone's copy";
+    })) << "both have played since the phone's copy" << [] {
+        std::string texts;
+        for (const Label* label : ScreenReader::VisibleLabels())
+            texts += label->GetText().Str() + " | ";
+        return texts;
+    }();
     EXPECT_TRUE(phone.Shows("Your shop was saved on another device since."));
-    EXPECT_EQ(phone.TextOf(std::string(kKeep) + "ThisDevice/Fame/Label"), std::to_string(kPhoneFame));
-    EXPECT_EQ(phone.TextOf(std::string(kKeep) + "OtherDevice/Fame/Label"), std::to_string(kTabletFame));
+    EXPECT_EQ(phone.TextOf(std::string(kKeep) + "ThisDevice/Fame/Amount"), std::to_string(kPhoneFame));
+    EXPECT_EQ(phone.TextOf(std::string(kKeep) + "OtherDevice/Fame/Amount"), std::to_string(kTabletFame));
     EXPECT_FALSE(PlayFabLogin::m_FinishedAllDataLoading) << "nothing plays before the answer";
 
     phone.TapWhenReady(std::string(kKeep) + (keepsThisOne ? "ThisDevice/Keep" : "OtherDevice/Keep"));
@@ -222,7 +231,7 @@ TEST_P(KeepShopPlayTest, ADeviceThatPlayedOfflineKeepsEitherShopAndTakesTheOther
     ASSERT_TRUE(PlayUntil(phone, [&] { return phone.CanTap(std::string(kAccount) + "TakeBack"); }))
         << "the shop that wasn't kept waits aside";
     phone.TapWhenReady(std::string(kAccount) + "TakeBack");
-    EXPECT_EQ(phone.TextOf("Settings/TakeBack/Frame/Body/Shop/Fame/Label"), std::to_string(aside));
+    EXPECT_EQ(phone.TextOf("Settings/TakeBack/Frame/Body/Shop/Fame/Amount"), std::to_string(aside));
     phone.TapWhenReady("Settings/TakeBack/Frame/Body/Confirm");
     ASSERT_TRUE(PlayUntil(phone, [&] { return P::m_FamePoint == aside && PlayFabLogin::m_FinishedAllDataLoading; }))
         << "the game restarts with the shop taken back";
