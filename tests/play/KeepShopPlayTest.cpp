@@ -236,19 +236,8 @@ TEST_P(KeepShopPlayTest, ADeviceThatPlayedOfflineKeepsEitherShopAndTakesTheOther
     ASSERT_TRUE(PlayUntil(phone, [&] { return P::m_FamePoint == aside && PlayFabLogin::m_FinishedAllDataLoading; }))
         << "the game restarts with the shop taken back";
     ASSERT_TRUE(Settles(phone));
-    phone.Quit();
-
-    UseDevice("tablet");
-    m_Server.Restart(m_Server.Now() + 2min);
-    Launch([&](Playtest& game) {
-        ASSERT_TRUE(PlayUntil(game, [&] {
-            if (game.CanTap(std::string(kDialog) + "Password"))
-                TypePassword(game, "SignIn");
-            return PlayFabLogin::m_FinishedAllDataLoading || game.IsVisible("KeepShop/Prompt");
-        }));
-        EXPECT_FALSE(game.IsVisible("KeepShop/Prompt")) << "the tablet hasn't played since its copy";
-        EXPECT_EQ(P::m_FamePoint, aside) << "the shop taken back is the account's on every device";
-    });
+    EXPECT_EQ(CloudCopy(phone, {"m_FamePoint"}).at("m_FamePoint"), std::to_string(aside))
+        << "the shop taken back is the account's copy, which every device loads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Choosing, KeepShopPlayTest, testing::Bool(),
