@@ -7,9 +7,9 @@
 #include "core/state/CPlayerData.h"
 #include "platform/input/Keyboard.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/Label.h"
 #include "playtest/ChildLaunch.h"
 #include "playtest/ScreenReader.h"
-#include "platform/ui/Label.h"
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
 #include "support/ServerProcess.h"
@@ -204,16 +204,18 @@ TEST_P(KeepShopPlayTest, ADeviceThatPlayedOfflineKeepsEitherShopAndTakesTheOther
 
     UseDevice("phone");
     Playtest& phone = Game();
-    ASSERT_TRUE(PlayUntil(phone, [&] {
-        if (phone.CanTap(std::string(kDialog) + "Password"))
-            TypePassword(phone, "SignIn");
-        return phone.CanTap(std::string(kKeep) + "ThisDevice/Keep");
-    })) << "both have played since the phone's copy" << [] {
-        std::string texts;
-        for (const Label* label : ScreenReader::VisibleLabels())
-            texts += label->GetText().Str() + " | ";
-        return texts;
-    }();
+    ASSERT_TRUE(PlayUntil(phone,
+                          [&] {
+                              if (phone.CanTap(std::string(kDialog) + "Password"))
+                                  TypePassword(phone, "SignIn");
+                              return phone.CanTap(std::string(kKeep) + "ThisDevice/Keep");
+                          }))
+        << "both have played since the phone's copy" << [] {
+               std::string texts;
+               for (const Label* label : ScreenReader::VisibleLabels())
+                   texts += label->GetText().Str() + " | ";
+               return texts;
+           }();
     EXPECT_TRUE(phone.Shows("Your shop was saved on another device since."));
     EXPECT_EQ(phone.TextOf(std::string(kKeep) + "ThisDevice/Fame/Amount"), std::to_string(kPhoneFame));
     EXPECT_EQ(phone.TextOf(std::string(kKeep) + "OtherDevice/Fame/Amount"), std::to_string(kTabletFame));

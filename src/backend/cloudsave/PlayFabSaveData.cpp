@@ -55,6 +55,8 @@ Outbox g_Outbox;
 int g_Sent = 0;
 std::optional<int> g_InFlight;
 int g_InFlightLogin = 0;
+/// The shop kept aside has been swapped in: the next load takes it, even where it is a copy of this device's own.
+bool g_TakesNextCopy = false;
 /// Copies that a later one, sent while they were on their way, has made stale: their refusal says nothing.
 std::set<int> g_Overtaken;
 /// After the player has kept this device's shop over another's, until the backend has taken it.
@@ -445,6 +447,13 @@ void PlayFabSaveData::TakeNewerCopy(const KeyValues& copy) {
         LoadCloudDataComplete();
         return;
     }
+    if (std::exchange(g_TakesNextCopy, false)) {
+        Log::Info("Loading the shop taken back");
+        TakeCopy(copy);
+        Player::m_CloudVersion = version;
+        LoadCloudDataComplete();
+        return;
+    }
     // Only this device has saved since: what it played since goes with its next copy.
     if (IsThisDevicesLastCopy(copy)) {
         Log::Info("The cloud copy is the one this device sent last");
@@ -537,6 +546,7 @@ void PlayFabSaveData::TakeBackShopAside(std::function<void()> onFailed) {
             // What this device played is in the copy that the swap set aside.
             Player::m_HasPlayedSinceCloudCopy = false;
             PlayFabLogin::m_PlayLease.cloudVersion = std::max(PlayFabLogin::m_PlayLease.cloudVersion, copy->version);
+            g_TakesNextCopy = true;
             CGameManager::RestartGame();
         };
         Backend().SwapCloudCopy(MakeReply<CloudCopy>(onSwapped, [onFailed](const BackendErrorPtr&) { onFailed(); }));
