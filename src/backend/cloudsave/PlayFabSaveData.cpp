@@ -149,11 +149,9 @@ void OnCopyTaken(const CloudCopy& copy, const Strings& grants, bool isWhole, ECl
     std::erase_if(Player::m_Grants, [&](const SavedGrant& grant) {
         return grant.isApplied && std::ranges::find(grants, grant.key) != grants.end();
     });
+    // The next save keeps both. A device stopped before it knows its own copy by the save that the copy names.
     if (isWhole && g_Outbox.groups.empty())
         Player::m_HasPlayedSinceCloudCopy = false;
-    // The version is kept at once: a device that is stopped now has not played since this copy.
-    if (CGameManager::CanSave())
-        CGameManager::Instance()->SaveForBackend();
 }
 
 /// Another device has saved since this one's copy was made. The gate decides again, as at a launch.
