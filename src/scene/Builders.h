@@ -52,6 +52,7 @@ void BuildLeaderboard(Stage& stage);
 void BuildMonthlyReward(Stage& stage);
 void BuildUpdatingOverlay(Stage& stage);
 void BuildAccountLinkPrompts(Stage& stage);
+void BuildKeepShopPrompt(Stage& stage);
 void BuildProfileSignIn(Stage& stage);
 void BuildPlayLeasePrompt(Stage& stage);
 

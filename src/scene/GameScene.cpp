@@ -66,6 +66,7 @@ void BuildGameScene() {
     BuildLoadingScreen(stage);
     BuildPlayLeasePrompt(stage);
     BuildSupportPrompts(stage);
+    BuildKeepShopPrompt(stage);
     BuildConsent(stage);
     BuildExitPrompts(stage);
     BuildProfileSignIn(stage);

@@ -46,7 +46,7 @@ TEST_F(CloudSaveTest, ProgressComesBackOnAnEmptyDevice) {
         std::string text;
         for (int group = 0; group <= static_cast<int>(cloud::EGroup::GhostCards); ++group) {
             for (const auto& [key, value] : cloud::Collect(static_cast<cloud::EGroup>(group))) {
-                if (key.find("Time") == std::string::npos && !key.starts_with("m_Save"))
+                if (key.find("Time") == std::string::npos && !key.starts_with("m_Save") && key != "m_PlayerName")
                     text += key + "=" + value + "\n";
             }
         }
@@ -65,7 +65,9 @@ TEST_F(CloudSaveTest, ProgressComesBackOnAnEmptyDevice) {
         P::m_HasFinishedTutorial = P::m_HasAncientArtifactBtmL = true;
         PlayFabSaveData::SaveTutorialData();
         game.Quit();
-        EXPECT_EQ(Sent("UpdateUserData"), 12);
+        // The guide's copy, and the whole one that the quit sends without waiting for the guide's answer.
+        EXPECT_EQ(Sent("SaveCloudCopy"), 2);
+        EXPECT_EQ(Sent("UpdateUserData"), 0);
         return progress();
     });
 
@@ -77,13 +79,13 @@ TEST_F(CloudSaveTest, ProgressComesBackOnAnEmptyDevice) {
     EXPECT_EQ(P::m_StockTimerList[0], 2);
     EXPECT_EQ(P::m_StockTimerList[1], 4);
     EXPECT_FALSE(P::m_CanCloudLoad);
-    EXPECT_EQ(cloud::RestoredKeys().size(), 55U);
+    EXPECT_EQ(cloud::RestoredKeys().size(), 56U);
 }
 
 // As a ghost pack is bought: its price is paid, and the card is told to the cloud at once.
 TEST_F(CloudSaveTest, GhostCardsReachTheCloudCopyWithTheirPrice) {
     const EMonsterType ghost = InventoryBase::GetGhostCardDataUsingIndex(1).MonsterType;
-    Launch([&](Playtest&) {
+    Launch([&](Playtest& game) {
         PassGate();
         P::m_StorePoint = 30'000;
         PlayFabSaveData::SaveCloudData();
@@ -91,6 +93,8 @@ TEST_F(CloudSaveTest, GhostCardsReachTheCloudCopyWithTheirPrice) {
             P::m_StorePoint -= 10'000;
             P::AddGhostCard(ghost, isBlack, false, 1);
         }
+        // One copy at a time: the cards follow the one on its way.
+        EXPECT_TRUE(game.WaitUntil([] { return !PlayFabSaveData::IsSendingCopy(); }, 10));
     });
     UseFreshDevice("phone");
     PassGate();

@@ -2,6 +2,7 @@
 
 #include "backend/calls/GrantGoods.h"
 #include "backend/calls/Requests.h"
+#include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/CEventManager.h"
 #include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
@@ -33,27 +34,13 @@ bool IsInFlight(const std::string& key) {
     return found != g_InFlight.end() && found->second == PlayFabLogin::m_LoginSerial;
 }
 
-/// Tells the backend of the grants whose goods are saved. Those it has heard of are forgotten.
-void Acknowledge() {
-    Strings keys;
-    for (const SavedGrant& grant : Player::m_Grants)
-        if (grant.isApplied && keys.size() < kMaxGrantsAtOnce)
-            keys.push_back(grant.key);
-    if (keys.empty())
-        return;
-    const auto forget = [keys](const std::string&) {
-        std::erase_if(Player::m_Grants, [&](const SavedGrant& grant) {
-            return grant.isApplied && std::ranges::find(keys, grant.key) != keys.end();
-        });
-    };
-    CallFunction(std::string(kAcknowledgeGrants), {{"keys", keys}}, {.onText = forget});
-}
-
-/// Once the goods that were queued have been delivered.
+/// Once the goods that were queued have been delivered: saves them, and sends the cloud copy that holds them, with
+/// which the backend hears that they are saved. Those it has heard of are forgotten when it answers.
 void SaveAndAcknowledge() {
     CEventManager::WhenDelivered([] {
+        PlayFabSaveData::NoteShopPlayed();
         if (CGameManager::Instance()->SaveForBackend())
-            Acknowledge();
+            PlayFabSaveData::SaveCloudData();
     });
 }
 
@@ -79,10 +66,9 @@ void ApplyServed(const std::vector<GrantRecord>& served) {
                                 std::ranges::find(served, grant.key, &GrantRecord::key) == served.end();
                      }) > 0;
     }
+    // Applied grants that are still listed wait for the next copy, which goes once the gate has opened.
     if (isChanged)
         SaveAndAcknowledge();
-    else
-        Acknowledge();
 }
 
 } // namespace

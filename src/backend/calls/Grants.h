@@ -2,9 +2,9 @@
 // kept in the save, under its key, from before it is sent until the backend has heard that its goods are saved.
 //
 // With the answer the goods are handed out (GrantGoods) and saved, and the grant is marked as applied in the same
-// save; then the backend is told. At each login the backend hands back whatever it has served and not heard of, and
-// the game hands out what its save does not hold yet. So a game or a backend that stops at any moment, or an answer
-// that is lost, costs nothing and pays nothing twice.
+// save; then the cloud copy that holds them tells the backend. At each login the backend hands back whatever it has
+// served and not heard of, and the game hands out what its save does not hold yet. So a game or a backend that stops at
+// any moment, or an answer that is lost, costs nothing and pays nothing twice.
 #pragma once
 
 #include "platform/backend/BackendClient.h"

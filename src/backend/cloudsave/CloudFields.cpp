@@ -11,6 +11,8 @@
 #include "platform/backend/Prices.h"
 #include "platform/storage/Preferences.h"
 
+#include <charconv>
+
 namespace ff::cloud {
 namespace {
 
@@ -160,6 +162,8 @@ List<Field> MakeFields() {
         Plain(Counters, "m_TotalGameRoundTimeSecond", P::m_TotalGameRoundTimeSecond),
         // All the fame ever earned, which spending doesn't lower.
         Plain(Counters, "m_TotalFameAdd", P::m_TotalFameAdd),
+        // The account's name comes from its profile. This one tells a player which shop a copy is.
+        {{Counters}, "m_PlayerName", [] { return P::m_PlayerName; }},
 
         Plain(Tutorial, "m_TutorialIndex", P::m_TutorialIndex),
         Plain(Tutorial, "m_TutorialSubgroupIndex", P::m_TutorialSubgroupIndex),
@@ -206,6 +210,35 @@ void Restore(const KeyValues& data) {
         CEventManager::QueueEvent(CEventPlayer_SetFame(CPlayerData::m_FamePoint));
     if (TextOf(data, "FinishTutorial") == "True")
         Preferences::SetInt(CGameManager::kFinishedTutorialKey, 1);
+}
+
+std::int64_t WholeOrZero(std::string_view text) {
+    std::int64_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, number);
+    return problem == std::errc() && stop == end ? number : 0;
+}
+
+ShopSummary Summarize(const KeyValues& copy) {
+    ShopSummary summary;
+    summary.name = TextOf(copy, "m_PlayerName");
+    summary.fame = IntOrZero(TextOf(copy, "m_FamePoint"));
+    summary.coins = {static_cast<ENumberNotation>(IntOrZero(TextOf(copy, "m_CoinValueNotation"))),
+                     ParseFloat(TextOf(copy, "m_CoinValueValue")).value_or(0)};
+    for (const char* album : {"m_CardCollectedList", "m_CardCollectedDimensionList"}) {
+        List<int> counts;
+        Decode(TextOf(copy, album), counts);
+        summary.cards += static_cast<int>(std::ranges::count_if(counts, [](int count) { return count > 0; }));
+    }
+    summary.savedAt = WholeOrZero(TextOf(copy, kSavedAtKey));
+    return summary;
+}
+
+ShopSummary SummarizeThisShop() {
+    using P = CPlayerData;
+    const auto savedAt = std::chrono::floor<std::chrono::seconds>(P::m_LastLocalExitTime).time_since_epoch();
+    return {P::m_PlayerName, P::m_FamePoint, P::m_CoinValue,
+            P::GetCardCollectedAmount(false) + P::GetCardCollectedAmount(true), savedAt.count()};
 }
 
 } // namespace ff::cloud

@@ -364,8 +364,10 @@ void PlayFabLogin::LinkDeviceIfNew(const AccountInfo& account) {
 
 void PlayFabLogin::LogoutAndRestart() {
     // The next login replaces the local state with a cloud copy, which would lose whatever was played since the last
-    // save.
+    // save. It goes at once, under this login, whatever copy is on its way.
+    PlayFabSaveData::m_IsLeaving = true;
     PlayFabSaveData::SaveCloudData();
+    PlayFabSaveData::m_IsLeaving = false;
     CPlayerData::m_CanCloudLoad = true;
     ForgetLogin();
     Backend().ForgetCredentials();
@@ -373,6 +375,8 @@ void PlayFabLogin::LogoutAndRestart() {
 }
 
 void PlayFabLogin::ForgetLogin() {
+    // What this account's shop has asked to send goes now, before another login's answers can come.
+    PlayFabSaveData::SendWaitingCopy();
     m_PlayerPlayFabID.clear();
     m_PlayLease = {};
     m_IsAskingForLease = false;

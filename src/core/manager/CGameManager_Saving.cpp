@@ -199,6 +199,8 @@ ESaveResult CGameManager::SaveGameData(bool ignoreCloudSave, bool isLasting) {
 
     CPlayerData::m_LastLocalExitTime = WallClock::Now();
     CPlayerData::m_LastLoginPlayfabID = PlayFabLogin::m_PlayerPlayFabID;
+    if (!ignoreCloudSave)
+        PlayFabSaveData::NoteShopPlayed();
     const bool isWritten = CGameData::instance.SaveGameData(false);
     NoteSave(isWritten);
     if (!isWritten)
@@ -236,7 +238,9 @@ void CGameManager::SaveBeforeLeaving() {
     bus.OnNotify(CEventPlayer_SettleRewards());
     bus.DeliverQueued();
     m_HasSavedGame = false;
+    PlayFabSaveData::m_IsLeaving = true;
     SaveGameData();
+    PlayFabSaveData::m_IsLeaving = false;
     SaveBackupData();
 }
 

@@ -113,6 +113,9 @@ constexpr SavedMember kMembers[] = {
     {"m_IsRebornChecking", &State::m_IsRebornChecking},
     {"m_IsDeletingAccount", &State::m_IsDeletingAccount},
     {.name = "m_Grants", .field = &State::m_Grants, .fewestEntries = 0, .isNewer = true},
+    {.name = "m_CloudVersion", .field = &State::m_CloudVersion, .isNewer = true},
+    {.name = "m_HasPlayedSinceCloudCopy", .field = &State::m_HasPlayedSinceCloudCopy, .isNewer = true},
+    {.name = "m_CloudCopyBase", .field = &State::m_CloudCopyBase, .fewestEntries = 0, .isNewer = true},
 };
 
 } // namespace

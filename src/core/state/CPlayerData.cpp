@@ -32,6 +32,8 @@ void ResetWhatOutlastsReborn() {
     Player::m_EnableTopUIOffset = false;
     // A new game has nothing to do with what the last one had on its way.
     Player::m_Grants.clear();
+    // The account's copy keeps its versions: a new game goes on from the one it read.
+    Player::m_HasPlayedSinceCloudCopy = false;
 
     Refill(Player::m_CardCollectedDimensionList, GameInstance::m_CardIndexLimit);
     Refill(Player::m_CollectionSortingMethodIndexList, Player::kAlbumSlots);

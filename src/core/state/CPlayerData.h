@@ -128,6 +128,13 @@ public:
     /// When the game last saved.
     static inline UtcTime m_LastLocalExitTime;
     static inline std::string m_LastLoginPlayfabID;
+    /// The version of the account's cloud copy that this shop was made from: the copy loaded, or the last one that the
+    /// backend took from this device.
+    static inline int m_CloudVersion = 0;
+    /// The shop has changed since the last copy that the backend took from it, as when it was played offline.
+    static inline bool m_HasPlayedSinceCloudCopy = false;
+    /// Which device's copy, at which save of it, this shop was last loaded from. Empty for a shop of this device's own.
+    static inline std::string m_CloudCopyBase;
     /// The shop's name.
     static inline std::string m_PlayerName;
     static inline int m_PlayerRank = 0;

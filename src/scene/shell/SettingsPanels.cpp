@@ -2,6 +2,7 @@
 
 #include "core/manager/ResetGame.h"
 #include "platform/ui/LayoutGroup.h"
+#include "scene/backend/ShopSummaryCard.h"
 #include "scene/kit/Kit.h"
 #include "shell/settings/Languages.h"
 #include "shell/settings/Setting_UI.h"
@@ -28,7 +29,11 @@ constexpr float kSavingTop = 320;
 constexpr float kWaitingPulse = 0.04f;
 
 /// The account: a caption over each line.
-constexpr Vec2 kAccountPrompt{880, 760};
+constexpr Vec2 kAccountPrompt{880, 910};
+const Place kTakeBackButton = Place::Top(0, 615, 700, 130);
+/// The shop kept aside: its summary on a card, and the question under it.
+constexpr Vec2 kTakeBackPrompt{880, 980};
+constexpr float kAsideCard = 540;
 constexpr float kAccountLine = 150;
 constexpr float kAccountCaption = 46;
 constexpr float kAccountValue = 84;
@@ -74,6 +79,32 @@ Label& AddCapsule(SceneObject& parent, const Place& place, std::string_view icon
     AddPopIn(capsule);
     AddIcon(capsule, "Icon", kCapsuleIcon, icon);
     return AddLabel(capsule, "Text", kCapsuleText, std::move(text), kLight);
+}
+
+/// The shop kept aside, the question whether to take it back, the wait for the backend, and its failure.
+void AddTakeBackPrompts(Setting_UI& settings, SceneObject& parent) {
+    const Panel prompt = AddHiddenPrompt(parent, "TakeBack", Tr("Your other shop"), kTakeBackPrompt);
+    SceneObject& card = AddCard(prompt.body, "Shop", Place::TopBand(0, kAsideCard));
+    settings.m_AsideShopLabels = AddShopSummary(card, 30);
+    AddLabel(prompt.body, "Message", Place::TopBand(kAsideCard + kGap, 260),
+             Tr("Take back this shop? The one you play now is kept aside in its place."), kParagraph);
+    AddChoices(prompt, settings, &Setting_UI::CloseTakeBackScreen, Tr("Take back"), kBuy,
+               &Setting_UI::OnPressConfirmTakeBack);
+    settings.m_TakeBackScreen = prompt.group;
+
+    SceneObject& waiting = parent.AddChild("TakingBack", Place::Fill());
+    AddBackdrop(waiting);
+    AddPulse(
+        AddCapsule(waiting, Place::Size(kCapsule.x, kCapsule.y), "icons/shop", Tr("Taking back your shop...")).Object(),
+        kWaitingPulse);
+    waiting.SetActive(false);
+    settings.m_TakeBackWaitScreen = waiting;
+
+    const Panel failed = AddMessagePrompt(parent, "TakeBackFailed", Tr("Your other shop"), "icons/warning",
+                                          Tr("The shop could not be taken back. Try again later."));
+    failed.close.m_OnClick.Add(settings, &Setting_UI::CloseTakeBackScreen);
+    AddAnswer(failed.body, "Ok", EAnswer::Only, Tr("OK")).m_OnClick.Add(settings, &Setting_UI::CloseTakeBackScreen);
+    settings.m_TakeBackFailedScreen = failed.group;
 }
 
 } // namespace
@@ -130,8 +161,14 @@ void AddAccountPrompt(Setting_UI& settings, SceneObject& parent) {
     settings.m_AccountPlayerText = add("PlayerId", Tr("Player id"));
     settings.m_AccountSignInText = add("SignIn", Tr("Account"));
     settings.m_AccountServerText = add("Server", Tr("Server"));
+    const TextButton takeBack =
+        AddButton(prompt.body, "TakeBack", kTakeBackButton, Tr("Take back your other shop"), kGo);
+    takeBack.button.m_OnClick.Add(settings, &Setting_UI::OnPressTakeBackShop);
+    takeBack.object.SetActive(false);
+    settings.m_TakeBackButton = takeBack.object;
     AddAnswer(prompt.body, "Ok", EAnswer::Only, Tr("OK")).m_OnClick.Add(settings, &Setting_UI::CloseAccountScreen);
     settings.m_AccountScreen = prompt.group;
+    AddTakeBackPrompts(settings, parent);
 }
 
 void AddDeletionPrompts(Setting_UI& settings, SceneObject& parent) {

@@ -88,6 +88,9 @@ void LoadingScreen::OnFrame() {
         return;
     }
 
+    // The player chooses which shop to keep: the backend is there, and the shop opens once the choice is made.
+    if (PlayFabSaveData::IsAskingWhichShop())
+        return;
     m_Timer += Time::Delta();
     EvaluateNotice();
     if (m_Timer >= m_MaxWaitTime) {

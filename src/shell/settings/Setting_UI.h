@@ -2,6 +2,7 @@
 // has a source file of its own.
 #pragma once
 
+#include "backend/cloudsave/KeepShopPrompt.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/screens/ModalScreen.h"
 
@@ -110,6 +111,17 @@ public:
     /// On the sheet itself, under the shop's name: how the account signs in.
     Handle<Label> m_AccountLineText;
     Handle<Label> m_AccountShopText, m_AccountPlayerText, m_AccountSignInText, m_AccountServerText;
+
+    // ---- The shop that the account keeps aside, after another device's took its place
+
+    void OnPressTakeBackShop();
+    void CloseTakeBackScreen();
+    void OnPressConfirmTakeBack();
+
+    /// In the account's panel, while the backend keeps a shop aside.
+    Handle<SceneObject> m_TakeBackButton;
+    Handle<SceneObject> m_TakeBackScreen, m_TakeBackWaitScreen, m_TakeBackFailedScreen;
+    ShopSummaryLabels m_AsideShopLabels;
 
     // ---- Account deletion
 

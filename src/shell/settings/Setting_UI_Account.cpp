@@ -1,6 +1,7 @@
 // The player's account: its link to the device's game services, and its deletion.
 #include "backend/calls/AwaitAnswer.h"
 #include "backend/calls/Requests.h"
+#include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/GameServiceManager.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AccountEvents.h"
@@ -113,6 +114,38 @@ void Setting_UI::ShowAccount() {
     m_AccountSignInText->SetText(SignInLine());
     const std::string server = BackendServerAddress();
     m_AccountServerText->SetText(server.empty() ? Tr("None: the shop plays on this device alone") : Text(server));
+    // Asked each time the panel opens: a shop set aside on another device, or one more than 30 days old, changes it.
+    m_TakeBackButton->SetActive(false);
+    PlayFabSaveData::ReadShopAside(Guarded(this, [this](const std::optional<cloud::ShopSummary>& aside) {
+        if (!aside)
+            return;
+        m_AsideShopLabels.Show(*aside);
+        m_TakeBackButton->SetActive(true);
+    }));
+}
+
+// ---- The shop kept aside
+
+void Setting_UI::OnPressTakeBackShop() {
+    SoundManager::GenericMenuOpen();
+    m_TakeBackScreen->SetActive(true);
+}
+
+void Setting_UI::CloseTakeBackScreen() {
+    SoundManager::GenericMenuClose();
+    m_TakeBackScreen->SetActive(false);
+    m_TakeBackFailedScreen->SetActive(false);
+}
+
+void Setting_UI::OnPressConfirmTakeBack() {
+    SoundManager::GenericConfirm();
+    m_TakeBackScreen->SetActive(false);
+    m_TakeBackWaitScreen->SetActive(true);
+    // On success the game restarts with the shop taken back, and this screen goes with the scene.
+    PlayFabSaveData::TakeBackShopAside(Guarded(this, [this] {
+        m_TakeBackWaitScreen->SetActive(false);
+        m_TakeBackFailedScreen->SetActive(true);
+    }));
 }
 
 // ---- Deletion

@@ -84,24 +84,31 @@ TEST_F(SaveTest, EveryMemberHasItsOwnFieldAndSurvivesTheFormat) {
     std::set<SavedTypes::Field> fields;
     for (const SavedMember& member : SavedMembers())
         fields.insert(member.field);
-    EXPECT_EQ(fields.size(), 97u);
+    EXPECT_EQ(fields.size(), 100u);
     EXPECT_TRUE(DecodeSave(EncodeSave(ScrambledRecord())) == ScrambledRecord());
 }
 
-// Files from before grants were kept lack them. Any other member that is missing makes a file damaged.
+// Files from before grants were kept lack them, and those from before the cloud copy had versions lack those. Any
+// other member that is missing makes a file damaged.
 TEST_F(SaveTest, AnOlderFileLacksOnlyTheNewerMembers) {
     const std::string whole = EncodeSave(ScrambledRecord());
-    const auto without = [&](std::string_view name) {
+    const auto without = [&](std::initializer_list<std::string_view> names) {
         NrbfValue tree = ReadNrbf(whole);
         auto& members = const_cast<NrbfObject*>(tree.GetIf<NrbfObject>())->members;
-        std::erase_if(members, [&](const NrbfMember& member) { return member.name == name; });
+        std::erase_if(members,
+                      [&](const NrbfMember& member) { return std::ranges::find(names, member.name) != names.end(); });
         return WriteNrbf(tree, "FoilAndFame");
     };
     SaveRecord expected = ScrambledRecord();
     expected[FindSavedMember("m_Grants")] = List<SavedGrant>();
-    EXPECT_TRUE(DecodeSave(without("m_Grants")) == expected);
-    EXPECT_THROW(DecodeSave(without("m_UpgradeList")), DataError);
-    EXPECT_THROW(DecodeSave(without("m_IsDeletingAccount")), DataError);
+    EXPECT_TRUE(DecodeSave(without({"m_Grants"})) == expected);
+    expected[FindSavedMember("m_CloudVersion")] = 0;
+    expected[FindSavedMember("m_HasPlayedSinceCloudCopy")] = false;
+    expected[FindSavedMember("m_CloudCopyBase")] = std::string();
+    EXPECT_TRUE(DecodeSave(without({"m_Grants", "m_CloudVersion", "m_HasPlayedSinceCloudCopy", "m_CloudCopyBase"})) ==
+                expected);
+    EXPECT_THROW(DecodeSave(without({"m_UpgradeList"})), DataError);
+    EXPECT_THROW(DecodeSave(without({"m_IsDeletingAccount"})), DataError);
 }
 
 TEST_F(SaveTest, TheCounterWrapsIntoTheCycle) {
