@@ -148,6 +148,12 @@ describe("a desktop and a phone on one server", { timeout: 600_000 }, () => {
     }, "SignIn");
     await until(phone, "the question of moving the phone", async () => {
       const ui = await ask(phone, "ui");
+      // The desktop quit moments ago, and the server keeps its shop for it a while: the player plays here.
+      const playHere = ui.controls.find(({ path }) => path.endsWith("PlayLease/Elsewhere/Frame/Body/PlayHere"));
+      if (playHere) {
+        await ask(phone, `tap ${playHere.path}`);
+        return false;
+      }
       const move = ui.controls.find(({ path }) => path.endsWith("DevicePrompt/Frame/Body/Move"));
       if (move)
         await ask(phone, `tap ${move.path}`);

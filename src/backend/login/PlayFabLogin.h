@@ -193,8 +193,6 @@ private:
     void OnCreated() override;
     void OnActivated() override;
     void OnFrame() override;
-    /// Lets go of the lease, so that another device may play the shop at once.
-    void OnApplicationQuit() override;
 
     void CPlayer_OnReconnectLogin(const CFabEvent_ReconnectLogin& event);
     void CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);

@@ -108,11 +108,6 @@ void PlayFabLogin::HandOver() {
     After(kLongestHandOverSeconds, [letGo] { letGo(false); });
 }
 
-void PlayFabLogin::OnApplicationQuit() {
-    if (Instance() == this && PlayerLoginIsValid() && HoldsPlayLease() && !m_IsHandingOver)
-        Backend().Lease(ELeaseAction::Release, MakeReply<PlayLease>());
-}
-
 void PlayFabLogin::OnPlayLeaseLost() {
     if (HoldsPlayLease())
         StopShop();
