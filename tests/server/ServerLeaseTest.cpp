@@ -21,6 +21,7 @@ using testing::Not;
 constexpr double kDay = 86400;
 /// As the backend holds them.
 constexpr double kHandOver = 10;
+constexpr double kHandingOver = 30;
 constexpr double kLapse = 60;
 constexpr double kAsideDays = 30;
 
@@ -192,12 +193,22 @@ TEST_P(ServerLeaseTest, ALoginThatNamesNoDeviceStandsForItsDevice) {
     }
 }
 
-TEST_P(ServerLeaseTest, AnAskedHolderHandsOverWhenItReleasesOrTenSecondsAfterTheAsk) {
-    for (const bool releases : {true, false}) {
-        SCOPED_TRACE(releases ? "released" : "not released");
-        const std::string account = releases ? "ann" : "bob";
-        const Device phone = LogIn("phone-id", "android", account);
-        const Device tablet = LogIn("tablet-id", "browser", account);
+// A holder that hears of the ask and goes quiet has 10 s; one that goes on calling is handing over, and has 30.
+TEST_P(ServerLeaseTest, AnAskedHolderHandsOverWhenItReleasesOrOnceItsTimeIsUp) {
+    enum class EHolder { Releases, GoesQuiet, CallsOn };
+    const struct {
+        EHolder holder;
+        const char* account;
+        int secondsAsked; ///< Before the holder lets go, or the last second that it still holds the lease.
+    } cases[] = {
+        {EHolder::Releases, "ann", 3},
+        {EHolder::GoesQuiet, "bob", static_cast<int>(kHandOver) - 1},
+        {EHolder::CallsOn, "cat", static_cast<int>(kHandingOver) - 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.account);
+        const Device phone = LogIn("phone-id", "android", test.account);
+        const Device tablet = LogIn("tablet-id", "browser", test.account);
         EXPECT_FALSE(Lease(phone, ELeaseAction::Keep).isAsked);
 
         const PlayLease asked = Lease(tablet, ELeaseAction::Take);
@@ -207,15 +218,15 @@ TEST_P(ServerLeaseTest, AnAskedHolderHandsOverWhenItReleasesOrTenSecondsAfterThe
         EXPECT_TRUE(told.isHeld);
         EXPECT_TRUE(told.isAsked);
 
-        // The tablet asks each second, and the phone plays on meanwhile.
-        const int seconds = releases ? 3 : static_cast<int>(kHandOver) - 1;
-        for (int second = 1; second <= seconds; ++second) {
+        // The tablet asks each second; the phone plays on meanwhile, calling or not.
+        for (int second = 1; second <= test.secondsAsked; ++second) {
             WallClock::Skip(1);
             EXPECT_FALSE(Lease(tablet, ELeaseAction::Take).isHeld) << second;
-            EXPECT_TRUE(Lease(phone, ELeaseAction::Keep).isAsked) << second;
+            if (test.holder != EHolder::GoesQuiet)
+                EXPECT_TRUE(Lease(phone, ELeaseAction::Keep).isAsked) << second;
         }
         EXPECT_FALSE(Refused<op::UpdateUserData>(phone, {{{"Save", "phone's last"}}}));
-        if (releases) {
+        if (test.holder == EHolder::Releases) {
             EXPECT_FALSE(Lease(phone, ELeaseAction::Release).isHeld);
             EXPECT_EQ(Refused<op::UpdateUserData>(phone, {{{"Save", "phone's after letting go"}}}),
                       Conflict(LeaseLost));
@@ -227,6 +238,7 @@ TEST_P(ServerLeaseTest, AnAskedHolderHandsOverWhenItReleasesOrTenSecondsAfterThe
         const PlayLease moved = Lease(phone, ELeaseAction::Keep);
         EXPECT_FALSE(moved.isHeld);
         EXPECT_EQ(moved.holderKind, "browser");
+        EXPECT_EQ(moved.holderAway, 0) << "the tablet has just called";
         EXPECT_EQ(Refused<op::UpdateUserData>(phone, {{{"Save", "phone's too late"}}}), Conflict(LeaseLost));
         EXPECT_FALSE(Refused<op::UpdateUserData>(tablet, {{{"Save", "tablet's"}}}));
         EXPECT_FALSE(Lease(tablet, ELeaseAction::Keep).isAsked) << "the ask was answered";
@@ -243,6 +255,7 @@ TEST_P(ServerLeaseTest, AHolderThatStopsCallingLosesTheShopAMinuteAfterItsLastCa
     const Device tablet = LogIn("tablet-id", "desktop");
     EXPECT_FALSE(tablet.lease.isHeld);
     EXPECT_EQ(std::to_string(tablet.lease.holderSeen), Seconds(30)) << "when the phone last called";
+    EXPECT_EQ(tablet.lease.holderAway, static_cast<std::int64_t>(kLapse) - 1);
 
     WallClock::Skip(1);
     EXPECT_TRUE(Lease(tablet, ELeaseAction::Take).isHeld) << "no ask waits for a holder that has gone";

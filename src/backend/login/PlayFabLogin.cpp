@@ -188,7 +188,7 @@ void PlayFabLogin::AcceptLogin(std::shared_ptr<const LoginResult> result) {
     if (result->playerId == m_PlayerPlayFabID)
         return;
     m_PlayerPlayFabID = result->playerId;
-    m_PlayLease = result->lease;
+    KeepPlayLease(result->lease);
     // A backend that keeps no lease names no holder: the shop is this device's, as it always was.
     if (!m_PlayLease.isHeld && m_PlayLease.holderKind.empty() && m_PlayLease.holderSeen == 0)
         m_PlayLease.isHeld = true;

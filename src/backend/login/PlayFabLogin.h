@@ -58,8 +58,10 @@ public:
 
     static inline std::string m_PlayerPlayFabID;
     /// The account's play lease as the backend last told it, with the cloud copy's newest version: from the login,
-    /// and from each answer about the lease since.
+    /// and from each answer about the lease since. Its `holderSeen` is on this device's clock.
     static inline PlayLease m_PlayLease;
+    /// Keeps what the backend told of the lease, with the time the holder last called put on this device's clock.
+    static void KeepPlayLease(const PlayLease& lease);
     /// While another device holds the lease the gate waits, and nothing but the lease is asked of the backend.
     static bool HoldsPlayLease() { return m_PlayLease.isHeld; }
     /// Play here: asks for the lease each second until it is this device's, and then opens the shop.

@@ -10,19 +10,30 @@
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
 
+#include <chrono>
 #include <memory>
 
 namespace ff {
 namespace {
 
 /// Seconds. The backend lets a lease lapse after a minute without a call, and gives it to a device that asked once
-/// the holder has let go, or 10 s after the ask.
+/// the holder has let go, or 10 s after the ask (30 s when the holder has called since).
 constexpr float kKeepSeconds = 3;
 constexpr float kTakeSeconds = 1;
 /// The longest that a hand-over waits for the answer to its last copy before it lets go all the same.
-constexpr float kLongestHandOverSeconds = 5;
+/// The backend gives a holder that has heard of the ask 30 s to hand over; a slow phone may need most of them.
+constexpr float kLongestHandOverSeconds = 20;
 
 } // namespace
+
+void PlayFabLogin::KeepPlayLease(const PlayLease& lease) {
+    m_PlayLease = lease;
+    // The backend says how long ago by its own clock, which this device's may be minutes off.
+    if (lease.holderSeen > 0) {
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(WallClock::Now().time_since_epoch());
+        m_PlayLease.holderSeen = now.count() - lease.holderAway;
+    }
+}
 
 void PlayFabLogin::AskForPlayLease() {
     if (!PlayerLoginIsValid() || HoldsPlayLease() || m_IsAskingForLease)
@@ -63,7 +74,7 @@ void PlayFabLogin::OnLeaseAnswer(ELeaseAction action, const PlayLease& lease) {
     if (action == ELeaseAction::Take) {
         if (!m_IsAskingForLease)
             return;
-        m_PlayLease = lease;
+        KeepPlayLease(lease);
         if (!lease.isHeld)
             return;
         Log::Info("This device plays the shop now");
@@ -79,7 +90,7 @@ void PlayFabLogin::OnLeaseAnswer(ELeaseAction action, const PlayLease& lease) {
     }
     if (m_HasShopMoved || !HoldsPlayLease())
         return;
-    m_PlayLease = lease;
+    KeepPlayLease(lease);
     if (!lease.isHeld)
         StopShop();
     else if (lease.isAsked)

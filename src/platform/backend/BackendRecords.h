@@ -88,6 +88,8 @@ struct PlayLease {
     std::string holderKind;
     /// When the holder last called, seconds since 1970, UTC.
     std::int64_t holderSeen = 0;
+    /// How long ago that was by the backend's clock, which a device's own clock may not agree with.
+    std::int64_t holderAway = 0;
     /// The version of the newest cloud copy; 0 before the first.
     std::int64_t cloudVersion = 0;
 };

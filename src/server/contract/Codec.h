@@ -107,9 +107,12 @@ struct Fields<EntityKey> {
 template <>
 struct Fields<PlayLease> {
     using P = PlayLease;
-    static constexpr auto kList =
-        std::tuple{Named("isHeld", &P::isHeld), Named("isAsked", &P::isAsked), Named("holderKind", &P::holderKind),
-                   Named("holderSeen", &P::holderSeen), Named("cloudVersion", &P::cloudVersion)};
+    static constexpr auto kList = std::tuple{Named("isHeld", &P::isHeld),
+                                             Named("isAsked", &P::isAsked),
+                                             Named("holderKind", &P::holderKind),
+                                             Named("holderSeen", &P::holderSeen),
+                                             Named("holderAway", &P::holderAway, false),
+                                             Named("cloudVersion", &P::cloudVersion)};
 };
 
 template <>

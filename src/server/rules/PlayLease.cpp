@@ -83,6 +83,7 @@ PlayLease Answer(const Request& request, const Kept& kept, std::int64_t now) {
             .isAsked = isHeld && kept.IsAsked(now) && kept.asker != request.session.device,
             .holderKind = kept.holder.empty() ? std::string() : kept.holderKind,
             .holderSeen = kept.seen,
+            .holderAway = std::max<std::int64_t>(0, now - kept.seen),
             .cloudVersion = CloudVersion(request.db, request.Caller())};
 }
 
@@ -131,7 +132,10 @@ PlayLease ServeLease(const Request& request, ELeaseAction action) {
         kept.seen = now;
         break;
     case ELeaseAction::Take: {
-        const bool isHandedOver = kept.asker == device && kept.IsAsked(now) && now - kept.asked >= kHandOverSeconds;
+        // A holder that has called since the ask has heard of it, and is handing over: it saves and sends its last
+        // copy, which on a slow phone may take longer than one that never answers is given.
+        const std::int64_t handOver = kept.seen > kept.asked ? kHandingOverSeconds : kHandOverSeconds;
+        const bool isHandedOver = kept.asker == device && kept.IsAsked(now) && now - kept.asked >= handOver;
         if (kept.IsHeldBy(device) || kept.HasLapsed(now) || isHandedOver) {
             kept.GiveTo(request.session, now);
             break;

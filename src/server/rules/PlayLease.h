@@ -10,8 +10,10 @@ namespace ff::server {
 
 /// The holder that has not called for this long has gone: a login or a Take of another device takes the lease.
 inline constexpr std::int64_t kLeaseLapseSeconds = 60;
-/// A device that asked for the lease takes it this long after its first ask, whether or not the holder handed over.
+/// A device that asked for the lease takes it this long after its first ask when the holder hasn't called since.
 inline constexpr std::int64_t kHandOverSeconds = 10;
+/// And this long after it when the holder has called since, and so is handing over, but hasn't let go.
+inline constexpr std::int64_t kHandingOverSeconds = 30;
 
 /// Sets the session's device: the SHA-256 of the device's id, or of the identity's kind and id when the game names no
 /// device. Refuses a device whose id is empty or too long, or whose kind is none of those that the game knows.
