@@ -10,8 +10,8 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 
-#include "platform/backend/Grants.h"
 #include "platform/Service.h"
+#include "platform/backend/Grants.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
 
@@ -75,7 +75,8 @@ bool MaySend() {
 
 /// Each copy names the device that wrote it and the save it was made at, so that a device that was stopped before it
 /// heard the answer knows its own copy at its next launch; and the copy that its shop was loaded from, so that a device
-/// knows whether another went on from its last copy. The device is named by a hash of its id, which tells nothing of it.
+/// knows whether another went on from its last copy. The device is named by a hash of its id, which tells nothing of
+/// it.
 constexpr std::string_view kWriterKey = "CopyWrittenBy";
 constexpr std::string_view kBaseKey = "CopyLoadedFrom";
 constexpr std::string_view kWriterPreference = "CloudCopyWriter";
