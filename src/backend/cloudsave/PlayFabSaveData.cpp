@@ -1,5 +1,6 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 
+#include "backend/calls/Grants.h"
 #include "backend/calls/Requests.h"
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/CloudFields.h"
@@ -142,7 +143,7 @@ void TakeCopy(const KeyValues& copy) {
 Strings AppliedGrants() {
     Strings keys;
     for (const SavedGrant& grant : Player::m_Grants)
-        if (grant.isApplied && keys.size() < kMaxGrantsAtOnce)
+        if (grant.isApplied && Grants::IsSaved(grant.key) && keys.size() < kMaxGrantsAtOnce)
             keys.push_back(grant.key);
     return keys;
 }
