@@ -15,11 +15,15 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace ff::Grants {
 namespace {
 
 using Player = CPlayerData;
+
+/// Grants whose goods have been handed out and not saved yet.
+std::set<std::string, std::less<>> g_Unsaved;
 
 /// The keys of the calls that this run has sent and not heard back from, with the login that sent them.
 std::map<std::string, int, std::less<>> g_InFlight;
@@ -39,8 +43,10 @@ bool IsInFlight(const std::string& key) {
 void SaveAndAcknowledge() {
     CEventManager::WhenDelivered([] {
         PlayFabSaveData::NoteShopPlayed();
-        if (CGameManager::Instance()->SaveForBackend())
-            PlayFabSaveData::SaveCloudData();
+        if (!CGameManager::Instance()->SaveForBackend())
+            return;
+        g_Unsaved.clear();
+        PlayFabSaveData::SaveCloudData();
     });
 }
 
@@ -55,6 +61,7 @@ void ApplyServed(const std::vector<GrantRecord>& served) {
             *grant = applied;
         else
             Player::m_Grants.push_back(applied);
+        g_Unsaved.insert(record.key);
         GrantGoods::HandOut(record.function, record.parameters, record.answer.value_or(""), false);
         isChanged = true;
     }
@@ -104,6 +111,7 @@ void OnAnswer(const std::string& key, const std::optional<std::string>& answer) 
     if (!grant || grant->isApplied)
         return; // Handed out already, with a login that came first.
     grant->isApplied = true;
+    g_Unsaved.insert(key);
     const SavedGrant applied = *grant;
     try {
         GrantGoods::HandOut(applied.function, ParseParameters(applied.parameters), answer.value_or(""), true);
@@ -111,6 +119,10 @@ void OnAnswer(const std::string& key, const std::optional<std::string>& answer) 
         Log::Error("A kept grant's parameters are damaged, so it hands out nothing: {}", error.what());
     }
     SaveAndAcknowledge();
+}
+
+bool IsSaved(std::string_view key) {
+    return !g_Unsaved.contains(key);
 }
 
 void OnFailure(const std::string& key) {

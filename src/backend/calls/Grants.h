@@ -28,6 +28,10 @@ void OnAnswer(const std::string& key, const std::optional<std::string>& answer);
 /// The call failed, and may or may not have been served. The next login tells.
 void OnFailure(const std::string& key);
 
+/// Whether the save holds the grant's goods: not from the moment they are handed out until the save that follows.
+/// Only a copy made after that save may tell the backend that they are saved.
+bool IsSaved(std::string_view key);
+
 /// After a login: hands out the goods of each grant that the backend has served and the save does not hold, saves,
 /// and tells the backend. Calls `onSettled` once that has been decided; not if the backend gave no list.
 void Settle(std::function<void()> onSettled);

@@ -1,5 +1,6 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 
+#include "backend/calls/Grants.h"
 #include "backend/calls/Requests.h"
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/CloudFields.h"
@@ -10,7 +11,9 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 
+#include "platform/Service.h"
 #include "platform/backend/Grants.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
 
 #include <fmt/format.h>
@@ -73,16 +76,25 @@ bool MaySend() {
 
 /// Each copy names the device that wrote it and the save it was made at, so that a device that was stopped before it
 /// heard the answer knows its own copy at its next launch; and the copy that its shop was loaded from, so that a device
-/// knows whether another went on from its last copy. The device is named by a random mark of the installation, which
-/// tells nothing else of it.
+/// knows whether another went on from its last copy. The device is named by a hash of its id, which tells nothing of
+/// it.
 constexpr std::string_view kWriterKey = "CopyWrittenBy";
 constexpr std::string_view kBaseKey = "CopyLoadedFrom";
 constexpr std::string_view kWriterPreference = "CloudCopyWriter";
 
 std::string ThisDevicesMark() {
-    std::string mark = Preferences::GetString(kWriterPreference);
+    // The device's own id is there from the first frame, and outlasts a save that is lost; a mark that is made here
+    // stands in where the host names no device.
+    std::string mark;
+    if (const Device* device = Service<Device>::Find(); device && !device->uniqueId.empty()) {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const unsigned char letter : device->uniqueId)
+            hash = (hash ^ letter) * 1099511628211ULL;
+        return fmt::format("{:016x}", hash);
+    }
+    mark = Preferences::GetString(kWriterPreference);
     if (mark.empty()) {
-        constexpr std::size_t kDigits = 32;
+        constexpr std::size_t kDigits = 16;
         std::random_device random;
         std::uniform_int_distribution<int> digit(0, 15);
         for (std::size_t index = 0; index < kDigits; ++index)
@@ -131,7 +143,7 @@ void TakeCopy(const KeyValues& copy) {
 Strings AppliedGrants() {
     Strings keys;
     for (const SavedGrant& grant : Player::m_Grants)
-        if (grant.isApplied && keys.size() < kMaxGrantsAtOnce)
+        if (grant.isApplied && Grants::IsSaved(grant.key) && keys.size() < kMaxGrantsAtOnce)
             keys.push_back(grant.key);
     return keys;
 }
