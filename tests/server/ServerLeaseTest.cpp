@@ -306,34 +306,62 @@ TEST_P(ServerLeaseTest, ACopyIsTakenOnlyWhenMadeFromTheNewestVersion) {
     WallClock::Skip(60);
     EXPECT_EQ(Save(phone, {{"m_FamePoint", "20"}}, 1), 2) << "made from the version that it was answered";
 
+    // The tablet played on from the phone's first copy.
+    EXPECT_FALSE(Lease(phone, ELeaseAction::Release).isHeld);
+    const Device tablet = LogIn("tablet-id");
+    ASSERT_TRUE(tablet.lease.isHeld);
     const std::int64_t changes = m_Store->TotalChanges();
-    EXPECT_EQ(Save(phone, {{"m_FamePoint", "15"}, {"m_PackOpenCount", "3"}}, 1), -static_cast<int>(StaleCloudCopy));
-    EXPECT_EQ(Refused<op::SaveCloudCopy>(phone, {{{"m_FamePoint", "15"}}, 0, {}, ECloudSave::Newest}),
+    EXPECT_EQ(Save(tablet, {{"m_FamePoint", "15"}, {"m_PackOpenCount", "3"}}, 1), -static_cast<int>(StaleCloudCopy));
+    EXPECT_EQ(Refused<op::SaveCloudCopy>(tablet, {{{"m_FamePoint", "15"}}, 0, {}, ECloudSave::Newest}),
               Conflict(StaleCloudCopy));
     EXPECT_EQ(m_Store->TotalChanges(), changes);
     const Strings keys = {"m_FamePoint", "m_RebornCount", "m_PackOpenCount", "CloudVersion", "CloudSavedAt"};
     EXPECT_EQ(
-        Read(phone, EUserData::Writable, keys),
+        Read(tablet, EUserData::Writable, keys),
         (KeyValues{
             {"m_FamePoint", "20"}, {"m_RebornCount", "1"}, {"CloudVersion", "2"}, {"CloudSavedAt", Seconds(60)}}));
 
     // A copy made from a version past the newest: the backend lost what it was made from, not the copy.
     WallClock::Skip(60);
-    EXPECT_EQ(Save(phone, {{"m_FamePoint", "30"}}, 7), 8);
+    EXPECT_EQ(Save(tablet, {{"m_FamePoint", "30"}}, 7), 8);
     EXPECT_EQ(
-        Read(phone, EUserData::Writable, keys),
+        Read(tablet, EUserData::Writable, keys),
         (KeyValues{
             {"m_FamePoint", "30"}, {"m_RebornCount", "1"}, {"CloudVersion", "8"}, {"CloudSavedAt", Seconds(120)}}));
-    EXPECT_EQ(Lease(phone, ELeaseAction::Keep).cloudVersion, 8);
+    EXPECT_EQ(Lease(tablet, ELeaseAction::Keep).cloudVersion, 8);
+    EXPECT_EQ(Lease(phone, ELeaseAction::Keep).cloudVersion, 8) << "told to the device that doesn't play too";
     EXPECT_EQ(LogIn("tablet-id").lease.cloudVersion, 8);
 
     // Nobody writes what the backend keeps beside the copy.
     for (const char* key : {"CloudVersion", "CloudSavedAt"}) {
-        EXPECT_EQ(Refused<op::UpdateUserData>(phone, {{{key, "99"}}}), Said(NotAllowed, 400)) << key;
-        EXPECT_EQ(Save(phone, {{key, "99"}, {"m_FamePoint", "40"}}, 8), -static_cast<int>(NotAllowed)) << key;
+        EXPECT_EQ(Refused<op::UpdateUserData>(tablet, {{{key, "99"}}}), Said(NotAllowed, 400)) << key;
+        EXPECT_EQ(Save(tablet, {{key, "99"}, {"m_FamePoint", "40"}}, 8), -static_cast<int>(NotAllowed)) << key;
     }
-    EXPECT_EQ(Read(phone, EUserData::Writable, {"m_FamePoint", "CloudVersion"}),
+    EXPECT_EQ(Read(tablet, EUserData::Writable, {"m_FamePoint", "CloudVersion"}),
               (KeyValues{{"m_FamePoint", "30"}, {"CloudVersion", "8"}}));
+}
+
+// A device's copies go on from each other, though it may not have kept the versions that it was answered, as after a
+// kill; a copy made from before another device's is stale, whoever sends it.
+TEST_P(ServerLeaseTest, ADevicesOwnCopiesGoOnFromEachOther) {
+    const Device phone = LogIn("phone-id");
+    EXPECT_EQ(Save(phone, {{"m_FamePoint", "10"}}, 0), 1);
+    EXPECT_EQ(Save(phone, {{"m_FamePoint", "20"}}, 1), 2);
+    EXPECT_EQ(Save(phone, {{"m_FamePoint", "30"}}, 1), 3) << "killed before it kept version 2";
+
+    EXPECT_FALSE(Lease(phone, ELeaseAction::Release).isHeld);
+    const Device tablet = LogIn("tablet-id");
+    ASSERT_TRUE(tablet.lease.isHeld);
+    EXPECT_EQ(Save(tablet, {{"m_FamePoint", "25"}}, 2), -static_cast<int>(StaleCloudCopy))
+        << "made from a copy that the phone went on from";
+    EXPECT_EQ(Save(tablet, {{"m_FamePoint", "40"}}, 3), 4);
+
+    EXPECT_FALSE(Lease(tablet, ELeaseAction::Release).isHeld);
+    const Device back = LogIn("phone-id");
+    ASSERT_TRUE(back.lease.isHeld);
+    EXPECT_EQ(Save(back, {{"m_FamePoint", "35"}}, 3), -static_cast<int>(StaleCloudCopy)) << "the tablet wrote since";
+    EXPECT_EQ(Read(back, EUserData::Writable, {"m_FamePoint"}), (KeyValues{{"m_FamePoint", "40"}}));
+    EXPECT_EQ(Save(back, {{"m_FamePoint", "45"}}, 4), 5);
 }
 
 TEST_P(ServerLeaseTest, TheShopKeptAsideIsSwappedBackForThirtyDays) {
@@ -394,17 +422,23 @@ TEST_P(ServerLeaseTest, AGrantIsAcknowledgedOnlyByACopyThatIsTaken) {
                            {{"watchAd", false}, {"DestinyLevel", 0}, {"grantKey", std::string(key)}}),
                   "refused");
     ASSERT_EQ(Save(phone, {{"Shop", "before the reward"}}, 0), 1);
+    // The tablet plays a while, and the phone comes back with a copy made before the tablet's.
+    ASSERT_FALSE(Lease(phone, ELeaseAction::Release).isHeld);
+    const Device tablet = LogIn("tablet-id");
+    ASSERT_EQ(Save(tablet, {{"Shop", "the tablet's"}}, 1), 2);
+    ASSERT_FALSE(Lease(tablet, ELeaseAction::Release).isHeld);
+    const Device back = LogIn("phone-id");
 
-    EXPECT_EQ(Save(phone, {{"Shop", "with the reward"}}, 0, ECloudSave::Newest, {"daily-1"}),
+    EXPECT_EQ(Save(back, {{"Shop", "with the reward"}}, 1, ECloudSave::Newest, {"daily-1"}),
               -static_cast<int>(StaleCloudCopy));
-    EXPECT_EQ(Save(phone, {{"Shop", "with the reward"}}, 1, ECloudSave::SetAside, {"daily-1"}), 1);
-    EXPECT_THAT(WaitingGrants(phone), HasSubstr("daily-1")) << "no copy that was taken holds it";
+    EXPECT_EQ(Save(back, {{"Shop", "with the reward"}}, 1, ECloudSave::SetAside, {"daily-1"}), 2);
+    EXPECT_THAT(WaitingGrants(back), HasSubstr("daily-1")) << "no copy that was taken holds it";
 
-    EXPECT_EQ(Save(phone, {{"Shop", "with the reward"}}, 1, ECloudSave::Newest, {"daily-1"}), 2);
-    EXPECT_THAT(WaitingGrants(phone), Not(HasSubstr("daily-1")));
-    EXPECT_THAT(WaitingGrants(phone), HasSubstr("daily-2"));
-    EXPECT_EQ(Save(phone, {{"Shop", "with both"}}, 0, ECloudSave::Replace, {"daily-2"}), 3);
-    EXPECT_THAT(WaitingGrants(phone), Not(HasSubstr("daily-2")));
+    EXPECT_EQ(Save(back, {{"Shop", "with the reward"}}, 2, ECloudSave::Newest, {"daily-1"}), 3);
+    EXPECT_THAT(WaitingGrants(back), Not(HasSubstr("daily-1")));
+    EXPECT_THAT(WaitingGrants(back), HasSubstr("daily-2"));
+    EXPECT_EQ(Save(back, {{"Shop", "with both"}}, 0, ECloudSave::Replace, {"daily-2"}), 4);
+    EXPECT_THAT(WaitingGrants(back), Not(HasSubstr("daily-2")));
 }
 
 TEST_P(ServerLeaseTest, TheShopKeptAsideTakesRoomInThePlayersShare) {

@@ -22,25 +22,42 @@ struct Copy {
     std::int64_t saved = 0;
     std::int64_t asideSaved = 0;
     std::int64_t asideSince = 0;
+    /// The device that has written the copy since `writerBase`, the version that it went on from; none after a swap.
+    std::string writer;
+    std::int64_t writerBase = 0;
+
+    /// A device's copies go on from each other: one made from a version that the same device has written since is no
+    /// older than the shop, though the device may not yet have kept the versions that its later copies were given.
+    bool IsStale(std::int64_t from, const std::string& device) const {
+        return from < version && !(!writer.empty() && writer == device && from >= writerBase);
+    }
+    void WrittenBy(const std::string& device, std::int64_t from) {
+        if (writer != device) {
+            writer = device;
+            writerBase = from;
+        }
+    }
 
     bool HasAside(std::int64_t now) const { return asideSince != 0 && now - asideSince < kAsideSeconds; }
 };
 
 Copy ReadCopy(Store& db, const std::string& playerId) {
-    const auto row = db.First("SELECT version, saved, COALESCE(aside_saved, 0), COALESCE(aside_since, 0) "
-                              "FROM cloud_copies WHERE player = ?",
-                              {playerId});
-    return row ? Copy{row->Int64(0), row->Int64(1), row->Int64(2), row->Int64(3)} : Copy{};
+    const auto row =
+        db.First("SELECT version, saved, COALESCE(aside_saved, 0), COALESCE(aside_since, 0), writer, writer_base "
+                 "FROM cloud_copies WHERE player = ?",
+                 {playerId});
+    return row ? Copy{row->Int64(0), row->Int64(1), row->Int64(2), row->Int64(3), row->Text(4), row->Int64(5)} : Copy{};
 }
 
 void WriteCopy(Store& db, const std::string& playerId, const Copy& copy) {
     // A time of 0 goes in as NULL, so that the index of shops kept aside holds only those.
-    db.Execute(
-        "INSERT INTO cloud_copies (player, version, saved, aside_saved, aside_since) "
-        "VALUES (?, ?, ?, CASE WHEN ? = 0 THEN NULL ELSE ? END, CASE WHEN ? = 0 THEN NULL ELSE ? END) "
-        "ON CONFLICT (player) DO UPDATE SET version = excluded.version, saved = excluded.saved, "
-        "aside_saved = excluded.aside_saved, aside_since = excluded.aside_since",
-        {playerId, copy.version, copy.saved, copy.asideSaved, copy.asideSaved, copy.asideSince, copy.asideSince});
+    db.Execute("INSERT INTO cloud_copies (player, version, saved, aside_saved, aside_since, writer, writer_base) "
+               "VALUES (?, ?, ?, CASE WHEN ? = 0 THEN NULL ELSE ? END, CASE WHEN ? = 0 THEN NULL ELSE ? END, ?, ?) "
+               "ON CONFLICT (player) DO UPDATE SET version = excluded.version, saved = excluded.saved, "
+               "aside_saved = excluded.aside_saved, aside_since = excluded.aside_since, writer = excluded.writer, "
+               "writer_base = excluded.writer_base",
+               {playerId, copy.version, copy.saved, copy.asideSaved, copy.asideSaved, copy.asideSince, copy.asideSince,
+                copy.writer, copy.writerBase});
 }
 
 std::int64_t Now(const Request& request) {
@@ -103,14 +120,16 @@ CloudCopy SaveCloudCopy(const Request& request, const CloudUpload& upload) {
     Copy copy = ReadCopy(request.db, request.Caller());
     switch (upload.mode) {
     case ECloudSave::Newest:
-        if (upload.version < copy.version)
+        if (copy.IsStale(upload.version, request.session.device))
             throw Refusal(EBackendError::StaleCloudCopy,
                           fmt::format("The copy was made from version {}, and another device has saved version {}",
                                       upload.version, copy.version));
+        copy.WrittenBy(request.session.device, std::min(copy.version, upload.version));
         copy.version = std::max(copy.version, upload.version) + 1;
         break;
     case ECloudSave::Replace:
         KeepCopyAside(request, copy, now);
+        copy.WrittenBy(request.session.device, std::min(copy.version, upload.version));
         copy.version = std::min(copy.version, kMaxVersion) + 1;
         break;
     case ECloudSave::SetAside:
@@ -153,6 +172,9 @@ CloudCopy SwapCloudCopy(const Request& request) {
     if (cloud.empty())
         copy.asideSaved = 0;
     copy.version = std::min(copy.version, kMaxVersion) + 1;
+    // The shop that was the copy is aside now: no copy made from it goes on from the one swapped in.
+    copy.writer.clear();
+    copy.writerBase = copy.version;
     WriteCopy(request.db, request.Caller(), copy);
     return {copy.version};
 }

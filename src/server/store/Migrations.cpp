@@ -252,6 +252,8 @@ CREATE TABLE IF NOT EXISTS cloud_copies (
     player TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
     version INTEGER NOT NULL,
     saved INTEGER NOT NULL,
+    writer TEXT NOT NULL,
+    writer_base INTEGER NOT NULL,
     aside_saved INTEGER,
     aside_since INTEGER
 );
