@@ -201,6 +201,8 @@ TEST_P(KeepShopPlayTest, ADeviceThatPlayedOfflineKeepsEitherShopAndTakesTheOther
         ASSERT_TRUE(Settles(game));
         game.Quit();
     });
+    // A device that quits keeps its hold until it lapses.
+    m_Server.Restart(m_Server.Now() + 2min);
 
     UseDevice("phone");
     Playtest& phone = Game();
