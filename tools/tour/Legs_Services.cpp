@@ -1,4 +1,5 @@
 // Settings, the calendar's screens, and the prompts that the game opens by itself.
+#include "backend/cloudsave/KeepShopPrompt.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/AppEvents.h"
@@ -9,6 +10,7 @@
 #include "host/backend/BackendServices.h"
 #include "platform/scene/Scene.h"
 #include "shell/screens/ModalScreen.h"
+#include "shell/settings/Setting_UI.h"
 #include "tour/Legs.h"
 #include "tour/Tour.h"
 
@@ -78,6 +80,20 @@ void LoseTouch(Tour& tour) {
     PlayFabLogin::m_HasShopMoved = false;
     PlayFabLogin::m_PlayLease = held;
 
+    // As when this device and another both played the shop since this one's last copy.
+    auto& keep = *game.Find("System/KeepShop").Get<KeepShopPrompt>();
+    keep.m_ThisShop.Show(cloud::SummarizeThisShop());
+    keep.m_OtherShop.Show({.name = CPlayerData::PlayerName(),
+                           .fame = 2400,
+                           .coins = BigNumberValue{ENumberNotation::K, 15.5f},
+                           .cards = 42,
+                           .savedAt = std::chrono::duration_cast<std::chrono::seconds>(
+                                          WallClock::Now().time_since_epoch() - std::chrono::minutes(12))
+                                          .count()});
+    keep.m_Group->SetActive(true);
+    tour.Stop("keep-shop");
+    keep.m_Group->SetActive(false);
+
     // As with a server, which asks for the profile's password, and turned the last name away.
     host::LocalGameServices& services = game.App().Backend().m_GameServices;
     services.SetAsksPassword(true);
@@ -118,6 +134,20 @@ void Settings(Tour& tour) {
         tour.Stop("settings-" + panel);
         tour.BackTo("Settings/Sheet", "Settings/" + panel);
     }
+    // As when the backend keeps the account's other shop aside: the offer to take it back, and its failure.
+    auto& settings = *tour.Game().Find("Sheets/Settings").Get<Setting_UI>();
+    const cloud::ShopSummary aside{.name = CPlayerData::PlayerName(),
+                                   .fame = 2400,
+                                   .coins = BigNumberValue{ENumberNotation::K, 15.5f},
+                                   .cards = 42};
+    settings.m_AsideShopLabels.Show(aside);
+    settings.m_TakeBackScreen->SetActive(true);
+    tour.Stop("settings-TakeBack");
+    settings.m_TakeBackScreen->SetActive(false);
+    settings.m_TakeBackFailedScreen->SetActive(true);
+    tour.Stop("settings-TakeBackFailed");
+    settings.CloseTakeBackScreen();
+
     tour.Tap({"Buttons/Save"});
     tour.Stop("settings-saved", 0.1);
 
