@@ -110,8 +110,14 @@ TEST_F(ProfileSignInPlayTest, ADeviceThatSignedInBeforeGoesStraightToTheProfileA
         const std::string own = PlayFabLogin::m_PlayerPlayFabID;
         OpenSignIn(game);
         SignIn(game, "anns secret", "SignIn");
+        // The tablet has a shop of its own, and the account the phone's: its player keeps the phone's.
         EXPECT_TRUE(game.WaitUntil(
-            [&] { return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading; }, 60));
+            [&] {
+                if (game.CanTap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep"))
+                    game.Tap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep");
+                return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading;
+            },
+            60));
         return own;
     });
     ASSERT_NE(tablet, ann);

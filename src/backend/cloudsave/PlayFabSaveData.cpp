@@ -407,10 +407,16 @@ void PlayFabSaveData::Init() {
 void PlayFabSaveData::LoadUserCloudData() {
     if (!PlayerLoginIsValid())
         return;
+    // The shop was another account's: none of this account's copies was made from it, and its player chooses.
+    if (const std::string& owner = Player::m_LastLoginPlayfabID;
+        !owner.empty() && owner != PlayFabLogin::m_PlayerPlayFabID && !CPlayerData::m_CanCloudLoad) {
+        Player::m_CloudVersion = 0;
+        Player::m_CloudCopyBase.clear();
+        Player::m_HasPlayedSinceCloudCopy = true;
+        Player::m_LastLoginPlayfabID = PlayFabLogin::m_PlayerPlayFabID;
+    }
     // A device that has progress of its own reads the copy only when another device has saved past it.
-    const std::string& owner = Player::m_LastLoginPlayfabID;
-    const bool isBehind = (owner.empty() || owner == PlayFabLogin::m_PlayerPlayFabID) &&
-                          Player::m_CloudVersion < PlayFabLogin::m_PlayLease.cloudVersion;
+    const bool isBehind = Player::m_CloudVersion < PlayFabLogin::m_PlayLease.cloudVersion;
     if (!CPlayerData::m_CanCloudLoad && !isBehind) {
         Log::Info("Skipped cloudload");
         LoadCloudDataComplete();
