@@ -222,8 +222,9 @@ TEST_P(ServerLeaseTest, AnAskedHolderHandsOverWhenItReleasesOrOnceItsTimeIsUp) {
         for (int second = 1; second <= test.secondsAsked; ++second) {
             WallClock::Skip(1);
             EXPECT_FALSE(Lease(tablet, ELeaseAction::Take).isHeld) << second;
-            if (test.holder != EHolder::GoesQuiet)
+            if (test.holder != EHolder::GoesQuiet) {
                 EXPECT_TRUE(Lease(phone, ELeaseAction::Keep).isAsked) << second;
+            }
         }
         EXPECT_FALSE(Refused<op::UpdateUserData>(phone, {{{"Save", "phone's last"}}}));
         if (test.holder == EHolder::Releases) {
