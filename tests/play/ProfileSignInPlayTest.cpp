@@ -128,6 +128,9 @@ TEST_F(ProfileSignInPlayTest, ADeviceThatSignedInBeforeGoesStraightToTheProfileA
     EXPECT_TRUE(game.WaitUntil(
         [&] {
             isAsked |= game.IsVisible("ProfileSignIn/Prompt");
+            // The launch before was stopped before it saved the phone's shop: the tablet's own is still on it.
+            if (game.CanTap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep"))
+                game.Tap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep");
             return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading;
         },
         60));

@@ -459,7 +459,13 @@ void PlayFabSaveData::LoadUserCloudData() {
 
 void PlayFabSaveData::TakeNewerCopy(const KeyValues& copy) {
     const int version = VersionOf(copy);
-    if (m_OtherCopy || version <= Player::m_CloudVersion) {
+    // The player is choosing: the gate waits for the answer, and a newer copy read meanwhile is the one shown.
+    if (m_OtherCopy) {
+        if (version > VersionOf(*m_OtherCopy))
+            m_OtherCopy = copy;
+        return;
+    }
+    if (version <= Player::m_CloudVersion) {
         LoadCloudDataComplete();
         return;
     }

@@ -101,7 +101,7 @@ void PlayFabLogin::AskForMissingAnswers() {
     }
     if (!m_SuccessGetServerTime)
         GetGameStartTimestamp();
-    else if (!PlayFabSaveData::m_CloudLoadDataComplete)
+    else if (!PlayFabSaveData::m_CloudLoadDataComplete && !PlayFabSaveData::IsAskingWhichShop())
         PlayFabSaveData::LoadUserCloudData();
     if (!m_FinishGetPlayerLeaderboardStat)
         GetPlayerLeaderboardStat();
