@@ -170,7 +170,10 @@ TEST_F(TwoDevicesTest, ADeviceLeftOpenWhileTheOtherPlaysQuitsLastAndChangesNothi
 
     ASSERT_TRUE(Until([&] { return told->hasQuit; }));
     EXPECT_TRUE(phoneProcess.Wait().isClean) << "the phone's part failed or had a fault";
-    EXPECT_EQ(CloudCopy(tablet, keys), before) << "the phone's last copy changed nothing";
+    // The tablet plays on meanwhile, and may have sent a copy of its own since: only the phone's play must be missing.
+    const KeyValues after = CloudCopy(tablet, keys);
+    EXPECT_EQ(after.at("m_FamePoint"), "3000") << "the phone's last copy changed nothing";
+    EXPECT_GE(std::stoll(after.at(cloud::kVersionKey)), std::stoll(before.at(cloud::kVersionKey)));
 }
 
 // The phone plays offline at the end, the tablet plays on the account's copy meanwhile. The phone asks when it is back.
