@@ -62,7 +62,9 @@ MarkPixels LookAt(const host::Bitmap& frame, Rect rect) {
         for (int x = static_cast<int>(rect.min.x + inset.x); x < static_cast<int>(rect.max.x - inset.x); ++x) {
             if (x < 0 || y < 0 || x >= frame.width || y >= frame.height)
                 continue;
-            const std::uint32_t pixel = frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
+            const std::uint32_t pixel =
+                frame.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width)) +
+                             static_cast<std::size_t>(x)];
             const int red = static_cast<int>(pixel & 0xFF), green = static_cast<int>(pixel >> 8 & 0xFF),
                       blue = static_cast<int>(pixel >> 16 & 0xFF);
             seen.isRed |= red > 200 && green < 130 && blue < 130;
