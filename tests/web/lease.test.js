@@ -40,21 +40,23 @@ function shows(ui, text) {
 async function openDevice(test, name, player) {
   const device = startDesktop(["--data-dir", join(folder, name), "--device-id", name, "--backend", server.address,
                                "--profile", player]);
-  test.after(() => device.kill());
   for (const line of ["skip-tutorial", "boot", "set m_HasRatedGame true", "wait 2"])
     await device.ask(line);
+  // Until the end, or until the game has gone: the test's next question then fails with the game's log.
   let isPlaying = true;
   const playing = (async () => {
-    while (isPlaying) {
-      await device.ask("wait 0.25");
-      await new Promise((done) => setTimeout(done, 200));
-    }
+    try {
+      while (isPlaying) {
+        await device.ask("wait 0.25");
+        await new Promise((done) => setTimeout(done, 200));
+      }
+    } catch {}
   })();
-  device.stop = async () => {
+  test.after(async () => {
     isPlaying = false;
     await playing;
-  };
-  test.after(() => device.stop());
+    await device.kill();
+  });
   return device;
 }
 

@@ -52,18 +52,31 @@ export function startDesktop(options) {
   const game = spawn(join(binFolder, "playtest"), options, { stdio: ["pipe", "pipe", "pipe"] });
   const log = [];
   game.stderr.on("data", (bytes) => log.push(String(bytes)));
+  // A game that has ended answers nothing more: what waits for it, and what is asked of it later, fails at once.
+  let end = null;
   const waiting = [];
-  createInterface({ input: game.stdout }).on("line", (line) => waiting.shift()?.(line));
-  const ended = new Promise((done) => game.once("exit", done));
+  createInterface({ input: game.stdout }).on("line", (line) => waiting.shift()?.done(line));
+  game.stdin.on("error", () => {});
+  const ended = new Promise((done) => game.once("exit", (code, signal) => {
+    end = `playtest ended (${signal ?? code})`;
+    for (const { fail } of waiting.splice(0))
+      fail(new Error(`${end}\n${log.join("")}`));
+    done(code);
+  }));
   return {
     log,
     ask: (line) => new Promise((done, fail) => {
-      waiting.push((text) => {
-        const answer = JSON.parse(text);
-        if (answer.ok)
-          done(answer);
-        else
-          fail(new Error(`${line}: ${answer.error}\n${log.join("")}`));
+      if (end)
+        return fail(new Error(`${line}: ${end}`));
+      waiting.push({
+        done: (text) => {
+          const answer = JSON.parse(text);
+          if (answer.ok)
+            done(answer);
+          else
+            fail(new Error(`${line}: ${answer.error}\n${log.join("")}`));
+        },
+        fail,
       });
       game.stdin.write(line + "\n");
     }),
