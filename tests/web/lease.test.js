@@ -35,23 +35,33 @@ function shows(ui, text) {
   return ui.texts.some((label) => label.text === text);
 }
 
-/// A game of playtest on the shared server, past the tutorial and in its shop, that plays on by itself, about as fast
-/// as the clock on the wall, until `stop`: a device left open is one that calls the server while it plays.
+/// Plays a game of playtest on at the pace of the clock on the wall, while `isOpen()` holds and until the game has
+/// gone (the test's next question then fails with its log). Its clock moves only with its frames, which come slowly
+/// on a busy machine, and the server's hold of the shop goes by the wall's: a device that called too seldom by it
+/// would lose the shop without handing it over. `draw` lets a page draw frames of its own between the waits.
+async function playOn(askOf, isOpen, draw = () => new Promise((done) => setTimeout(done, 100))) {
+  try {
+    const startedAt = Date.now();
+    const firstFrame = (await askOf("stats")).frames;
+    while (isOpen()) {
+      await draw();
+      const played = ((await askOf("stats")).frames - firstFrame) / 60;
+      const behind = (Date.now() - startedAt) / 1000 - played;
+      if (behind > 0.05)
+        await askOf(`wait ${Math.min(behind, 1).toFixed(2)}`);
+    }
+  } catch {}
+}
+
+/// A game of playtest on the shared server, past the tutorial and in its shop, that plays on by itself until the test
+/// ends: a device left open is one that calls the server while it plays.
 async function openDevice(test, name, player) {
   const device = startDesktop(["--data-dir", join(folder, name), "--device-id", name, "--backend", server.address,
                                "--profile", player]);
   for (const line of ["skip-tutorial", "boot", "set m_HasRatedGame true", "wait 2"])
     await device.ask(line);
-  // Until the end, or until the game has gone: the test's next question then fails with the game's log.
   let isPlaying = true;
-  const playing = (async () => {
-    try {
-      while (isPlaying) {
-        await device.ask("wait 0.25");
-        await new Promise((done) => setTimeout(done, 200));
-      }
-    } catch {}
-  })();
+  const playing = playOn(device.ask, () => isPlaying);
   test.after(async () => {
     isPlaying = false;
     await playing;
@@ -73,16 +83,7 @@ async function openPhone(test, player) {
   await untilShop(phone);
   // The headless browser draws a frame only when asked: the page plays on, as on a phone left open, until the end.
   let isOpen = true;
-  const playing = (async () => {
-    // Until the end, or until the browser has gone.
-    while (isOpen) {
-      try {
-        await frames(phone, 5);
-      } catch {
-        return;
-      }
-    }
-  })();
+  const playing = playOn((line) => ask(phone, line), () => isOpen, () => frames(phone, 2));
   test.after(async () => {
     isOpen = false;
     await playing;
@@ -129,7 +130,7 @@ async function signIn(askOf, answer) {
     await askOf(line);
 }
 
-describe("one shop on one device at a time", { timeout: 900_000 }, () => {
+describe("one shop on one device at a time", { timeout: 600_000 }, () => {
   it("lets the phone take the desktop's shop, and a new device then has what both played", async (test) => {
     const player = `lease-${process.pid}`;
     const desktop = await openDevice(test, "lease-desk", player);
