@@ -1,22 +1,14 @@
 // One account, two devices that each played its shop: the one that comes back asks which shop to keep, the other is
 // kept aside, and the settings take it back. Each device is a process of its own on a server of the test's own.
-#include "backend/calls/Requests.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AccountEvents.h"
 #include "core/state/CPlayerData.h"
-#include "platform/input/Keyboard.h"
-#include "platform/text/Utf8.h"
-#include "platform/ui/Label.h"
 #include "playtest/ChildLaunch.h"
-#include "playtest/ScreenReader.h"
 #include "support/EventSpy.h"
-#include "support/PlayTest.h"
-#include "support/ServerProcess.h"
+#include "support/TwoDevicesTest.h"
 
 #include <chrono>
-#include <optional>
-#include <thread>
 
 namespace ff {
 namespace {
@@ -27,93 +19,8 @@ using P = CPlayerData;
 constexpr const char* kDialog = "ProfileSignIn/Prompt/Frame/Body/";
 constexpr const char* kKeep = "KeepShop/Prompt/Frame/Body/";
 constexpr const char* kAccount = "Settings/Account/Frame/Body/";
-constexpr const char* kPassword = "anns secret";
 constexpr int kPhoneFame = 1500;
 constexpr int kTabletFame = 2000;
-/// The server answers in real time; this bounds a wait for it, which is never a pause.
-constexpr auto kLongestRealWait = 120s;
-
-class TwoDevicesTest : public PlayTest {
-protected:
-    TwoDevicesTest()
-        : m_Server({.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(), .folder = m_Folder.Path()},
-                   *m_Options.clock) {
-        m_Options.backendAddress = m_Server.Address();
-        m_Options.profile = "ann";
-    }
-
-    void UseDevice(const std::string& name) {
-        m_Options.deviceId = name;
-        m_Options.dataFolder = m_Folder.Path() / name;
-    }
-
-    /// Runs the game at about the pace of the clock on the wall until `condition`, or fails.
-    static bool PlayUntil(Playtest& game, const std::function<bool()>& condition) {
-        for (const auto end = std::chrono::steady_clock::now() + kLongestRealWait;
-             std::chrono::steady_clock::now() < end;) {
-            if (condition())
-                return true;
-            const auto next = std::chrono::steady_clock::now() + 50ms;
-            game.Wait(0.05);
-            std::this_thread::sleep_until(next);
-        }
-        return false;
-    }
-
-    static void CloseAwayReport(Playtest& game) {
-        constexpr const char* kAwayReport = "AwayReport/Prompt";
-        ASSERT_TRUE(PlayUntil(game, [&] { return game.CanTap("Bar/Settings") || game.IsVisible(kAwayReport); }));
-        if (game.IsVisible(kAwayReport))
-            game.TapWhenReady(std::string(kAwayReport) + "/Frame/Close");
-    }
-
-    static void TypePassword(Playtest& game, const char* answer) {
-        game.TapWhenReady(std::string(kDialog) + "Password");
-        ASSERT_TRUE(game.WaitUntil([] { return Keyboard::IsVisible(); }, 5));
-        game.Type(kPassword);
-        ASSERT_TRUE(game.WaitUntil(
-            [&] { return Utf16Length(game.TextOf(std::string(kDialog) + "Password")) == Utf16Length(kPassword); }, 5));
-        game.TapWhenReady(std::string(kDialog) + answer);
-    }
-
-    /// Through the settings to the profile's dialog: "NewProfile" on the first device, "SignIn" on the next.
-    static void SignIn(Playtest& game, const char* answer) {
-        game.WaitForShop();
-        CloseAwayReport(game);
-        for (const char* path : {"Bar/Settings", "Buttons/GameServices", "Link/Frame/Body/Confirm"})
-            game.TapWhenReady(path);
-        TypePassword(game, answer);
-    }
-
-    /// Once the shop plays on the account's copy, and everything asked has been sent.
-    static bool Settles(Playtest& game) {
-        return PlayUntil(game, [] {
-            return PlayFabLogin::m_FinishedAllDataLoading && PlayFabSaveData::m_CloudLoadDataComplete &&
-                   !PlayFabSaveData::IsSendingCopy();
-        });
-    }
-
-    /// Waits for the other process, which has no frames of this one's to wait by.
-    static bool Until(const std::function<bool()>& condition) {
-        for (const auto end = std::chrono::steady_clock::now() + kLongestRealWait;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms))
-            if (condition())
-                return true;
-        return false;
-    }
-
-    /// The account's cloud copy as the backend has it.
-    static KeyValues CloudCopy(Playtest& game, const Strings& keys) {
-        std::optional<KeyValues> copy;
-        Backend().GetUserData(
-            EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, keys,
-            MakeReply<UserDataResult>([&](const auto& answer) { copy = answer ? answer->data : KeyValues(); }));
-        EXPECT_TRUE(PlayUntil(game, [&] { return copy.has_value(); }));
-        return copy.value_or(KeyValues());
-    }
-
-    ServerProcess m_Server;
-};
 
 class KeepShopPlayTest : public TwoDevicesTest, public testing::WithParamInterface<bool> {};
 
@@ -215,12 +122,7 @@ TEST_P(KeepShopPlayTest, ADeviceThatPlayedOfflineKeepsEitherShopAndTakesTheOther
                                   TypePassword(phone, "SignIn");
                               return phone.CanTap(std::string(kKeep) + "ThisDevice/Keep");
                           }))
-        << "both have played since the phone's copy" << [] {
-               std::string texts;
-               for (const Label* label : ScreenReader::VisibleLabels())
-                   texts += label->GetText().Str() + " | ";
-               return texts;
-           }();
+        << "both have played since the phone's copy: " << VisibleTexts();
     EXPECT_TRUE(phone.Shows("Your shop was saved on another device since."));
     EXPECT_EQ(phone.TextOf(std::string(kKeep) + "ThisDevice/Fame/Amount"), std::to_string(kPhoneFame));
     EXPECT_EQ(phone.TextOf(std::string(kKeep) + "OtherDevice/Fame/Amount"), std::to_string(kTabletFame));

@@ -1,35 +1,19 @@
 // One shop, one device at a time: two phones of one player on a server of the test's own, both running at once. The
 // second is asked before it plays the shop that the first plays, and Play here brings the shop over with what the
 // first played.
-#include "backend/login/GameServiceManager.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AccountEvents.h"
 #include "core/state/CPlayerData.h"
-#include "platform/input/Keyboard.h"
-#include "platform/text/Utf8.h"
 #include "playtest/ChildLaunch.h"
 #include "support/EventSpy.h"
-#include "support/PlayTest.h"
-#include "support/PostgresSchema.h"
-#include "support/ServerProcess.h"
-
-#include <chrono>
-#include <memory>
-#include <thread>
-#include <vector>
+#include "support/TwoDevicesTest.h"
 
 namespace ff {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr const char* kDialog = "ProfileSignIn/Prompt/Frame/Body/";
 constexpr const char* kElsewhere = "PlayLease/Elsewhere/Frame/Body/";
 constexpr const char* kMoved = "PlayLease/Moved/Frame/Body/";
-constexpr const char* kPassword = "anns secret";
 constexpr int kFirstFame = 4321;
-/// The other device's process answers in real time; this bounds a wait for it, which is never a pause.
-constexpr auto kLongestRealWait = 300s;
 
 /// What the first phone's process tells the second's.
 struct Told {
@@ -38,65 +22,11 @@ struct Told {
     bool isLeaving = false;
 };
 
-/// On a SQLite file, or on a schema of the PostgreSQL that the test script started.
-class PlayLeasePlayTest : public PlayTest, public testing::WithParamInterface<bool> {
-protected:
-    PlayLeasePlayTest()
-        : m_Schema(GetParam() ? std::make_unique<PostgresSchema>() : nullptr),
-          m_Server({.store = m_Schema ? m_Schema->Location() : "sqlite:" + (m_Folder.Path() / "server.sqlite").string(),
-                    .folder = m_Folder.Path()},
-                   *m_Options.clock) {
-        m_Options.backendAddress = m_Server.Address();
-        m_Options.profile = "ann";
-    }
-
-    /// Through the settings to the profile's dialog, where `answer` is "NewProfile" on the first device and "SignIn"
-    /// on the next.
-    static void SignIn(Playtest& game, const char* answer) {
-        constexpr const char* kAwayReport = "AwayReport/Prompt";
-        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Bar/Settings") || game.IsVisible(kAwayReport); }));
-        if (game.IsVisible(kAwayReport))
-            game.TapWhenReady(std::string(kAwayReport) + "/Frame/Close");
-        for (const char* path : {"Bar/Settings", "Buttons/GameServices", "Link/Frame/Body/Confirm"})
-            game.TapWhenReady(path);
-        game.TapWhenReady(std::string(kDialog) + "Password");
-        ASSERT_TRUE(game.WaitUntil([] { return Keyboard::IsVisible(); }, 5));
-        game.Type(kPassword);
-        ASSERT_TRUE(game.WaitUntil(
-            [&] { return Utf16Length(game.TextOf(std::string(kDialog) + "Password")) == Utf16Length(kPassword); }, 5));
-        game.TapWhenReady(std::string(kDialog) + answer);
-    }
-
-    /// Runs the game at about the pace of the clock on the wall until `condition`, or fails.
-    static bool PlayUntil(Playtest& game, const std::function<bool()>& condition) {
-        for (const auto end = std::chrono::steady_clock::now() + kLongestRealWait;
-             std::chrono::steady_clock::now() < end;) {
-            if (condition())
-                return true;
-            const auto next = std::chrono::steady_clock::now() + 100ms;
-            game.Wait(0.1);
-            std::this_thread::sleep_until(next);
-        }
-        return false;
-    }
-
-    /// Waits for the other process, which has no frames of this one's to wait by.
-    static bool Until(const std::function<bool()>& condition) {
-        for (const auto end = std::chrono::steady_clock::now() + kLongestRealWait;
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms))
-            if (condition())
-                return true;
-        return false;
-    }
-
-    std::unique_ptr<PostgresSchema> m_Schema;
-    ServerProcess m_Server;
-};
+using PlayLeasePlayTest = TwoDevicesOnEachStoreTest;
 
 TEST_P(PlayLeasePlayTest, TheSecondDeviceAsksAndTheFirstHandsItsShopOver) {
     const SharedValue<Told> told;
-    m_Options.deviceId = "first";
-    m_Options.dataFolder = m_Folder.Path() / "first";
+    UseDevice("first");
     const ChildLaunch first([&] {
         Playtest& game = Game();
         game.WaitForShop();
@@ -120,8 +50,7 @@ TEST_P(PlayLeasePlayTest, TheSecondDeviceAsksAndTheFirstHandsItsShopOver) {
     ASSERT_TRUE(isPlaying) << "the first phone never played";
 
     // The second phone has a process of its own too, so that this one never runs the game.
-    m_Options.deviceId = "second";
-    m_Options.dataFolder = m_Folder.Path() / "second";
+    UseDevice("second");
     const ChildLaunch second([&] {
         Playtest& phone = Game();
         phone.WaitForShop();
@@ -148,14 +77,8 @@ TEST_P(PlayLeasePlayTest, TheSecondDeviceAsksAndTheFirstHandsItsShopOver) {
     EXPECT_TRUE(first.Wait().isClean) << "the first phone's part failed or had a fault";
 }
 
-std::vector<bool> Stores() {
-    if (PostgresSchema::Server())
-        return {false, true};
-    return {false};
-}
-
-INSTANTIATE_TEST_SUITE_P(On, PlayLeasePlayTest, testing::ValuesIn(Stores()),
-                         [](const auto& each) { return each.param ? "Server_Postgres" : "Server_SQLite"; });
+INSTANTIATE_TEST_SUITE_P(On, PlayLeasePlayTest, testing::ValuesIn(PlayLeasePlayTest::Stores()),
+                         PlayLeasePlayTest::NameOf);
 
 } // namespace
 } // namespace ff
