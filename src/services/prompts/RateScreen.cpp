@@ -35,10 +35,19 @@ void RateScreen::OnActivated() {
     CEventManager::ListenWhileActive(this, &RateScreen::OnOpenRateScreen);
 }
 
+bool RateScreen::IsDue() const {
+    return !m_IsScreenOpen && !CPlayerData::m_HasRatedGame &&
+           CPlayerData::m_HighestValueReached.IsMoreThan(kGrownShopValue);
+}
+
 void RateScreen::OnCloseOfflineReportScreen(const CEventPlayer_OnCloseOfflineReportScreen&) {
-    if (!m_IsScreenOpen && !CPlayerData::m_HasRatedGame &&
-        CPlayerData::m_HighestValueReached.IsMoreThan(kGrownShopValue))
-        OpenScreen();
+    if (!IsDue())
+        return;
+    Stop(m_Asking);
+    m_Asking = After(kSecondsAfterAwayReport, [this] {
+        if (IsDue())
+            OpenScreen();
+    });
 }
 
 void RateScreen::OnOpenRateScreen(const CEventUI_OpenRateScreen&) {

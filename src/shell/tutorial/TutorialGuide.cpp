@@ -33,8 +33,10 @@ constexpr float kBarsClearance = 200;
 /// The side of a cell of the survey of controls, and the steps in which she looks for a place to stand.
 constexpr float kSurveyCell = 60;
 constexpr float kHeightStep = 40;
-/// She looks for a better place this often, and at once when she has something new to say.
-constexpr int kFramesBetweenChoices = 12;
+/// She looks again at what lies where this often, and at once for a new cue.
+constexpr int kFramesBetweenSurveys = 12;
+/// Of the display's area.
+constexpr float kLargestControl = 0.25f;
 
 // What each place costs her, per unit of area that she would cover, or as much as so many units.
 constexpr float kOnSubject = 12;
@@ -167,8 +169,11 @@ void TutorialGuide::OnLayout() {
     // What a finger could reach is judged as if she weren't there.
     m_Group->m_TakesInput = false;
     const TutorialCue* cue = ChooseCue(*step);
-    if (cue && cue->speech && (--m_FramesToNextChoice <= 0 || m_Speech->Shown() != cue->speech->Str()))
+    if (cue && (std::exchange(m_SurveyedFor, cue) != cue || --m_FramesToNextSurvey <= 0)) {
         SurveyControls();
+        m_FramesToNextSurvey = kFramesBetweenSurveys;
+        m_HasNewSurvey = true;
+    }
     const SceneObject* middle = Pointer::ObjectAt(Vec2(Object().Position()));
     m_SettingsButton->SetActive(Applies({.target = m_BarSettingsButton}));
     m_SettingsButton->SetAnchoredPosition(BoundsOf(*m_BarSettingsButton).Center());
@@ -324,7 +329,9 @@ void TutorialGuide::SurveyControls() {
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < m_Survey.columns; ++column) {
             const Vec2 at = display.min + (Vec2(column, row) + 0.5f) * kSurveyCell;
-            if (const Button* button = Pointer::ButtonAt(origin + at * Canvas::PixelsPerUnit()))
+            const Button* button = Pointer::ButtonAt(origin + at * Canvas::PixelsPerUnit());
+            // A backdrop that takes taps anywhere around a prompt is no control to keep clear of.
+            if (button && Area(BoundsOf(button->Object())) < kLargestControl * Area(display))
                 m_Survey.controls[static_cast<std::size_t>(row * m_Survey.columns + column)] = &button->Object();
         }
 }
@@ -363,8 +370,7 @@ std::vector<Rect> TutorialGuide::SpeakerRects(float height, bool isBubbleAlone, 
 /// alone.
 void TutorialGuide::Say(const Text& speech, const std::vector<Rect>& inSight, const Rect& panel, bool hasNextButton) {
     const bool isNew = m_Speech->Shown() != speech.Str();
-    if (isNew || m_FramesToNextChoice <= 0) {
-        m_FramesToNextChoice = kFramesBetweenChoices;
+    if (std::exchange(m_HasNewSurvey, false) || isNew) {
         const Rect display = Object().LocalRect();
         const std::array<Rect, 2> bars{Rect{display.min, {display.max.x, display.min.y + kBarsClearance}},
                                        Rect{{display.min.x, display.max.y - kBarsClearance}, display.max}};

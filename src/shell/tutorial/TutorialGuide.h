@@ -99,10 +99,12 @@ private:
 
     Handle<TutorialSubGroup> m_Step;
     Handle<const SceneObject> m_PointedAt, m_TappedAt;
-    /// Where she stands, chosen again now and then, as that takes a few hundred looks at what lies below.
+    /// Where she stands, chosen again with each survey, which takes a few hundred looks at what lies below.
     float m_Height = 0;
     bool m_IsBubbleAlone = false;
-    int m_FramesToNextChoice = 0;
+    const TutorialCue* m_SurveyedFor = nullptr;
+    int m_FramesToNextSurvey = 0;
+    bool m_HasNewSurvey = false;
     struct Survey {
         Vec2 origin{};
         int columns = 0;
