@@ -29,7 +29,7 @@ public:
     /// The hand: its picture's side, its tilt in degrees, the gap below the finger tip and how far it lifts to tap.
     static constexpr float kHandSize = 170;
     static constexpr float kHandTilt = 28;
-    static constexpr float kFingerGap = 14;
+    static constexpr float kFingerGap = 6;
     static constexpr float kHandLift = 40;
 
     void OnPressNext();
