@@ -325,14 +325,14 @@ void TutorialGuide::SurveyControls() {
     m_Survey.origin = display.min;
     m_Survey.columns = std::max(1, static_cast<int>(std::ceil(display.Size().x / kSurveyCell)));
     const int rows = std::max(1, static_cast<int>(std::ceil(display.Size().y / kSurveyCell)));
-    m_Survey.controls.assign(static_cast<std::size_t>(m_Survey.columns * rows), nullptr);
+    m_Survey.controls.assign(static_cast<std::size_t>(m_Survey.columns) * static_cast<std::size_t>(rows), nullptr);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < m_Survey.columns; ++column) {
             const Vec2 at = display.min + (Vec2(column, row) + 0.5f) * kSurveyCell;
             const Button* button = Pointer::ButtonAt(origin + at * Canvas::PixelsPerUnit());
             // A backdrop that takes taps anywhere around a prompt is no control to keep clear of.
             if (button && Area(BoundsOf(button->Object())) < kLargestControl * Area(display))
-                m_Survey.controls[static_cast<std::size_t>(row * m_Survey.columns + column)] = &button->Object();
+                m_Survey.controls[m_Survey.Index(row, column)] = &button->Object();
         }
 }
 
@@ -346,7 +346,7 @@ float TutorialGuide::OnControls(const Rect& area, const SceneObject* except) con
     int covered = 0;
     for (int row = first.y; row <= last.y; ++row)
         for (int column = first.x; column <= last.x; ++column) {
-            const SceneObject* control = m_Survey.controls[static_cast<std::size_t>(row * m_Survey.columns + column)];
+            const SceneObject* control = m_Survey.controls[m_Survey.Index(row, column)];
             covered += control && !(except && (control->IsInside(*except) || except->IsInside(*control)));
         }
     return static_cast<float>(covered) * kSurveyCell * kSurveyCell;

@@ -109,6 +109,10 @@ private:
         Vec2 origin{};
         int columns = 0;
         std::vector<const SceneObject*> controls;
+
+        std::size_t Index(int row, int column) const {
+            return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+        }
     } m_Survey;
     /// Seconds for which the step has had no cue of its own to show, and for which there has been none at all.
     float m_CoveredTime = 0;
