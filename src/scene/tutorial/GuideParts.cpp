@@ -67,12 +67,14 @@ void AddMarker(TutorialGuide& guide, SceneObject& group) {
     Image& ripple = AddIcon(marker, "Ripple", Place::Size(kRipple, kRipple), "fx/ring");
     SceneObject& wrist = marker.AddChild("Wrist", Place::Size(0, 0));
     wrist.SetLocalRotation(Euler(0, 0, TutorialGuide::kHandTilt));
-    SceneObject& hand = AddIcon(wrist, "Hand", Place::Size(kHandSize, kHandSize), "icons/hand").Object();
+    constexpr float kRest = -kHandSize / 2 - TutorialGuide::kFingerGap;
+    // At rest where it isn't drawn, and so not animated.
+    SceneObject& hand = AddIcon(wrist, "Hand", Place::Center(0, kRest, kHandSize, kHandSize), "icons/hand").Object();
     marker.Add<Animator>([&ripple, &hand](const Animator&, float seconds, float) {
         const float t = std::fmod(seconds, kTapSeconds) / kTapSeconds;
         const float lift =
             Keyed(t, {{0, 0}, {0.55f, TutorialGuide::kHandLift, EEase::OutCubic}, {1, 0, EEase::InQuad}});
-        hand.SetAnchoredPosition({0, -kHandSize / 2 - TutorialGuide::kFingerGap - lift});
+        hand.SetAnchoredPosition({0, kRest - lift});
         ripple.Object().SetLocalScale(Keyed(t, {{0, 0.2f}, {0.7f, 1, EEase::OutCubic}}));
         ripple.m_Color.a = Keyed(t, {{0, 0.9f}, {0.7f, 0}});
     });

@@ -14,6 +14,8 @@
 #include "services/prompts/Links.h"
 #include "shopfloor/particles/CurrencyParticleSpawnerManager.h"
 
+#include <algorithm>
+
 namespace ff {
 
 namespace {
@@ -44,10 +46,18 @@ void RateScreen::OnCloseOfflineReportScreen(const CEventPlayer_OnCloseOfflineRep
     if (!IsDue())
         return;
     Stop(m_Asking);
-    m_Asking = After(kSecondsAfterAwayReport, [this] {
-        if (IsDue())
-            OpenScreen();
-    });
+    m_Asking = After(kSecondsAfterAwayReport, [this] { AskWhenFree(); });
+}
+
+/// Never over a sheet or another prompt, which the player is busy with.
+void RateScreen::AskWhenFree() {
+    constexpr float kSecondsBetweenLooks = 1;
+    if (!IsDue())
+        return;
+    if (std::ranges::any_of(ModalScreen::AllAwake(), [](const ModalScreen* screen) { return screen->m_IsScreenOpen; }))
+        m_Asking = After(kSecondsBetweenLooks, [this] { AskWhenFree(); });
+    else
+        OpenScreen();
 }
 
 void RateScreen::OnOpenRateScreen(const CEventUI_OpenRateScreen&) {

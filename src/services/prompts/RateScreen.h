@@ -15,7 +15,7 @@ struct CFabEvent_ServerRateGameCallback;
 class RateScreen final : public ModalScreen {
 public:
     /// Of play between the away report's closing and the question, so that one prompt doesn't follow straight on the
-    /// other.
+    /// other. The question waits further while a sheet or another prompt is open.
     static constexpr float kSecondsAfterAwayReport = 30;
 
     RateScreen();
@@ -46,6 +46,7 @@ private:
     void ServerRateGameCallback(const CFabEvent_ServerRateGameCallback& answer);
     void ShowOnly(SceneObject& group);
     bool IsDue() const;
+    void AskWhenFree();
 
     bool m_HasRatedGame = false;
     bool m_IsRateSuccess = false;
