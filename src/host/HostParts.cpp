@@ -12,6 +12,9 @@ namespace {
 
 /// Seconds. A longer gap between frames is the machine's doing, not the game's: time away is evaluated on resume.
 constexpr double kLongestFrame = 0.25;
+/// Steps of no time that one frame may add, for the input that waits: a tap that went down and up since the last
+/// frame is seen as a press in one step and a release in the next, and both come before the drawing.
+constexpr int kMostStepsForInput = 4;
 
 } // namespace
 
@@ -31,9 +34,11 @@ void HostParts::RunFrame(HostScreen& screen, const Stepper& step, double now) {
     FitDisplay(screen);
     // A sound whose clip is still on its way starts as far in as it would have got.
     audio.StartWaiting(elapsed);
-    step(static_cast<float>(elapsed));
-    if (Input::PointerWentUp())
-        Log::Info("The pointer lifted at {:.0f}, {:.0f}", Input::PointerPosition().x, Input::PointerPosition().y);
+    for (int steps = 0; steps == 0 || (steps <= kMostStepsForInput && Input::HasWaitingReports()); ++steps) {
+        step(steps == 0 ? static_cast<float>(elapsed) : 0);
+        if (Input::PointerWentUp())
+            Log::Info("The pointer lifted at {:.0f}, {:.0f}", Input::PointerPosition().x, Input::PointerPosition().y);
+    }
     screen.FollowWishes();
     // The first frame is the loading screen, which should come whole.
     m_HasShown ? renderer.DrawInTime() : renderer.Draw();

@@ -41,7 +41,8 @@ public:
 
     /// Tells the `Display` and the renderer the drawable's size and density.
     void FitDisplay(HostScreen& screen);
-    /// Fits the display, steps the game by the time since the last frame, follows its wishes and draws. The frame
+    /// Fits the display, steps the game by the time since the last frame (and without time for input that has to wait
+    /// for a step of its own, so that a tap is answered in the next frame), follows its wishes and draws. The frame
     /// is shown only if it is whole: one that lacks a picture still being decoded would show what lies beneath it,
     /// so the last whole one stays. Nothing while paused. `now` is in seconds, on a clock that only goes forward.
     void RunFrame(HostScreen& screen, const Stepper& step, double now);

@@ -1,5 +1,7 @@
 #include "host/HostParts.h"
+#include "management/restock/RestockScreen.h"
 #include "platform/Application.h"
+#include "scene/kit/Stage.h"
 #include "support/PlayTest.h"
 
 #include <cstdlib>
@@ -50,6 +52,34 @@ TEST_F(HostPartsTest, AFrameStepsByTheTimeSinceTheLastOneCappedAndNeverAcrossAPa
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_NEAR(steps[i], expected[i], 1e-4) << "frame " << i;
     EXPECT_EQ(screen.presented, (std::vector<bool>{true, false, false, false, false}));
+}
+
+// On a busy phone a finger goes down and up again between two frames, and the next frame answers the tap.
+TEST_F(HostPartsTest, ATapThatCameWhollyBetweenTwoFramesIsAnsweredInTheNextOne) {
+    Playtest& game = OpenShop();
+    game.TheRenderer();
+    Engine& engine = game.App().TheEngine();
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    host::HostParts parts;
+    FakeScreen screen;
+    screen.pixels = {Display::Width(), Display::Height()};
+    const auto run = [&](double now) {
+        parts.RunFrame(
+            screen, [&](float seconds) { engine.Step(seconds); }, now);
+    };
+    const auto& restock = scene::Stage::Get<RestockScreen>();
+    run(10);
+    const UiSnapshot ui = game.Ui();
+    const auto control =
+        std::ranges::find_if(ui.controls, [](const auto& control) { return control.path.ends_with("/Restock"); });
+    ASSERT_NE(control, ui.controls.end());
+    ASSERT_FALSE(restock.m_IsScreenOpen);
+
+    const Vec2 share = control->at / Vec2(Display::Size());
+    parts.fingers.Press(1, share, 1);
+    parts.fingers.Lift(1);
+    run(10.25);
+    EXPECT_TRUE(restock.m_IsScreenOpen);
 }
 
 } // namespace

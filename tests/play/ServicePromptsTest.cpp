@@ -1,6 +1,7 @@
 #include "core/events/ServiceEvents.h"
 #include "platform/Application.h"
 #include "platform/backend/Prices.h"
+#include "services/prompts/RateScreen.h"
 #include "support/ServicesPlayTest.h"
 
 namespace ff {
@@ -18,18 +19,24 @@ protected:
         CloseAwayReport();
         return Game().IsVisible(prompt);
     }
+    /// Not straight after the report, but once the player has had a while in the shop.
+    bool AsksForRatingAfterAwayReport() {
+        EXPECT_FALSE(OpensAfterAwayReport("RateGame/Prompt")) << "straight after the away report";
+        Game().Wait(RateScreen::kSecondsAfterAwayReport + 1);
+        return Game().IsVisible("RateGame/Prompt");
+    }
 };
 
 TEST_F(ServicePrompts, AGrownShopIsAskedForARatingAndPaidOnce) {
     Playtest& game = OpenEmptyShop();
     CPlayerData::m_HighestValueReached = {ENumberNotation::K, 50};
-    EXPECT_FALSE(OpensAfterAwayReport("RateGame/Prompt"));
+    EXPECT_FALSE(AsksForRatingAfterAwayReport());
     CPlayerData::m_HighestValueReached = {ENumberNotation::K, 51};
-    ASSERT_TRUE(OpensAfterAwayReport("RateGame/Prompt"));
+    ASSERT_TRUE(AsksForRatingAfterAwayReport());
 
     Tap({"Question/Yes", "Happy/Rate"});
     EXPECT_THAT(Links(), ElementsAre(HasSubstr("android")));
-    EXPECT_FALSE(OpensAfterAwayReport("RateGame/Prompt"));
+    EXPECT_FALSE(AsksForRatingAfterAwayReport());
     EXPECT_EQ(CPlayerData::m_GemAmount, Prices::Get().ratingGems) << "the answer and the resume both try to pay";
     EXPECT_THAT(Reported("RateGame"), ElementsAre(HasSubstr(R"("YesRate":1)")));
 
@@ -56,12 +63,12 @@ TEST_F(ServicePrompts, TheServerCanSkipTheQuestionAndAFailedAnswerPaysNothing) {
 TEST_F(ServicePrompts, AnUnhappyPlayerWritesAMailAndIsNotAskedAgain) {
     OpenEmptyShop();
     CPlayerData::m_HighestValueReached = {ENumberNotation::M, 1};
-    ASSERT_TRUE(OpensAfterAwayReport("RateGame/Prompt"));
+    ASSERT_TRUE(AsksForRatingAfterAwayReport());
     Tap({"Question/No", "Unhappy/Write"});
     EXPECT_THAT(Links(), ElementsAre("mailto:feedback@example.org?subject=Qov%20Shop%20Feedback"
                                      "&body=Feedback%0D%0APlease%20write%20to%20me."));
     EXPECT_THAT(Reported("RateGame"), ElementsAre(HasSubstr(R"("YesRate":0)")));
-    EXPECT_FALSE(OpensAfterAwayReport("RateGame/Prompt"));
+    EXPECT_FALSE(AsksForRatingAfterAwayReport());
     EXPECT_EQ(CPlayerData::m_GemAmount, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Pointer.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace ff::bot {
@@ -19,6 +20,9 @@ constexpr int kMostTaps = 200;
 /// What leads on from a prompt that the back key does not answer, or answers worse.
 constexpr std::string_view kAnswers[] = {"Fanfare/Continue", "Dialog/Box/Next", "NewRoom/Frame/Body/Open", "Body/Ok",
                                          "Reward/Collect",   "Stage/Skip",      "Frame/Body/Next"};
+
+/// Prompts that come up of themselves once the player is free, and may cover what the bot was about to tap.
+constexpr std::string_view kUnbidden[] = {"RateGame/Prompt/Frame/Close"};
 
 bool EndsWith(const SceneObject& object, std::string_view ending) {
     return ending.ends_with(object.Name()) && object.Path().ends_with(ending);
@@ -61,7 +65,8 @@ void Hands::Tap(std::string_view ending) {
     for (double waited = 0; !TapIfThere(ending); waited += kSecondsBetweenTaps) {
         if (waited > kPatienceSeconds)
             throw PlaytestError(fmt::format("can't reach {}", ending));
-        Pause();
+        if (std::ranges::none_of(kUnbidden, [this](std::string_view prompt) { return TapIfThere(prompt); }))
+            Pause();
     }
 }
 

@@ -14,6 +14,8 @@
 #include "scene/kit/Theme.h"
 #include "shell/tutorial/TutorialGuide.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <regex>
 
@@ -46,14 +48,45 @@ std::vector<std::string> Inspector::Inspect(Playtest& game) {
     return std::exchange(m_NewFlaws, {});
 }
 
+/// Points of the hand's picture, in shares of its square from the top left: the finger, the palm and the cuff.
+constexpr std::array<Vec2, 9> kOnTheHand{{{0.5f, 0.06f},
+                                          {0.5f, 0.25f},
+                                          {0.5f, 0.45f},
+                                          {0.7f, 0.55f},
+                                          {0.9f, 0.6f},
+                                          {0.25f, 0.6f},
+                                          {0.6f, 0.75f},
+                                          {0.7f, 0.88f},
+                                          {0.5f, 0.9f}}};
+
+bool HandCovers(const SceneObject& hand, const Rect& area) {
+    const Rect square = hand.LocalRect();
+    return std::ranges::any_of(kOnTheHand, [&](Vec2 share) {
+        const Vec2 local = square.min + Vec2(share.x, 1 - share.y) * square.Size();
+        return area.Contains(Vec2(TransformPoint(hand.ToWorld(), Vec3(local, 0))));
+    });
+}
+
 void Inspector::InspectGuide() {
     const TutorialGuide* guide = Scene::Find<TutorialGuide>();
-    const SceneObject* target = guide ? guide->PointedAt() : nullptr;
-    // Her own button to go on is part of her.
-    if (!target || !guide->m_Speaker->IsShown() || target->IsInside(*guide->m_Speaker))
+    if (!guide)
         return;
-    if (!Pointer::ScreenBounds(*guide->m_Speaker).Intersect(Pointer::ScreenBounds(*target)).IsEmpty())
-        Report("the guide stands over " + target->Path() + ", at which she points");
+    if (const SceneObject* tapped = guide->TappedAt();
+        tapped && !Pointer::ScreenBounds(*tapped).Contains(Pointer::ScreenBounds(*guide->m_Marker).Center()))
+        Report("the guide's ring lies beside " + tapped->Path() + ", where she asks for a tap");
+    const SceneObject* target = guide->PointedAt();
+    if (!target)
+        return;
+    const Rect bounds = Pointer::ScreenBounds(*target);
+    for (const SceneObject* hand : guide->m_Hand->Children())
+        if (hand->IsShown() && HandCovers(*hand, bounds))
+            Report("the guide's hand covers " + target->Path() + ", at which it points");
+    // Her own button to go on is part of her.
+    if (!guide->m_Speaker->IsShown() || target->IsInside(*guide->m_Speaker))
+        return;
+    for (const SceneObject* part : guide->m_Speaker->Children())
+        if (part->IsShown() && !Pointer::ScreenBounds(*part).Intersect(bounds).IsEmpty())
+            return Report("the guide stands over " + target->Path() + ", at which she points");
 }
 
 void Inspector::InspectLabels() {

@@ -186,6 +186,10 @@ void Input::FeedText(std::string_view text) {
     Keyboard::Type(text);
 }
 
+bool Input::HasWaitingReports() {
+    return !g_State.fedTouches.empty() || !g_State.fedKeys.empty();
+}
+
 void Input::SetTouchSupported(bool isSupported) {
     g_State.isTouchSupported = isSupported;
 }

@@ -53,6 +53,8 @@ public:
     /// While the on-screen keyboard is open, this types into it, and the back key cancels it.
     static void FeedText(std::string_view text);
     static void SetTouchSupported(bool isSupported);
+    /// Whether what was fed waits for another frame, as a finger that went down and up again since the last one.
+    static bool HasWaitingReports();
 
 private:
     friend class Engine;

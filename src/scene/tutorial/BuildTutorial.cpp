@@ -78,8 +78,11 @@ TutorialSubGroup& AddStep(TutorialManager& part, int number, std::string name, L
 }
 
 template <class Screen>
-TutorialSubGroup& AddClosingStep(TutorialManager& part, std::string name, Text speech) {
-    TutorialSubGroup& step = AddStep(part, std::move(name), {{Tap, In<Screen>("Frame/Close"), std::move(speech)}});
+TutorialSubGroup& AddClosingStep(TutorialManager& part, std::string name, Text speech,
+                                 Handle<SceneObject> inSight = {}) {
+    TutorialSubGroup& step =
+        AddStep(part, std::move(name),
+                {{.target = In<Screen>("Frame/Close"), .speech = std::move(speech), .inSight = inSight}});
     step.m_GoNextWhen = [&screen = Stage::Get<Screen>()] { return !screen.m_IsScreenOpen; };
     return step;
 }
@@ -93,8 +96,11 @@ void AddSupplyStep(TutorialManager& part, int number, Text speech) {
 
 void AddFillStep(TutorialManager& part, std::string name, EShelfType shelf, Text speech) {
     SceneObject& add = In<ShelfScreen>("BasicCardPack/Buttons/Add");
-    TutorialSubGroup& step = AddStep(part, std::move(name), {{Tap, add, std::move(speech), add.Parent()->Parent()}});
-    step.m_OpenShelfScreen = Stage::Get<ShopFloor>().m_Shelves[shelf];
+    ShelfSelector& furniture = *Stage::Get<ShopFloor>().m_Shelves[shelf];
+    TutorialSubGroup& step = AddStep(
+        part, std::move(name),
+        {{.target = add, .speech = std::move(speech), .lit = add.Parent()->Parent(), .inSight = furniture.Object()}});
+    step.m_OpenShelfScreen = furniture;
     // The event for this also follows an unlock and an upgrade, which is what these steps come after.
     step.m_GoNextWhen = [shelf] { return InventoryBase::GetShelfCurrentCapacity(shelf) > 0; };
 }
@@ -128,7 +134,8 @@ void AddOrdering(TutorialManager& part, const Hud& hud) {
     TutorialSubGroup& delivery = AddStep(part, tutorial::kCollectOrderStep, "Collect", {collect, wait, order});
     delivery.m_OpenScreen = ordering.m_OpenScreen;
     delivery.m_GoNextAfterGetTargetBasicPack = true;
-    AddClosingStep<RestockScreen>(part, "CloseRestock", Tr("The packs are in your warehouse. Back to the shop!"));
+    AddClosingStep<RestockScreen>(part, "CloseRestock", Tr("The packs are in your warehouse. Back to the shop!"),
+                                  In<RestockScreen>("FillShelves").Parent());
 }
 
 void AddFurnishing(TutorialManager& part) {
@@ -136,7 +143,9 @@ void AddFurnishing(TutorialManager& part) {
     ShelfSelector& shelf = *floor.m_Shelves[EShelfType::ShelfFrontA];
     TutorialSubGroup& unlock =
         AddStep(part, tutorial::kUnlockShelfStep, "UnlockShelf",
-                {{Tap, In<ShelfScreen>("Shelf/Locked/Unlock"), Tr("Unlock it, and it's yours.")},
+                {{.target = In<ShelfScreen>("Shelf/Locked/Unlock"),
+                  .speech = Tr("Unlock it, and it's yours."),
+                  .inSight = shelf.Object()},
                  {.target = shelf.Object(),
                   .speech = Tr("Packs belong on a shelf. Tap this one!"),
                   .applies = [&screen = Stage::Get<ShelfScreen>()] { return !screen.m_IsScreenOpen; }}});
@@ -148,14 +157,17 @@ void AddFurnishing(TutorialManager& part) {
     AddStep(part, "Admire", {{Watch, shelf.Object(), Tr("Look at that! Now for the counter.")}}).m_GoNextAfterTime =
         2.5f;
 
-    TutorialSubGroup& upgrade = AddStep(
-        part, tutorial::kUpgradeCounterStep, "UpgradeCounter",
-        {{Tap, In<ShelfScreen>("Top/Upgrade"), Tr("The counter sells packs too. Upgrade it to make more room.")}});
-    upgrade.m_OpenShelfScreen = floor.m_Shelves[EShelfType::CounterFront];
+    ShelfSelector& counter = *floor.m_Shelves[EShelfType::CounterFront];
+    TutorialSubGroup& upgrade = AddStep(part, tutorial::kUpgradeCounterStep, "UpgradeCounter",
+                                        {{.target = In<ShelfScreen>("Top/Upgrade"),
+                                          .speech = Tr("The counter sells packs too. Upgrade it to make more room."),
+                                          .inSight = counter.Object()}});
+    upgrade.m_OpenShelfScreen = counter;
     upgrade.m_GoNextAfterUpgradeShelf = true;
 
     AddFillStep(part, "FillCounter", EShelfType::CounterFront, Tr("Put the rest of the packs here."));
-    AddClosingStep<ShelfScreen>(part, "CloseShelf", Tr("All stocked! Now your shop only needs a name."))
+    AddClosingStep<ShelfScreen>(part, "CloseShelf", Tr("All stocked! Now your shop only needs a name."),
+                                counter.Object())
         .m_UnhideObjectIndex = {0};
 }
 

@@ -19,20 +19,19 @@ constexpr float kRimReach = -10;
 constexpr float kRimCorner = 32;
 constexpr float kRimWidth = 12;
 
-/// The hand taps from a tilt, with a ripple under its finger.
+/// The hand taps from a tilt, beside a ripple on what it points at.
 constexpr float kRipple = 240;
-constexpr float kWristTilt = 28;
 
 /// The speaker: the guide's bust tucked in behind the bubble, and over the bubble's right end the next button or the
 /// progress with a pack at its left end.
-constexpr Vec2 kBubble{1000, 230};
-constexpr float kPortraitSize = 330;
-constexpr float kTuckedIn = 24;
+constexpr Vec2 kBubble = TutorialGuide::kBubble;
+constexpr float kPortraitSize = TutorialGuide::kPortraitSize;
 constexpr float kPortraitBob = 5;
 constexpr float kBubbleCorner = 44;
 const Place kSpeech = Place::Fill(44, 26, 44, 22);
-const Place kNext = Place::BottomRight(30, kBubble.y + 14, 320, 124);
-const Place kProgress = Place::BottomRight(30, kBubble.y + 14, 560, 76);
+const Place kNext = Place::BottomRight(TutorialGuide::kNextInset, kBubble.y + TutorialGuide::kNextRise,
+                                       TutorialGuide::kNextSize.x, TutorialGuide::kNextSize.y);
+const Place kProgress = Place::BottomRight(TutorialGuide::kNextInset, kBubble.y + TutorialGuide::kNextRise, 560, 76);
 const Place kProgressPack = Place::Left(-56, 10, 116, 116);
 
 /// Four boxes that cover any display but for their parent's rectangle.
@@ -62,17 +61,20 @@ CanvasGroup& AddSpotlight(SceneObject& group) {
 /// A hand that taps again and again, and a ripple from each tap.
 void AddMarker(TutorialGuide& guide, SceneObject& group) {
     constexpr float kTapSeconds = 1.1f;
-    constexpr float kHandSize = 170;
+    constexpr float kHandSize = TutorialGuide::kHandSize;
     SceneObject& marker = group.AddChild("Marker", Place::Size(0, 0));
     marker.Add<HintMarker>();
     Image& ripple = AddIcon(marker, "Ripple", Place::Size(kRipple, kRipple), "fx/ring");
     SceneObject& wrist = marker.AddChild("Wrist", Place::Size(0, 0));
-    wrist.SetLocalRotation(Euler(0, 0, kWristTilt));
-    SceneObject& hand = AddIcon(wrist, "Hand", Place::Size(kHandSize, kHandSize), "icons/hand").Object();
+    wrist.SetLocalRotation(Euler(0, 0, TutorialGuide::kHandTilt));
+    constexpr float kRest = -kHandSize / 2 - TutorialGuide::kFingerGap;
+    // At rest where it isn't drawn, and so not animated.
+    SceneObject& hand = AddIcon(wrist, "Hand", Place::Center(0, kRest, kHandSize, kHandSize), "icons/hand").Object();
     marker.Add<Animator>([&ripple, &hand](const Animator&, float seconds, float) {
         const float t = std::fmod(seconds, kTapSeconds) / kTapSeconds;
-        const float lift = Keyed(t, {{0, 0}, {0.55f, 40, EEase::OutCubic}, {1, 0, EEase::InQuad}});
-        hand.SetAnchoredPosition({0, -kHandSize / 2 - 14 - lift});
+        const float lift =
+            Keyed(t, {{0, 0}, {0.55f, TutorialGuide::kHandLift, EEase::OutCubic}, {1, 0, EEase::InQuad}});
+        hand.SetAnchoredPosition({0, kRest - lift});
         ripple.Object().SetLocalScale(Keyed(t, {{0, 0.2f}, {0.7f, 1, EEase::OutCubic}}));
         ripple.m_Color.a = Keyed(t, {{0, 0.9f}, {0.7f, 0}});
     });
@@ -82,13 +84,17 @@ void AddMarker(TutorialGuide& guide, SceneObject& group) {
 }
 
 Bar AddSpeaker(TutorialGuide& guide, SceneObject& group) {
-    SceneObject& speaker = group.AddChild("Speaker", Place::Size(kBubble.x, kBubble.y + kPortraitSize - kTuckedIn));
+    SceneObject& speaker =
+        group.AddChild("Speaker", Place::Size(kBubble.x, kBubble.y + kPortraitSize - TutorialGuide::kTuckedIn));
     guide.m_Speaker = speaker;
     guide.m_SpeechAnim = AddPopIn(speaker, 0.9f);
     // The bust's cut edge stays behind the bubble as she bobs.
-    AddBob(
-        AddIcon(speaker, "Portrait", Place::TopLeft(10, 0, kPortraitSize, kPortraitSize), "portraits/guide").Object(),
-        kPortraitBob);
+    SceneObject& portrait =
+        AddIcon(speaker, "Portrait", Place::TopLeft(TutorialGuide::kPortraitInset, 0, kPortraitSize, kPortraitSize),
+                "portraits/guide")
+            .Object();
+    AddBob(portrait, kPortraitBob);
+    guide.m_Portrait = portrait;
     SceneObject& bubble = AddPanel(speaker, "Bubble", Place::BottomBand(0, kBubble.y), kSheet, kBubbleCorner).Object();
     guide.m_Speech = AddLabel(bubble, "Text", kSpeech, "", kParagraph.Sized(46).Left());
 

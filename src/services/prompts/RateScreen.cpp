@@ -14,6 +14,8 @@
 #include "services/prompts/Links.h"
 #include "shopfloor/particles/CurrencyParticleSpawnerManager.h"
 
+#include <algorithm>
+
 namespace ff {
 
 namespace {
@@ -35,9 +37,26 @@ void RateScreen::OnActivated() {
     CEventManager::ListenWhileActive(this, &RateScreen::OnOpenRateScreen);
 }
 
+bool RateScreen::IsDue() const {
+    return !m_IsScreenOpen && !CPlayerData::m_HasRatedGame &&
+           CPlayerData::m_HighestValueReached.IsMoreThan(kGrownShopValue);
+}
+
 void RateScreen::OnCloseOfflineReportScreen(const CEventPlayer_OnCloseOfflineReportScreen&) {
-    if (!m_IsScreenOpen && !CPlayerData::m_HasRatedGame &&
-        CPlayerData::m_HighestValueReached.IsMoreThan(kGrownShopValue))
+    if (!IsDue())
+        return;
+    Stop(m_Asking);
+    m_Asking = After(kSecondsAfterAwayReport, [this] { AskWhenFree(); });
+}
+
+/// Never over a sheet or another prompt, which the player is busy with.
+void RateScreen::AskWhenFree() {
+    constexpr float kSecondsBetweenLooks = 1;
+    if (!IsDue())
+        return;
+    if (std::ranges::any_of(ModalScreen::AllAwake(), [](const ModalScreen* screen) { return screen->m_IsScreenOpen; }))
+        m_Asking = After(kSecondsBetweenLooks, [this] { AskWhenFree(); });
+    else
         OpenScreen();
 }
 

@@ -14,6 +14,10 @@ struct CFabEvent_ServerRateGameCallback;
 
 class RateScreen final : public ModalScreen {
 public:
+    /// Of play between the away report's closing and the question, so that one prompt doesn't follow straight on the
+    /// other. The question waits further while a sheet or another prompt is open.
+    static constexpr float kSecondsAfterAwayReport = 30;
+
     RateScreen();
 
     void GoToYesGroup();
@@ -41,11 +45,14 @@ private:
     void OnOpenRateScreen(const CEventUI_OpenRateScreen& event);
     void ServerRateGameCallback(const CFabEvent_ServerRateGameCallback& answer);
     void ShowOnly(SceneObject& group);
+    bool IsDue() const;
+    void AskWhenFree();
 
     bool m_HasRatedGame = false;
     bool m_IsRateSuccess = false;
     int m_GemAmount = 0;
     bool m_HasGetGem = false;
+    RoutineId m_Asking{};
 };
 
 } // namespace ff

@@ -36,6 +36,8 @@ struct TutorialCue {
     std::function<bool()> applies{};
     /// False where the screen has a hand of its own.
     bool showsHand = true;
+    /// What she speaks of besides, such as the furniture that a sheet is about: she stands clear of it too.
+    Handle<SceneObject> inSight{};
 
     bool WantsTargetTapped() const { return kind != ECueKind::Watch && kind != ECueKind::Read; }
 };

@@ -12,6 +12,9 @@
 #include "shell/tutorial/TutorialSubGroup.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 
 namespace ff {
 namespace {
@@ -25,13 +28,77 @@ constexpr float kSecondsBeforeGivingUp = 8;
 constexpr float kEasing = 14;
 // Interface units.
 constexpr float kSpotlightMargin = 12;
-constexpr float kHandLength = 190;
-constexpr float kSpeakerGap = 64;
-/// Of the target's size, and at most, from its edges to where the finger touches it.
-constexpr float kFingerInset = 0.22f;
-constexpr float kLargestFingerInset = 40;
 /// The balances above and the bar below, which she never stands on when she can help it.
 constexpr float kBarsClearance = 200;
+/// The side of a cell of the survey of controls, and the steps in which she looks for a place to stand.
+constexpr float kSurveyCell = 60;
+constexpr float kHeightStep = 40;
+/// She looks again at what lies where this often, and at once for a new cue.
+constexpr int kFramesBetweenSurveys = 12;
+/// Of the display's area.
+constexpr float kLargestControl = 0.25f;
+
+// What each place costs her, per unit of area that she would cover, or as much as so many units.
+constexpr float kOnSubject = 12;
+constexpr float kOnControl = 3;
+constexpr float kOnBars = 1;
+constexpr float kOnPanel = 1;
+constexpr float kOffDisplay = 20;
+/// The bubble alone, with no room for her, is worth covering a little of what she speaks of.
+constexpr float kBubbleAlone = 80'000;
+/// A step in height, so that she doesn't wander between places that are as good.
+constexpr float kMoving = 20;
+/// A hand from above or from aside, where it could come from below, or reaching in from the far side.
+constexpr float kHandFromAbove = 2500;
+constexpr float kHandFromAside = 4000;
+constexpr float kHandFromOutside = 1000;
+
+/// Points on the outline of the hand's picture, which fills a square of 128 with the finger tip on top.
+constexpr std::array<Vec2, 16> kHandOutline{{{63.5f, 6},
+                                             {53, 17},
+                                             {74, 17},
+                                             {53, 53},
+                                             {90, 50},
+                                             {104, 55},
+                                             {118, 62},
+                                             {118, 82},
+                                             {105, 106},
+                                             {110, 119},
+                                             {57, 119},
+                                             {62, 106},
+                                             {28, 78},
+                                             {19, 68},
+                                             {41, 62},
+                                             {74, 53}}};
+constexpr float kHandPicture = 128;
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+float Overlap(const Rect& a, const Rect& b) {
+    return Area(a.Intersect(b));
+}
+
+Vec2 Turned(Vec2 point, float degrees) {
+    const float cos = std::cos(glm::radians(degrees)), sin = std::sin(glm::radians(degrees));
+    return {point.x * cos - point.y * sin, point.x * sin + point.y * cos};
+}
+
+/// Around the hand whose finger tip is at the origin, at either end of its tap.
+Rect HandOutlineBounds(float turn, float mirror) {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const float lift : {0.0f, TutorialGuide::kHandLift})
+        for (const Vec2 point : kHandOutline) {
+            const float size = TutorialGuide::kHandSize;
+            const Vec2 local{(point.x / kHandPicture - 0.5f) * size,
+                             (0.5f - point.y / kHandPicture) * size - size / 2 - TutorialGuide::kFingerGap - lift};
+            const Vec2 tilted = Turned(local, TutorialGuide::kHandTilt);
+            const Vec2 placed = Turned({tilted.x * mirror, tilted.y}, turn);
+            bounds = {glm::min(bounds.min, placed), glm::max(bounds.max, placed)};
+        }
+    return bounds;
+}
 
 bool Applies(const TutorialCue& cue) {
     if (cue.applies && !cue.applies())
@@ -102,6 +169,11 @@ void TutorialGuide::OnLayout() {
     // What a finger could reach is judged as if she weren't there.
     m_Group->m_TakesInput = false;
     const TutorialCue* cue = ChooseCue(*step);
+    if (cue && (std::exchange(m_SurveyedFor, cue) != cue || --m_FramesToNextSurvey <= 0)) {
+        SurveyControls();
+        m_FramesToNextSurvey = kFramesBetweenSurveys;
+        m_HasNewSurvey = true;
+    }
     const SceneObject* middle = Pointer::ObjectAt(Vec2(Object().Position()));
     m_SettingsButton->SetActive(Applies({.target = m_BarSettingsButton}));
     m_SettingsButton->SetAnchoredPosition(BoundsOf(*m_BarSettingsButton).Center());
@@ -146,17 +218,28 @@ void TutorialGuide::Present(const TutorialCue& cue) {
 
     m_Speaker->SetActive(cue.speech.has_value());
     m_NextButton->SetActive(cue.kind == ECueKind::Read);
-    if (cue.speech) {
-        const SceneObject* panel = cue.target && cue.target->IsShown() ? PanelAround(*cue.target) : nullptr;
-        Say(*cue.speech, area, panel ? BoundsOf(*panel) : Rect{});
-    }
-
     m_Marker->SetActive(cue.kind != ECueKind::Watch);
     m_Hand->SetActive(cue.showsHand);
-    if (cue.kind == ECueKind::Read)
-        PointAt(*m_NextButton, true);
-    else if (cue.WantsTargetTapped())
-        PointAt(*cue.target, false);
+    // The hand points at what she speaks of, and the ring asks for a tap on it, or on her button to go on.
+    const SceneObject* subject = cue.target && cue.target->IsShown() ? cue.target.Get() : nullptr;
+    std::optional<HandPose> hand;
+    if (m_Marker->IsActive() && subject)
+        hand = HandBeside(BoundsOf(*subject), *subject, false);
+    if (cue.speech) {
+        const SceneObject* panel = subject ? PanelAround(*subject) : nullptr;
+        std::vector<Rect> inSight{area};
+        if (hand && cue.showsHand)
+            inSight.push_back(hand->bounds);
+        if (cue.inSight && cue.inSight->IsShown())
+            inSight.push_back(BoundsOf(*cue.inSight));
+        Say(*cue.speech, inSight, panel ? BoundsOf(*panel) : Rect{}, cue.kind == ECueKind::Read);
+    }
+    if (!m_Marker->IsActive())
+        return;
+    const SceneObject& tapped = cue.kind == ECueKind::Read ? *m_NextButton : *cue.target;
+    if (!hand)
+        hand = HandBeside(BoundsOf(tapped), tapped, true);
+    PointAt(tapped, subject ? *subject : tapped, *hand);
 }
 
 /// Between two cues the picture stays as it was, so that it doesn't flicker.
@@ -180,7 +263,7 @@ void TutorialGuide::StandAside() {
         wayOut = FirstThatApplies(m_WaysOut);
     m_Marker->SetActive(wayOut != nullptr);
     if (wayOut)
-        PointAt(*wayOut->target, false);
+        PointAt(*wayOut->target, *wayOut->target, HandBeside(BoundsOf(*wayOut->target), *wayOut->target, false));
 }
 
 void TutorialGuide::MoveSpotlight(const Rect& area, float dimming) {
@@ -193,47 +276,135 @@ void TutorialGuide::MoveSpotlight(const Rect& area, float dimming) {
     Cover(light, {center - size / 2.0f, center + size / 2.0f});
 }
 
-void TutorialGuide::PointAt(const SceneObject& target, bool keepsBelowFree) {
-    m_PointedAt = target;
-    const Rect bounds = BoundsOf(target);
-    const Vec2 middle = bounds.Center();
-    // The hand comes from below and from the display's middle, or from above where there is no room below.
-    const bool isFromAbove = keepsBelowFree || middle.y - kHandLength < Object().LocalRect().min.y;
-    const Vec2 side{middle.x > kHandLength ? -1 : 1, isFromAbove ? -1 : 1};
-    // The finger touches the corner that the hand comes from, so that it leaves the button's words and price in sight.
-    const Vec2 inset = glm::min(bounds.Size() * kFingerInset, Vec2(kLargestFingerInset));
-    const Vec2 corner{side.x > 0 ? bounds.max.x - inset.x : bounds.min.x + inset.x,
-                      side.y > 0 ? bounds.min.y + inset.y : bounds.max.y - inset.y};
-    m_Marker->SetAnchoredPosition(corner);
-    m_Marker->SetLocalScale({side.x, side.y, 1});
+TutorialGuide::HandPose TutorialGuide::HandBeside(const Rect& subject, const SceneObject& object, bool prefersAbove) {
+    struct Way {
+        float turn;
+        Vec2 tip;
+        float cost;
+    };
+    const Vec2 middle = subject.Center();
+    const std::array<Way, 4> ways{{{0, {middle.x, subject.min.y}, prefersAbove ? kHandFromAbove : 0},
+                                   {180, {middle.x, subject.max.y}, prefersAbove ? 0 : kHandFromAbove},
+                                   {-90, {subject.min.x, middle.y}, kHandFromAside},
+                                   {90, {subject.max.x, middle.y}, kHandFromAside}}};
+    const Rect display = Object().LocalRect();
+    HandPose best;
+    float lowest = std::numeric_limits<float>::max();
+    for (const Way& way : ways)
+        for (const float mirror : {1.0f, -1.0f}) {
+            const Rect outline = HandOutlineBounds(way.turn, mirror);
+            const Rect bounds{way.tip + outline.min, way.tip + outline.max};
+            const Rect shown = bounds.Intersect(display);
+            // Reaching in from the display's middle keeps the hand on it.
+            const bool isFromOutside = (bounds.Center().x - way.tip.x) * way.tip.x > 0;
+            const float cost = way.cost + (isFromOutside ? kHandFromOutside : 0) +
+                               kOffDisplay * (Area(bounds) - Area(shown)) + kOnControl * OnControls(shown, &object);
+            if (cost < lowest) {
+                lowest = cost;
+                best = {way.tip, way.turn, mirror, bounds};
+            }
+        }
+    return best;
 }
 
-/// She stands over or under her subject, on whichever side has more room, and leaves space for the hand. Where the
-/// subject lies in a panel she stands clear of all of it, or failing room for that, at the display's far end from
-/// the subject, so that what the panel says about it stays in sight.
-void TutorialGuide::Say(const Text& speech, const Rect& subject, const Rect& panel) {
-    const Rect display = Object().LocalRect();
-    const float half = m_Speaker->Size().y / 2;
-    const Rect room{display.min + Vec2(0, kBarsClearance), display.max - Vec2(0, kBarsClearance)};
-    float height = display.min.y / 4;
-    if (!panel.IsEmpty() && room.max.y - panel.max.y >= 2 * half + kSpeakerGap)
-        height = panel.max.y + kSpeakerGap + half;
-    else if (!panel.IsEmpty() && panel.min.y - room.min.y >= 2 * half + kSpeakerGap)
-        height = panel.min.y - kSpeakerGap - half;
-    else if (!panel.IsEmpty() && !subject.IsEmpty())
-        height = subject.Center().y > 0 ? room.min.y + half : room.max.y - half;
-    else if (!subject.IsEmpty() && subject.Center().y > 0)
-        height = std::min(subject.min.y - kSpeakerGap, subject.Center().y - kHandLength) - half;
-    else if (!subject.IsEmpty())
-        height = std::max(subject.max.y + kSpeakerGap, display.min.y + 2 * kHandLength) + half;
-    height = Clamp(height, display.min.y + half, display.max.y - half);
+void TutorialGuide::PointAt(const SceneObject& tapped, const SceneObject& subject, const HandPose& hand) {
+    m_TappedAt = tapped;
+    m_PointedAt = subject;
+    const Vec2 middle = BoundsOf(tapped).Center();
+    m_Marker->SetAnchoredPosition(middle);
+    m_Marker->SetLocalRotation(Euler(0, 0, hand.turn));
+    m_Marker->SetLocalScale({hand.mirror, 1, 1});
+    // The ring is round, so the marker's turn and mirroring are the hand's alone.
+    const Vec2 tip = Turned(hand.tip - middle, -hand.turn);
+    m_Hand->SetAnchoredPosition({tip.x * hand.mirror, tip.y});
+}
 
+void TutorialGuide::SurveyControls() {
+    const Rect display = Object().LocalRect();
+    const Vec2 origin(Object().Position());
+    m_Survey.origin = display.min;
+    m_Survey.columns = std::max(1, static_cast<int>(std::ceil(display.Size().x / kSurveyCell)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(display.Size().y / kSurveyCell)));
+    m_Survey.controls.assign(static_cast<std::size_t>(m_Survey.columns) * static_cast<std::size_t>(rows), nullptr);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < m_Survey.columns; ++column) {
+            const Vec2 at = display.min + (Vec2(column, row) + 0.5f) * kSurveyCell;
+            const Button* button = Pointer::ButtonAt(origin + at * Canvas::PixelsPerUnit());
+            // A backdrop that takes taps anywhere around a prompt is no control to keep clear of.
+            if (button && Area(BoundsOf(button->Object())) < kLargestControl * Area(display))
+                m_Survey.controls[m_Survey.Index(row, column)] = &button->Object();
+        }
+}
+
+float TutorialGuide::OnControls(const Rect& area, const SceneObject* except) const {
+    if (area.IsEmpty() || m_Survey.columns == 0)
+        return 0;
+    const int rows = static_cast<int>(m_Survey.controls.size()) / m_Survey.columns;
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil((area.min - m_Survey.origin) / kSurveyCell - 0.5f)), 0);
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::floor((area.max - m_Survey.origin) / kSurveyCell - 0.5f)),
+                                     glm::ivec2(m_Survey.columns - 1, rows - 1));
+    int covered = 0;
+    for (int row = first.y; row <= last.y; ++row)
+        for (int column = first.x; column <= last.x; ++column) {
+            const SceneObject* control = m_Survey.controls[m_Survey.Index(row, column)];
+            covered += control && !(except && (control->IsInside(*except) || except->IsInside(*control)));
+        }
+    return static_cast<float>(covered) * kSurveyCell * kSurveyCell;
+}
+
+std::vector<Rect> TutorialGuide::SpeakerRects(float height, bool isBubbleAlone, bool hasNextButton) const {
+    const Vec2 size = m_Speaker->Size();
+    const float bottom = height - size.y / 2;
+    std::vector<Rect> rects{{{-kBubble.x / 2, bottom}, {kBubble.x / 2, bottom + kBubble.y}}};
+    if (!isBubbleAlone)
+        rects.push_back({{-size.x / 2 + kPortraitInset, bottom + size.y - kPortraitSize},
+                         {-size.x / 2 + kPortraitInset + kPortraitSize, bottom + size.y}});
+    if (hasNextButton)
+        rects.push_back({{size.x / 2 - kNextInset - kNextSize.x, bottom + kBubble.y + kNextRise},
+                         {size.x / 2 - kNextInset, bottom + kBubble.y + kNextRise + kNextSize.y}});
+    return rects;
+}
+
+/// She stands where she covers the least of what she speaks of and of other controls, out of the panel that holds
+/// her subject where there is room, and off the bars. Where all of her would cover her subject, the bubble stands
+/// alone.
+void TutorialGuide::Say(const Text& speech, const std::vector<Rect>& inSight, const Rect& panel, bool hasNextButton) {
     const bool isNew = m_Speech->Shown() != speech.Str();
+    if (std::exchange(m_HasNewSurvey, false) || isNew) {
+        const Rect display = Object().LocalRect();
+        const std::array<Rect, 2> bars{Rect{display.min, {display.max.x, display.min.y + kBarsClearance}},
+                                       Rect{{display.min.x, display.max.y - kBarsClearance}, display.max}};
+        const float half = m_Speaker->Size().y / 2;
+        float lowest = std::numeric_limits<float>::max();
+        for (const bool isBubbleAlone : {false, true}) {
+            const float top = isBubbleAlone ? kBubble.y + (hasNextButton ? kNextRise + kNextSize.y : 0) : 2 * half;
+            for (float height = display.min.y + half; height - half + top <= display.max.y; height += kHeightStep) {
+                float cost = (isBubbleAlone ? kBubbleAlone : 0) + kMoving * std::abs(height - m_Height);
+                const std::vector<Rect> rects = SpeakerRects(height, isBubbleAlone, hasNextButton);
+                // Her bust may lean into the panel, as long as it covers nothing there.
+                cost += kOnPanel * Overlap(rects.front(), panel);
+                for (const Rect& rect : rects) {
+                    for (const Rect& seen : inSight)
+                        cost += kOnSubject * Overlap(rect, seen);
+                    for (const Rect& bar : bars)
+                        cost += kOnBars * Overlap(rect, bar);
+                    cost += kOnControl * OnControls(rect);
+                }
+                if (cost < lowest) {
+                    lowest = cost;
+                    m_Height = height;
+                    m_IsBubbleAlone = isBubbleAlone;
+                }
+            }
+        }
+    }
     if (isNew) {
         m_Speech->SetText(speech);
         m_SpeechAnim->Restart();
     }
-    m_Speaker->SetAnchoredPosition({0, isNew ? height : Lerp(m_Speaker->AnchoredPosition().y, height, EasingStep())});
+    m_Portrait->SetActive(!m_IsBubbleAlone);
+    m_Speaker->SetAnchoredPosition(
+        {0, isNew ? m_Height : Lerp(m_Speaker->AnchoredPosition().y, m_Height, EasingStep())});
 }
 
 Rect TutorialGuide::BoundsOf(const SceneObject& object) const {
