@@ -18,6 +18,7 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +171,24 @@ private:
     std::jthread m_Thread;
 };
 
+/// Each line goes out in one write, with no lock of the C library's: the I/O threads log every answer, and would
+/// otherwise queue for standard error's lock.
+void WriteLogLine(ELogLevel level, std::string_view line) {
+    const std::string_view prefix =
+        level == ELogLevel::Error ? "error: " : (level == ELogLevel::Warning ? "warning: " : "");
+    std::string whole;
+    whole.reserve(prefix.size() + line.size() + 1);
+    whole.append(prefix).append(line).push_back('\n');
+    for (std::size_t written = 0; written < whole.size();) {
+        const ssize_t done = write(STDERR_FILENO, whole.data() + written, whole.size() - written);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return;
+        written += static_cast<std::size_t>(done);
+    }
+}
+
 void StopOnSignal(int /*signal*/) {
     if (g_Server)
         g_Server->Stop();
@@ -235,6 +255,7 @@ void PrintAddresses(std::uint16_t port, bool isSecure) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Log::SetSink(WriteLogLine);
     CLI::App commandLine{"The backend that every player's game shares"};
     std::string store = "sqlite:backend.sqlite";
     std::string clock;

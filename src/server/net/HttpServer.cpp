@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -117,14 +119,15 @@ public:
 private:
     using IoExecutor = asio::io_context::executor_type;
 
-    /// One for each I/O thread, which alone runs it: a connection lives on one, and needs no lock of its own.
+    /// The acceptor's first, run by the thread that calls Run, then one for each I/O thread, which alone runs it: a
+    /// connection lives on one, and needs no lock of its own.
     static std::vector<std::unique_ptr<asio::io_context>> MakeContexts(int asked) {
-        std::vector<std::unique_ptr<asio::io_context>> contexts(asked > 0 ? asked : AllowedCores());
+        std::vector<std::unique_ptr<asio::io_context>> contexts(1 + (asked > 0 ? asked : AllowedCores()));
         for (auto& context : contexts)
             context = std::make_unique<asio::io_context>(1);
         return contexts;
     }
-    asio::io_context& NextIo() { return *m_Ios[m_NextIo++ % m_Ios.size()]; }
+    asio::io_context& NextIo() { return *m_Ios[1 + m_NextIo++ % (m_Ios.size() - 1)]; }
     void StopIo() {
         for (const auto& io : m_Ios)
             io->stop();
@@ -147,12 +150,13 @@ private:
     std::vector<std::unique_ptr<asio::io_context>> m_Ios;
     /// Keep the threads running while they have no connection, until the server has stopped.
     std::vector<asio::executor_work_guard<IoExecutor>> m_Busy;
-    IoExecutor m_Control; ///< The acceptor's and Stop's: the first I/O thread's.
+    IoExecutor m_Control; ///< The acceptor's and Stop's, on a thread of its own.
     tcp::acceptor m_Acceptor{m_Control};
     asio::steady_timer m_Prune{m_Control};
     // The acceptor's thread alone touches these.
     std::size_t m_NextIo = 0;
     std::size_t m_MostOpen = 0;  ///< Since the heaps were last trimmed.
+    std::mutex m_RefusalMutex;   ///< Connections are admitted on their own threads.
     std::uint64_t m_Refused = 0; ///< Since the last line about them.
     std::chrono::steady_clock::time_point m_RefusalLogged;
     std::uint16_t m_Port = 0;
@@ -248,7 +252,10 @@ asio::awaitable<void> HttpServer::Impl::Accept() {
         }
         if (m_Shared.connections.Count() >= limits.maxConnections)
             continue;
-        Start(std::move(socket));
+        // Made on the thread that serves it, whose heap then holds all that the connection takes, so that it is
+        // given back whole once a burst of connections has gone.
+        const auto executor = socket.get_executor();
+        asio::post(executor, [this, socket = std::move(socket)]() mutable { Start(std::move(socket)); });
     }
 }
 
@@ -280,6 +287,7 @@ void HttpServer::Impl::Admit(const std::shared_ptr<Session>& session, const tcp:
         return;
     }
     // Closed with nothing said, as the session goes: an answer would cost what the cap is there to save.
+    const std::lock_guard lock(m_RefusalMutex);
     ++m_Refused;
     if (const auto now = std::chrono::steady_clock::now();
         m_RefusalLogged == std::chrono::steady_clock::time_point() || now - m_RefusalLogged >= kRefusalLogInterval) {

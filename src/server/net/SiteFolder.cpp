@@ -84,7 +84,7 @@ SiteFolder::SiteFolder(const std::filesystem::path& root) {
         m_Root = std::filesystem::absolute(root).lexically_normal();
 }
 
-SiteLookup SiteFolder::Find(std::string_view target) const {
+SiteLookup SiteFolder::Find(std::string_view target, bool withBrotli) const {
     const std::string_view pathPart = target.substr(0, target.find_first_of("?#"));
     const auto decoded = PercentDecode(pathPart);
     if (!pathPart.starts_with('/') || !decoded || decoded->find('\\') != std::string::npos)
@@ -100,9 +100,9 @@ SiteLookup SiteFolder::Find(std::string_view target) const {
         if (!segment.empty())
             path /= segment;
     }
-    OpenedFile opened = Open(path, true);
     struct stat status {};
-    if (!opened || fstat(opened.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+    OpenedFile opened = Open(path, true, status);
+    if (!opened || !S_ISREG(status.st_mode))
         return {404, {}};
     SiteFile file;
     const std::string extension = path.extension().string();
@@ -112,14 +112,13 @@ SiteLookup SiteFolder::Find(std::string_view target) const {
     file.size = static_cast<std::uintmax_t>(status.st_size);
     file.modified = status.st_mtim.tv_sec;
     file.version = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
-    if (file.compressible) {
+    if (file.compressible && withBrotli) {
         std::filesystem::path brotli = path;
         brotli += ".br";
         const auto made = [](const struct stat& of) { return std::pair(of.st_mtim.tv_sec, of.st_mtim.tv_nsec); };
         struct stat packed {};
-        OpenedFile openedBrotli = Open(brotli, false);
-        if (openedBrotli && fstat(openedBrotli.Get(), &packed) == 0 && S_ISREG(packed.st_mode) &&
-            made(packed) >= made(status)) {
+        OpenedFile openedBrotli = Open(brotli, false, packed);
+        if (openedBrotli && S_ISREG(packed.st_mode) && made(packed) >= made(status)) {
             file.brotli = std::move(brotli);
             file.brotliSize = static_cast<std::uintmax_t>(packed.st_size);
             file.brotliOpened = std::move(openedBrotli);
@@ -130,17 +129,19 @@ SiteLookup SiteFolder::Find(std::string_view target) const {
     return {200, std::move(file)};
 }
 
-OpenedFile SiteFolder::Open(std::filesystem::path& path, bool index) const {
+OpenedFile SiteFolder::Open(std::filesystem::path& path, bool index, struct stat& status) const {
+    const auto described = [&status](OpenedFile opened) {
+        return opened && fstat(opened.Get(), &status) == 0 ? std::move(opened) : OpenedFile();
+    };
     // The root is canonical, and no part of the path below it is "..": with no link on the way, it is in the folder.
-    OpenedFile opened(OpenWithoutLinks(AT_FDCWD, path.c_str()));
+    OpenedFile opened = described(OpenedFile(OpenWithoutLinks(AT_FDCWD, path.c_str())));
     if (opened) {
-        struct stat status {};
-        if (!index || fstat(opened.Get(), &status) != 0 || !S_ISDIR(status.st_mode))
+        if (!index || !S_ISDIR(status.st_mode))
             return opened;
         path /= "index.html";
         OpenedFile indexFile(OpenWithoutLinks(opened.Get(), "index.html"));
         if (indexFile || errno != ELOOP)
-            return indexFile;
+            return described(std::move(indexFile));
     } else if (errno == ENOENT || errno == ENOTDIR) {
         return {};
     }
@@ -152,7 +153,7 @@ OpenedFile SiteFolder::Open(std::filesystem::path& path, bool index) const {
     path = std::filesystem::canonical(path, error);
     if (error || !IsInside(path, m_Root))
         return {};
-    return OpenedFile(open(path.c_str(), kOpenFlags));
+    return described(OpenedFile(open(path.c_str(), kOpenFlags)));
 }
 
 std::shared_ptr<const std::string> SiteFolder::CompressedIfReady(const SiteFile& file) {
