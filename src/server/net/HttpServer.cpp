@@ -8,7 +8,6 @@
 #include <array>
 #include <atomic>
 #include <exception>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -141,9 +140,12 @@ private:
     asio::awaitable<void> PruneIdle();
     /// Until every connection has closed, or the time is up.
     asio::awaitable<void> AwaitConnectionsClosed(std::chrono::milliseconds time);
+    /// Admits the connection in the order they come, or closes it, on the acceptor's thread.
     void Start(tcp::socket socket);
+    /// On the connection's own thread, into the place that Start held for it.
     template <class Session>
-    void Admit(const std::shared_ptr<Session>& session, const tcp::endpoint& peer);
+    void Open(const std::shared_ptr<Session>& session, const std::string& address);
+    void LogRefusal(const tcp::endpoint& peer, EAdmission admitted);
 
     ServerShared m_Shared;
     std::optional<asio::ssl::context> m_Tls;
@@ -156,7 +158,6 @@ private:
     // The acceptor's thread alone touches these.
     std::size_t m_NextIo = 0;
     std::size_t m_MostOpen = 0;  ///< Since the heaps were last trimmed.
-    std::mutex m_RefusalMutex;   ///< Connections are admitted on their own threads.
     std::uint64_t m_Refused = 0; ///< Since the last line about them.
     std::chrono::steady_clock::time_point m_RefusalLogged;
     std::uint16_t m_Port = 0;
@@ -252,10 +253,7 @@ asio::awaitable<void> HttpServer::Impl::Accept() {
         }
         if (m_Shared.connections.Count() >= limits.maxConnections)
             continue;
-        // Made on the thread that serves it, whose heap then holds all that the connection takes, so that it is
-        // given back whole once a burst of connections has gone.
-        const auto executor = socket.get_executor();
-        asio::post(executor, [this, socket = std::move(socket)]() mutable { Start(std::move(socket)); });
+        Start(std::move(socket));
     }
 }
 
@@ -267,27 +265,36 @@ void HttpServer::Impl::Start(tcp::socket socket) {
     // Answers go out whole at once; waiting for more to send only delays them.
     if (socket.set_option(tcp::no_delay(true), error))
         return;
-    if (m_Tls)
-        Admit(std::make_shared<HttpSession<TlsStream>>(TlsStream(boost::beast::tcp_stream(std::move(socket)), *m_Tls),
-                                                       m_Shared, peer),
-              peer);
-    else
-        Admit(std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), m_Shared, peer), peer);
+    const auto& limits = m_Shared.options.limits;
+    // A proxy's connections carry many players, and only the global cap holds them.
+    std::string address = m_Shared.proxies.Contains(peer.address()) ? std::string() : RateKey(peer.address());
+    const EAdmission admitted =
+        m_Shared.connections.Reserve(address, limits.maxConnections, limits.connectionsPerAddress);
+    if (admitted != EAdmission::Admitted) {
+        // Closed with nothing said, as the socket goes: an answer would cost what the cap is there to save.
+        LogRefusal(peer, admitted);
+        return;
+    }
+    // Made on the thread that serves it, whose heap then holds all that the connection takes, so that it is given
+    // back whole once a burst of connections has gone.
+    const auto executor = socket.get_executor();
+    asio::post(executor, [this, socket = std::move(socket), peer, address = std::move(address)]() mutable {
+        if (m_Tls)
+            Open(std::make_shared<HttpSession<TlsStream>>(
+                     TlsStream(boost::beast::tcp_stream(std::move(socket)), *m_Tls), m_Shared, peer),
+                 address);
+        else
+            Open(std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), m_Shared, peer), address);
+    });
 }
 
 template <class Session>
-void HttpServer::Impl::Admit(const std::shared_ptr<Session>& session, const tcp::endpoint& peer) {
-    const auto& limits = m_Shared.options.limits;
-    // A proxy's connections carry many players, and only the global cap holds them.
-    const std::string address = m_Shared.proxies.Contains(peer.address()) ? std::string() : RateKey(peer.address());
-    const EAdmission admitted =
-        m_Shared.connections.Add(session, address, limits.maxConnections, limits.connectionsPerAddress);
-    if (admitted == EAdmission::Admitted) {
-        asio::co_spawn(session->Executor(), Session::Run(session), LogFailure);
-        return;
-    }
-    // Closed with nothing said, as the session goes: an answer would cost what the cap is there to save.
-    const std::lock_guard lock(m_RefusalMutex);
+void HttpServer::Impl::Open(const std::shared_ptr<Session>& session, const std::string& address) {
+    m_Shared.connections.Open(session, address);
+    asio::co_spawn(session->Executor(), Session::Run(session), LogFailure);
+}
+
+void HttpServer::Impl::LogRefusal(const tcp::endpoint& peer, EAdmission admitted) {
     ++m_Refused;
     if (const auto now = std::chrono::steady_clock::now();
         m_RefusalLogged == std::chrono::steady_clock::time_point() || now - m_RefusalLogged >= kRefusalLogInterval) {
