@@ -18,6 +18,7 @@
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +36,8 @@ using namespace ff::server;
 
 /// Once a minute each server looks for work done once for everyone; the store lets only one do it.
 constexpr auto kUpkeepInterval = std::chrono::seconds(60);
+/// How often the health check asks the store whether it answers, on a connection of its own.
+constexpr auto kHealthInterval = std::chrono::seconds(1);
 
 HttpServer* g_Server = nullptr;
 
@@ -70,10 +74,46 @@ private:
     StoreAddress m_Location;
 };
 
+/// Asks the store every second whether it answers, on a connection of its own, so that the health check answers at
+/// once and never waits behind the players' calls.
+class HealthWatch {
+public:
+    explicit HealthWatch(StoreAddress location)
+        : m_Location(std::move(location)), m_Thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+    bool IsHealthy() const { return m_Healthy.load(std::memory_order_relaxed); }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_ptr<Store> store;
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested()) {
+            try {
+                if (!store)
+                    store = OpenStore(m_Location);
+                store->Query("SELECT 1");
+                m_Healthy = true;
+            } catch (const StoreError& error) {
+                if (m_Healthy.exchange(false))
+                    Log::Error("The store can't be reached: {}", error.what());
+                store.reset();
+            }
+            wake.wait_for(lock, stop, kHealthInterval, [] { return false; });
+        }
+    }
+
+    StoreAddress m_Location;
+    /// The store answered when the server started.
+    std::atomic<bool> m_Healthy = true;
+    std::jthread m_Thread;
+};
+
 class BackendApi final : public ApiHandler {
 public:
-    BackendApi(const BackendService& service, ConnectionPerThread& connections)
-        : m_Service(service), m_Connections(connections) {}
+    BackendApi(const BackendService& service, ConnectionPerThread& connections, const HealthWatch& health)
+        : m_Service(service), m_Connections(connections), m_Health(health) {}
 
     ApiAnswer Serve(const ApiCall& call) override {
         const contract::WireAnswer answer =
@@ -82,19 +122,12 @@ public:
         return {answer.status, answer.body, answer.retryAfterSeconds, answer.playerId, answer.issuedTicket};
     }
 
-    bool IsHealthy() override {
-        try {
-            m_Connections.ThisThreads().Query("SELECT 1");
-            return true;
-        } catch (const StoreError& error) {
-            Log::Error("The store can't be reached: {}", error.what());
-            return false;
-        }
-    }
+    bool IsHealthy() override { return m_Health.IsHealthy(); }
 
 private:
     const BackendService& m_Service;
     ConnectionPerThread& m_Connections;
+    const HealthWatch& m_Health;
 };
 
 /// Runs the upkeep now and then until told to stop, on a connection of its own.
@@ -137,6 +170,24 @@ private:
     bool m_IsStopping = false;
     std::jthread m_Thread;
 };
+
+/// Each line goes out in one write, with no lock of the C library's: the I/O threads log every answer, and would
+/// otherwise queue for standard error's lock.
+void WriteLogLine(ELogLevel level, std::string_view line) {
+    const std::string_view prefix =
+        level == ELogLevel::Error ? "error: " : (level == ELogLevel::Warning ? "warning: " : "");
+    std::string whole;
+    whole.reserve(prefix.size() + line.size() + 1);
+    whole.append(prefix).append(line).push_back('\n');
+    for (std::size_t written = 0; written < whole.size();) {
+        const ssize_t done = write(STDERR_FILENO, whole.data() + written, whole.size() - written);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return;
+        written += static_cast<std::size_t>(done);
+    }
+}
 
 void StopOnSignal(int /*signal*/) {
     if (g_Server)
@@ -204,6 +255,7 @@ void PrintAddresses(std::uint16_t port, bool isSecure) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Log::SetSink(WriteLogLine);
     CLI::App commandLine{"The backend that every player's game shares"};
     std::string store = "sqlite:backend.sqlite";
     std::string clock;
@@ -304,7 +356,8 @@ int main(int argc, char** argv) {
         const Pbkdf2Hasher hasher;
         const BackendService service(std::move(rules), WithoutPassword(location.location), &hasher);
         ConnectionPerThread connections(location);
-        BackendApi api(service, connections);
+        const HealthWatch health(location);
+        BackendApi api(service, connections, health);
         HttpServer server(options, api);
         const Upkeeper upkeep(location, service.Rules());
         g_Server = &server;

@@ -28,15 +28,17 @@ struct ApiAnswer {
     std::string issuedTicket;
 };
 
-/// Serves calls. Both functions may block, as they run store transactions: the server calls them on a pool of worker
-/// threads, several at once, and never on the threads that move the bytes. An exception thrown out of either is
-/// answered with status 500 and logged.
+/// Serves calls. Serve may block, as it runs store transactions: the server calls it on a pool of worker threads,
+/// several at once, and never on the threads that move the bytes. IsHealthy is asked on those threads, so it answers
+/// at once from what the handler knows. An exception thrown out of either is answered with status 500 (503 for
+/// health) and logged.
 class ApiHandler {
 public:
     virtual ~ApiHandler() = default;
 
     virtual ApiAnswer Serve(const ApiCall& call) = 0;
-    /// Asked for each `GET /health`, so that a load balancer stops sending to a server whose store is gone.
+    /// Asked for each `GET /health`, so that a load balancer stops sending to a server whose store is gone. Must not
+    /// block.
     virtual bool IsHealthy() = 0;
 };
 

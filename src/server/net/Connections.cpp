@@ -7,10 +7,9 @@
 
 namespace ff::server {
 
-EAdmission Connections::Add(const std::shared_ptr<Connection>& connection, const std::string& address,
-                            std::size_t limit, std::size_t perAddress) {
+EAdmission Connections::Reserve(const std::string& address, std::size_t limit, std::size_t perAddress) {
     const std::lock_guard lock(m_Mutex);
-    if (m_Open.size() >= limit)
+    if (m_Open.size() + m_Held >= limit)
         return EAdmission::ServerFull;
     if (!address.empty()) {
         std::size_t& fromThere = m_ByAddress[address];
@@ -18,9 +17,16 @@ EAdmission Connections::Add(const std::shared_ptr<Connection>& connection, const
             return EAdmission::AddressFull;
         ++fromThere;
     }
-    m_Open.emplace(connection.get(), Open{connection, address});
-    m_Count.store(m_Open.size(), std::memory_order_relaxed);
+    ++m_Held;
+    m_Count.store(m_Open.size() + m_Held, std::memory_order_relaxed);
     return EAdmission::Admitted;
+}
+
+void Connections::Open(const std::shared_ptr<Connection>& connection, const std::string& address) {
+    const std::lock_guard lock(m_Mutex);
+    --m_Held;
+    m_Open.emplace(connection.get(), Entry{connection, address});
+    m_Count.store(m_Open.size() + m_Held, std::memory_order_relaxed);
 }
 
 void Connections::Remove(const Connection* connection) {
@@ -34,7 +40,7 @@ void Connections::Remove(const Connection* connection) {
             m_ByAddress.erase(counted);
     }
     m_Open.erase(place);
-    m_Count.store(m_Open.size(), std::memory_order_relaxed);
+    m_Count.store(m_Open.size() + m_Held, std::memory_order_relaxed);
 }
 
 void Connections::Post(const std::function<void(Connection&)>& action) const {

@@ -37,10 +37,12 @@ enum class EAdmission { Admitted, ServerFull, AddressFull };
 
 class Connections {
 public:
-    /// Counts the connection, unless `limit` are open already, or `perAddress` from its address. An empty address
-    /// (a trusted proxy's) is counted towards `limit` only; a `perAddress` of 0 is no limit.
-    EAdmission Add(const std::shared_ptr<Connection>& connection, const std::string& address, std::size_t limit,
-                   std::size_t perAddress);
+    /// Holds a place for a connection from `address`, unless `limit` are open or held already, or `perAddress` from
+    /// its address. An empty address (a trusted proxy's) is counted towards `limit` only; a `perAddress` of 0 is no
+    /// limit. The place is counted from now, in the order the connections came.
+    EAdmission Reserve(const std::string& address, std::size_t limit, std::size_t perAddress);
+    /// The connection that takes a place held for its address, counted until Remove.
+    void Open(const std::shared_ptr<Connection>& connection, const std::string& address);
     /// Called as a connection is destroyed; nothing happens for one that wasn't counted.
     void Remove(const Connection* connection);
     std::size_t Count() const { return m_Count.load(std::memory_order_relaxed); }
@@ -48,15 +50,16 @@ public:
     void Post(const std::function<void(Connection&)>& action) const;
 
 private:
-    struct Open {
+    struct Entry {
         std::weak_ptr<Connection> connection;
         std::string address;
     };
 
     mutable std::mutex m_Mutex;
-    std::unordered_map<const Connection*, Open> m_Open;
-    std::unordered_map<std::string, std::size_t> m_ByAddress;
-    std::atomic<std::size_t> m_Count = 0;
+    std::unordered_map<const Connection*, Entry> m_Open;
+    std::unordered_map<std::string, std::size_t> m_ByAddress; ///< Open and held.
+    std::size_t m_Held = 0;                                   ///< Places held for connections not yet open.
+    std::atomic<std::size_t> m_Count = 0;                     ///< Open and held.
 };
 
 /// How long a connection may wait for its next request while `open` are open: the idle timeout until the busy share

@@ -12,17 +12,19 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <openssl/ssl.h>
 
@@ -46,10 +48,9 @@ constexpr auto kDropTime = std::chrono::milliseconds{500};
 constexpr auto kPruneInterval = std::chrono::seconds{1};
 // Refused connections are told in the log at most this often, so that a flood of them doesn't flood it too.
 constexpr auto kRefusalLogInterval = std::chrono::seconds{60};
-
-int CoreCount() {
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
+// What the threads' heaps keep of closed connections is given back to the system once this many have closed since the
+// most were open, and no more than a quarter of those most are still open.
+constexpr std::size_t kClosedBeforeTrim = 256;
 
 /// The limit on open files as far as it goes towards `wanted`: the hard limit, or past it where the process may.
 rlim_t RaiseOpenFileLimit(rlim_t wanted) {
@@ -97,9 +98,11 @@ void LogFailure(const std::exception_ptr& failure) {
 class HttpServer::Impl {
 public:
     Impl(ServerOptions options, ApiHandler& handler)
-        : m_Shared(std::move(options), handler),
-          m_IoThreads(m_Shared.options.ioThreads > 0 ? m_Shared.options.ioThreads : CoreCount()), m_Io(m_IoThreads),
-          m_Control(asio::make_strand(m_Io)), m_StopReader(m_Control) {}
+        : m_Shared(std::move(options), handler), m_Ios(MakeContexts(m_Shared.options.ioThreads)),
+          m_Control(m_Ios.front()->get_executor()), m_StopReader(m_Control) {
+        for (const auto& io : m_Ios)
+            m_Busy.emplace_back(io->get_executor());
+    }
     ~Impl() {
         if (m_StopPipe[1] >= 0)
             close(m_StopPipe[1]);
@@ -113,24 +116,48 @@ public:
     void Stop();
 
 private:
+    using IoExecutor = asio::io_context::executor_type;
+
+    /// The acceptor's first, run by the thread that calls Run, then one for each I/O thread, which alone runs it: a
+    /// connection lives on one, and needs no lock of its own.
+    static std::vector<std::unique_ptr<asio::io_context>> MakeContexts(int asked) {
+        std::vector<std::unique_ptr<asio::io_context>> contexts(1 + (asked > 0 ? asked : AllowedCores()));
+        for (auto& context : contexts)
+            context = std::make_unique<asio::io_context>(1);
+        return contexts;
+    }
+    asio::io_context& NextIo() { return *m_Ios[1 + m_NextIo++ % (m_Ios.size() - 1)]; }
+    void StopIo() {
+        for (const auto& io : m_Ios)
+            io->stop();
+    }
+    /// Gives back to the system what the heaps hold of connections that have closed since the most were open.
+    void TrimAfterBurst();
+
     asio::awaitable<void> Accept();
     asio::awaitable<void> WatchStop();
     /// While more than the busy share is open, closes the connections that have waited longer than the load allows.
     asio::awaitable<void> PruneIdle();
     /// Until every connection has closed, or the time is up.
     asio::awaitable<void> AwaitConnectionsClosed(std::chrono::milliseconds time);
+    /// Admits the connection in the order they come, or closes it, on the acceptor's thread.
     void Start(tcp::socket socket);
+    /// On the connection's own thread, into the place that Start held for it.
     template <class Session>
-    void Admit(const std::shared_ptr<Session>& session, const tcp::endpoint& peer);
+    void Open(const std::shared_ptr<Session>& session, const std::string& address);
+    void LogRefusal(const tcp::endpoint& peer, EAdmission admitted);
 
     ServerShared m_Shared;
     std::optional<asio::ssl::context> m_Tls;
-    int m_IoThreads;
-    asio::io_context m_Io;
-    asio::strand<asio::io_context::executor_type> m_Control; ///< The acceptor's and Stop's.
+    std::vector<std::unique_ptr<asio::io_context>> m_Ios;
+    /// Keep the threads running while they have no connection, until the server has stopped.
+    std::vector<asio::executor_work_guard<IoExecutor>> m_Busy;
+    IoExecutor m_Control; ///< The acceptor's and Stop's, on a thread of its own.
     tcp::acceptor m_Acceptor{m_Control};
     asio::steady_timer m_Prune{m_Control};
-    // The acceptor's strand alone touches these.
+    // The acceptor's thread alone touches these.
+    std::size_t m_NextIo = 0;
+    std::size_t m_MostOpen = 0;  ///< Since the heaps were last trimmed.
     std::uint64_t m_Refused = 0; ///< Since the last line about them.
     std::chrono::steady_clock::time_point m_RefusalLogged;
     std::uint16_t m_Port = 0;
@@ -192,9 +219,9 @@ void HttpServer::Impl::Run() {
     asio::co_spawn(m_Control, Accept(), LogFailure);
     asio::co_spawn(m_Control, PruneIdle(), LogFailure);
     std::vector<std::thread> threads;
-    for (int i = 1; i < m_IoThreads; ++i)
-        threads.emplace_back([this] { m_Io.run(); });
-    m_Io.run();
+    for (std::size_t i = 1; i < m_Ios.size(); ++i)
+        threads.emplace_back([this, i] { m_Ios[i]->run(); });
+    m_Ios.front()->run();
     for (auto& thread : threads)
         thread.join();
     // A handler still at work when the connections were dropped is waited for: it may be in a transaction.
@@ -215,7 +242,7 @@ asio::awaitable<void> HttpServer::Impl::Accept() {
     const auto& limits = m_Shared.options.limits;
     asio::steady_timer pause{m_Control};
     for (;;) {
-        auto [error, socket] = co_await m_Acceptor.async_accept(asio::make_strand(m_Io), kAsTuple);
+        auto [error, socket] = co_await m_Acceptor.async_accept(NextIo(), kAsTuple);
         if (m_Shared.stopping || error == asio::error::operation_aborted)
             break;
         if (error) {
@@ -238,26 +265,36 @@ void HttpServer::Impl::Start(tcp::socket socket) {
     // Answers go out whole at once; waiting for more to send only delays them.
     if (socket.set_option(tcp::no_delay(true), error))
         return;
-    if (m_Tls)
-        Admit(std::make_shared<HttpSession<TlsStream>>(TlsStream(boost::beast::tcp_stream(std::move(socket)), *m_Tls),
-                                                       m_Shared, peer),
-              peer);
-    else
-        Admit(std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), m_Shared, peer), peer);
+    const auto& limits = m_Shared.options.limits;
+    // A proxy's connections carry many players, and only the global cap holds them.
+    std::string address = m_Shared.proxies.Contains(peer.address()) ? std::string() : RateKey(peer.address());
+    const EAdmission admitted =
+        m_Shared.connections.Reserve(address, limits.maxConnections, limits.connectionsPerAddress);
+    if (admitted != EAdmission::Admitted) {
+        // Closed with nothing said, as the socket goes: an answer would cost what the cap is there to save.
+        LogRefusal(peer, admitted);
+        return;
+    }
+    // Made on the thread that serves it, whose heap then holds all that the connection takes, so that it is given
+    // back whole once a burst of connections has gone.
+    const auto executor = socket.get_executor();
+    asio::post(executor, [this, socket = std::move(socket), peer, address = std::move(address)]() mutable {
+        if (m_Tls)
+            Open(std::make_shared<HttpSession<TlsStream>>(
+                     TlsStream(boost::beast::tcp_stream(std::move(socket)), *m_Tls), m_Shared, peer),
+                 address);
+        else
+            Open(std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), m_Shared, peer), address);
+    });
 }
 
 template <class Session>
-void HttpServer::Impl::Admit(const std::shared_ptr<Session>& session, const tcp::endpoint& peer) {
-    const auto& limits = m_Shared.options.limits;
-    // A proxy's connections carry many players, and only the global cap holds them.
-    const std::string address = m_Shared.proxies.Contains(peer.address()) ? std::string() : RateKey(peer.address());
-    const EAdmission admitted =
-        m_Shared.connections.Add(session, address, limits.maxConnections, limits.connectionsPerAddress);
-    if (admitted == EAdmission::Admitted) {
-        asio::co_spawn(session->Executor(), Session::Run(session), LogFailure);
-        return;
-    }
-    // Closed with nothing said, as the session goes: an answer would cost what the cap is there to save.
+void HttpServer::Impl::Open(const std::shared_ptr<Session>& session, const std::string& address) {
+    m_Shared.connections.Open(session, address);
+    asio::co_spawn(session->Executor(), Session::Run(session), LogFailure);
+}
+
+void HttpServer::Impl::LogRefusal(const tcp::endpoint& peer, EAdmission admitted) {
     ++m_Refused;
     if (const auto now = std::chrono::steady_clock::now();
         m_RefusalLogged == std::chrono::steady_clock::time_point() || now - m_RefusalLogged >= kRefusalLogInterval) {
@@ -285,10 +322,11 @@ asio::awaitable<void> HttpServer::Impl::WatchStop() {
         m_Shared.connections.Post([](Connection& connection) { connection.Close(); });
         co_await AwaitConnectionsClosed(kDropTime);
         if (m_Shared.connections.Count() > 0)
-            m_Io.stop();
+            StopIo();
     }
     if (m_StopReader.close(error))
         Log::Warning("Can't close the pipe that stops the server: {}", error.message());
+    m_Busy.clear();
 }
 
 asio::awaitable<void> HttpServer::Impl::PruneIdle() {
@@ -297,12 +335,23 @@ asio::awaitable<void> HttpServer::Impl::PruneIdle() {
         m_Prune.expires_after(kPruneInterval);
         if (const auto [error] = co_await m_Prune.async_wait(kAsTuple); error || m_Shared.stopping)
             break;
+        TrimAfterBurst();
         const std::size_t open = m_Shared.connections.Count();
         if (static_cast<double>(open) <= limits.busyShare * static_cast<double>(limits.maxConnections))
             continue;
         const auto before = std::chrono::steady_clock::now() - IdleTimeoutAt(limits, open);
         m_Shared.connections.Post([before](Connection& connection) { connection.CloseIfIdleSince(before); });
     }
+}
+
+void HttpServer::Impl::TrimAfterBurst() {
+    const std::size_t open = m_Shared.connections.Count();
+    m_MostOpen = std::max(m_MostOpen, open);
+    const std::size_t closed = m_MostOpen - open;
+    if (closed < kClosedBeforeTrim || open > closed / 3)
+        return;
+    malloc_trim(0);
+    m_MostOpen = open;
 }
 
 asio::awaitable<void> HttpServer::Impl::AwaitConnectionsClosed(std::chrono::milliseconds time) {

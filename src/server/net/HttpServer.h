@@ -9,7 +9,9 @@
 // or headers over their limits (413, 431), too many calls (429 with Retry-After), an unknown path (404), a wrong
 // method (405) and what isn't HTTP (400). A request not sent whole within the request timeout is dropped.
 //
-// Each connection holds a few hundred bytes while it waits, so that tens of thousands of idle players fit.
+// Each connection holds about 4 KB while it waits, so that tens of thousands of idle players fit, and what a burst of
+// them held is given back to the system once most have gone. Each I/O thread serves its own connections; the handler
+// runs on worker threads, and nothing else waits for one.
 #pragma once
 
 #include "server/net/ApiHandler.h"

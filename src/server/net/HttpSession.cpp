@@ -7,6 +7,8 @@
 #include <array>
 #include <exception>
 
+#include <unistd.h>
+
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/ssl/error.hpp>
@@ -35,6 +37,8 @@ constexpr std::string_view kHealthPath = "/health";
 constexpr std::string_view kClientVersionField = "Foil-Client";
 // What a waiting connection reads its next request into: most requests fit whole.
 constexpr std::size_t kFirstReadBytes = 512;
+// A file of the site up to this size is read whole and sent from memory; a larger one a piece at a time.
+constexpr std::uintmax_t kReadWholeBytes = 64 * 1024;
 // After a refusal, the rest of what the client sends is read and dropped for a while before the connection closes, or
 // the closing would reset it and lose the answer on the way.
 constexpr auto kLingerTime = std::chrono::milliseconds{500};
@@ -63,12 +67,8 @@ asio::awaitable<ApiAnswer> ServeOnWorker(ApiHandler* handler, ApiCall call) {
     co_return handler->Serve(call);
 }
 
-asio::awaitable<bool> CheckOnWorker(ApiHandler* handler) {
-    co_return handler->IsHealthy();
-}
-
-asio::awaitable<std::shared_ptr<const std::string>> CompressOnWorker(SiteFolder* site, SiteFile file) {
-    co_return site->Compressed(file);
+asio::awaitable<std::shared_ptr<const std::string>> CompressOnWorker(SiteFolder* site, const SiteFile* file) {
+    co_return site->Compressed(*file);
 }
 
 template <class Body>
@@ -273,8 +273,9 @@ asio::awaitable<bool> HttpSession<Stream>::ServeHealth(Parser* parser) {
         co_return co_await Refuse(parser, 405, "Health is GET");
     bool healthy = false;
     if (!m_Server.stopping) {
+        // Answered at once from what the handler knows, so that a balancer's checks never queue behind calls.
         try {
-            healthy = co_await asio::co_spawn(m_Server.workers, CheckOnWorker(&m_Server.handler), asio::use_awaitable);
+            healthy = m_Server.handler.IsHealthy();
         } catch (const std::exception& failure) {
             Log::Error("The health check failed: {}", failure.what());
         }
@@ -298,11 +299,12 @@ asio::awaitable<bool> HttpSession<Stream>::ServeSite(Parser* parser) {
     const bool head = request.method() == http::verb::head;
     if (request.method() != http::verb::get && !head)
         co_return co_await Refuse(parser, 405, "The site's files are GET");
-    const SiteLookup found = m_Server.site->Find(request.target());
+    const bool takesBrotli = AcceptsCoding(request[http::field::accept_encoding], "br");
+    SiteLookup found = m_Server.site->Find(request.target(), takesBrotli);
     if (found.status != 200)
         co_return co_await Refuse(parser, found.status,
                                   found.status == 404 ? "No such file" : "Not a path of the site");
-    const SiteFile& file = found.file;
+    SiteFile& file = found.file;
 
     // The browser checks each time (no-cache) and keeps what hasn't changed; each encoding is cached apart.
     auto header = Answer<http::empty_body>(request, http::status::ok, KeepsAlive(*parser));
@@ -318,16 +320,19 @@ asio::awaitable<bool> HttpSession<Stream>::ServeSite(Parser* parser) {
         co_return co_await Send(std::move(header), 304);
     }
 
-    std::filesystem::path sent = file.path;
+    OpenedFile* sent = &file.opened;
     std::uintmax_t length = file.size;
-    if (file.brotli && AcceptsCoding(request[http::field::accept_encoding], "br")) {
+    if (file.brotli && takesBrotli) {
         // Compressed by the build, once: sent as it lies.
         header.set(http::field::content_encoding, "br");
-        sent = *file.brotli;
+        sent = &file.brotliOpened;
         length = file.brotliSize;
     } else if (file.compressible && AcceptsGzip(request[http::field::accept_encoding])) {
-        const auto compressed =
-            co_await asio::co_spawn(m_Server.workers, CompressOnWorker(&*m_Server.site, file), asio::use_awaitable);
+        // Only the first request for a version of the file waits for a worker to compress it.
+        auto compressed = m_Server.site->CompressedIfReady(file);
+        if (!compressed)
+            compressed = co_await asio::co_spawn(m_Server.workers, CompressOnWorker(&*m_Server.site, &file),
+                                                 asio::use_awaitable);
         if (compressed) {
             header.set(http::field::content_encoding, "gzip");
             if (head)
@@ -342,9 +347,28 @@ asio::awaitable<bool> HttpSession<Stream>::ServeSite(Parser* parser) {
     }
     if (head)
         co_return co_await Send(HeadOnly(std::move(header), length), 200);
+    if (length <= kReadWholeBytes) {
+        // Read in one call, and sent with the header in one write.
+        std::string bytes(length, '\0');
+        std::size_t read = 0;
+        while (read < bytes.size()) {
+            const ssize_t got = pread(sent->Get(), bytes.data() + read, bytes.size() - read, static_cast<off_t>(read));
+            if (got <= 0)
+                break;
+            read += static_cast<std::size_t>(got);
+        }
+        if (read < bytes.size())
+            co_return co_await Refuse(parser, 404, "No such file");
+        http::response<http::string_body> response{std::move(header.base())};
+        response.body() = std::move(bytes);
+        response.prepare_payload();
+        co_return co_await Send(std::move(response), 200);
+    }
     http::response<http::file_body> response{std::move(header.base())};
     beast::error_code error;
-    response.body().open(sent.c_str(), beast::file_mode::scan, error);
+    beast::file opened;
+    opened.native_handle(sent->Release());
+    response.body().reset(std::move(opened), error);
     if (error)
         co_return co_await Refuse(parser, 404, "No such file");
     response.prepare_payload();

@@ -13,9 +13,20 @@
 #include <optional>
 #include <thread>
 
+#include <sched.h>
+
 #include <boost/asio/thread_pool.hpp>
 
 namespace ff::server {
+
+/// The cores this process may run on, which `taskset` or a container may hold to fewer than the machine has.
+inline int AllowedCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 struct ServerShared {
     ServerShared(ServerOptions serverOptions, ApiHandler& apiHandler)
@@ -26,7 +37,7 @@ struct ServerShared {
     }
 
     static std::size_t WorkerCount(int asked) {
-        return asked > 0 ? static_cast<std::size_t>(asked) : 2 * std::max(1U, std::thread::hardware_concurrency());
+        return static_cast<std::size_t>(asked > 0 ? asked : 2 * AllowedCores());
     }
 
     const ServerOptions options;

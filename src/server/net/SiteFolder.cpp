@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <utility>
 
 namespace ff::server {
@@ -46,7 +51,31 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& ro
     return std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end();
 }
 
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+/// Opens a path on which no part is a link, in one call: ELOOP when one is, ENOSYS where the kernel can't.
+int OpenWithoutLinks(int at, const char* path) {
+    open_how how{};
+    how.flags = kOpenFlags;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    return static_cast<int>(syscall(SYS_openat2, at, path, &how, sizeof how));
+}
+
 } // namespace
+
+OpenedFile& OpenedFile::operator=(OpenedFile&& other) noexcept {
+    if (this != &other) {
+        if (m_Descriptor >= 0)
+            close(m_Descriptor);
+        m_Descriptor = std::exchange(other.m_Descriptor, -1);
+    }
+    return *this;
+}
+
+OpenedFile::~OpenedFile() {
+    if (m_Descriptor >= 0)
+        close(m_Descriptor);
+}
 
 SiteFolder::SiteFolder(const std::filesystem::path& root) {
     std::error_code error;
@@ -55,7 +84,7 @@ SiteFolder::SiteFolder(const std::filesystem::path& root) {
         m_Root = std::filesystem::absolute(root).lexically_normal();
 }
 
-SiteLookup SiteFolder::Find(std::string_view target) const {
+SiteLookup SiteFolder::Find(std::string_view target, bool withBrotli) const {
     const std::string_view pathPart = target.substr(0, target.find_first_of("?#"));
     const auto decoded = PercentDecode(pathPart);
     if (!pathPart.starts_with('/') || !decoded || decoded->find('\\') != std::string::npos)
@@ -71,15 +100,9 @@ SiteLookup SiteFolder::Find(std::string_view target) const {
         if (!segment.empty())
             path /= segment;
     }
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        path /= "index.html";
-    // Whatever links the path goes through, where it ends must be in the folder.
-    path = std::filesystem::canonical(path, error);
-    if (error || !IsInside(path, m_Root))
-        return {404, {}};
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    OpenedFile opened = Open(path, true, status);
+    if (!opened || !S_ISREG(status.st_mode))
         return {404, {}};
     SiteFile file;
     const std::string extension = path.extension().string();
@@ -89,20 +112,63 @@ SiteLookup SiteFolder::Find(std::string_view target) const {
     file.size = static_cast<std::uintmax_t>(status.st_size);
     file.modified = status.st_mtim.tv_sec;
     file.version = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
-    if (file.compressible) {
+    if (file.compressible && withBrotli) {
         std::filesystem::path brotli = path;
         brotli += ".br";
         const auto made = [](const struct stat& of) { return std::pair(of.st_mtim.tv_sec, of.st_mtim.tv_nsec); };
         struct stat packed {};
-        brotli = std::filesystem::canonical(brotli, error);
-        if (!error && IsInside(brotli, m_Root) && stat(brotli.c_str(), &packed) == 0 && S_ISREG(packed.st_mode) &&
-            made(packed) >= made(status)) {
+        OpenedFile openedBrotli = Open(brotli, false, packed);
+        if (openedBrotli && S_ISREG(packed.st_mode) && made(packed) >= made(status)) {
             file.brotli = std::move(brotli);
             file.brotliSize = static_cast<std::uintmax_t>(packed.st_size);
+            file.brotliOpened = std::move(openedBrotli);
         }
     }
+    file.opened = std::move(opened);
     file.path = std::move(path);
     return {200, std::move(file)};
+}
+
+OpenedFile SiteFolder::Open(std::filesystem::path& path, bool index, struct stat& status) const {
+    const auto described = [&status](OpenedFile opened) {
+        return opened && fstat(opened.Get(), &status) == 0 ? std::move(opened) : OpenedFile();
+    };
+    // The root is canonical, and no part of the path below it is "..": with no link on the way, it is in the folder.
+    OpenedFile opened = described(OpenedFile(OpenWithoutLinks(AT_FDCWD, path.c_str())));
+    if (opened) {
+        if (!index || !S_ISDIR(status.st_mode))
+            return opened;
+        path /= "index.html";
+        OpenedFile indexFile(OpenWithoutLinks(opened.Get(), "index.html"));
+        if (indexFile || errno != ELOOP)
+            return described(std::move(indexFile));
+    } else if (errno == ENOENT || errno == ENOTDIR) {
+        return {};
+    }
+    // A link on the way, or a kernel without openat2: wherever the links lead, where the path ends must be in the
+    // folder.
+    std::error_code error;
+    if (index && std::filesystem::is_directory(path, error))
+        path /= "index.html";
+    path = std::filesystem::canonical(path, error);
+    if (error || !IsInside(path, m_Root))
+        return {};
+    return described(OpenedFile(open(path.c_str(), kOpenFlags)));
+}
+
+std::shared_ptr<const std::string> SiteFolder::CompressedIfReady(const SiteFile& file) {
+    std::shared_ptr<Entry> entry;
+    {
+        const std::lock_guard lock(m_Mutex);
+        const auto place = m_Compressed.find(file.path);
+        if (place == m_Compressed.end())
+            return nullptr;
+        entry = place->second;
+    }
+    const std::unique_lock lock(entry->mutex, std::try_to_lock);
+    if (!lock.owns_lock() || entry->version != file.version)
+        return nullptr;
+    return entry->bytes;
 }
 
 std::shared_ptr<const std::string> SiteFolder::Compressed(const SiteFile& file) {

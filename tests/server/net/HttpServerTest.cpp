@@ -81,6 +81,26 @@ TEST_F(HttpServerTest, HealthFollowsTheHandlerAndTheServer) {
     EXPECT_TRUE(m_Handler.Calls().empty());
 }
 
+TEST_F(HttpServerTest, WhatNeedsNoHandlerIsAnsweredWhileEveryWorkerIsBusy) {
+    Start();
+    m_Handler.Block();
+    const int workers = TestOptions().workerThreads;
+    std::vector<std::unique_ptr<RawClient>> busy;
+    for (int i = 0; i < workers; ++i) {
+        busy.push_back(std::make_unique<RawClient>("127.0.0.1", Port()));
+        busy.back()->Send(PostRequest("Save", "{}"));
+    }
+    ASSERT_TRUE(m_Handler.AwaitCalls(static_cast<std::size_t>(workers)));
+
+    // A balancer's check that waited behind the players' calls would take the server out of its turn.
+    RawClient other("127.0.0.1", Port());
+    EXPECT_EQ(StatusOf(other.Call(GetRequest("/health"))), 200);
+    EXPECT_EQ(StatusOf(other.Call(GetRequest("/no/such/path"))), 404);
+    m_Handler.Release();
+    for (auto& client : busy)
+        EXPECT_EQ(StatusOf(client->Read()), 200);
+}
+
 TEST_F(HttpServerTest, WhatBreaksALimitOrIsNoCallIsRefusedBeforeTheHandler) {
     Start();
     const ServerLimits limits = TestOptions().limits;
