@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <system_error>
 
 namespace ff::server {
@@ -38,10 +39,28 @@ Row ReadRow(sqlite3_stmt* statement) {
     return Row(std::move(columns));
 }
 
+/// One turn for each file, by its full path, shared by every connection of the process that opens it.
+std::shared_ptr<std::timed_mutex> WriterOf(const std::filesystem::path& file) {
+    static std::mutex guard;
+    static std::map<std::string, std::weak_ptr<std::timed_mutex>> writers;
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::weakly_canonical(file, error);
+    if (error)
+        full = std::filesystem::absolute(file);
+    const std::scoped_lock lock(guard);
+    std::weak_ptr<std::timed_mutex>& kept = writers[full.string()];
+    std::shared_ptr<std::timed_mutex> writer = kept.lock();
+    if (!writer) {
+        writer = std::make_shared<std::timed_mutex>();
+        kept = writer;
+    }
+    return writer;
+}
+
 } // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
-    : m_File(file), m_Connection(nullptr, sqlite3_close) {
+    : m_File(file), m_LockWait(lockWait), m_Writer(WriterOf(file)), m_Connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_Connection.reset(connection);
@@ -58,20 +77,16 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, std::chrono::millise
     Script(kSettings);
 }
 
-void SqliteStore::Script(const char* sql) {
+void SqliteStore::RunScript(const char* sql) {
     Check(sqlite3_exec(m_Connection.get(), sql, nullptr, nullptr, nullptr));
 }
 
-int SqliteStore::Execute(const char* sql, Values values) {
-    Query(sql, values);
+int SqliteStore::RunExecute(const char* sql, std::span<const Value> values) {
+    RunQuery(sql, values);
     return sqlite3_changes(m_Connection.get());
 }
 
-std::vector<Row> SqliteStore::Query(const char* sql, Values values) {
-    return QueryList(sql, {values.begin(), values.size()});
-}
-
-std::vector<Row> SqliteStore::QueryList(const char* sql, std::span<const Value> values) {
+std::vector<Row> SqliteStore::RunQuery(const char* sql, std::span<const Value> values) {
     sqlite3_stmt* prepared = nullptr;
     Check(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &prepared, nullptr));
     const Statement statement(prepared, sqlite3_finalize);
@@ -86,7 +101,7 @@ std::vector<Row> SqliteStore::QueryList(const char* sql, std::span<const Value> 
     return rows;
 }
 
-std::int64_t SqliteStore::TotalChanges() const {
+std::int64_t SqliteStore::ChangesSoFar() const {
     return sqlite3_total_changes64(m_Connection.get());
 }
 
@@ -118,7 +133,22 @@ void SqliteStore::Check(int status) const {
 }
 
 void SqliteStore::Begin() {
-    Script("BEGIN IMMEDIATE");
+    if (!m_Writer->try_lock_for(m_LockWait))
+        throw StoreConflict("The store is locked: another change of it took too long");
+    m_IsWriting = true;
+    try {
+        Script("BEGIN IMMEDIATE");
+    } catch (...) {
+        LetWriterGo();
+        throw;
+    }
+}
+
+void SqliteStore::LetWriterGo() noexcept {
+    if (m_IsWriting) {
+        m_IsWriting = false;
+        m_Writer->unlock();
+    }
 }
 
 void SqliteStore::BeginRead() {
@@ -127,11 +157,13 @@ void SqliteStore::BeginRead() {
 
 void SqliteStore::Commit() {
     Script("COMMIT");
+    LetWriterGo();
 }
 
 void SqliteStore::Rollback() noexcept {
     if (sqlite3_get_autocommit(m_Connection.get()) == 0)
         sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    LetWriterGo();
 }
 
 } // namespace ff::server

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 struct sqlite3;
 
@@ -24,25 +25,30 @@ public:
     /// Reads the whole file once and throws DamagedStore unless its pages and indexes hold together.
     void CheckIntegrity();
 
-    void Script(const char* sql) override;
-    int Execute(const char* sql, Values values = {}) override;
-    std::vector<Row> Query(const char* sql, Values values = {}) override;
-    std::vector<Row> QueryList(const char* sql, std::span<const Value> values) override;
-    std::int64_t TotalChanges() const override;
     std::uintmax_t FreeBytes() const override;
     EDialect Dialect() const override { return EDialect::Sqlite; }
     /// The transaction holds the file's write lock already, so nobody else is doing anything.
     bool TryExclusive(std::string_view /*job*/) override { return true; }
 
 private:
+    void RunScript(const char* sql) override;
+    int RunExecute(const char* sql, std::span<const Value> values) override;
+    std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) override;
+    std::int64_t ChangesSoFar() const override;
     void Begin() override;
     void Commit() override;
     void Rollback() noexcept override;
     /// Deferred: it takes a snapshot at its first read, and the write-ahead log lets changes go on beside it.
     void BeginRead() override;
     void Check(int status) const;
+    void LetWriterGo() noexcept;
 
     std::filesystem::path m_File;
+    std::chrono::milliseconds m_LockWait;
+    /// The connections of this process to the same file take turns at changing it here, each waiting its turn asleep,
+    /// and meet SQLite's own lock only for those of other processes.
+    std::shared_ptr<std::timed_mutex> m_Writer;
+    bool m_IsWriting = false;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
 };
 
