@@ -12,5 +12,6 @@ bool MeasureLongDrawing();
 bool MeasureWindow();
 bool MeasureServer();
 bool MeasureServerStore();
+bool MeasureServerMix();
 
 } // namespace ff
