@@ -6,7 +6,6 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 
 struct sqlite3;
 
@@ -30,6 +29,8 @@ public:
     /// The transaction holds the file's write lock already, so nobody else is doing anything.
     bool TryExclusive(std::string_view /*job*/) override { return true; }
 
+    struct Writer;
+
 private:
     void RunScript(const char* sql) override;
     int RunExecute(const char* sql, std::span<const Value> values) override;
@@ -41,14 +42,22 @@ private:
     /// Deferred: it takes a snapshot at its first read, and the write-ahead log lets changes go on beside it.
     void BeginRead() override;
     void Check(int status) const;
-    void LetWriterGo() noexcept;
+    static void Check(int status, sqlite3* connection);
+    /// The connection that statements go to: the writer's during a change.
+    sqlite3* Active() const;
+    /// Lets the next call have its turn, and commits unless it may go on in the same transaction. A call whose changes
+    /// are to be kept waits until they are on the disk, and throws if they could not be.
+    void EndTurn(bool isSound, bool waitsForCommit);
 
     std::filesystem::path m_File;
     std::chrono::milliseconds m_LockWait;
-    /// The connections of this process to the same file take turns at changing it here, each waiting its turn asleep,
-    /// and meet SQLite's own lock only for those of other processes.
-    std::shared_ptr<std::timed_mutex> m_Writer;
+    /// The connections of this process to the same file take turns at changing it there, each waiting its turn
+    /// asleep, and meet SQLite's own lock only for those of other processes. Their own connections read.
+    std::shared_ptr<Writer> m_Writer;
     bool m_IsWriting = false;
+    /// The changes made through the writer in this connection's turns, and its count when the turn began.
+    std::int64_t m_WriterChanges = 0;
+    std::int64_t m_WriterChangesAtTurn = 0;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
 };
 
