@@ -138,6 +138,10 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, std::chrono::millise
     Script(kSettings);
 }
 
+int SqliteStore::WaitingForTurn() const {
+    return m_Writer->waiting;
+}
+
 sqlite3* SqliteStore::Active() const {
     return m_IsWriting ? m_Writer->connection.get() : m_Connection.get();
 }

@@ -29,6 +29,9 @@ public:
     /// The transaction holds the file's write lock already, so nobody else is doing anything.
     bool TryExclusive(std::string_view /*job*/) override { return true; }
 
+    /// How many connections of this process wait for their turn to change the file.
+    int WaitingForTurn() const;
+
     struct Writer;
 
 private:
