@@ -141,7 +141,8 @@ protected:
     virtual std::int64_t ChangesSoFar() const = 0;
 
     friend class Transaction;
-    /// Takes the write lock at once, so that two requests never deadlock half-way.
+    /// A change. SQLite's takes the write lock at once, so that two requests never deadlock half-way; PostgreSQL's
+    /// holds what it says it holds (Hold) and the rows that it changes.
     virtual void Begin() = 0;
     virtual void Commit() = 0;
     /// Undoes an open transaction, if any. Never throws.
