@@ -13,5 +13,6 @@ bool MeasureWindow();
 bool MeasureServer();
 bool MeasureServerStore();
 bool MeasureWebLayer();
+bool MeasureServerMix();
 
 } // namespace ff

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
         {"drawing", "Two hours of play in the busiest shop, drawn every five seconds", MeasureLongDrawing},
         {"server", "The server under simulated players, on SQLite and on PostgreSQL", MeasureServer},
         {"server-web", "The server's web layer beside nginx, on four cores each", MeasureWebLayer},
+        {"server-mix", "The game's mix on PostgreSQL, commits on the disk, beside pgbench; SQLite, 64 players",
+         MeasureServerMix},
         {"server-store", "The shared server's store on PostgreSQL, a month of a million players", MeasureServerStore},
     };
     benchmark::Initialize(&argc, argv);

@@ -5,6 +5,7 @@
 #include "load/FloodBench.h"
 #include "load/GameMix.h"
 #include "load/RunningServer.h"
+#include "platform/backend/BackendRecords.h"
 #include "playtest/TempFolder.h"
 #include "support/Balancer.h"
 
@@ -28,6 +29,11 @@ constexpr int kPlayers = 256;
 constexpr int kFewPlayers = 64;
 constexpr int kLoadThreads = 4;
 constexpr auto kDuration = 20s;
+/// Long enough that a call given up on after its tries shows, when there is any.
+constexpr auto kPostgresDuration = 30s;
+constexpr int kPgbenchThreads = 8;
+constexpr double kPgbenchGoal = 2;
+constexpr double kSqliteFewP99Milliseconds = 50;
 constexpr std::size_t kHeldConnections = 20000;
 /// Files that a process keeps besides its connections: its libraries, logs, the store's.
 constexpr std::size_t kFilesOfOurOwn = 400;
@@ -63,12 +69,12 @@ std::vector<std::string> ServerOptions(const std::string& store, const std::file
             "0",       "--ticket-rate", "0",        "--connections-per-address",      "0"};
 }
 
-load::LoadFigures Play(std::uint16_t port, int players) {
+load::LoadFigures Play(std::uint16_t port, int players, std::chrono::seconds duration = kDuration) {
     return load::RunPlayers({
         .port = port,
         .players = players,
         .ioThreads = kLoadThreads,
-        .duration = kDuration,
+        .duration = duration,
         .login = load::GameLogin,
         .play = load::GamePlay,
     });
@@ -87,14 +93,99 @@ void ReportFailures(const std::string& name, const load::LoadFigures& figures) {
 }
 
 void MeasureMix(const std::string& name, const std::string& store, const std::filesystem::path& folder, double budget,
-                int players = kPlayers) {
+                int players = kPlayers, double p99Budget = kP99BudgetMilliseconds) {
     const load::RunningServer server(ServerOptions(store, folder));
     const load::LoadFigures figures = Play(server.Port(), players);
     ReportAtLeast(fmt::format("{}: calls a second, {} players", name, players), figures.callsPerSecond, "", budget);
     Report(fmt::format("{}: p50", name), figures.p50Milliseconds, "ms");
-    Report(fmt::format("{}: p99", name), figures.p99Milliseconds, "ms", kP99BudgetMilliseconds);
+    Report(fmt::format("{}: p99", name), figures.p99Milliseconds, "ms", p99Budget);
     ReportFailures(name, figures);
 }
+
+/// Transactions committed and rolled back in a database, as PostgreSQL counts them.
+struct Transactions {
+    double committed = 0;
+    double rolledBack = 0;
+};
+
+std::optional<Transactions> CountTransactions(const std::string& database) {
+    // Called once the server has stopped: its connections have ended, and what they counted is in.
+    const auto text =
+        Output(fmt::format("psql -Atc \"SELECT pg_stat_force_next_flush(); SELECT xact_commit, xact_rollback FROM "
+                           "pg_stat_database WHERE datname = '{}'\"",
+                           database));
+    Transactions counted;
+    std::smatch match;
+    if (!text || !std::regex_search(*text, match, std::regex(R"(([0-9]+)\|([0-9]+))")))
+        return std::nullopt;
+    counted.committed = std::stod(match[1]);
+    counted.rolledBack = std::stod(match[2]);
+    return counted;
+}
+
+/// pgbench's tpcb-like on the same PostgreSQL with as many clients as the game has players: transactions a second.
+std::optional<double> Pgbench(int clients) {
+    const auto text = Output(fmt::format("pgbench -n -b tpcb-like -c {} -j {} -T 15 foil_pgbench", clients,
+                                         std::min(clients, kPgbenchThreads)));
+    std::smatch match;
+    if (text && std::regex_search(*text, match, std::regex(R"(tps = ([0-9.]+))")))
+        return std::stod(match[1]);
+    return std::nullopt;
+}
+
+/// The game's mix on PostgreSQL, and pgbench beside it: what the calls cost the database, against its own reference.
+void MeasurePostgresMix(const std::string& store, const std::string& database, const std::filesystem::path& folder,
+                        int players) {
+    const std::string name = fmt::format("PostgreSQL, {} players", players);
+    const std::optional<Transactions> before = CountTransactions(database);
+    load::LoadFigures figures;
+    {
+        const load::RunningServer server(ServerOptions(store, folder));
+        figures = Play(server.Port(), players, kPostgresDuration);
+    }
+    const std::optional<Transactions> after = CountTransactions(database);
+    Report(fmt::format("{}: calls a second", name), figures.callsPerSecond, "");
+    Report(fmt::format("{}: p50", name), figures.p50Milliseconds, "ms");
+    Report(fmt::format("{}: p99", name), figures.p99Milliseconds, "ms", kP99BudgetMilliseconds);
+    ReportFailures(name, figures);
+    const auto unavailable = figures.failuresByStatus.find(BackendError::kStatusUnavailable);
+    Report(fmt::format("{}: calls answered 503", name),
+           unavailable == figures.failuresByStatus.end() ? 0 : static_cast<double>(unavailable->second.count), "", 0);
+    if (before && after) {
+        const double rolledBack = after->rolledBack - before->rolledBack;
+        const double all = rolledBack + after->committed - before->committed;
+        Report(fmt::format("{}: transactions rolled back and run again, of all", name),
+               all > 0 ? 100 * rolledBack / all : 0, "%", 0.5);
+    }
+    if (const std::optional<double> reference = Pgbench(players)) {
+        Report(fmt::format("pgbench tpcb-like, {} clients: transactions a second", players), *reference, "");
+        ReportAtLeast(fmt::format("{}: the mix's calls against pgbench's transactions", name),
+                      *reference > 0 ? figures.callsPerSecond / *reference : 0, "", kPgbenchGoal);
+    } else {
+        fmt::print("  pgbench failed\n");
+    }
+}
+
+/// While it lives, the PostgreSQL that the environment names keeps each commit on the disk before it answers, as a
+/// store that players trust must: the throw-away one is started without.
+class CommitsOnDisk {
+public:
+    CommitsOnDisk() {
+        m_IsOn = Output("psql -Atc 'ALTER SYSTEM SET fsync = on' && psql -Atc 'SELECT pg_reload_conf()'").has_value();
+        const auto shown = Output("psql -Atc 'SHOW fsync'");
+        if (!m_IsOn || !shown || !shown->starts_with("on"))
+            fmt::print("  PostgreSQL's fsync could not be turned on: its figures are of commits kept in memory\n");
+    }
+    ~CommitsOnDisk() {
+        if (m_IsOn)
+            Output("psql -Atc 'ALTER SYSTEM RESET fsync' && psql -Atc 'SELECT pg_reload_conf()'");
+    }
+    CommitsOnDisk(const CommitsOnDisk&) = delete;
+    CommitsOnDisk& operator=(const CommitsOnDisk&) = delete;
+
+private:
+    bool m_IsOn = false;
+};
 
 /// `count` of `cpus` from `first` on.
 std::vector<int> Cores(const std::vector<int>& cpus, int first, int count) {
@@ -178,18 +269,32 @@ std::optional<std::string> FreshDatabase(const std::string& name) {
     return "postgresql:///" + name;
 }
 
-void MeasurePgbench() {
+bool SetUpPgbench() {
     constexpr const char* kDatabase = "foil_pgbench";
     if (!FreshDatabase(kDatabase) || !Output(fmt::format("pgbench -i -q -s 16 {}", kDatabase))) {
         fmt::print("  pgbench could not be set up\n");
-        return;
+        return false;
     }
-    const auto text = Output(fmt::format("pgbench -n -b tpcb-like -c 32 -j 8 -T 15 {}", kDatabase));
-    std::smatch match;
-    if (text && std::regex_search(*text, match, std::regex(R"(tps = ([0-9.]+))")))
-        Report("pgbench tpcb-like, 32 clients: transactions a second", std::stod(match[1]), "");
-    else
-        fmt::print("  pgbench failed\n");
+    return true;
+}
+
+/// The game's mix on PostgreSQL, with commits on the disk, beside pgbench; and on SQLite with as few players.
+bool MeasureMixes(const std::filesystem::path& folder) {
+    MeasureMix("SQLite", "sqlite:" + (folder / "few.sqlite").string(), folder, 0, kFewPlayers,
+               kSqliteFewP99Milliseconds);
+    if (!std::getenv("FF_TEST_POSTGRES")) {
+        fmt::print("  No PostgreSQL: `make bench ARGS=server` starts one\n");
+        return false;
+    }
+    const auto store = FreshDatabase("foil_bench");
+    if (!store || !SetUpPgbench()) {
+        fmt::print("  The PostgreSQL could not make its databases\n");
+        return false;
+    }
+    const CommitsOnDisk synced;
+    for (const int players : {kFewPlayers, kPlayers})
+        MeasurePostgresMix(*store, "foil_bench", folder, players);
+    return true;
 }
 
 } // namespace
@@ -200,17 +305,14 @@ bool MeasureServer() {
     load::MeasureNestedBodies(ServerOptions("sqlite:" + (folder.Path() / "nested.sqlite").string(), folder.Path()));
     load::MeasureReadFlood(ServerOptions("sqlite:" + (folder.Path() / "flood.sqlite").string(), folder.Path()));
 
-    if (!std::getenv("FF_TEST_POSTGRES")) {
-        fmt::print("  No PostgreSQL: `make bench ARGS=server` starts one\n");
+    if (!MeasureMixes(folder.Path()))
         return false;
-    }
     const auto store = FreshDatabase("foil_bench");
     if (!store) {
         fmt::print("  The PostgreSQL could not make a database\n");
         return false;
     }
-    MeasureMix("PostgreSQL", *store, folder.Path(), kPostgresCallsBudget);
-    MeasureMix("PostgreSQL", *store, folder.Path(), kPostgresCallsBudget, kFewPlayers);
+    MeasureMix("PostgreSQL, commits in memory", *store, folder.Path(), kPostgresCallsBudget);
     MeasureBalanced(*store, folder.Path());
     {
         // Each side of a connection is a file of its process. Root may raise the most that one may open, as far as
@@ -226,8 +328,12 @@ bool MeasureServer() {
         ReportAtLeast(fmt::format("connections held idle for 10 s, then answered, of {}", count),
                       static_cast<double>(held), "", static_cast<double>(kHeldConnections));
     }
-    MeasurePgbench();
     return true;
+}
+
+bool MeasureServerMix() {
+    const TempFolder folder;
+    return MeasureMixes(folder.Path());
 }
 
 } // namespace ff

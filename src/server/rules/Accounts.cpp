@@ -18,6 +18,10 @@ std::optional<std::string> OwnerOf(const Request& request, const Identity& ident
     return row ? std::optional(row->Text(0)) : std::nullopt;
 }
 
+void HoldIdentity(const Request& request, const Identity& identity) {
+    request.db.Hold(fmt::format("identity:{}:{}", static_cast<int>(identity.kind), identity.id));
+}
+
 void GiveToCaller(const Request& request, const Identity& identity) {
     request.db.Execute(
         "INSERT INTO identities (kind, identity, player, ordinal) VALUES (?, ?, ?, "
@@ -58,7 +62,11 @@ std::string LatestIdentity(const Request& request, EIdentityKind kind) {
 LoginResult LogIn(const Request& request, const Identity& identity, bool createAccount, const ProfileCheck& check) {
     const std::int64_t now = SecondsOf(request.now);
 
+    // Two logins with the same new identity make one account, and a login waits for the calls of the player it finds.
+    HoldIdentity(request, identity);
     const std::optional<std::string> owner = OwnerOf(request, identity);
+    if (owner)
+        HoldPlayer(request.db, *owner);
     RequireProfileProof(request, identity, check, owner);
     Require(owner || createAccount, EBackendError::NotFound, "No account has this identity");
     const std::string playerId = owner ? *owner : NewPlayerId(request, identity);
@@ -79,6 +87,7 @@ void LinkIdentity(const Request& request, const Identity& identity, bool force, 
     // into the taker's account.
     Require(!force || identity.kind == EIdentityKind::AndroidDevice || identity.kind == EIdentityKind::IosDevice,
             EBackendError::NotAllowed, "Only a device may be taken from another account");
+    HoldIdentity(request, identity);
     const std::optional<std::string> owner = OwnerOf(request, identity);
     RequireProfileProof(request, identity, check, owner);
     if (owner && !force) {

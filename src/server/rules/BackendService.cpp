@@ -362,6 +362,7 @@ WireAnswer BackendService::Transact(const StoreSource& source, const std::string
                 Require(found.has_value(), EBackendError::NotLoggedIn, "Not logged in, or the login has expired");
                 session = std::move(*found);
                 owner = session.playerId;
+                HoldPlayer(store, session.playerId);
                 // In the same transaction as the change, so that a lease taken meanwhile by another device is seen.
                 if (needsLease)
                     RequireLease(store, session);

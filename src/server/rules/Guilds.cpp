@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 namespace ff::server {
 namespace {
 
@@ -20,6 +22,11 @@ std::int64_t GuildNumber(const EntityKey& guild) {
     const auto [last, error] = std::from_chars(guild.id.data(), end, number);
     Require(error == std::errc() && last == end, EBackendError::NotFound, "There is no such guild");
     return number;
+}
+
+/// The changes of one guild's members are made one at a time.
+void HoldGuild(const Request& request, std::int64_t guild) {
+    request.db.Hold(fmt::format("guild:{}", guild));
 }
 
 /// Refuses the request if there is no such guild.
@@ -82,6 +89,7 @@ GuildInfo FoundGuild(const Request& request, const std::string& given) {
 
 void DisbandGuild(const Request& request, const EntityKey& guild) {
     const std::int64_t number = GuildNumber(guild);
+    HoldGuild(request, number);
     Require(RoleOf(request, number, request.Caller()) == kAdmin, EBackendError::NotAllowed,
             "Only its admin may disband a guild");
     request.db.Execute("DELETE FROM guilds WHERE id = ?", {number});
@@ -90,6 +98,7 @@ void DisbandGuild(const Request& request, const EntityKey& guild) {
 void ChangeGuildMember(const Request& request, EGuildAction action, const EntityKey& guild, const EntityKey& member) {
     RequireAccount(request, member.id);
     const std::int64_t number = GuildNumber(guild);
+    HoldGuild(request, number);
     const bool byAdmin = RoleOf(request, number, request.Caller()) == kAdmin;
     const auto role = RoleAfter(action, RoleOf(request, number, member.id), byAdmin, member.id == request.Caller());
     Require(role.has_value(), EBackendError::NotAllowed, "The caller may not make that change to the guild");

@@ -84,6 +84,8 @@ int CurrentPoints(const Request& request) {
 }
 
 int AddPoints(const Request& request, int points) {
+    // A season that is being closed takes no more points, and one closed meanwhile is seen.
+    request.db.Hold(kSeasonsKey, true);
     const int season = CurrentSeason(request);
     const int current = PointsIn(request, season);
     PlayerData hidden(request.db, request.Caller(), ESection::Private);

@@ -5,6 +5,9 @@
 
 namespace ff::server {
 
+/// Held alone while seasons are closed, and shared while points are added.
+inline constexpr std::string_view kSeasonsKey = "seasons";
+
 /// The places that a season's board shows, which are all that a reward is paid for.
 inline constexpr int kRankedPlaces = 100;
 

@@ -34,18 +34,25 @@ FunctionResult ServeGrantOnce(const Request& request, const std::string& functio
     read.erase("DestinyLevel");
     const std::string fingerprint = Fingerprint(function, ParametersText(read));
 
-    const auto booked = request.db.First("SELECT fingerprint, answer FROM grants WHERE player = ? AND key = ?",
-                                         {request.Caller(), key});
-    if (booked) {
-        Require(booked->Text(0) == fingerprint || booked->Text(0) == Fingerprint(function, text),
+    // The key is taken first, so that of two calls with the same key the second finds it taken, and waits for the
+    // first to end, where the two would otherwise both serve the call before either had written it down.
+    const bool isNew = request.db
+                           .First("INSERT INTO grants (player, key, function_name, fingerprint, parameters, answer, "
+                                  "acknowledged, granted) VALUES (?, ?, ?, ?, ?, '', 0, ?) "
+                                  "ON CONFLICT (player, key) DO NOTHING RETURNING 1",
+                                  {request.Caller(), key, function, fingerprint, text, SecondsOf(request.now)})
+                           .has_value();
+    if (!isNew) {
+        const auto booked = request.db.First("SELECT fingerprint, answer FROM grants WHERE player = ? AND key = ?",
+                                             {request.Caller(), key});
+        Require(booked && (booked->Text(0) == fingerprint || booked->Text(0) == Fingerprint(function, text)),
                 EBackendError::AlreadyExists, "The grant's key was used for another call");
         return {booked->Text(1)};
     }
     FunctionResult result = serve();
-    request.db.Execute(
-        "INSERT INTO grants (player, key, function_name, fingerprint, parameters, answer, acknowledged, "
-        "granted) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
-        {request.Caller(), key, function, fingerprint, text, result.value.value_or(""), SecondsOf(request.now)});
+    if (result.value && !result.value->empty())
+        request.db.Execute("UPDATE grants SET answer = ? WHERE player = ? AND key = ?",
+                           {*result.value, request.Caller(), key});
     return result;
 }
 

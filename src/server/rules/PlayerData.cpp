@@ -9,6 +9,12 @@
 #include "server/rules/SpecialEvents.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <span>
+#include <tuple>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -37,11 +43,223 @@ std::string Placeholders(std::size_t count) {
     return list + ")";
 }
 
-std::vector<Store::Value> KeyValuesOf(const std::string& playerId, const char* section, const Strings& keys) {
-    std::vector<Store::Value> values{playerId, section};
-    values.insert(values.end(), keys.begin(), keys.end());
-    return values;
+/// A list of texts as one PostgreSQL array value, each quoted, so that a comma or a brace in one is only text.
+std::string ArrayText(const std::vector<std::string_view>& texts) {
+    std::string array = "{";
+    for (const std::string_view text : texts) {
+        if (array.size() > 1)
+            array += ',';
+        array += '"';
+        for (const char character : text) {
+            if (character == '"' || character == '\\')
+                array += '\\';
+            array += character;
+        }
+        array += '"';
+    }
+    return array + "}";
 }
+
+/// The private keys that nearly every call of the player reads: the day's marks, the voucher's serial, the allowances
+/// and what an event counts. They come in the call's first read of the record, beside the whole record.
+constexpr std::string_view kOftenRead[] = {"LastDay",
+                                           "BegunDays",
+                                           "NewDay",
+                                           "FirstDay",
+                                           "MayStartFromSave",
+                                           "GemSerial",
+                                           "StartStamp",
+                                           "HighestRun",
+                                           "PointsAllowance",
+                                           "PointsAllowanceHour",
+                                           "BoostAt",
+                                           "BoostDay",
+                                           "BoostRun",
+                                           "BoostCount",
+                                           "NewsletterPaid",
+                                           "SPEventSeason",
+                                           "SPEventStartDay",
+                                           "SPEventGemsSpent",
+                                           "SPEventGemsSpentSeason"};
+
+/// The most rows that one statement writes, well within what either store takes of values in one statement.
+constexpr std::size_t kRowsPerStatement = 200;
+
+/// What the transaction has read of players' data and what it has changed, which goes to the store in one statement
+/// when anything else is asked of it, and at the latest before the commit.
+class PlayerRows final : public TransactionState {
+public:
+    /// A value that is known, or known to be missing.
+    struct Known {
+        std::optional<std::string> value;
+        bool isChanged = false;
+    };
+    using Key = std::tuple<std::string, std::string, std::string>;
+
+    /// The value, or nothing if it isn't known yet.
+    const Known* Find(std::string_view player, std::string_view section, std::string_view key) const {
+        static const Known kMissing;
+        const auto found = m_Rows.find(std::tuple(player, section, key));
+        if (found != m_Rows.end())
+            return &found->second;
+        return section == "record" && m_Records.contains(player) ? &kMissing : nullptr;
+    }
+
+    /// Reads it first if need be.
+    const std::optional<std::string>& Value(Store& db, const std::string& player, std::string_view section,
+                                            const std::string& key) {
+        if (const Known* known = Find(player, section, key))
+            return known->value;
+        Read(db, player, section, {key});
+        return Find(player, section, key)->value;
+    }
+
+    /// Reads those of `keys` that aren't known yet, in one statement; with the whole record and the often read keys
+    /// the first time that the player's record is asked for.
+    void Read(Store& db, const std::string& player, std::string_view section, const Strings& keys) {
+        Hold(db, player);
+        const bool isRecord = section != "save";
+        const bool withRecord = isRecord && !m_Records.contains(player);
+        std::vector<std::string_view> asked;
+        for (const std::string& key : keys)
+            if (!Find(player, section, key) && !(withRecord && section == "record"))
+                asked.push_back(key);
+        if (withRecord) {
+            for (const std::string_view key : kOftenRead)
+                if (!Find(player, "private", key))
+                    asked.push_back(key);
+        }
+        if (asked.empty() && !withRecord)
+            return;
+        const std::string_view askedSection = withRecord ? std::string_view("private") : section;
+        std::string sql = "SELECT section, key, value FROM player_data WHERE player = ? AND (";
+        if (withRecord)
+            sql += "section = 'record' OR ";
+        std::vector<Store::Value> values{player};
+        std::string array;
+        if (db.Dialect() == EDialect::Postgres) {
+            sql += "(section = ? AND key = ANY(CAST(? AS TEXT[]))))";
+            array = ArrayText(asked);
+            values.insert(values.end(), {askedSection, array});
+        } else {
+            sql += "(section = ? AND key IN " + Placeholders(asked.size()) + "))";
+            values.emplace_back(askedSection);
+            values.insert(values.end(), asked.begin(), asked.end());
+        }
+        // A key that the store has no row of is known to be missing.
+        for (const std::string_view key : asked)
+            m_Rows.try_emplace(Key(player, askedSection, key));
+        if (withRecord)
+            m_Records.insert(player);
+        for (Row& row : db.QueryFor(*this, sql.c_str(), values)) {
+            Known& known = m_Rows[Key(player, row.Text(0), row.Text(1))];
+            if (!known.isChanged)
+                known.value = row.Text(2);
+        }
+    }
+
+    /// Known from now on, and written before the commit unless it is what the store has already.
+    void Change(Store& db, const std::string& player, std::string_view section, std::string_view key,
+                std::optional<std::string> value) {
+        Hold(db, player);
+        const auto [at, isNew] = m_Rows.try_emplace(Key(player, section, key));
+        if (!isNew && at->second.value == value)
+            return;
+        at->second.value = std::move(value);
+        at->second.isChanged = true;
+    }
+
+    /// Once in each change of the store.
+    void Hold(Store& db, const std::string& player) {
+        if (db.IsChanging() && m_Held.insert(player).second)
+            db.Hold("player:" + player);
+    }
+
+    void Flush(Store& db) override {
+        std::vector<const Key*> written, removed;
+        for (auto& [key, known] : m_Rows) {
+            if (known.isChanged)
+                (known.value ? written : removed).push_back(&key);
+        }
+        for (std::size_t from = 0; from < written.size(); from += kRowsPerStatement)
+            Write(db, std::span(written).subspan(from, std::min(kRowsPerStatement, written.size() - from)));
+        for (std::size_t from = 0; from < removed.size(); from += kRowsPerStatement)
+            Remove(db, std::span(removed).subspan(from, std::min(kRowsPerStatement, removed.size() - from)));
+        for (auto& [key, known] : m_Rows)
+            known.isChanged = false;
+    }
+
+    void Saw(std::string_view sql) override {
+        // What another statement did to the players' data is read again.
+        if (sql.find("player_data") != std::string_view::npos || sql.starts_with("DELETE")) {
+            m_Rows.clear();
+            m_Records.clear();
+        }
+    }
+
+private:
+    void Write(Store& db, std::span<const Key* const> keys) {
+        std::vector<Store::Value> values;
+        std::string sql = "INSERT INTO player_data (player, section, key, value) ";
+        std::array<std::string, 4> arrays;
+        if (db.Dialect() == EDialect::Postgres) {
+            std::array<std::vector<std::string_view>, 4> columns;
+            for (const Key* key : keys) {
+                columns[0].push_back(std::get<0>(*key));
+                columns[1].push_back(std::get<1>(*key));
+                columns[2].push_back(std::get<2>(*key));
+                columns[3].push_back(*m_Rows.at(*key).value);
+            }
+            for (std::size_t column = 0; column < columns.size(); ++column) {
+                arrays[column] = ArrayText(columns[column]);
+                values.emplace_back(arrays[column]);
+            }
+            sql += "SELECT * FROM unnest(CAST(? AS TEXT[]), CAST(? AS TEXT[]), CAST(? AS TEXT[]), CAST(? AS TEXT[]))";
+        } else {
+            sql += "VALUES ";
+            for (const Key* key : keys) {
+                sql += values.empty() ? "(?, ?, ?, ?)" : ", (?, ?, ?, ?)";
+                values.insert(values.end(),
+                              {std::get<0>(*key), std::get<1>(*key), std::get<2>(*key), *m_Rows.at(*key).value});
+            }
+        }
+        sql += " ON CONFLICT (player, section, key) DO UPDATE SET value = excluded.value";
+        db.ExecuteList(sql.c_str(), values);
+    }
+
+    static void Remove(Store& db, std::span<const Key* const> keys) {
+        std::vector<Store::Value> values;
+        std::string sql = "DELETE FROM player_data WHERE (player, section, key) IN ";
+        std::array<std::string, 3> arrays;
+        if (db.Dialect() == EDialect::Postgres) {
+            std::array<std::vector<std::string_view>, 3> columns;
+            for (const Key* key : keys) {
+                columns[0].push_back(std::get<0>(*key));
+                columns[1].push_back(std::get<1>(*key));
+                columns[2].push_back(std::get<2>(*key));
+            }
+            for (std::size_t column = 0; column < columns.size(); ++column) {
+                arrays[column] = ArrayText(columns[column]);
+                values.emplace_back(arrays[column]);
+            }
+            sql += "(SELECT * FROM unnest(CAST(? AS TEXT[]), CAST(? AS TEXT[]), CAST(? AS TEXT[])))";
+        } else {
+            sql += "(VALUES ";
+            for (const Key* key : keys) {
+                sql += values.empty() ? "(?, ?, ?)" : ", (?, ?, ?)";
+                values.insert(values.end(), {std::get<0>(*key), std::get<1>(*key), std::get<2>(*key)});
+            }
+            sql += ")";
+        }
+        db.ExecuteList(sql.c_str(), values);
+    }
+
+    std::map<Key, Known, std::less<>> m_Rows;
+    /// The players whose whole record is known.
+    std::set<std::string, std::less<>> m_Records;
+    /// The players held, for as long as the transaction.
+    std::set<std::string, std::less<>> m_Held;
+};
 
 std::vector<std::string> SplitDays(std::string_view text) {
     std::vector<std::string> days;
@@ -60,45 +278,58 @@ void RequireKeyCount(const Strings& keys) {
 
 } // namespace
 
+void HoldPlayer(Store& db, const std::string& playerId) {
+    if (PlayerRows* rows = db.Kept<PlayerRows>())
+        rows->Hold(db, playerId);
+}
+
 PlayerData::PlayerData(Store& db, std::string playerId, ESection section)
     : m_Db(db), m_PlayerId(std::move(playerId)), m_Section(NameOf(section)) {}
 
-std::optional<Row> PlayerData::Select(std::string_view key) const {
-    return m_Db.First("SELECT value FROM player_data WHERE player = ? AND section = ? AND key = ?",
-                      {m_PlayerId, m_Section, key});
+template <class Work>
+auto PlayerData::WithRows(Work work) const {
+    if (PlayerRows* rows = m_Db.Kept<PlayerRows>())
+        return work(*rows);
+    // Outside a transaction each call stands alone.
+    PlayerRows rows;
+    if constexpr (std::is_void_v<decltype(work(rows))>) {
+        work(rows);
+        rows.Flush(m_Db);
+    } else {
+        auto result = work(rows);
+        rows.Flush(m_Db);
+        return result;
+    }
 }
 
 std::optional<std::string> PlayerData::Find(std::string_view key) const {
-    const auto row = Select(key);
-    return row ? std::optional(row->Text(0)) : std::nullopt;
+    return WithRows([&](PlayerRows& rows) { return rows.Value(m_Db, m_PlayerId, m_Section, std::string(key)); });
 }
 
 KeyValues PlayerData::FindAll(const Strings& keys) const {
-    KeyValues found;
-    if (keys.empty())
+    return WithRows([&](PlayerRows& rows) {
+        rows.Read(m_Db, m_PlayerId, m_Section, keys);
+        KeyValues found;
+        for (const std::string& key : keys)
+            if (const auto& value = rows.Find(m_PlayerId, m_Section, key)->value)
+                found[key] = *value;
         return found;
-    const std::string sql =
-        "SELECT key, value FROM player_data WHERE player = ? AND section = ? AND key IN " + Placeholders(keys.size());
-    for (const Row& row : m_Db.QueryList(sql.c_str(), KeyValuesOf(m_PlayerId, m_Section, keys)))
-        found[row.Text(0)] = row.Text(1);
-    return found;
+    });
 }
 
 // As the game reads the record, so that a text that support wrote counts the same on both sides.
 int PlayerData::Int(std::string_view key) const {
-    const auto row = Select(key);
-    return row ? AmountOrZero(row->Text(0)) : 0;
+    const auto value = Find(key);
+    return value ? AmountOrZero(*value) : 0;
 }
 
 std::int64_t PlayerData::Int64(std::string_view key) const {
-    const auto row = Select(key);
-    return row ? row->Int64(0) : 0;
+    const auto value = Find(key);
+    return value ? Row({*value}).Int64(0) : 0;
 }
 
 void PlayerData::Set(std::string_view key, std::string_view value) {
-    m_Db.Execute("INSERT INTO player_data (player, section, key, value) VALUES (?, ?, ?, ?) "
-                 "ON CONFLICT (player, section, key) DO UPDATE SET value = excluded.value",
-                 {m_PlayerId, m_Section, key, value});
+    WithRows([&](PlayerRows& rows) { rows.Change(m_Db, m_PlayerId, m_Section, key, std::string(value)); });
 }
 
 void PlayerData::Set(std::string_view key, std::int64_t value) {
@@ -110,15 +341,14 @@ void PlayerData::Add(std::string_view key, int amount) {
 }
 
 void PlayerData::Remove(std::string_view key) {
-    m_Db.Execute("DELETE FROM player_data WHERE player = ? AND section = ? AND key = ?", {m_PlayerId, m_Section, key});
+    WithRows([&](PlayerRows& rows) { rows.Change(m_Db, m_PlayerId, m_Section, key, std::nullopt); });
 }
 
 void PlayerData::RemoveAll(const Strings& keys) {
-    if (keys.empty())
-        return;
-    const std::string sql =
-        "DELETE FROM player_data WHERE player = ? AND section = ? AND key IN " + Placeholders(keys.size());
-    m_Db.QueryList(sql.c_str(), KeyValuesOf(m_PlayerId, m_Section, keys));
+    WithRows([&](PlayerRows& rows) {
+        for (const std::string& key : keys)
+            rows.Change(m_Db, m_PlayerId, m_Section, key, std::nullopt);
+    });
 }
 
 std::int64_t StoredBytes(Store& db, const std::string& playerId) {

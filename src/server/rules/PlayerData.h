@@ -16,7 +16,8 @@ public:
     PlayerData(Store& db, std::string playerId, ESection section);
 
     std::optional<std::string> Find(std::string_view key) const;
-    /// Those of the keys that have a value, in one query.
+    /// Those of the keys that have a value, in one query at most. What a transaction has read or changed once it
+    /// reads no more, and its changes go to the store together, before it asks the store anything else.
     KeyValues FindAll(const Strings& keys) const;
     /// A key without a value, or with one that is no amount as ReadAmount says, reads as 0.
     int Int(std::string_view key) const;
@@ -27,11 +28,12 @@ public:
     /// Saturates at the limits of 32 bits, which is what the game can read.
     void Add(std::string_view key, int amount);
     void Remove(std::string_view key);
-    /// In one statement.
     void RemoveAll(const Strings& keys);
 
 private:
-    std::optional<Row> Select(std::string_view key) const;
+    /// Runs `work` on what the transaction knows of the players' data.
+    template <class Work>
+    auto WithRows(Work work) const;
 
     Store& m_Db;
     std::string m_PlayerId;

@@ -40,6 +40,10 @@ struct Request {
     const std::string& Caller() const { return session.playerId; }
 };
 
+/// Held by each change made for a player (Store::Hold), so that one player's calls are served one after another while
+/// other players' go on beside them. A change of a player's data holds the player before it reads any (PlayerData).
+void HoldPlayer(Store& db, const std::string& playerId);
+
 /// A parameter of a cloud function or script. One that is missing or of another type refuses the request.
 template <class T>
 const T& Parameter(const Parameters& parameters, const std::string& name) {

@@ -24,7 +24,9 @@ bool IsMember(const Request& request, const std::string& groupId) {
         .has_value();
 }
 
+/// A group's members and values are changed by one call at a time.
 void RequireMember(const Request& request, const std::string& groupId) {
+    request.db.Hold("group:" + groupId);
     Require(IsMember(request, groupId), EBackendError::NotAllowed, "Only members may change a group");
 }
 

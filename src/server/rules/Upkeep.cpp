@@ -21,6 +21,7 @@ int EraseMarkedAccounts(Store& db, ServerTime now) {
 /// Fixes the places of every season before the current one that has not been closed yet. A season once closed stays
 /// so, whatever clock comes later: one that is behind goes on in the season after it (CurrentSeason).
 int CloseSeasons(Store& db, int currentSeason, ServerTime now) {
+    db.Hold(kSeasonsKey);
     const auto lastClosed = db.First("SELECT MAX(version) FROM closed_seasons");
     const auto firstPlayed = db.First("SELECT MIN(version) FROM scores");
     int season = currentSeason;

@@ -30,6 +30,8 @@ int TakeUpVoucher(const Request& request, const std::string& text) {
     const std::optional<GemVoucher> voucher = ReadGemVoucher(request.rules.voucherSecret, text);
     Require(voucher.has_value(), EBackendError::NotAllowed, "The voucher is not this backend's");
     const std::int64_t now = SecondsOf(request.now);
+    // The old account's gems are taken from it as its own calls would: one at a time.
+    HoldPlayer(request.db, voucher->player);
     Require(now - voucher->issued <= std::chrono::seconds(kVoucherLife).count(), EBackendError::VoucherExpired,
             "The voucher is past its days");
     Require(!request.db.First("SELECT 1 FROM erased_accounts WHERE id = ?", {voucher->player}),

@@ -17,10 +17,14 @@ namespace {
 constexpr Oid kInt8 = 20;
 constexpr Oid kText = 25;
 
-// Serialization failure and deadlock: the server undid this transaction so that another could go on.
-constexpr std::string_view kConflicts[] = {"40001", "40P01"};
+// Serialization failure and deadlock: the server undid this transaction so that another could go on. And a key that
+// another transaction added after this one had looked for it, or a row that another removed after this one had read it
+// (an account erased meanwhile): run again, it sees them.
+constexpr std::string_view kConflicts[] = {"40001", "40P01", "23505", "23503"};
 
-constexpr const char* kBegin = "BEGIN ISOLATION LEVEL SERIALIZABLE";
+/// Each statement sees what was committed before it began. What two transactions must not do side by side, they hold
+/// a key for (Hold), or a row, or a unique key decides.
+constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
 
 std::string Trimmed(const char* message) {
@@ -187,19 +191,15 @@ PostgresStore::Result PostgresStore::Run(const char* sql, std::span<const Value>
     return result;
 }
 
-void PostgresStore::Script(const char* sql) {
+void PostgresStore::RunScript(const char* sql) {
     Check(Result(PQexec(Connection(), sql), PQclear));
 }
 
-int PostgresStore::Execute(const char* sql, Values values) {
-    return ChangesOf(Run(sql, {values.begin(), values.size()}).get());
+int PostgresStore::RunExecute(const char* sql, std::span<const Value> values) {
+    return ChangesOf(Run(sql, values).get());
 }
 
-std::vector<Row> PostgresStore::Query(const char* sql, Values values) {
-    return QueryList(sql, {values.begin(), values.size()});
-}
-
-std::vector<Row> PostgresStore::QueryList(const char* sql, std::span<const Value> values) {
+std::vector<Row> PostgresStore::RunQuery(const char* sql, std::span<const Value> values) {
     const Result result = Run(sql, values);
     std::vector<Row> rows;
     const int columns = PQnfields(result.get());
@@ -224,6 +224,13 @@ bool PostgresStore::TryExclusive(std::string_view job) {
     const auto row =
         First("SELECT pg_try_advisory_xact_lock(? # hashtextextended(current_schema(), 0))", {LockKey(job)});
     return row && row->Text(0) == "t";
+}
+
+void PostgresStore::Hold(std::string_view key, bool shared) {
+    // Schemas share the database's locks, as in TryExclusive.
+    Query(shared ? "SELECT pg_advisory_xact_lock_shared(hashtextextended(?, 0) # hashtextextended(current_schema(), 0))"
+                 : "SELECT pg_advisory_xact_lock(hashtextextended(?, 0) # hashtextextended(current_schema(), 0))",
+          {key});
 }
 
 void PostgresStore::Begin() {

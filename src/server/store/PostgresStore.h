@@ -1,8 +1,9 @@
 // A store in a PostgreSQL database, which every server of one game shares.
 //
-// Each transaction is serializable: requests run side by side, and one that would have seen or overwritten another's
-// change is undone with StoreConflict, for its runner to start again. A connection that was lost fails what was being
-// done, and the next use connects afresh.
+// A change reads what was committed before each of its statements, and holds keys (Store::Hold), rows and unique
+// keys against the changes of others; one that met another head-on, in a deadlock or at a unique key, is undone with
+// StoreConflict, for its runner to start again. A read sees one snapshot. A connection that was lost fails what was
+// being done, and the next use connects afresh.
 #pragma once
 
 #include "server/store/Store.h"
@@ -22,22 +23,22 @@ public:
     /// comes from PGHOST, PGUSER and the rest.
     explicit PostgresStore(std::string connection);
 
-    void Script(const char* sql) override;
-    int Execute(const char* sql, Values values = {}) override;
-    std::vector<Row> Query(const char* sql, Values values = {}) override;
-    std::vector<Row> QueryList(const char* sql, std::span<const Value> values) override;
-    std::int64_t TotalChanges() const override { return m_TotalChanges; }
     std::uintmax_t FreeBytes() const override;
     EDialect Dialect() const override { return EDialect::Postgres; }
     bool TryExclusive(std::string_view job) override;
+    void Hold(std::string_view key, bool shared) override;
 
 private:
+    void RunScript(const char* sql) override;
+    int RunExecute(const char* sql, std::span<const Value> values) override;
+    std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) override;
+    std::int64_t ChangesSoFar() const override { return m_TotalChanges; }
     using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
 
     void Begin() override;
     void Commit() override;
     void Rollback() noexcept override;
-    /// Read only, on one snapshot: it takes none of the locks by which a serializable change finds its collisions.
+    /// Read only, on one snapshot: it waits for no change.
     void BeginRead() override;
     void BeginWith(const char* begin);
 

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 namespace ff::server {
@@ -38,10 +42,86 @@ Row ReadRow(sqlite3_stmt* statement) {
     return Row(std::move(columns));
 }
 
+/// The most calls whose changes wait for one commit: each waits for the others' turns as well as for the disk.
+constexpr int kMostCallsInACommit = 32;
+/// How often a call whose changes wait for a commit looks whether it must make the commit itself, as the next in turn
+/// may have given up waiting for its turn.
+constexpr std::chrono::milliseconds kCommitLookInterval{2};
+
+void CloseConnection(sqlite3* connection) {
+    sqlite3_close(connection);
+}
+
+} // namespace
+
+/// Where the connections of this process to one file make their changes, one call at a time, each in a savepoint
+/// of a transaction that several calls share: one sync of the disk keeps the changes of all of them, and each call is
+/// answered only after it. A call refused or failed undoes its savepoint alone.
+struct SqliteStore::Writer {
+    /// Held by the call that is changing the store.
+    std::timed_mutex turn;
+    /// Those waiting for their turn.
+    std::atomic<int> waiting = 0;
+    std::unique_ptr<sqlite3, void (*)(sqlite3*)> connection{nullptr, CloseConnection};
+
+    // Held by the turn:
+    bool isOpen = false;
+    int calls = 0;
+    std::uint64_t batch = 0;
+
+    std::mutex state;
+    std::condition_variable ended;
+    // Held by `state`:
+    std::uint64_t lastEnded = 0;
+    std::uint64_t lastFailed = 0;
+    std::string failure;
+
+    /// Commits the open batch, or undoes it if it failed, and tells everybody waiting for it. Holds the turn.
+    void End(bool isSound) {
+        std::string error;
+        if (isSound && sqlite3_get_autocommit(connection.get()) == 0 &&
+            sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            error = sqlite3_errmsg(connection.get());
+        if (!isSound)
+            error = "A change that another call made beside it failed";
+        if (sqlite3_get_autocommit(connection.get()) == 0)
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        isOpen = false;
+        calls = 0;
+        const std::scoped_lock lock(state);
+        lastEnded = batch;
+        if (!error.empty()) {
+            lastFailed = batch;
+            failure = error;
+        }
+        ended.notify_all();
+    }
+};
+
+namespace {
+
+/// One writer for each file, by its full path, shared by every connection of the process that opens it.
+std::shared_ptr<SqliteStore::Writer> WriterOf(const std::filesystem::path& file) {
+    static std::mutex guard;
+    static std::map<std::string, std::weak_ptr<SqliteStore::Writer>> writers;
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::weakly_canonical(file, error);
+    if (error)
+        full = std::filesystem::absolute(file);
+    const std::scoped_lock lock(guard);
+    std::weak_ptr<SqliteStore::Writer>& kept = writers[full.string()];
+    std::shared_ptr<SqliteStore::Writer> writer = kept.lock();
+    if (!writer) {
+        writer = std::make_shared<SqliteStore::Writer>();
+        kept = writer;
+    }
+    return writer;
+}
+
 } // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
-    : m_File(file), m_Connection(nullptr, sqlite3_close) {
+    : m_File(file), m_LockWait(lockWait), m_Writer(WriterOf(file)), m_Connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_Connection.reset(connection);
@@ -58,22 +138,26 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, std::chrono::millise
     Script(kSettings);
 }
 
-void SqliteStore::Script(const char* sql) {
-    Check(sqlite3_exec(m_Connection.get(), sql, nullptr, nullptr, nullptr));
+int SqliteStore::WaitingForTurn() const {
+    return m_Writer->waiting;
 }
 
-int SqliteStore::Execute(const char* sql, Values values) {
-    Query(sql, values);
-    return sqlite3_changes(m_Connection.get());
+sqlite3* SqliteStore::Active() const {
+    return m_IsWriting ? m_Writer->connection.get() : m_Connection.get();
 }
 
-std::vector<Row> SqliteStore::Query(const char* sql, Values values) {
-    return QueryList(sql, {values.begin(), values.size()});
+void SqliteStore::RunScript(const char* sql) {
+    Check(sqlite3_exec(Active(), sql, nullptr, nullptr, nullptr));
 }
 
-std::vector<Row> SqliteStore::QueryList(const char* sql, std::span<const Value> values) {
+int SqliteStore::RunExecute(const char* sql, std::span<const Value> values) {
+    RunQuery(sql, values);
+    return sqlite3_changes(Active());
+}
+
+std::vector<Row> SqliteStore::RunQuery(const char* sql, std::span<const Value> values) {
     sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &prepared, nullptr));
+    Check(sqlite3_prepare_v2(Active(), sql, -1, &prepared, nullptr));
     const Statement statement(prepared, sqlite3_finalize);
     for (int index = 1; const auto& value : values)
         Check(Bind(prepared, index++, value));
@@ -86,8 +170,9 @@ std::vector<Row> SqliteStore::QueryList(const char* sql, std::span<const Value> 
     return rows;
 }
 
-std::int64_t SqliteStore::TotalChanges() const {
-    return sqlite3_total_changes64(m_Connection.get());
+std::int64_t SqliteStore::ChangesSoFar() const {
+    const std::int64_t inTurn = m_IsWriting ? sqlite3_total_changes64(Active()) - m_WriterChangesAtTurn : 0;
+    return sqlite3_total_changes64(m_Connection.get()) + m_WriterChanges + inTurn;
 }
 
 std::uintmax_t SqliteStore::FreeBytes() const {
@@ -105,20 +190,83 @@ void SqliteStore::CheckIntegrity() {
 }
 
 void SqliteStore::Check(int status) const {
+    Check(status, Active());
+}
+
+void SqliteStore::Check(int status, sqlite3* connection) {
     if (status == SQLITE_OK || status == SQLITE_DONE)
         return;
     const int primary = status & kPrimaryCode;
     if (primary == SQLITE_BUSY)
-        throw StoreConflict(sqlite3_errmsg(m_Connection.get())); // Another connection held the lock for too long.
+        throw StoreConflict(sqlite3_errmsg(connection)); // Another connection held the lock for too long.
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
-        throw DamagedStore(sqlite3_errmsg(m_Connection.get()));
+        throw DamagedStore(sqlite3_errmsg(connection));
     if (primary == SQLITE_FULL)
-        throw StoreFull(sqlite3_errmsg(m_Connection.get()));
-    throw StoreError(sqlite3_errmsg(m_Connection.get()));
+        throw StoreFull(sqlite3_errmsg(connection));
+    throw StoreError(sqlite3_errmsg(connection));
 }
 
 void SqliteStore::Begin() {
-    Script("BEGIN IMMEDIATE");
+    Writer& writer = *m_Writer;
+    ++writer.waiting;
+    const bool isTurn = writer.turn.try_lock_for(m_LockWait);
+    --writer.waiting;
+    if (!isTurn)
+        throw StoreConflict("The store is locked: another change of it took too long");
+    try {
+        if (!writer.connection) {
+            sqlite3* connection = nullptr;
+            const int status = sqlite3_open_v2(m_File.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+            writer.connection.reset(connection);
+            Check(status, connection);
+            sqlite3_busy_timeout(connection, static_cast<int>(m_LockWait.count()));
+            Check(sqlite3_exec(connection, kSettings, nullptr, nullptr, nullptr), connection);
+        }
+        sqlite3* connection = writer.connection.get();
+        if (!writer.isOpen) {
+            Check(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), connection);
+            writer.isOpen = true;
+            ++writer.batch;
+        }
+        Check(sqlite3_exec(connection, "SAVEPOINT each_call", nullptr, nullptr, nullptr), connection);
+        m_WriterChangesAtTurn = sqlite3_total_changes64(connection);
+    } catch (...) {
+        if (writer.isOpen)
+            writer.End(writer.connection && sqlite3_get_autocommit(writer.connection.get()) == 0);
+        writer.turn.unlock();
+        throw;
+    }
+    m_IsWriting = true;
+}
+
+void SqliteStore::EndTurn(bool isSound, bool waitsForCommit) {
+    Writer& writer = *m_Writer;
+    m_IsWriting = false;
+    const std::uint64_t batch = writer.batch;
+    // The last call in the batch commits it: the next in turn would find nothing to go on from.
+    if (!isSound || writer.waiting == 0 || ++writer.calls >= kMostCallsInACommit) {
+        writer.End(isSound);
+        writer.turn.unlock();
+    } else {
+        writer.turn.unlock();
+        if (!waitsForCommit)
+            return;
+    }
+    std::unique_lock lock(writer.state);
+    while (writer.lastEnded < batch) {
+        if (writer.ended.wait_for(lock, kCommitLookInterval, [&] { return writer.lastEnded >= batch; }))
+            break;
+        // Those that were waiting for their turn may all have given up: then this call commits.
+        lock.unlock();
+        if (writer.turn.try_lock()) {
+            if (writer.isOpen && writer.batch == batch)
+                writer.End(sqlite3_get_autocommit(writer.connection.get()) == 0);
+            writer.turn.unlock();
+        }
+        lock.lock();
+    }
+    if (waitsForCommit && writer.lastFailed == batch)
+        throw StoreError("The store could not keep the change: " + writer.failure);
 }
 
 void SqliteStore::BeginRead() {
@@ -126,12 +274,32 @@ void SqliteStore::BeginRead() {
 }
 
 void SqliteStore::Commit() {
-    Script("COMMIT");
+    if (!m_IsWriting) {
+        Script("COMMIT");
+        return;
+    }
+    sqlite3* connection = m_Writer->connection.get();
+    Check(sqlite3_exec(connection, "RELEASE each_call", nullptr, nullptr, nullptr), connection);
+    m_WriterChanges += sqlite3_total_changes64(connection) - m_WriterChangesAtTurn;
+    EndTurn(sqlite3_get_autocommit(connection) == 0, true);
 }
 
 void SqliteStore::Rollback() noexcept {
-    if (sqlite3_get_autocommit(m_Connection.get()) == 0)
-        sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!m_IsWriting) {
+        if (sqlite3_get_autocommit(m_Connection.get()) == 0)
+            sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
+    sqlite3* connection = m_Writer->connection.get();
+    // Only this call's changes are undone, unless a failure undid the whole batch already.
+    if (sqlite3_get_autocommit(connection) == 0) {
+        sqlite3_exec(connection, "ROLLBACK TO each_call", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection, "RELEASE each_call", nullptr, nullptr, nullptr);
+    }
+    try {
+        EndTurn(sqlite3_get_autocommit(connection) == 0, false);
+    } catch (...) { // NOLINT(bugprone-empty-catch): nothing of this call was to be kept.
+    }
 }
 
 } // namespace ff::server

@@ -24,25 +24,43 @@ public:
     /// Reads the whole file once and throws DamagedStore unless its pages and indexes hold together.
     void CheckIntegrity();
 
-    void Script(const char* sql) override;
-    int Execute(const char* sql, Values values = {}) override;
-    std::vector<Row> Query(const char* sql, Values values = {}) override;
-    std::vector<Row> QueryList(const char* sql, std::span<const Value> values) override;
-    std::int64_t TotalChanges() const override;
     std::uintmax_t FreeBytes() const override;
     EDialect Dialect() const override { return EDialect::Sqlite; }
     /// The transaction holds the file's write lock already, so nobody else is doing anything.
     bool TryExclusive(std::string_view /*job*/) override { return true; }
 
+    /// How many connections of this process wait for their turn to change the file.
+    int WaitingForTurn() const;
+
+    struct Writer;
+
 private:
+    void RunScript(const char* sql) override;
+    int RunExecute(const char* sql, std::span<const Value> values) override;
+    std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) override;
+    std::int64_t ChangesSoFar() const override;
     void Begin() override;
     void Commit() override;
     void Rollback() noexcept override;
     /// Deferred: it takes a snapshot at its first read, and the write-ahead log lets changes go on beside it.
     void BeginRead() override;
     void Check(int status) const;
+    static void Check(int status, sqlite3* connection);
+    /// The connection that statements go to: the writer's during a change.
+    sqlite3* Active() const;
+    /// Lets the next call have its turn, and commits unless it may go on in the same transaction. A call whose changes
+    /// are to be kept waits until they are on the disk, and throws if they could not be.
+    void EndTurn(bool isSound, bool waitsForCommit);
 
     std::filesystem::path m_File;
+    std::chrono::milliseconds m_LockWait;
+    /// The connections of this process to the same file take turns at changing it there, each waiting its turn
+    /// asleep, and meet SQLite's own lock only for those of other processes. Their own connections read.
+    std::shared_ptr<Writer> m_Writer;
+    bool m_IsWriting = false;
+    /// The changes made through the writer in this connection's turns, and its count when the turn began.
+    std::int64_t m_WriterChanges = 0;
+    std::int64_t m_WriterChangesAtTurn = 0;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
 };
 

@@ -10,9 +10,8 @@ namespace ff::server {
 namespace {
 
 /// Each pause is longer than the one before, and drawn at random about that length, so that the transactions which
-/// collided fall out of step. PostgreSQL's serializable transactions watch pages of an index rather than rows, so
-/// under a heavy mix the calls of different players collide too: a ranking's points, which write the score and the
-/// player's allowance, failed now and then after 8 tries, and 12 see them through.
+/// collided fall out of step. Changes meet head-on only in a deadlock or at a unique key that both would add, and the
+/// second try finds the key; the tries beyond are for a store under a load far past its own.
 constexpr int kAttempts = 12;
 constexpr std::chrono::microseconds kFirstPause{1000};
 
@@ -39,6 +38,65 @@ int Row::Int(std::size_t column) const {
     return static_cast<int>(std::clamp<std::int64_t>(Int64(column), Limits::min(), Limits::max()));
 }
 
+template <class Run>
+auto Store::Around(const char* sql, Run run) {
+    if (m_IsFlushing || !m_Kept)
+        return run();
+    FlushKept();
+    struct Tell {
+        Store& store;
+        const char* sql;
+        // Told even when the statement failed: it may have done part of its work before.
+        ~Tell() {
+            if (store.m_Kept)
+                store.m_Kept->Saw(sql);
+        }
+    } tell{*this, sql};
+    return run();
+}
+
+void Store::FlushKept() {
+    if (!m_Kept || m_IsFlushing)
+        return;
+    m_IsFlushing = true;
+    try {
+        m_Kept->Flush(*this);
+    } catch (...) {
+        m_IsFlushing = false;
+        throw;
+    }
+    m_IsFlushing = false;
+}
+
+void Store::Script(const char* sql) {
+    Around(sql, [&] { RunScript(sql); });
+}
+
+int Store::Execute(const char* sql, Values values) {
+    return ExecuteList(sql, {values.begin(), values.size()});
+}
+
+int Store::ExecuteList(const char* sql, std::span<const Value> values) {
+    return Around(sql, [&] { return RunExecute(sql, values); });
+}
+
+std::vector<Row> Store::Query(const char* sql, Values values) {
+    return QueryList(sql, {values.begin(), values.size()});
+}
+
+std::vector<Row> Store::QueryList(const char* sql, std::span<const Value> values) {
+    return Around(sql, [&] { return RunQuery(sql, values); });
+}
+
+std::vector<Row> Store::QueryFor(TransactionState& /*state*/, const char* sql, std::span<const Value> values) {
+    return RunQuery(sql, values);
+}
+
+std::int64_t Store::TotalChanges() {
+    FlushKept();
+    return ChangesSoFar();
+}
+
 std::optional<Row> Store::First(const char* sql, Values values) {
     std::vector<Row> rows = Query(sql, values);
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
@@ -57,23 +115,37 @@ std::vector<std::string> Store::Column(const char* sql, Values values) {
     return column;
 }
 
-Transaction::Transaction(Store& store) : m_Store(store) {
-    m_Store.Begin();
+void Store::Open(EAccess access) {
+    m_Kept.reset();
+    m_IsInTransaction = true;
+    m_IsChanging = access == EAccess::Change;
 }
+
+void Store::Close() noexcept {
+    m_Kept.reset();
+    m_IsInTransaction = false;
+}
+
+Transaction::Transaction(Store& store) : Transaction(store, EAccess::Change) {}
 
 Transaction::Transaction(Store& store, EAccess access) : m_Store(store) {
     if (access == EAccess::Read)
         m_Store.BeginRead();
     else
         m_Store.Begin();
+    m_Store.Open(access);
 }
 
 Transaction::~Transaction() {
-    if (m_IsOpen)
+    if (m_IsOpen) {
+        m_Store.Close();
         m_Store.Rollback();
+    }
 }
 
 void Transaction::Commit() {
+    m_Store.FlushKept();
+    m_Store.Close();
     m_Store.Commit();
     m_IsOpen = false;
 }

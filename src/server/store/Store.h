@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -47,6 +48,19 @@ enum class EDialect { Sqlite, Postgres };
 /// What a transaction may do. A read takes no write lock, so reads never wait for each other nor hold up a change.
 enum class EAccess { Change, Read };
 
+class Store;
+
+/// What one transaction keeps beside the store: values that it read once, and changes gathered to be written in one
+/// statement. It goes with the transaction, whether that commits or not.
+class TransactionState {
+public:
+    virtual ~TransactionState() = default;
+    /// Writes what was gathered, before any other statement runs and before the commit.
+    virtual void Flush(Store& store) = 0;
+    /// `sql`, which somebody else ran, may have changed what is kept.
+    virtual void Saw(std::string_view sql) = 0;
+};
+
 class Row {
 public:
     explicit Row(std::vector<std::string> columns) : m_Columns(std::move(columns)) {}
@@ -70,22 +84,24 @@ public:
     virtual ~Store() = default;
 
     /// Several statements that take no values.
-    virtual void Script(const char* sql) = 0;
+    void Script(const char* sql);
     /// Returns the number of rows changed.
-    virtual int Execute(const char* sql, Values values = {}) = 0;
-    virtual std::vector<Row> Query(const char* sql, Values values = {}) = 0;
+    int Execute(const char* sql, Values values = {});
+    std::vector<Row> Query(const char* sql, Values values = {});
     std::optional<Row> First(const char* sql, Values values = {});
     /// The first column of every row.
     std::vector<std::string> Column(const char* sql, Values values = {});
     /// As Query, with as many values as the statement has `?`, which the caller counts at run time.
-    virtual std::vector<Row> QueryList(const char* sql, std::span<const Value> values) = 0;
+    std::vector<Row> QueryList(const char* sql, std::span<const Value> values);
+    /// As Execute, with as many values as the statement has `?`.
+    int ExecuteList(const char* sql, std::span<const Value> values);
 
     /// Seconds since 1970, UTC, by the store's own clock: one clock for every process that shares the store, whatever
     /// their machines' clocks say. PostgreSQL's stands at the start of the transaction.
     std::int64_t ClockSeconds();
 
-    /// Rows changed since the connection was opened.
-    virtual std::int64_t TotalChanges() const = 0;
+    /// Rows changed since the connection was opened, the changes that the transaction has gathered too.
+    std::int64_t TotalChanges();
     /// Free on the disk that holds the store, for anybody who isn't root. A store on another machine has no limit.
     virtual std::uintmax_t FreeBytes() const = 0;
     virtual EDialect Dialect() const = 0;
@@ -93,16 +109,58 @@ public:
     /// Inside a transaction: true if this connection may do `job` now, and no other may until the transaction ends.
     /// False if another is at it, which will do it for everybody.
     virtual bool TryExclusive(std::string_view job) = 0;
+    /// Inside a change: waits until no other transaction holds `key`, and holds it until this one ends. Whatever
+    /// another transaction that held it had done is seen from the next statement on. Shared holders don't wait for
+    /// each other, only for one that holds it alone. SQLite's write lock holds everything already.
+    virtual void Hold(std::string_view /*key*/, bool /*shared*/ = false) {}
+
+    bool IsInTransaction() const { return m_IsInTransaction; }
+    /// Inside a transaction that may change the store.
+    bool IsChanging() const { return m_IsInTransaction && m_IsChanging; }
+    /// The transaction's own state, if it keeps one of that kind, made on first use. Outside a transaction, nothing.
+    template <class State>
+    State* Kept() {
+        if (!m_IsInTransaction)
+            return nullptr;
+        if (auto* state = dynamic_cast<State*>(m_Kept.get()))
+            return state;
+        FlushKept();
+        m_Kept = std::make_unique<State>();
+        return static_cast<State*>(m_Kept.get());
+    }
+    /// Writes what the transaction gathered.
+    void FlushKept();
+    /// A read of the transaction's state for itself: it writes nothing that the state gathered first, and the state
+    /// isn't told of it.
+    std::vector<Row> QueryFor(TransactionState& state, const char* sql, std::span<const Value> values);
 
 protected:
+    virtual void RunScript(const char* sql) = 0;
+    virtual int RunExecute(const char* sql, std::span<const Value> values) = 0;
+    virtual std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) = 0;
+    virtual std::int64_t ChangesSoFar() const = 0;
+
     friend class Transaction;
-    /// Takes the write lock at once, so that two requests never deadlock half-way.
+    /// A change. SQLite's takes the write lock at once, so that two requests never deadlock half-way; PostgreSQL's
+    /// holds what it says it holds (Hold) and the rows that it changes.
     virtual void Begin() = 0;
     virtual void Commit() = 0;
     /// Undoes an open transaction, if any. Never throws.
     virtual void Rollback() noexcept = 0;
     /// Sees the store as it was at one moment, changes nothing, and holds up no change of another.
     virtual void BeginRead() { Begin(); }
+
+private:
+    /// Writes what was gathered before `sql` runs, and tells the state once it has.
+    template <class Run>
+    auto Around(const char* sql, Run run);
+    void Open(EAccess access);
+    void Close() noexcept;
+
+    std::unique_ptr<TransactionState> m_Kept;
+    bool m_IsInTransaction = false;
+    bool m_IsChanging = false;
+    bool m_IsFlushing = false;
 };
 
 /// Holds the write lock while it lives, or for a read a snapshot, and undoes everything unless committed.
