@@ -88,6 +88,7 @@ ListArea AddList(GenericSliderScreen& screen, const Panel& panel, const ListOpti
     if (options.emptyText)
         area.Add<EmptyListNotice>(rows, AddEmptyNotice(area, options));
 
+    KeepBodyInFrame(panel);
     screen.m_AnimGrp = panel.frame;
     screen.m_PoolUIGrp = pool;
     screen.m_VerticalLayoutGrp = rows;
