@@ -1,5 +1,6 @@
-// The screens of a shop well under way, in every language, on a phone and on a tablet: with the browser shaping the
-// text, every label fits its box and every glyph is in the fonts, and every control takes a fingertip.
+// The screens of a shop well under way, in every language, on phones upright and sideways and on a tablet: with the
+// browser shaping the text, every label fits its box and every glyph is in the fonts, and every control takes a
+// fingertip.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -16,6 +17,10 @@ const kSheets = ["BottomBar/Restock", "BottomBar/Albums", "BottomBar/Quests", "B
                  "Top/Bar/Settings"];
 /// Reachable only while no sheet or prompt covers the shop.
 const kShop = "Furniture/CounterFront";
+
+/// Phones held sideways, where the interface is shortest.
+const kSideways = { ...kPhone, width: kPhone.height, height: kPhone.width };
+const kSmallSideways = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 let site;
 before(async () => { site = await serve(); });
@@ -57,6 +62,11 @@ async function backToShop(phone, ui) {
 async function choose(phone, shop, language) {
   let ui = shop;
   for (const control of ["Top/Bar/Settings", "Buttons/Language", `Body/${language.name}`]) {
+    // On a short screen a panel may hold more than it shows at once.
+    if (!ui.controls.some(({ path }) => path.endsWith("/" + control))) {
+      await ask(phone, `scroll ${control}`);
+      ui = await settled(phone, 0.3);
+    }
     await touchControl(phone, control, ui);
     ui = await settled(phone, 0.6);
   }
@@ -114,11 +124,12 @@ async function tour(screen) {
   }
 }
 
-// The two screens take a browser each, at the same time.
-describe("the tour", { timeout: 1_800_000, concurrency: 2 }, () => {
+// The screens take a browser each, two at a time.
+describe("the tour", { timeout: 3_600_000, concurrency: 2 }, () => {
   it("knows the game's languages", () => assert.equal(kLanguages.length, 15));
 
-  for (const [shape, screen] of [["phone", kPhone], ["tablet", kTablet]])
+  for (const [shape, screen] of [["phone", kPhone], ["tablet", kTablet], ["phone held sideways", kSideways],
+                                 ["small phone held sideways", kSmallSideways]])
     it(`finds no overflowing label, missing glyph or small control on a ${shape}, ${screen.width} x ${screen.height}`,
        () => tour(screen));
 });

@@ -149,6 +149,32 @@ Panel AddFrame(SceneObject& group, SceneObject& parent, const Place& place, Text
     return {group, frame, header, label, close.button, body};
 }
 
+/// A full sheet on a short display reaches over the balances, rather than leave its body less than the least.
+class ReachesOverBalances : public Component {
+public:
+    ReachesOverBalances(SceneObject& frame, SceneObject& body)
+        : m_FramePlace(frame.GetPlace()), m_BodyInsets(body.GetPlace().size.y) {}
+
+    float m_LeastBody = 0;
+
+private:
+    void OnLayout() override {
+        const SceneObject* parent = Object().Parent();
+        if (!parent)
+            return;
+        const float body = parent->Size().y + m_FramePlace.size.y + m_BodyInsets;
+        const float rise = Clamp(m_LeastBody - body, 0.0f, kTopBarHeight - kGap);
+        Place place = m_FramePlace;
+        place.size.y += rise;
+        place.position.y += rise / 2;
+        if (place.size != Object().GetPlace().size)
+            Object().SetPlace(place);
+    }
+
+    const Place m_FramePlace;
+    const float m_BodyInsets;
+};
+
 /// `reserved` is the height of the frame's parent that the frame leaves free.
 void MakeShortable(const Panel& panel, float reserved, float hiddenFoot) {
     SceneObject& window = panel.frame.AddChild(
@@ -192,8 +218,12 @@ Panel AddSheet(SceneObject& parent, Text title, ESheetHeight height, std::string
     place.anchorMin.x = 0.5f;
     place.anchorMax = {0.5f, isFull ? 1 : 0.5f};
     place.size.x = kSheetWidth;
-    if (height != ESheetHeight::Fixed)
-        return AddFrame(group, riser, place, std::move(title), kFoot - kMargin / 2);
+    if (height != ESheetHeight::Fixed) {
+        const Panel panel = AddFrame(group, riser, place, std::move(title), kFoot - kMargin / 2);
+        if (height == ESheetHeight::Full)
+            panel.frame.Add<ReachesOverBalances>(panel.frame, panel.body);
+        return panel;
+    }
     const float reserved = -place.size.y;
     place = Place::Bottom(0, kBottomBarHeight - kFoot, kSheetWidth, Canvas::kReferenceSize.y - reserved);
     const Panel panel = AddFrame(group, riser, place, std::move(title), kFoot - kMargin / 2);
@@ -211,9 +241,11 @@ Panel AddPrompt(SceneObject& parent, Text title, Vec2 bodySize, std::string name
     return panel;
 }
 
-void KeepBodyInFrame(const Panel& panel) {
+void KeepBodyInFrame(const Panel& panel, float leastBody) {
     if (auto* frame = panel.frame.Get<ShortFrame>())
         frame->m_IsBodyScrolled = false;
+    if (auto* frame = panel.frame.Get<ReachesOverBalances>())
+        frame->m_LeastBody = leastBody;
 }
 
 Panel AddSheet(ModalScreen& screen, Text title, ESheetHeight height) {

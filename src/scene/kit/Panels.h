@@ -38,8 +38,9 @@ Panel AddSheet(SceneObject& parent, Text title, ESheetHeight height = ESheetHeig
 Panel AddPrompt(SceneObject& parent, Text title, Vec2 bodySize, std::string name = "Prompt");
 
 /// A sheet of fixed height or a prompt, on a display too short for it, is cut to fit, and its body scrolls behind
-/// the header. This keeps the body within the cut frame instead, for content that scrolls by itself.
-void KeepBodyInFrame(const Panel& panel);
+/// the header. This keeps the body within the cut frame instead, for content that scrolls by itself. A full sheet
+/// whose body would be shorter than `leastBody` reaches over the balances for it.
+void KeepBodyInFrame(const Panel& panel, float leastBody = 0);
 
 // These also make the panel the screen's group, and bind its close button.
 Panel AddSheet(ModalScreen& screen, Text title, ESheetHeight height = ESheetHeight::Full);
