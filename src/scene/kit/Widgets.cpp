@@ -1,6 +1,7 @@
 #include "scene/kit/Widgets.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scene/kit/Motion.h"
 
@@ -9,6 +10,36 @@ namespace ff::scene {
 using namespace theme;
 
 namespace {
+
+class FitsHeight : public Component {
+public:
+    explicit FitsHeight(float height) : m_Height(height) {}
+
+private:
+    void OnLayout() override {
+        const SceneObject* parent = Object().Parent();
+        if (!parent)
+            return;
+        const Vec2 room = parent->Size();
+        const float scale = room.y > 0 ? std::min(room.y / m_Height, 1.0f) : 1;
+        if (Object().LocalScale().x == scale)
+            return;
+        // Filling its parent, it is as much larger in its own units as it is drawn smaller.
+        Object().SetLocalScale(scale);
+        Object().SetPlace(Place{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = room * (1 / scale - 1)});
+    }
+
+    const float m_Height;
+};
+
+class KeepsFullSize : public Component {
+    void OnLayout() override {
+        const SceneObject* parent = Object().Parent();
+        const float scale = parent ? parent->ToWorld()[1].y / Canvas::PixelsPerUnit() : 1;
+        if (scale > 0 && std::abs(Object().LocalScale().y * scale - 1) > 0.001f)
+            Object().SetLocalScale(1 / scale);
+    }
+};
 
 /// A card's white ground stands in its edge, which shows thicker at the foot.
 constexpr float kCardEdge = 3;
@@ -148,6 +179,14 @@ SceneObject& AddColumnLayout(SceneObject& parent, std::string name, const Place&
     SceneObject& group = parent.AddChild(std::move(name), place);
     group.Add<VerticalLayout>().m_Spacing = spacing;
     return group;
+}
+
+void FitToHeight(SceneObject& stage, float height) {
+    stage.Add<FitsHeight>(height);
+}
+
+void KeepFullSize(SceneObject& object) {
+    object.Add<KeepsFullSize>();
 }
 
 Place WholeDisplay() {

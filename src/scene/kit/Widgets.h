@@ -102,4 +102,9 @@ Image& AddBackdrop(SceneObject& parent, Color color = theme::kBackdrop);
 /// A place that reaches past the interface's column to the edges of any display.
 Place WholeDisplay();
 
+/// For a scene drawn for an upright display that fills its parent: on a display shorter than `height`, it is drawn
+/// smaller to fit, while what `KeepFullSize` marks in it keeps its size, to be read and tapped.
+void FitToHeight(SceneObject& stage, float height);
+void KeepFullSize(SceneObject& object);
+
 } // namespace ff::scene
