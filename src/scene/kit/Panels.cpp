@@ -149,21 +149,26 @@ Panel AddFrame(SceneObject& group, SceneObject& parent, const Place& place, Text
     return {group, frame, header, label, close.button, body};
 }
 
-/// A full sheet on a short display reaches over the balances, rather than leave its body less than the least.
+/// A sheet on a short display rises higher, up to the balances or over them, rather than leave its body less than
+/// the least.
 class ReachesOverBalances : public Component {
 public:
-    ReachesOverBalances(SceneObject& frame, SceneObject& body)
-        : m_FramePlace(frame.GetPlace()), m_BodyInsets(body.GetPlace().size.y) {}
+    /// `highest` is how far below its parent's top the frame may reach.
+    ReachesOverBalances(SceneObject& frame, SceneObject& body, float leastBody, float highest)
+        : m_LeastBody(leastBody), m_Highest(highest), m_FramePlace(frame.GetPlace()),
+          m_BodyInsets(body.GetPlace().size.y) {}
 
-    float m_LeastBody = 0;
+    float m_LeastBody;
 
 private:
     void OnLayout() override {
         const SceneObject* parent = Object().Parent();
         if (!parent)
             return;
-        const float body = parent->Size().y + m_FramePlace.size.y + m_BodyInsets;
-        const float rise = Clamp(m_LeastBody - body, 0.0f, kTopBarHeight - kGap);
+        const float height = parent->Size().y;
+        const float frame = height * (m_FramePlace.anchorMax.y - m_FramePlace.anchorMin.y) + m_FramePlace.size.y;
+        const float top = height * m_FramePlace.anchorMax.y + m_FramePlace.position.y + m_FramePlace.size.y / 2;
+        const float rise = Clamp(m_LeastBody - frame - m_BodyInsets, 0.0f, std::max(height - m_Highest - top, 0.0f));
         Place place = m_FramePlace;
         place.size.y += rise;
         place.position.y += rise / 2;
@@ -171,6 +176,7 @@ private:
             Object().SetPlace(place);
     }
 
+    const float m_Highest;
     const Place m_FramePlace;
     const float m_BodyInsets;
 };
@@ -202,6 +208,7 @@ Panel AddSheet(SceneObject& parent, Text title, ESheetHeight height, std::string
     constexpr float kFoot = kFrameCorner + kMargin;
     // A half sheet's edge stands a little above the middle: the upper half still shows the focused piece whole.
     constexpr float kAboveMiddle = 50;
+    constexpr float kLeastHalfBody = 640;
 
     // The group ends at the bar and clips, so a rising sheet comes out from behind it.
     SceneObject& group = parent.AddChild(std::move(name), Place::Fill(0, 0, 0, kBottomBarHeight));
@@ -220,8 +227,11 @@ Panel AddSheet(SceneObject& parent, Text title, ESheetHeight height, std::string
     place.size.x = kSheetWidth;
     if (height != ESheetHeight::Fixed) {
         const Panel panel = AddFrame(group, riser, place, std::move(title), kFoot - kMargin / 2);
-        if (height == ESheetHeight::Full)
-            panel.frame.Add<ReachesOverBalances>(panel.frame, panel.body);
+        // A half sheet keeps the balances in view, and the least that its body is made for.
+        if (isFull)
+            panel.frame.Add<ReachesOverBalances>(panel.frame, panel.body, 0, kGap);
+        else
+            panel.frame.Add<ReachesOverBalances>(panel.frame, panel.body, kLeastHalfBody, kTopBarHeight);
         return panel;
     }
     const float reserved = -place.size.y;
@@ -245,7 +255,7 @@ void KeepBodyInFrame(const Panel& panel, float leastBody) {
     if (auto* frame = panel.frame.Get<ShortFrame>())
         frame->m_IsBodyScrolled = false;
     if (auto* frame = panel.frame.Get<ReachesOverBalances>())
-        frame->m_LeastBody = leastBody;
+        frame->m_LeastBody = std::max(frame->m_LeastBody, leastBody);
 }
 
 Panel AddSheet(ModalScreen& screen, Text title, ESheetHeight height) {
