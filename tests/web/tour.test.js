@@ -81,9 +81,12 @@ function barWords({ texts }) {
 /// The least that a fingertip needs, in CSS pixels. What stands in the shop is sized by the camera's zoom.
 const kFinger = 44;
 
-function flawsOf({ texts, controls }, where) {
-  const small = controls.filter(({ path, size: [width, height] }) =>
+function smallControls({ controls }) {
+  return controls.filter(({ path, size: [width, height] }) =>
     !path.startsWith("Shop/") && width * height > 0 && Math.min(width, height) < kFinger);
+}
+
+function flawsOf({ texts, controls }, where, small = smallControls({ controls })) {
   return texts.filter(({ overflow, missingGlyphs }) => overflow || missingGlyphs)
     .map(({ path, text, overflow }) => `${where}: ${path} "${text}" ${overflow ? "overflows" : "lacks a glyph"}`)
     .concat(small.map(({ path, size }) => `${where}: ${path} is ${size.join(" x ")}, too small for a finger`));
@@ -97,22 +100,33 @@ async function tour(screen) {
     const phone = await open(browser, site.url, screen);
     await ask(phone, "arrange middle");
     const flaws = new Set();
-    const note = (ui, where) => flawsOf(ui, where).forEach((flaw) => flaws.add(flaw));
+    // A control that was still growing in, as a button that has just come back does, is judged once it is whole,
+    // if the screen still shows it.
+    const note = async (ui, where) => {
+      let small = smallControls(ui);
+      if (small.length > 0) {
+        const later = await settled(phone, 0.5);
+        const grown = new Set(later.controls.filter((control) => !smallControls({ controls: [control] }).length)
+          .map(({ path }) => path));
+        small = small.filter(({ path }) => !grown.has(path));
+      }
+      flawsOf(ui, where, small).forEach((flaw) => flaws.add(flaw));
+    };
     let shop = await ask(phone, "ui");
     let english;
     for (const language of kLanguages) {
       const chosen = await choose(phone, shop, language);
-      note(chosen.list, `${language.code} languages`);
+      await note(chosen.list, `${language.code} languages`);
       shop = chosen.shop;
       const words = barWords(shop);
       english ??= words;
       assert.ok(language.code === "en" || words !== english, `the shop speaks ${language.code}: ${words}`);
-      note(shop, `${language.code} shop`);
+      await note(shop, `${language.code} shop`);
       for (const sheet of kSheets) {
         await touchControl(phone, sheet, shop);
         const opened = await settled(phone, 0.8);
         assert.ok(!isInShop(opened), `${sheet} opens a sheet`);
-        note(opened, `${language.code} ${sheet}`);
+        await note(opened, `${language.code} ${sheet}`);
         shop = await backToShop(phone, opened);
       }
     }

@@ -34,7 +34,7 @@ constexpr float kNewMarkDelay = 0.45f;
 const Place kHint = Place::Bottom(0, 70, 800, 70);
 const Place kSkip = Place::TopRight(36, 60, 230, kTouch);
 /// The height that the stage is drawn for: a shorter display shows it smaller.
-constexpr float kStageHeight = 1700;
+constexpr float kStageHeight = 1900;
 /// Round the card view's close button.
 const Place kViewArrows = Place::Center(0, -620, 800, 130);
 
