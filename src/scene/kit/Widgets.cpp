@@ -1,7 +1,8 @@
 #include "scene/kit/Widgets.h"
 
+#include <optional>
+
 #include "platform/animation/Animator.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scene/kit/Motion.h"
 
@@ -32,13 +33,26 @@ private:
     const float m_Height;
 };
 
+/// Undoes as much of the scale of the stage that it stands in, and of no other, as keeps it drawn at `least` at least.
 class KeepsFullSize : public Component {
+public:
+    KeepsFullSize(float scale, float least) : m_Scale(scale), m_Least(least) {}
+
+private:
     void OnLayout() override {
-        const SceneObject* parent = Object().Parent();
-        const float scale = parent ? parent->ToWorld()[1].y / Canvas::PixelsPerUnit() : 1;
-        if (scale > 0 && std::abs(Object().LocalScale().y * scale - 1) > 0.001f)
-            Object().SetLocalScale(1 / scale);
+        for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
+            if (!above->Get<FitsHeight>())
+                continue;
+            const float stage = above->LocalScale().y;
+            const float scale = stage > 0 ? std::max(m_Scale * stage, m_Least) / stage : m_Scale;
+            if (Object().LocalScale().y != scale)
+                Object().SetLocalScale(scale);
+            return;
+        }
     }
+
+    const float m_Scale;
+    const float m_Least;
 };
 
 /// A card's white ground stands in its edge, which shows thicker at the foot.
@@ -185,8 +199,9 @@ void FitToHeight(SceneObject& stage, float height) {
     stage.Add<FitsHeight>(height);
 }
 
-void KeepFullSize(SceneObject& object) {
-    object.Add<KeepsFullSize>();
+void KeepFullSize(SceneObject& object, std::optional<float> least) {
+    const float scale = object.LocalScale().y;
+    object.Add<KeepsFullSize>(scale, least.value_or(scale));
 }
 
 Place WholeDisplay() {
