@@ -23,6 +23,7 @@ void HostParts::FitDisplay(HostScreen& screen) {
     const glm::ivec2 size = glm::max(measure.pixels, 1);
     if (size != glm::ivec2(Display::Width(), Display::Height()))
         Display::Resize(size.x, size.y);
+    Display::SetPixelsPerPoint(measure.pixelsPerPoint);
     renderer.SetPixelsPerPoint(measure.pixelsPerPoint);
 }
 

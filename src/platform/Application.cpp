@@ -13,4 +13,8 @@ void Display::Resize(int width, int height) {
     m_Height = std::max(height, 1);
 }
 
+void Display::SetPixelsPerPoint(float pixels) {
+    m_PixelsPerPoint = pixels > 0 ? pixels : 1;
+}
+
 } // namespace ff

@@ -37,10 +37,14 @@ public:
     static int Height() { return m_Height; }
     static Vec2 Size() { return {m_Width, m_Height}; }
     static void Resize(int width, int height);
+    /// How many pixels make a point: a page's CSS pixel, or a desktop's unscaled pixel.
+    static float PixelsPerPoint() { return m_PixelsPerPoint; }
+    static void SetPixelsPerPoint(float pixels);
 
 private:
     static inline int m_Width = 540;
     static inline int m_Height = 960;
+    static inline float m_PixelsPerPoint = 1;
 };
 
 } // namespace ff

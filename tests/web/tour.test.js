@@ -1,5 +1,6 @@
-// The screens of a shop well under way, in every language, on a phone and on a tablet: with the browser shaping the
-// text, every label fits its box and every glyph is in the fonts, and every control takes a fingertip.
+// The screens of a shop well under way, in every language, on phones upright and sideways and on a tablet: with the
+// browser shaping the text, every label fits its box and every glyph is in the fonts, and every control takes a
+// fingertip.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -16,6 +17,10 @@ const kSheets = ["BottomBar/Restock", "BottomBar/Albums", "BottomBar/Quests", "B
                  "Top/Bar/Settings"];
 /// Reachable only while no sheet or prompt covers the shop.
 const kShop = "Furniture/CounterFront";
+
+/// Phones held sideways, where the interface is shortest.
+const kSideways = { ...kPhone, width: kPhone.height, height: kPhone.width };
+const kSmallSideways = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 let site;
 before(async () => { site = await serve(); });
@@ -57,6 +62,11 @@ async function backToShop(phone, ui) {
 async function choose(phone, shop, language) {
   let ui = shop;
   for (const control of ["Top/Bar/Settings", "Buttons/Language", `Body/${language.name}`]) {
+    // On a short screen a panel may hold more than it shows at once.
+    if (!ui.controls.some(({ path }) => path.endsWith("/" + control))) {
+      await ask(phone, `scroll ${control}`);
+      ui = await settled(phone, 0.3);
+    }
     await touchControl(phone, control, ui);
     ui = await settled(phone, 0.6);
   }
@@ -71,9 +81,12 @@ function barWords({ texts }) {
 /// The least that a fingertip needs, in CSS pixels. What stands in the shop is sized by the camera's zoom.
 const kFinger = 44;
 
-function flawsOf({ texts, controls }, where) {
-  const small = controls.filter(({ path, size: [width, height] }) =>
+function smallControls({ controls }) {
+  return controls.filter(({ path, size: [width, height] }) =>
     !path.startsWith("Shop/") && width * height > 0 && Math.min(width, height) < kFinger);
+}
+
+function flawsOf({ texts, controls }, where, small = smallControls({ controls })) {
   return texts.filter(({ overflow, missingGlyphs }) => overflow || missingGlyphs)
     .map(({ path, text, overflow }) => `${where}: ${path} "${text}" ${overflow ? "overflows" : "lacks a glyph"}`)
     .concat(small.map(({ path, size }) => `${where}: ${path} is ${size.join(" x ")}, too small for a finger`));
@@ -87,22 +100,33 @@ async function tour(screen) {
     const phone = await open(browser, site.url, screen);
     await ask(phone, "arrange middle");
     const flaws = new Set();
-    const note = (ui, where) => flawsOf(ui, where).forEach((flaw) => flaws.add(flaw));
+    // A control that was still growing in, as a button that has just come back does, is judged once it is whole,
+    // if the screen still shows it.
+    const note = async (ui, where) => {
+      let small = smallControls(ui);
+      if (small.length > 0) {
+        const later = await settled(phone, 0.5);
+        const grown = new Set(later.controls.filter((control) => !smallControls({ controls: [control] }).length)
+          .map(({ path }) => path));
+        small = small.filter(({ path }) => !grown.has(path));
+      }
+      flawsOf(ui, where, small).forEach((flaw) => flaws.add(flaw));
+    };
     let shop = await ask(phone, "ui");
     let english;
     for (const language of kLanguages) {
       const chosen = await choose(phone, shop, language);
-      note(chosen.list, `${language.code} languages`);
+      await note(chosen.list, `${language.code} languages`);
       shop = chosen.shop;
       const words = barWords(shop);
       english ??= words;
       assert.ok(language.code === "en" || words !== english, `the shop speaks ${language.code}: ${words}`);
-      note(shop, `${language.code} shop`);
+      await note(shop, `${language.code} shop`);
       for (const sheet of kSheets) {
         await touchControl(phone, sheet, shop);
         const opened = await settled(phone, 0.8);
         assert.ok(!isInShop(opened), `${sheet} opens a sheet`);
-        note(opened, `${language.code} ${sheet}`);
+        await note(opened, `${language.code} ${sheet}`);
         shop = await backToShop(phone, opened);
       }
     }
@@ -114,11 +138,12 @@ async function tour(screen) {
   }
 }
 
-// The two screens take a browser each, at the same time.
-describe("the tour", { timeout: 1_800_000, concurrency: 2 }, () => {
+// The screens take a browser each, two at a time.
+describe("the tour", { timeout: 3_600_000, concurrency: 2 }, () => {
   it("knows the game's languages", () => assert.equal(kLanguages.length, 15));
 
-  for (const [shape, screen] of [["phone", kPhone], ["tablet", kTablet]])
+  for (const [shape, screen] of [["phone", kPhone], ["tablet", kTablet], ["phone held sideways", kSideways],
+                                 ["small phone held sideways", kSmallSideways]])
     it(`finds no overflowing label, missing glyph or small control on a ${shape}, ${screen.width} x ${screen.height}`,
        () => tour(screen));
 });

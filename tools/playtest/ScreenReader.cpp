@@ -104,7 +104,7 @@ std::optional<Rect> ScreenReader::VisibleBounds(const SceneObject& object) {
         if (const auto* group = above->Get<CanvasGroup>(); group && group->IsEnabled())
             alpha *= group->m_Alpha;
         if (const auto* clip = above->Get<Clip>(); clip && clip->IsEnabled())
-            bounds = bounds.Intersect(Pointer::ScreenBounds(*above));
+            bounds = bounds.Intersect(Pointer::ScreenBounds(clip->Area()));
     }
     if (!object.IsShown() || alpha <= kFaintestAlpha || (bounds.IsEmpty() && !whole.IsEmpty()))
         return std::nullopt;

@@ -1,6 +1,7 @@
 // Plays the game by commands on standard input. See docs/playtest.md.
 
 #include "host/render/Renderer.h"
+#include "platform/Application.h"
 #include "platform/Fault.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN); // A reader that leaves early must not cost the save.
 
     try {
+        ff::Display::SetPixelsPerPoint(pixelsPerPoint);
         ff::Playtest game(options);
         if (pixelsPerPoint != 1)
             game.TheRenderer().SetPixelsPerPoint(pixelsPerPoint);

@@ -19,8 +19,10 @@ void WalkBranch(SceneObject& object, Inherited inherited, bool clips,
         inherited.alpha *= group->m_Alpha;
         inherited.takesInput &= group->m_TakesInput;
     }
-    if (const auto* clip = object.Get<Clip>(); clips && clip && clip->IsEnabled())
-        inherited.clip = inherited.clip ? inherited.clip->Intersect(object.WorldRect()) : object.WorldRect();
+    if (const auto* clip = object.Get<Clip>(); clips && clip && clip->IsEnabled()) {
+        const Rect area = clip->Area().WorldRect();
+        inherited.clip = inherited.clip ? inherited.clip->Intersect(area) : area;
+    }
     visit(object, inherited);
     for (SceneObject* child : object.Children())
         WalkBranch(*child, inherited, clips, visit, leave);
@@ -30,9 +32,15 @@ void WalkBranch(SceneObject& object, Inherited inherited, bool clips,
 
 } // namespace
 
+// Upright, the column's width sets the scale, and a tall display only gives it more height. Held sideways, a column
+// of full height would be far too small to read or touch: the canvas is then shorter, at the scale of the upright
+// column of the narrowest phone, and the interface spreads out across the width.
 float Canvas::PixelsPerUnit() {
-    const Vec2 scale = Display::Size() / kReferenceSize;
-    return std::min(scale.x, scale.y);
+    const Vec2 display = Display::Size();
+    const float column = display.x / kReferenceSize.x;
+    const float fullHeight = display.y / kReferenceSize.y;
+    const float readable = Display::PixelsPerPoint() * kLeastPointsPerUnit;
+    return std::min(column, std::min(std::max(fullHeight, readable), display.y / kShortest));
 }
 
 std::vector<Canvas*> Canvas::InDrawingOrder() {
@@ -59,13 +67,14 @@ void Canvas::Walk(const std::function<void(SceneObject&, const Inherited&)>& vis
 }
 
 void Canvas::FitToDisplay() {
-    if (m_Space != ECanvasSpace::Screen || m_FittedDisplay == Display::Size())
+    const Vec3 fitting{Display::Size(), Display::PixelsPerPoint()};
+    if (m_Space != ECanvasSpace::Screen || m_FittedDisplay == fitting)
         return;
-    m_FittedDisplay = Display::Size();
-    const Vec2 size = m_FittedDisplay / PixelsPerUnit();
+    m_FittedDisplay = fitting;
+    const Vec2 size = Display::Size() / PixelsPerUnit();
     Object().SetPlace(Place::Size(std::min(size.x, kWidestColumn), size.y));
     Object().SetLocalScale(PixelsPerUnit());
-    Object().SetPosition({m_FittedDisplay / 2.0f, 0});
+    Object().SetPosition({Display::Size() / 2.0f, 0});
 }
 
 void Canvas::OnActivated() {

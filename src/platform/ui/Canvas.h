@@ -12,8 +12,9 @@
 namespace ff {
 
 enum class ECanvasSpace {
-    /// Over everything. The canvas, which has no rectangle above it, is a centred column of 1080 to 1440 by at
-    /// least 1920 units that scales with the display. Its branches' world positions are pixels.
+    /// Over everything. The canvas, which has no rectangle above it, is a centred column of 1080 to 1440 units
+    /// across that scales with the display. Upright it is at least 1920 units tall; on a display wider than tall it
+    /// may be as short as `kShortest`. Its branches' world positions are pixels.
     Screen,
     /// In the 3D view, tested against its depth. It is read from behind, like a camera's picture: x right, y up.
     World,
@@ -31,6 +32,10 @@ class Canvas : public ListedComponent<Canvas> {
 public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
     static constexpr float kWidestColumn = 1440;
+    /// The least height of the canvas, which every screen fits.
+    static constexpr float kShortest = 960;
+    /// Points per unit that keep a fingertip's 44 points and a caption's 12: those of a phone 412 points wide.
+    static constexpr float kLeastPointsPerUnit = 412.0f / kReferenceSize.x;
 
     explicit Canvas(ECanvasSpace space = ECanvasSpace::Screen, int order = 0) : m_Space(space), m_Order(order) {}
 
@@ -52,7 +57,8 @@ private:
     void OnActivated() override;
     void OnLayout() override;
 
-    Vec2 m_FittedDisplay{};
+    /// The display's size and its pixels per point.
+    Vec3 m_FittedDisplay{};
 };
 
 /// Fades a branch, or makes the pointer pass through it.
@@ -62,8 +68,14 @@ public:
     bool m_TakesInput = true;
 };
 
-/// Cuts a branch to this object's rectangle, for the eye and for the pointer.
-class Clip : public Component {};
+/// Cuts a branch to this object's rectangle, or to that of `m_Area` if it has one, for the eye and for the pointer.
+/// With an area of its own, the branch may move behind a window that stays.
+class Clip : public Component {
+public:
+    Handle<SceneObject> m_Area;
+
+    const SceneObject& Area() const { return m_Area ? *m_Area : Object(); }
+};
 
 /// Keeps a branch from being seen half drawn. While a picture or a label in it has yet to be rasterised, the stand-in
 /// is drawn in its place, or nothing. The stand-in's own pictures are drawn, shown or hidden, but not its branch.

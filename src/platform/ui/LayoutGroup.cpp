@@ -51,11 +51,17 @@ void HorizontalLayout::Arrange() {
 
 void VerticalLayout::Arrange() {
     const Rect inner = InnerRect();
-    float y = inner.max.y - (inner.Size().y - Measure(Object(), 1, m_Spacing).first) * m_Alignment;
+    const float top = inner.max.y - (inner.Size().y - Measure(Object(), 1, m_Spacing).first) * m_Alignment;
+    float x = inner.Center().x;
+    float y = top;
     for (SceneObject* child : Object().Children()) {
         if (!child->IsActive())
             continue;
-        CenterAt(*child, {inner.Center().x, y - child->Size().y / 2});
+        if (m_WrapStep != 0 && y != top && y - child->Size().y < inner.min.y) {
+            x += m_WrapStep;
+            y = top;
+        }
+        CenterAt(*child, {x, y - child->Size().y / 2});
         y -= child->Size().y + m_Spacing;
     }
 }

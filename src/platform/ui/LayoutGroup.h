@@ -42,6 +42,8 @@ public:
 
     /// Where the column sits: 0 at the top, 0.5 in the middle, 1 at the bottom.
     float m_Alignment = 0;
+    /// If not 0, a child that would pass the foot starts a new column this far across, from the top.
+    float m_WrapStep = 0;
 };
 
 /// Rows of equal cells from the top, centred in the width.

@@ -196,6 +196,8 @@ void BuildFame(OpenPackCardScreen& screen, SceneObject& group) {
 
     SceneObject& holder = fame.AddChild("Reward", Place::Bottom(0, kRewardBottom, 0, 0));
     holder.SetLocalScale(kRewardScale);
+    // Shrunk with the stage, the button still takes a fingertip.
+    KeepFullSize(holder, kTouch / kRewardButton.y);
     const Place place = Place::Size(kRewardButton.x, kRewardButton.y);
     const PriceButton twice = AddPriceButton(holder, "Collect", place, Tr("Collect x2"), "icons/fame");
     twice.button.m_OnClick.Add(screen, &OpenPackCardScreen::OnPressWatchAd);

@@ -33,6 +33,8 @@ const Place kNewMark = Place::Center(290, 500, 230, 100);
 constexpr float kNewMarkDelay = 0.45f;
 const Place kHint = Place::Bottom(0, 70, 800, 70);
 const Place kSkip = Place::TopRight(36, 60, 230, kTouch);
+/// The height that the stage is drawn for: a shorter display shows it smaller.
+constexpr float kStageHeight = 1900;
 /// Round the card view's close button.
 const Place kViewArrows = Place::Center(0, -620, 800, 130);
 
@@ -118,6 +120,7 @@ void PoseCard(SceneObject& card, Vec2 position, Vec2 scale, float degrees) {
 
 RevealStage AddRevealStage(PackRevealScreen& screen, Color light) {
     SceneObject& group = screen.Object().AddChild("Stage", Place::Fill());
+    FitToHeight(group, kStageHeight);
     group.SetActive(false);
     screen.m_ScreenGrp = group;
     Button& tap = AddNightSky(group, light);
@@ -134,6 +137,8 @@ RevealStage AddRevealStage(PackRevealScreen& screen, Color light) {
 
     Label& hint = AddLabel(group, "Hint", kHint, Tr("Tap to continue"), kLight);
     const TextButton skip = AddButton(group, "Skip", kSkip, Tr("Skip"), kGo);
+    KeepFullSize(hint.Object());
+    KeepFullSize(skip.object);
     screen.m_SkipAllBtn = skip.object;
     return {group, tap, stack, hint, skip.button};
 }
@@ -146,6 +151,8 @@ CardView AddRevealCardView(PackRevealScreen& screen) {
     screen.m_ViewCardAnim = view.entry;
     screen.m_ViewCardDimensionGlow = view.destinyGlow;
     screen.m_ViewCardArrowGroup = view.group.AddChild("Arrows", kViewArrows);
+    KeepFullSize(*screen.m_ViewCardArrowGroup);
+    KeepFullSize(*view.group.Find("Close"));
     return view;
 }
 

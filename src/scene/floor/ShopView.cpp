@@ -29,9 +29,10 @@ void ShopView::Build(SceneObject& shop, const ViewPlan& plan) {
     shop.SetLocalRotation(Euler(0, 180 - plan.turn, 0));
     m_Facing = Euler(plan.pitch, 180, 0);
     m_Centre = TransformPoint(shop.ToWorld(), plan.centre) - Vec3(kLaunchPanX * kPanScaleX, 0, 0);
-    // On a tall, narrow screen the camera backs off until a room fits across it.
+    // On a tall, narrow screen the camera backs off until a room fits across it. A wide one has room to spare, and
+    // shows the shop as a display of the usual shape does.
     m_ScreenUnits = static_cast<float>(Display::Height()) / Canvas::PixelsPerUnit();
-    m_Distance = plan.distance * m_ScreenUnits / Canvas::kReferenceSize.y;
+    m_Distance = plan.distance * std::max(m_ScreenUnits / Canvas::kReferenceSize.y, 1.0f);
     const Vec3 panScale{kPanScaleX, kPanScaleX / std::tan(glm::radians(plan.turn)), 1};
 
     SceneObject& root = Scene::Create("ShopCamera");

@@ -1,6 +1,7 @@
 #include "scene/hud/Hud.h"
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
 #include "scene/floor/ClearOfHud.h"
 #include "scene/hud/HudParts.h"
 #include "shell/widgets/TopUIOffset.h"
@@ -29,6 +30,9 @@ SceneObject& AddEdge(SceneObject& layer, std::string name, float side, bool hasL
                       .size = {kEdgeWidth, -kTopBarHeight - kGap - kBottomBarHeight}};
     SceneObject& edge = hasLayout ? AddColumnLayout(layer, std::move(name), place, kEdgeSpacing)
                                   : layer.AddChild(std::move(name), place);
+    // On a short display a long column goes on beside itself, towards the middle.
+    if (auto* column = edge.Get<VerticalLayout>())
+        column->m_WrapStep = side > 0 ? -kEdgeWidth : kEdgeWidth;
     edge.Add<TopUIOffset>();
     return edge;
 }

@@ -12,6 +12,8 @@ using namespace theme;
 namespace {
 
 constexpr float kRowSpacing = 14;
+/// The least height of a list beside what stays in place above and below it: a row and a part of the next.
+constexpr float kLeastList = 260;
 /// Before the first row and after the last, for badges that stick out.
 constexpr float kEndPadding = 12;
 /// The notice of an empty list: a picture, if it has one, over the text.
@@ -20,15 +22,27 @@ constexpr float kEmptyTextHeight = 180;
 constexpr float kEmptyWithPicture = 540;
 const Place kEmptyPicture = Place::Top(0, 0, 340, 340);
 
+/// In a list too short for the notice's picture, the text shows alone.
 class EmptyListNotice : public Component {
 public:
-    EmptyListNotice(SceneObject& rows, SceneObject& notice) : m_Rows(rows), m_Notice(notice) {}
+    EmptyListNotice(SceneObject& rows, SceneObject& notice, SceneObject* picture)
+        : m_Rows(rows), m_Notice(notice), m_Picture(picture) {}
 
 private:
-    void OnLayout() override { m_Notice->SetActive(std::ranges::none_of(m_Rows->Children(), &SceneObject::IsActive)); }
+    void OnLayout() override {
+        m_Notice->SetActive(std::ranges::none_of(m_Rows->Children(), &SceneObject::IsActive));
+        if (!m_Picture)
+            return;
+        const bool hasRoom = Object().Size().y >= kEmptyWithPicture;
+        if (m_Picture->IsActive() != hasRoom) {
+            m_Picture->SetActive(hasRoom);
+            m_Notice->SetSize({kEmptyWidth, hasRoom ? kEmptyWithPicture : kEmptyTextHeight});
+        }
+    }
 
     Handle<SceneObject> m_Rows;
     Handle<SceneObject> m_Notice;
+    Handle<SceneObject> m_Picture;
 };
 
 /// Of no height, with its pivot and its anchor on an edge of the parent: 0 the lower, 1 the upper.
@@ -47,14 +61,14 @@ SceneObject& AddRowsGroup(SceneObject& content, const ListOptions& options) {
     return rows;
 }
 
-SceneObject& AddEmptyNotice(SceneObject& area, const ListOptions& options) {
+void AddEmptyNotice(SceneObject& area, SceneObject& rows, const ListOptions& options) {
     const bool hasPicture = !options.emptyPicture.empty();
     SceneObject& notice =
         area.AddChild("Empty", Place::Size(kEmptyWidth, hasPicture ? kEmptyWithPicture : kEmptyTextHeight));
     if (hasPicture)
         AddShowpiece(notice, kEmptyPicture, options.emptyPicture, kWellEdge);
     AddLabel(notice, "Text", Place::BottomBand(0, kEmptyTextHeight), *options.emptyText, kParagraph.In(kSoftInk));
-    return notice;
+    area.Add<EmptyListNotice>(rows, notice, hasPicture ? notice.Children().front() : nullptr);
 }
 
 /// A thumb in the sheet's margin, which says that there is more, and how much.
@@ -86,8 +100,11 @@ ListArea AddList(GenericSliderScreen& screen, const Panel& panel, const ListOpti
     SceneObject& pool = viewport.AddChild("Pool", Place::Fill());
     AddScrollThumb(area, screen);
     if (options.emptyText)
-        area.Add<EmptyListNotice>(rows, AddEmptyNotice(area, options));
+        AddEmptyNotice(area, rows, options);
 
+    // Room for a row at least, besides what stays in place.
+    const bool hasFixedParts = options.topHeight + options.bottomHeight > 0;
+    KeepBodyInFrame(panel, hasFixedParts ? withGap(options.topHeight) + withGap(options.bottomHeight) + kLeastList : 0);
     screen.m_AnimGrp = panel.frame;
     screen.m_PoolUIGrp = pool;
     screen.m_VerticalLayoutGrp = rows;

@@ -24,7 +24,7 @@ struct Panel {
 enum class ESheetHeight {
     /// From the bar up to the balances. The body is `kRowWidth` wide and at least 1380 units tall.
     Full,
-    /// The same, but no taller on a tall display: for content of one size.
+    /// The same, but no taller on a tall display: for content of one size, which scrolls on a short one.
     Fixed,
     /// Up to the middle of the display, leaving the shop in view. The body is at least 650 units tall.
     Half,
@@ -36,6 +36,11 @@ void AddSheetCurtain(SceneObject& parent);
 Panel AddSheet(SceneObject& parent, Text title, ESheetHeight height = ESheetHeight::Full, std::string name = "Sheet");
 /// `bodySize` is at most about 960 by 1500 units.
 Panel AddPrompt(SceneObject& parent, Text title, Vec2 bodySize, std::string name = "Prompt");
+
+/// A sheet of fixed height or a prompt, on a display too short for it, is cut to fit, and its body scrolls behind
+/// the header. This keeps the body within the cut frame instead, for content that scrolls by itself. A full sheet
+/// whose body would be shorter than `leastBody` reaches over the balances for it.
+void KeepBodyInFrame(const Panel& panel, float leastBody = 0);
 
 // These also make the panel the screen's group, and bind its close button.
 Panel AddSheet(ModalScreen& screen, Text title, ESheetHeight height = ESheetHeight::Full);

@@ -1,5 +1,7 @@
 #include "scene/kit/Widgets.h"
 
+#include <optional>
+
 #include "platform/animation/Animator.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scene/kit/Motion.h"
@@ -9,6 +11,49 @@ namespace ff::scene {
 using namespace theme;
 
 namespace {
+
+class FitsHeight : public Component {
+public:
+    explicit FitsHeight(float height) : m_Height(height) {}
+
+private:
+    void OnLayout() override {
+        const SceneObject* parent = Object().Parent();
+        if (!parent)
+            return;
+        const Vec2 room = parent->Size();
+        const float scale = room.y > 0 ? std::min(room.y / m_Height, 1.0f) : 1;
+        if (Object().LocalScale().x == scale)
+            return;
+        // Filling its parent, it is as much larger in its own units as it is drawn smaller.
+        Object().SetLocalScale(scale);
+        Object().SetPlace(Place{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = room * (1 / scale - 1)});
+    }
+
+    const float m_Height;
+};
+
+/// Undoes as much of the scale of the stage that it stands in, and of no other, as keeps it drawn at `least` at least.
+class KeepsFullSize : public Component {
+public:
+    KeepsFullSize(float scale, float least) : m_Scale(scale), m_Least(least) {}
+
+private:
+    void OnLayout() override {
+        for (const SceneObject* above = Object().Parent(); above; above = above->Parent()) {
+            if (!above->Get<FitsHeight>())
+                continue;
+            const float stage = above->LocalScale().y;
+            const float scale = stage > 0 ? std::max(m_Scale * stage, m_Least) / stage : m_Scale;
+            if (Object().LocalScale().y != scale)
+                Object().SetLocalScale(scale);
+            return;
+        }
+    }
+
+    const float m_Scale;
+    const float m_Least;
+};
 
 /// A card's white ground stands in its edge, which shows thicker at the foot.
 constexpr float kCardEdge = 3;
@@ -148,6 +193,15 @@ SceneObject& AddColumnLayout(SceneObject& parent, std::string name, const Place&
     SceneObject& group = parent.AddChild(std::move(name), place);
     group.Add<VerticalLayout>().m_Spacing = spacing;
     return group;
+}
+
+void FitToHeight(SceneObject& stage, float height) {
+    stage.Add<FitsHeight>(height);
+}
+
+void KeepFullSize(SceneObject& object, std::optional<float> least) {
+    const float scale = object.LocalScale().y;
+    object.Add<KeepsFullSize>(scale, least.value_or(scale));
 }
 
 Place WholeDisplay() {

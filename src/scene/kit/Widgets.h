@@ -1,6 +1,7 @@
 // The pieces that only show something. Each adds a named child to `parent`; later children are in front.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,5 +102,11 @@ SceneObject& AddColumnLayout(SceneObject& parent, std::string name, const Place&
 Image& AddBackdrop(SceneObject& parent, Color color = theme::kBackdrop);
 /// A place that reaches past the interface's column to the edges of any display.
 Place WholeDisplay();
+
+/// For a scene drawn for an upright display that fills its parent: on a display shorter than `height`, it is drawn
+/// smaller to fit, while what `KeepFullSize` marks in it keeps its size, to be read and tapped, or is drawn at the
+/// scale `least` at least.
+void FitToHeight(SceneObject& stage, float height);
+void KeepFullSize(SceneObject& object, std::optional<float> least = std::nullopt);
 
 } // namespace ff::scene

@@ -2,6 +2,7 @@
 #include "management/shelves/ShelfScreen.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "scene/Builders.h"
 #include "scene/floor/FloorPlan.h"
 #include "scene/floor/RoomPrompt.h"
@@ -34,11 +35,28 @@ const Place kLockedLock = Place::Top(100, 190, 100, 100);
 const Place kLockedPitch = Place::Fill(90, 320, 90, 176);
 const Place kUnlock = Place::Bottom(0, 10, 420, 150);
 
+/// On a short display the sheet rises to the balances, and the arrows stand beside its header instead.
+void KeepBesideOnShortDisplay(SceneObject& arrow, float side) {
+    constexpr float kBeside = -140;
+    Place beside = arrow.GetPlace();
+    beside.position = {-side * (kBeside + beside.size.x / 2), -kMargin - beside.size.y / 2};
+    arrow.Add<Animator>([upright = arrow.GetPlace(), beside](const Animator& animator, float, float) {
+        SceneObject& object = animator.Object();
+        const SceneObject* sheet = object.Parent() ? object.Parent()->Parent() : nullptr;
+        const bool isShort = sheet && sheet->Size().y < Canvas::kReferenceSize.y - 1;
+        const Place& place = isShort ? beside : upright;
+        if (object.GetPlace().position != place.position)
+            object.SetPlace(place);
+    });
+}
+
 void AddStepArrows(ShelfScreen& screen, SceneObject& frame) {
-    AddIconButton(frame, "Previous", kPreviousArrow, "icons/arrow_left")
-        .button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoNextShelf, false);
-    AddIconButton(frame, "Next", kNextArrow, "icons/arrow_right")
-        .button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoNextShelf, true);
+    const IconButton previous = AddIconButton(frame, "Previous", kPreviousArrow, "icons/arrow_left");
+    previous.button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoNextShelf, false);
+    KeepBesideOnShortDisplay(previous.object, -1);
+    const IconButton next = AddIconButton(frame, "Next", kNextArrow, "icons/arrow_right");
+    next.button.m_OnClick.Add(screen, &ShelfScreen::OnPressGoNextShelf, true);
+    KeepBesideOnShortDisplay(next.object, 1);
 }
 
 /// Hovers over the managed piece, which has look-alikes all around it.
