@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Service.h"
+#include "platform/backend/Deals.h"
 #include "platform/backend/GameServices.h"
 #include "platform/data/Settings.h"
 #include "platform/device/Device.h"
@@ -253,7 +254,8 @@ void PlayFabLogin::SendStartFromSave() {
         else
             retry();
     };
-    Backend().CallFunction("StartFromSave", {{"voucher", Preferences::GetString(kStartVoucherKey)}},
+    using D = deal::StartFromSave;
+    Backend().CallFunction(std::string(D::kName), {D::kVoucher(Preferences::GetString(kStartVoucherKey))},
                            MakeReply<FunctionResult>(Guarded(this, onResult), Guarded(this, onError)));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
+#include "platform/backend/Deals.h"
 #include "platform/data/Settings.h"
 #include "services/analytics/CorvelAnalytic.h"
 #include "services/analytics/FirebaseAnalytic.h"
@@ -42,7 +43,8 @@ void PlayFabLogin::GetGameVersion() {
         return;
     m_FinishGetGameVersion = false;
     const std::string system = Application::m_DeviceKind == EDeviceKind::Android ? "1" : "0";
-    CallFunction("GetGameVersion", {{"OSType", system}}, {.onText = ApplyGameVersion});
+    using D = deal::GetGameVersion;
+    CallFunction(std::string(D::kName), {D::kSystem(system)}, {.onText = ApplyGameVersion});
 }
 
 void PlayFabLogin::ApplyGameVersion(const std::string& text) {
@@ -56,7 +58,7 @@ void PlayFabLogin::ApplyGameVersion(const std::string& text) {
 }
 
 void PlayFabLogin::GetGameTitleData() {
-    CallFunction("GetGameTitleData", {}, {.onText = ApplyTitleData});
+    CallFunction(std::string(deal::GetGameTitleData::kName), {}, {.onText = ApplyTitleData});
 }
 
 // The text is "unused_power_currentEvent_activeEvent%start%end".
