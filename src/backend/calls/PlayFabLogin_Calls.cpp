@@ -88,9 +88,9 @@ RequestId Send(Call<Record> call) {
         .onEnd = call.showsOverlay ? &UpdatingServerScreen::CloseScreen : nullptr,
     });
     if (call.isScript)
-        Backend().RunScript(call.name, call.parameters, std::move(reply));
+        Backend().Call<contract::RunScript>({call.name, call.parameters}, std::move(reply));
     else
-        Backend().CallFunction(call.name, call.parameters, std::move(reply));
+        Backend().Call<contract::CallFunction>({call.name, call.parameters}, std::move(reply));
     return id;
 }
 

@@ -44,8 +44,8 @@ void FetchEndedSeason(const Board& current) {
         return;
     const int ended = SaturatingSubtract(current->version, 1);
     Log::Info("new month leaderboard get previous {}", ended);
-    Backend().GetLeaderboard(kStatistic, ended, kLeaderboardPlaces,
-                             MakeReply<LeaderboardResult>(AnnounceSeasonResult, WarnOfMissingBoard));
+    Backend().Call<contract::GetLeaderboard>({kStatistic, ended, kLeaderboardPlaces},
+                                             MakeReply<LeaderboardResult>(AnnounceSeasonResult, WarnOfMissingBoard));
 }
 
 } // namespace
@@ -101,8 +101,8 @@ void PlayFabLogin::PF_GetGlobalLeaderboard() {
         WarnOfMissingBoard(error);
         AnnounceBoard(false, nullptr);
     };
-    Backend().GetLeaderboard(kStatistic, std::nullopt, kLeaderboardPlaces,
-                             MakeReply<LeaderboardResult>(onBoard, onError));
+    Backend().Call<contract::GetLeaderboard>({kStatistic, std::nullopt, kLeaderboardPlaces},
+                                             MakeReply<LeaderboardResult>(onBoard, onError));
 }
 
 void PlayFabLogin::EvaluateLeaderboardReset() {
@@ -118,8 +118,8 @@ void PlayFabLogin::EvaluateLeaderboardReset() {
 void PlayFabLogin::CheckGlobalLeaderboardVersion() {
     // One entry is enough to learn the current version.
     if (PlayerLoginIsValid() && CPlayerData::m_HasFinishedTutorial)
-        Backend().GetLeaderboard(kStatistic, std::nullopt, 1,
-                                 MakeReply<LeaderboardResult>(FetchEndedSeason, WarnOfMissingVersion));
+        Backend().Call<contract::GetLeaderboard>({kStatistic, std::nullopt, 1},
+                                                 MakeReply<LeaderboardResult>(FetchEndedSeason, WarnOfMissingVersion));
 }
 
 } // namespace ff

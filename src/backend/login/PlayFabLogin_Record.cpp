@@ -124,8 +124,8 @@ void ReadRecord(const std::string& playerId, const Strings& keys, std::function<
         return;
     }
     if (PlayFabLogin::PlayerLoginIsValid()) {
-        Backend().GetUserData(EUserData::ReadOnly, playerId, keys,
-                              MakeReply<UserDataResult>(std::move(onAnswer), std::move(onError)));
+        Backend().Call<contract::GetUserData>({EUserData::ReadOnly, playerId, keys},
+                                              MakeReply<UserDataResult>(std::move(onAnswer), std::move(onError)));
     }
 }
 
@@ -186,8 +186,9 @@ void PlayFabLogin::SetCustomCall(const std::string& customString) {
 
 void PlayFabLogin::ResetCustomGemAdd() {
     if (PlayerLoginIsValid()) {
-        Backend().RunScript("SetCustomGemAdd", {{"playerID", m_PlayerPlayFabID}, {"customGemAdd", std::string("0")}},
-                            MakeReply<FunctionResult>());
+        Backend().Call<contract::RunScript>(
+            {"SetCustomGemAdd", {{"playerID", m_PlayerPlayFabID}, {"customGemAdd", std::string("0")}}},
+            MakeReply<FunctionResult>());
     }
 }
 

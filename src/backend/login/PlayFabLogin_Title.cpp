@@ -96,7 +96,7 @@ void PlayFabLogin::PF_GetAccountInfo(const std::string& playfabID) {
         CEventManager::QueueEvent(CFabEvent_GetAccountInfoSuccess());
         LinkDeviceIfNew(*account);
     };
-    Backend().GetAccountInfo(playfabID, MakeReply<AccountInfo>(apply));
+    Backend().Call<contract::GetAccountInfo>({playfabID}, MakeReply<AccountInfo>(apply));
 }
 
 void PlayFabLogin::PF_GetPlayerProfile(const std::string& playfabID) {
@@ -109,12 +109,13 @@ void PlayFabLogin::PF_GetPlayerProfile(const std::string& playfabID) {
             m_CountryCode = profile->countryCodes.back();
         CEventManager::QueueEvent(CFabEvent_GetPlayerProfileSuccess(profile));
     };
-    Backend().GetProfile(playfabID, MakeReply<PlayerProfile>(apply));
+    Backend().Call<contract::GetProfile>({playfabID}, MakeReply<PlayerProfile>(apply));
 }
 
 void PlayFabLogin::ReadTitleNews() {
-    Backend().GetTitleNews(
-        MakeReply<TitleNewsResult>([](const auto& news) { CEventManager::QueueEvent(CFabEvent_GetNewsUpdate(news)); }));
+    Backend().Call<contract::GetTitleNews>({}, MakeReply<TitleNewsResult>([](const auto& news) {
+                                               CEventManager::QueueEvent(CFabEvent_GetNewsUpdate(news));
+                                           }));
 }
 
 void PlayFabLogin::UpdateUserDisplayName(const std::string& name) {
@@ -124,7 +125,7 @@ void PlayFabLogin::UpdateUserDisplayName(const std::string& name) {
     const auto onError = [](const auto& error) {
         CEventManager::QueueEvent(CFabEvent_UpdateDisplayNameStatus(false, error));
     };
-    Backend().SetDisplayName(name, MakeReply<Done>(onDone, onError));
+    Backend().Call<contract::SetDisplayName>({name}, MakeReply<Done>(onDone, onError));
 }
 
 void PlayFabLogin::TestConnectionValid() {

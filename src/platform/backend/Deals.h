@@ -9,7 +9,7 @@
 #pragma once
 
 #include "platform/backend/Amounts.h"
-#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendRecords.h"
 #include "platform/backend/Prices.h"
 
 #include <fmt/format.h>
