@@ -34,4 +34,10 @@ inline constexpr const char* kGemVoucher = "GemVoucher";
 inline constexpr const char* kCommand = "CustomCall";
 inline constexpr const char* kMessage = "CustomMessage";
 
+/// Beside the cloud copy's own keys, a read of it answers these when it names them; only the backend writes them.
+/// The copy's version, 0 before the first.
+inline constexpr const char* kCloudVersion = "CloudVersion";
+/// When the copy was taken, seconds by the backend's clock.
+inline constexpr const char* kCloudSavedAt = "CloudSavedAt";
+
 } // namespace ff::recordkey

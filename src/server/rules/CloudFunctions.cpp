@@ -60,7 +60,7 @@ constexpr std::int64_t kBoostSlackSeconds = 5;
 constexpr std::int64_t kBoostUnit = 1000;
 constexpr std::int64_t kSecondsPerMinute = 60;
 
-/// One call in progress. Each function is a member that returns its answer's text.
+/// One call in progress. Each function's rule is a `Serve` of its deal, which returns its answer.
 struct Call {
     const Request& request;
     const Parameters& parameters;
