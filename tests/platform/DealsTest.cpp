@@ -81,8 +81,9 @@ TEST(DealsTest, EveryChargeAndGrantHasAKeyOfItsOwn) {
             ++grants;
             EXPECT_TRUE(keys.insert(D::kKey).second) << D::kName << " shares its key";
             EXPECT_TRUE(IsGrantKey(D::kKey)) << D::kName;
-            if constexpr (D::kIsClaim)
+            if constexpr (D::kIsClaim) {
                 EXPECT_TRUE(IsGrantKey(ClaimKey<D>(-2'147'483'647, 2'147'483'647, 0))) << D::kName;
+            }
         }
     });
     EXPECT_EQ(grants, 10);
