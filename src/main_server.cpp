@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/backend/Amounts.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/RecordKeys.h"
 #include "server/net/HttpServer.h"
 #include "server/net/Pbkdf2Hasher.h"
 #include "server/rules/BackendService.h"
@@ -209,7 +210,7 @@ int SendToPlayer(const StoreAddress& location, const std::string& player, const 
     constexpr std::string_view kDevicePrefix = "device:";
     std::string written = value;
     // The game and the backend would both clear a grant that is no count of gems without paying it.
-    if (key == "CustomGemAdd") {
+    if (key == recordkey::kGemGrant) {
         const std::optional<int> gems = ReadAmount(value);
         if (!gems || *gems < 0) {
             fmt::print(stderr, "A gem grant is a whole count of gems from 0 to {}, and \"{}\" is none\n",

@@ -55,8 +55,9 @@ protected:
             const auto found = answer ? answer->data.find(key) : KeyValues::const_iterator{};
             value = answer && found != answer->data.end() ? found->second : "";
         };
-        Backend().GetUserData(EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, {key},
-                              MakeReply<UserDataResult>(onData, [&](const BackendErrorPtr&) { value = "?"; }));
+        Backend().Call<contract::GetUserData>(
+            {EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, {key}},
+            MakeReply<UserDataResult>(onData, [&](const BackendErrorPtr&) { value = "?"; }));
         EXPECT_TRUE(Game().WaitUntil([&] { return value.has_value(); }));
         return value.value_or("?");
     }
@@ -70,8 +71,9 @@ protected:
                 if (entry.playerId == PlayFabLogin::m_PlayerPlayFabID)
                     points = entry.statValue;
         };
-        Backend().GetLeaderboard("GlobalPoint", std::nullopt, kLeaderboardPlaces,
-                                 MakeReply<LeaderboardResult>(onBoard, [&](const BackendErrorPtr&) { points = -1; }));
+        Backend().Call<contract::GetLeaderboard>(
+            {"GlobalPoint", std::nullopt, kLeaderboardPlaces},
+            MakeReply<LeaderboardResult>(onBoard, [&](const BackendErrorPtr&) { points = -1; }));
         EXPECT_TRUE(Game().WaitUntil([&] { return points.has_value(); }));
         return points.value_or(-1);
     }

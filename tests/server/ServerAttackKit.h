@@ -2,8 +2,8 @@
 // and a server with two players whose state an attack must leave as it was.
 #pragma once
 
+#include "platform/backend/Operations.h"
 #include "server/contract/Codec.h"
-#include "server/contract/Operations.h"
 #include "server/rules/BackendRules.h"
 
 #include "platform/backend/Grants.h"

@@ -98,8 +98,8 @@ std::string TwoDevicesTest::VisibleTexts() {
 
 KeyValues TwoDevicesTest::CloudCopy(Playtest& game, const Strings& keys) {
     std::optional<KeyValues> copy;
-    Backend().GetUserData(
-        EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, keys,
+    Backend().Call<contract::GetUserData>(
+        {EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, keys},
         MakeReply<UserDataResult>([&](const auto& answer) { copy = answer ? answer->data : KeyValues(); }));
     EXPECT_TRUE(PlayUntil(game, [&] { return copy.has_value(); }));
     return copy.value_or(KeyValues());

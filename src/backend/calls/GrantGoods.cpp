@@ -10,6 +10,7 @@
 #include "management/upgrades/UpgradeUI.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
+#include "platform/backend/Deals.h"
 #include "platform/backend/Prices.h"
 #include "platform/data/DataError.h"
 
@@ -20,37 +21,24 @@ namespace {
 
 using Player = CPlayerData;
 
-/// The goods' own parameters.
-constexpr const char* kUpgrade = "upgrade";
-constexpr const char* kUpgradeIndex = "upgradeIndex";
-constexpr const char* kFameCost = "fameCost";
-constexpr const char* kCoinNotation = "coinNotation";
-constexpr const char* kCoinValue = "coinValue";
-constexpr const char* kQuest = "quest";
-constexpr const char* kRun = "run";
-constexpr const char* kChampion = "champion";
-constexpr const char* kEvent = "event";
-constexpr const char* kMilestone = "milestone";
+/// The goods' own parameters, which the backend keeps with the grant and does not read.
+constexpr deal::Param<int> kUpgrade{"upgrade"};
+constexpr deal::Param<int> kUpgradeIndex{"upgradeIndex"};
+constexpr deal::Param<int> kFameCost{"fameCost"};
+constexpr deal::Param<int> kCoinNotation{"coinNotation"};
+constexpr deal::Param<std::string> kCoinValue{"coinValue"};
+constexpr deal::Param<int> kChampion{"champion"};
+constexpr deal::Param<int> kEvent{"event"};
+constexpr deal::Param<int> kMilestone{"milestone"};
 
+/// Hands out a grant's goods, with one member for each function that charges or grants.
 struct Grant {
     const Parameters& parameters;
-    const std::string& answer;
     bool isAnswerToCall;
 
-    int Number(const char* name) const {
-        const auto found = parameters.find(name);
-        const int* number = found == parameters.end() ? nullptr : std::get_if<int>(&found->second);
+    int Number(deal::Param<int> param) const {
+        const int* number = param.In(parameters);
         return number ? *number : 0;
-    }
-
-    /// A two-part answer, "gems_goods". Goods below `leastGoods` are none.
-    std::optional<std::pair<int, int>> GemsAndGoods(int leastGoods) const {
-        const auto parts = SplitText(answer, '_');
-        const std::optional<int> gems = ParseInt(parts[0]);
-        const std::optional<int> goods = parts.Count() > 1 ? ParseInt(parts[1]) : std::nullopt;
-        if (!gems || !goods || *goods < leastGoods)
-            return std::nullopt;
-        return std::pair(*gems, *goods);
     }
 
     void ChangeGems(int gems, bool noLerp = false) const {
@@ -58,76 +46,81 @@ struct Grant {
             CEventManager::QueueEvent(CEventPlayer_AddGem(gems, noLerp));
     }
 
-    void Reward() const { ChangeGems(IntOrZero(answer)); }
-
-    void GemUpgrade() const {
+    void HandOut(deal::ValidateGemPurchase d, deal::Accepted answer) const {
         const auto upgrade = static_cast<EUpgradeType>(Number(kUpgrade));
-        if (answer != "True")
+        if (!answer.isAccepted)
             return;
-        ChangeGems(-Number("cost"), true);
+        ChangeGems(-Number(d.kCost), true);
         if (Player::m_UpgradeList.HasIndex(upgrade))
             UpgradeUI::PayAndRaise({.type = upgrade,
                                     .upgradeIndex = Number(kUpgradeIndex),
-                                    .gemCost = Number("cost"),
+                                    .gemCost = Number(d.kCost),
                                     .fameCost = Number(kFameCost)});
     }
 
-    void GoldOffer() const {
-        const auto paid = GemsAndGoods(1);
+    void HandOut(deal::ValidateShopGoldPurchase /*d*/, const deal::ValidateShopGoldPurchase::Answer& paid) const {
         const auto notation = static_cast<ENumberNotation>(Number(kCoinNotation));
-        const auto found = parameters.find(kCoinValue);
-        const std::string* value = found == parameters.end() ? nullptr : std::get_if<std::string>(&found->second);
-        if (!paid)
+        const std::string* value = kCoinValue.In(parameters);
+        if (!paid.isAccepted)
             return;
-        ChangeGems(-paid->first, true);
+        ChangeGems(-paid.gems, true);
         if (value && notation >= ENumberNotation::None && notation <= ENumberNotation::Qz)
             CEventManager::QueueEvent(CEventPlayer_AddCoin({notation, ParseFloat(*value).value_or(0)}));
     }
 
-    void PackOffer() const {
-        const auto paid = GemsAndGoods(0);
-        if (!paid)
+    void HandOut(deal::ValidateShopPackPurchase /*d*/, const deal::ValidateShopPackPurchase::Answer& paid) const {
+        if (!paid.isAccepted)
             return;
-        ChangeGems(-paid->first, true);
+        ChangeGems(-paid.gems, true);
         using Gift = CEventPlayer_CustomCallAddCardPack;
-        CEventManager::QueueEvent(Gift(paid->second, false, 1, false, Gift::kCommandCode));
+        CEventManager::QueueEvent(Gift(paid.goods, false, 1, false, Gift::kCommandCode));
     }
 
-    void Quest() const {
-        const auto quest = static_cast<EQuestType>(Number(kQuest));
-        const int gems = IntOrZero(answer);
-        ChangeGems(gems, true);
-        Player::AddGlobalPointCache(gems);
+    void HandOut(deal::FinishWatchGemAd /*d*/, deal::Amount gems) const { ChangeGems(gems.amount); }
+
+    void HandOut(deal::RateGame /*d*/, deal::Amount gems) const {
+        Player::m_HasRatedGame = true;
+        ChangeGems(gems.amount);
+    }
+
+    void HandOut(deal::ClaimDailyReward /*d*/, deal::Amount gems) const {
+        PlayFabLogin::m_CanClaimDailyReward = false;
+        ChangeGems(gems.amount);
+    }
+
+    void HandOut(deal::ValidateQuestCompleted d, deal::Amount gems) const {
+        const auto quest = static_cast<EQuestType>(Number(d.kQuest));
+        ChangeGems(gems.amount, true);
+        Player::AddGlobalPointCache(gems.amount);
         // A claim of an earlier run, handed back after a reborn, raises nothing of this run's quests.
-        if (!Player::m_QuestLevelList.HasIndex(quest) || Number(kRun) != Player::m_RebornCount)
+        if (!Player::m_QuestLevelList.HasIndex(quest) || Number(d.kRun) != Player::m_RebornCount)
             return;
         // Two levels' claims may come back in either order.
         int& level = Player::m_QuestLevelList[quest];
-        level = std::max(level, SaturatingAdd(Number("questLevel"), 1));
+        level = std::max(level, SaturatingAdd(Number(d.kLevel), 1));
         PlayFabSaveData::SaveQuestData();
     }
 
-    void MonthlyReward() const {
-        const int gems = IntOrZero(answer);
-        ChangeGems(gems);
+    void HandOut(deal::ValidateMonthlyReward d, deal::Amount gems) const {
+        ChangeGems(gems.amount);
         if (const int champion = Number(kChampion); champion > 0)
             Player::AddChampionCard(static_cast<EMonsterType>(champion));
-        Player::m_LeaderboardVersion = std::max(Player::m_LeaderboardVersion, Number("LeaderboardVersion"));
+        Player::m_LeaderboardVersion = std::max(Player::m_LeaderboardVersion, Number(d.kVersion));
         if (PlayFabLogin::m_GlobalPointServer == 0)
             Player::m_GlobalPoint = 0;
         PlayFabSaveData::SaveCloudData();
     }
 
-    void EventStep() const {
+    void HandOut(deal::SpecialEventDataUpdate d, deal::Amount gems) const {
         const int eventId = Number(kEvent);
-        const auto step = static_cast<ESpecialEventStep>(Number("indexSent"));
+        const auto step = static_cast<ESpecialEventStep>(Number(d.kStep));
         if (step == ESpecialEventStep::Finish) {
             if (eventId != SpecialEventId::kPumpkinParade)
-                ChangeGems(IntOrZero(answer));
+                ChangeGems(gems.amount);
             Player::m_LastSpecialEventIndex = Player::m_CurrentSpecialEventIndex;
             return;
         }
-        ChangeGems(IntOrZero(answer));
+        ChangeGems(gems.amount);
         const int index = Number(kMilestone);
         Player::m_EventPoint2 = std::max(Player::m_EventPoint2, SaturatingAdd(index, 1));
         List<Milestone> milestones;
@@ -154,11 +147,10 @@ struct Grant {
     }
 
     // As with gems, a login takes the backend's count of points, which holds those it accepted already.
-    void Points() const {
-        const int accepted = IntOrZero(answer);
+    void HandOut(deal::AddGlobalPoint /*d*/, deal::Amount accepted) const {
         if (isAnswerToCall)
-            Player::m_GlobalPoint = SaturatingAdd(Player::m_GlobalPoint, accepted);
-        Player::m_GlobalPointCached = SaturatingSubtract(Player::m_GlobalPointCached, accepted);
+            Player::m_GlobalPoint = SaturatingAdd(Player::m_GlobalPoint, accepted.amount);
+        Player::m_GlobalPointCached = SaturatingSubtract(Player::m_GlobalPointCached, accepted.amount);
         PlayFabLogin::m_CanGetGlobalLeaderboard = true;
     }
 };
@@ -166,53 +158,38 @@ struct Grant {
 } // namespace
 
 Parameters Upgrade(EUpgradeType upgrade, int upgradeIndex, int fameCost) {
-    return {{kUpgrade, static_cast<int>(upgrade)}, {kUpgradeIndex, upgradeIndex}, {kFameCost, fameCost}};
+    return {kUpgrade(static_cast<int>(upgrade)), kUpgradeIndex(upgradeIndex), kFameCost(fameCost)};
 }
 
 Parameters Coins(const BigNumberValue& coins) {
-    return {{kCoinNotation, static_cast<int>(coins.notation)}, {kCoinValue, fmt::format("{}", coins.value)}};
+    return {kCoinNotation(static_cast<int>(coins.notation)), kCoinValue(fmt::format("{}", coins.value))};
 }
 
 Parameters Quest(EQuestType quest, int run) {
-    return {{kQuest, static_cast<int>(quest)}, {kRun, run}};
+    using D = deal::ValidateQuestCompleted;
+    return {D::kQuest(static_cast<int>(quest)), D::kRun(run)};
 }
 
 Parameters Champion(EMonsterType champion) {
-    return {{kChampion, static_cast<int>(champion)}};
+    return {kChampion(static_cast<int>(champion))};
 }
 
 Parameters EventStep(int eventId, int milestone) {
-    return {{kEvent, eventId}, {kMilestone, milestone}};
+    return {kEvent(eventId), kMilestone(milestone)};
 }
 
 void HandOut(const std::string& function, const Parameters& parameters, const std::string& answer,
              bool isAnswerToCall) {
-    const Grant grant{parameters, answer, isAnswerToCall};
-    if (function == "ValidateGemPurchase") {
-        grant.GemUpgrade();
-    } else if (function == "ValidateShopGoldPurchase") {
-        grant.GoldOffer();
-    } else if (function == "ValidateShopPackPurchase") {
-        grant.PackOffer();
-    } else if (function == "FinishWatchGemAd") {
-        grant.Reward();
-    } else if (function == "RateGame") {
-        Player::m_HasRatedGame = true;
-        grant.Reward();
-    } else if (function == "ClaimDailyReward") {
-        PlayFabLogin::m_CanClaimDailyReward = false;
-        grant.Reward();
-    } else if (function == "ValidateQuestCompleted2") {
-        grant.Quest();
-    } else if (function == "ValidateMonthlyReward") {
-        grant.MonthlyReward();
-    } else if (function == "SpecialEventDataUpdate") {
-        grant.EventStep();
-    } else if (function == "AddGlobalPoint") {
-        grant.Points();
-    } else {
+    const Grant grant{parameters, isAnswerToCall};
+    bool isHandedOut = false;
+    deal::Deals::Visit(function, [&]<class D>() {
+        if constexpr (D::kKind != deal::EKind::Plain) {
+            grant.HandOut(D{}, D::Answer::Read(answer));
+            isHandedOut = true;
+        }
+    });
+    if (!isHandedOut)
         Log::Warning("A grant of {} hands out nothing that the game knows of", function);
-    }
 }
 
 } // namespace ff::GrantGoods

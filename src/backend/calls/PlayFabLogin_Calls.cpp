@@ -12,6 +12,7 @@
 #include "core/state/CPlayerData.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/backend/Deals.h"
 #include "platform/backend/Prices.h"
 
 #include <fmt/format.h>
@@ -87,44 +88,43 @@ RequestId Send(Call<Record> call) {
         .onEnd = call.showsOverlay ? &UpdatingServerScreen::CloseScreen : nullptr,
     });
     if (call.isScript)
-        Backend().RunScript(call.name, call.parameters, std::move(reply));
+        Backend().Call<contract::RunScript>({call.name, call.parameters}, std::move(reply));
     else
-        Backend().CallFunction(call.name, call.parameters, std::move(reply));
+        Backend().Call<contract::CallFunction>({call.name, call.parameters}, std::move(reply));
     return id;
 }
 
-/// A call that is answered with one whole number.
-template <class Record>
-Call<Record> NumberCall(const char* name, Parameters parameters) {
-    return {name, std::move(parameters), [](const std::string& text) { return Record(true, IntOrZero(text)); },
-            Record(false, 0)};
+/// A call of a cloud function that is answered with one whole number.
+template <class Record, class D>
+Call<Record> NumberCall(D /*d*/, Parameters parameters) {
+    return {D::kName.data(), std::move(parameters),
+            [](const std::string& text) { return Record(true, D::Answer::Read(text).amount); }, Record(false, 0)};
 }
 
-/// A gem-shop purchase, answered with "cost_goods". Goods below `leastGoods` are a refusal, as is any other text.
-template <class Record>
-Call<Record> PurchaseCall(const char* name, EShopItem item, int leastGoods) {
-    const int noGoods = leastGoods - 1;
-    const auto read = [=](const std::string& text) {
-        const auto parts = SplitText(text, '_');
-        const std::optional<int> cost = ParseInt(parts[0]);
-        const int goods = parts.Count() > 1 ? ParseInt(parts[1]).value_or(noGoods) : noGoods;
-        return cost && goods >= leastGoods ? Record(true, true, *cost, goods) : Record(true, false, 0, noGoods);
+/// A gem-shop purchase, answered with "cost_goods".
+template <class Record, class D>
+Call<Record> PurchaseCall(D d, EShopItem item) {
+    constexpr int kNoGoods = D::Answer::kNoGoods;
+    const auto read = [](const std::string& text) {
+        const auto paid = D::Answer::Read(text);
+        return Record(true, paid.isAccepted, paid.gems, paid.goods);
     };
-    return {name, {{"IAPIndex", std::to_string(static_cast<int>(item))}}, read, Record(false, false, 0, noGoods)};
+    return {
+        D::kName.data(), {d.kItem(std::to_string(static_cast<int>(item)))}, read, Record(false, false, 0, kNoGoods)};
 }
 
 /// A spend that is answered with "True" when it is accepted.
 template <class Record>
-Call<Record> SpendCall(const char* name, int cost) {
+Call<Record> SpendCall(const char* name, deal::Param<int> costParameter, int cost) {
     return {name,
-            {{"cost", cost}},
-            [cost](const std::string& text) { return Record(true, text == "True", cost); },
+            {costParameter(cost)},
+            [cost](const std::string& text) { return Record(true, deal::Accepted::Read(text).isAccepted, cost); },
             Record(false, false, 0)};
 }
 
 /// The server scales its gem rewards with this power.
 Parameters WithDestinyLevel(Parameters parameters) {
-    parameters["DestinyLevel"] = CPlayerData::m_UpgradeList[EUpgradeType::DestinyExtraGem];
+    parameters.insert_or_assign(deal::kDestinyLevel.name, CPlayerData::m_UpgradeList[EUpgradeType::DestinyExtraGem]);
     return parameters;
 }
 
@@ -149,77 +149,82 @@ std::string EventName() {
     for (const char character : PlayFabLogin::m_SpecialEventDataString)
         if (character >= '0' && character <= '9' && digits.size() < kLongest)
             digits += character;
-    return fmt::format("event{}-{}", CPlayerData::m_CurrentSpecialEventIndex, digits);
+    return fmt::format("{}{}-{}", deal::SpecialEventDataUpdate::kKey, CPlayerData::m_CurrentSpecialEventIndex, digits);
 }
 
 } // namespace
 
 RequestId PlayFabLogin::Server_ValidateGemPurchase(int gemCost, EUpgradeType upgrade, int upgradeIndex, int fameCost) {
     TestConnectionValid();
-    return Send(Granting(SpendCall<CFabEvent_ValidateGemPurchaseCallback>("ValidateGemPurchase", gemCost),
-                         Grants::NewKey("upgrade"), GrantGoods::Upgrade(upgrade, upgradeIndex, fameCost)));
+    using D = deal::ValidateGemPurchase;
+    return Send(Granting(SpendCall<CFabEvent_ValidateGemPurchaseCallback>(D::kName.data(), D::kCost, gemCost),
+                         Grants::NewKey(D::kKey), GrantGoods::Upgrade(upgrade, upgradeIndex, fameCost)));
 }
 
 RequestId PlayFabLogin::Server_ValidateShopGoldPurchase(EShopItem item, const BigNumberValue& coins) {
     TestConnectionValid();
-    return Send(Granting(PurchaseCall<CFabEvent_ValidateShopGoldPurchaseCallback>("ValidateShopGoldPurchase", item, 1),
-                         Grants::NewKey("gold"), GrantGoods::Coins(coins)));
+    using D = deal::ValidateShopGoldPurchase;
+    return Send(Granting(PurchaseCall<CFabEvent_ValidateShopGoldPurchaseCallback>(D{}, item), Grants::NewKey(D::kKey),
+                         GrantGoods::Coins(coins)));
 }
 
 RequestId PlayFabLogin::Server_ValidateShopPackPurchase(EShopItem item) {
     TestConnectionValid();
-    return Send(Granting(PurchaseCall<CFabEvent_ValidateShopPackPurchaseCallback>("ValidateShopPackPurchase", item, 0),
-                         Grants::NewKey("pack")));
+    using D = deal::ValidateShopPackPurchase;
+    return Send(Granting(PurchaseCall<CFabEvent_ValidateShopPackPurchaseCallback>(D{}, item), Grants::NewKey(D::kKey)));
 }
 
 RequestId PlayFabLogin::Server_FinishWatchGemAd() {
     using Record = CFabEvent_ValidateGemPurchaseCallback;
+    using D = deal::FinishWatchGemAd;
     TestConnectionValid();
-    return Send(Granting<Record>({"FinishWatchGemAd", WithDestinyLevel({}),
-                                  [](const std::string& text) { return Record(true, true, IntOrZero(text)); },
-                                  Record(false, false, 0)},
-                                 Grants::NewKey("boost")));
+    return Send(
+        Granting<Record>({D::kName.data(), WithDestinyLevel({}),
+                          [](const std::string& text) { return Record(true, true, D::Answer::Read(text).amount); },
+                          Record(false, false, 0)},
+                         Grants::NewKey(D::kKey)));
 }
 
 RequestId PlayFabLogin::Server_RateGame(bool isRateGame) {
-    return Send(
-        Granting(NumberCall<CFabEvent_ServerRateGameCallback>("RateGame", WithDestinyLevel({{"addGem", isRateGame}})),
-                 Grants::NewKey("rate")));
+    using D = deal::RateGame;
+    return Send(Granting(NumberCall<CFabEvent_ServerRateGameCallback>(D{}, WithDestinyLevel({D::kRated(isRateGame)})),
+                         Grants::NewKey(D::kKey)));
 }
 
 RequestId PlayFabLogin::Server_ClaimDailyReward(bool isWatchAd) {
-    auto call = NumberCall<CFabEvent_ServerClaimDailyRewardCallback>("ClaimDailyReward",
-                                                                     WithDestinyLevel({{"watchAd", isWatchAd}}));
+    using D = deal::ClaimDailyReward;
+    auto call = NumberCall<CFabEvent_ServerClaimDailyRewardCallback>(D{}, WithDestinyLevel({D::kWatchedAd(isWatchAd)}));
     call.onEmpty = call.onError;
-    return Send(Granting(call, fmt::format("daily-{}", ServerDay())));
+    return Send(Granting(call, deal::ClaimKey<D>(ServerDay())));
 }
 
 // A reborn starts every quest again, so a level is claimed once in each run.
 RequestId PlayFabLogin::Server_ValidateQuestCompleted(int questLevel, EQuestType quest) {
+    using D = deal::ValidateQuestCompleted;
     const int run = CPlayerData::m_RebornCount;
-    return Send(Granting(NumberCall<CFabEvent_ServerQuestCompleteCallback>(
-                             "ValidateQuestCompleted2", WithDestinyLevel({{"questLevel", questLevel}})),
-                         fmt::format("quest-{}-{}-{}", static_cast<int>(quest), questLevel, run),
-                         GrantGoods::Quest(quest, run)));
+    return Send(
+        Granting(NumberCall<CFabEvent_ServerQuestCompleteCallback>(D{}, WithDestinyLevel({D::kLevel(questLevel)})),
+                 deal::ClaimKey<D>(static_cast<int>(quest), questLevel, run), GrantGoods::Quest(quest, run)));
 }
 
 RequestId PlayFabLogin::Server_ValidateMonthlyReward(int ranking, int version, EMonsterType champion) {
     TestConnectionValid();
+    using D = deal::ValidateMonthlyReward;
     auto call = NumberCall<CFabEvent_ValidateMonthlyRewardCallback>(
-        "ValidateMonthlyReward", WithDestinyLevel({{"LastMonthRank", ranking}, {"LeaderboardVersion", version}}));
+        D{}, WithDestinyLevel({D::kRank(ranking), D::kVersion(version)}));
     call.onEmpty = call.onError;
     call.showsOverlay = false;
-    return Send(Granting(call, fmt::format("month-{}", version), GrantGoods::Champion(champion)));
+    return Send(Granting(call, deal::ClaimKey<D>(version), GrantGoods::Champion(champion)));
 }
 
 // Joining and points are bookkeeping. A claim is named by the milestone that it claims, which is the next.
 RequestId PlayFabLogin::Server_SpecialEventDataUpdate(int value, int index, bool showUpdatingScreen) {
-    auto call = NumberCall<CFabEvent_SpecialEventUpdateCallback>("SpecialEventDataUpdate",
-                                                                 {{"valueSent", value}, {"indexSent", index}});
+    using D = deal::SpecialEventDataUpdate;
+    auto call = NumberCall<CFabEvent_SpecialEventUpdateCallback>(D{}, {D::kValue(value), D::kStep(index)});
     call.showsOverlay = showUpdatingScreen;
-    const auto step = static_cast<ESpecialEventStep>(index);
-    if (step == ESpecialEventStep::Join || step == ESpecialEventStep::AddPoints)
+    if (!deal::IsGrant<D>(call.parameters))
         return Send(call);
+    const auto step = static_cast<ESpecialEventStep>(index);
     const int milestone = CPlayerData::m_EventPoint2;
     const std::string key =
         step == ESpecialEventStep::Finish ? EventName() + "-end" : fmt::format("{}-{}", EventName(), milestone);
@@ -236,7 +241,8 @@ RequestId PlayFabLogin::Server_MarkDeletion(bool bCancelDelete) {
         CEventManager::QueueEvent(answer);
         CPlayerData::m_IsDeletingAccount = !answer.m_IsCancelDelete;
     };
-    CallFunction("MarkDeletion", {{"cancelDelete", bCancelDelete}},
+    using D = deal::MarkDeletion;
+    CallFunction(std::string(D::kName), {D::kCancel(bCancelDelete)},
                  {.onText = [confirm](const std::string&) { confirm(); },
                   .onEmpty = confirm,
                   .onEnd = &UpdatingServerScreen::CloseScreen});
@@ -244,7 +250,7 @@ RequestId PlayFabLogin::Server_MarkDeletion(bool bCancelDelete) {
 }
 
 RequestId PlayFabLogin::Server_ValidateGoldPurchase(int goldCost) {
-    auto call = SpendCall<CFabEvent_ValidateGoldPurchaseCallback>("ValidateGoldPurchase", goldCost);
+    auto call = SpendCall<CFabEvent_ValidateGoldPurchaseCallback>("ValidateGoldPurchase", {"cost"}, goldCost);
     call.isScript = true;
     return Send(call);
 }
@@ -258,7 +264,7 @@ RequestId PlayFabLogin::Server_DiscordJoin() {
 }
 
 void PlayFabLogin::Server_AddMegablastCount() {
-    CallFunction("AddMegablastCount");
+    CallFunction(std::string(deal::AddMegablastCount::kName));
 }
 
 } // namespace ff

@@ -9,6 +9,7 @@
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
+#include "platform/backend/Deals.h"
 
 namespace ff {
 namespace {
@@ -43,8 +44,8 @@ void FetchEndedSeason(const Board& current) {
         return;
     const int ended = SaturatingSubtract(current->version, 1);
     Log::Info("new month leaderboard get previous {}", ended);
-    Backend().GetLeaderboard(kStatistic, ended, kLeaderboardPlaces,
-                             MakeReply<LeaderboardResult>(AnnounceSeasonResult, WarnOfMissingBoard));
+    Backend().Call<contract::GetLeaderboard>({kStatistic, ended, kLeaderboardPlaces},
+                                             MakeReply<LeaderboardResult>(AnnounceSeasonResult, WarnOfMissingBoard));
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void PlayFabLogin::GetPlayerLeaderboardStat() {
         if (parts.Count() > 1)
             CPlayerData::m_GemAmount = std::max(CPlayerData::m_GemAmount, IntOrZero(parts[1]));
     };
-    CallFunction("GetPlayerLeaderboardStat", {}, {.onText = apply});
+    CallFunction(std::string(deal::GetPlayerLeaderboardStat::kName), {}, {.onText = apply});
 }
 
 // The points leave the cache with the answer, as a grant's goods (GrantGoods.cpp), so that a submission is counted once
@@ -68,12 +69,13 @@ void PlayFabLogin::GetPlayerLeaderboardStat() {
 void PlayFabLogin::Server_AddGlobalPoint(int amount) {
     if (!PlayerLoginIsValid() || m_IsSubmittingPoints)
         return;
-    const std::string key = Grants::NewKey("points");
-    Parameters parameters{{"addAmount", amount}};
-    if (!Grants::Keep(key, "AddGlobalPoint", parameters))
+    using D = deal::AddGlobalPoint;
+    const std::string key = Grants::NewKey(D::kKey);
+    Parameters parameters{D::kPoints(amount)};
+    if (!Grants::Keep(key, std::string(D::kName), parameters))
         return;
     m_IsSubmittingPoints = true;
-    CallFunction("AddGlobalPoint", parameters,
+    CallFunction(std::string(D::kName), parameters,
                  {.onText = [key](const std::string& text) { Grants::OnAnswer(key, text); },
                   .onEmpty = [key] { Grants::OnFailure(key); },
                   .onError = [key] { Grants::OnFailure(key); },
@@ -99,8 +101,8 @@ void PlayFabLogin::PF_GetGlobalLeaderboard() {
         WarnOfMissingBoard(error);
         AnnounceBoard(false, nullptr);
     };
-    Backend().GetLeaderboard(kStatistic, std::nullopt, kLeaderboardPlaces,
-                             MakeReply<LeaderboardResult>(onBoard, onError));
+    Backend().Call<contract::GetLeaderboard>({kStatistic, std::nullopt, kLeaderboardPlaces},
+                                             MakeReply<LeaderboardResult>(onBoard, onError));
 }
 
 void PlayFabLogin::EvaluateLeaderboardReset() {
@@ -116,8 +118,8 @@ void PlayFabLogin::EvaluateLeaderboardReset() {
 void PlayFabLogin::CheckGlobalLeaderboardVersion() {
     // One entry is enough to learn the current version.
     if (PlayerLoginIsValid() && CPlayerData::m_HasFinishedTutorial)
-        Backend().GetLeaderboard(kStatistic, std::nullopt, 1,
-                                 MakeReply<LeaderboardResult>(FetchEndedSeason, WarnOfMissingVersion));
+        Backend().Call<contract::GetLeaderboard>({kStatistic, std::nullopt, 1},
+                                                 MakeReply<LeaderboardResult>(FetchEndedSeason, WarnOfMissingVersion));
 }
 
 } // namespace ff

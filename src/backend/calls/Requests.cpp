@@ -48,7 +48,7 @@ Reply<FunctionResult> MakeTextReply(TextHandlers handlers) {
 
 void CallFunction(const std::string& name, const Parameters& parameters, TextHandlers handlers) {
     if (PlayFabLogin::PlayerLoginIsValid())
-        Backend().CallFunction(name, parameters, MakeTextReply(std::move(handlers)));
+        Backend().Call<contract::CallFunction>({name, parameters}, MakeTextReply(std::move(handlers)));
 }
 
 } // namespace ff

@@ -3,6 +3,7 @@
 
 #include "core/numbers/BigNumberValue.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/RecordKeys.h"
 
 #include <cstdint>
 #include <string>
@@ -34,8 +35,8 @@ Strings RestoredKeys();
 void Restore(const KeyValues& data);
 
 /// Kept by the backend beside each copy: its version, and when it was written (seconds since 1970).
-inline constexpr const char* kVersionKey = "CloudVersion";
-inline constexpr const char* kSavedAtKey = "CloudSavedAt";
+inline constexpr const char* kVersionKey = recordkey::kCloudVersion;
+inline constexpr const char* kSavedAtKey = recordkey::kCloudSavedAt;
 
 /// What a player tells one shop from another by.
 struct ShopSummary {

@@ -247,7 +247,7 @@ void Send(ECloudSave mode, bool isOvertaking = false) {
         PlayFabSaveData::m_CopyWaits = true;
         sendNext();
     };
-    Backend().SaveCloudCopy(upload, {onResult, onError});
+    Backend().Call<contract::SaveCloudCopy>({upload}, {onResult, onError});
 }
 
 /// Adds the groups to the next copy, which leaves now unless one is on its way.
@@ -394,7 +394,7 @@ void PlayFabSaveData::SaveGhostCardData() {
 
 void PlayFabSaveData::ClearAllCloudData() {
     if (PlayerLoginIsValid())
-        Backend().RemoveUserData(cloud::RestoredKeys(), MakeReply<Done>());
+        Backend().Call<contract::RemoveUserData>({cloud::RestoredKeys()}, MakeReply<Done>());
 }
 
 void PlayFabSaveData::Init() {
@@ -453,8 +453,8 @@ void PlayFabSaveData::LoadUserCloudData() {
     };
     Strings keys = cloud::RestoredKeys();
     keys.insert(keys.end(), {cloud::kVersionKey, cloud::kSavedAtKey, std::string(kWriterKey), std::string(kBaseKey)});
-    Backend().GetUserData(EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, keys,
-                          MakeReply<UserDataResult>(onAnswer, onError));
+    Backend().Call<contract::GetUserData>({EUserData::Writable, PlayFabLogin::m_PlayerPlayFabID, keys},
+                                          MakeReply<UserDataResult>(onAnswer, onError));
 }
 
 void PlayFabSaveData::TakeNewerCopy(const KeyValues& copy) {
@@ -547,8 +547,8 @@ void PlayFabSaveData::ReadShopAside(std::function<void(std::optional<cloud::Shop
     };
     Strings keys = cloud::RestoredKeys();
     keys.push_back(cloud::kSavedAtKey);
-    Backend().GetUserData(
-        EUserData::Aside, PlayFabLogin::m_PlayerPlayFabID, keys,
+    Backend().Call<contract::GetUserData>(
+        {EUserData::Aside, PlayFabLogin::m_PlayerPlayFabID, keys},
         MakeReply<UserDataResult>(onAnswer, [onRead](const BackendErrorPtr&) { onRead(std::nullopt); }));
 }
 
@@ -571,7 +571,8 @@ void PlayFabSaveData::TakeBackShopAside(std::function<void()> onFailed) {
             g_TakesNextCopy = true;
             CGameManager::RestartGame();
         };
-        Backend().SwapCloudCopy(MakeReply<CloudCopy>(onSwapped, [onFailed](const BackendErrorPtr&) { onFailed(); }));
+        Backend().Call<contract::SwapCloudCopy>(
+            {}, MakeReply<CloudCopy>(onSwapped, [onFailed](const BackendErrorPtr&) { onFailed(); }));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Service.h"
+#include "platform/backend/Deals.h"
 #include "platform/backend/GameServices.h"
 #include "platform/data/Settings.h"
 #include "platform/device/Device.h"
@@ -77,9 +78,9 @@ void AskToMoveDevice(const std::string& thisShop) {
         ask("");
         return;
     }
-    Backend().GetAccountInfo(owner,
-                             MakeReply<AccountInfo>([ask](const auto& info) { ask(info ? info->displayName : ""); },
-                                                    [ask](const BackendErrorPtr&) { ask(""); }));
+    Backend().Call<contract::GetAccountInfo>(
+        {owner}, MakeReply<AccountInfo>([ask](const auto& info) { ask(info ? info->displayName : ""); },
+                                        [ask](const BackendErrorPtr&) { ask(""); }));
 }
 
 void LinkDevice(EIdentityKind kind, bool force, const std::string& thisShop = {}) {
@@ -93,7 +94,7 @@ void LinkDevice(EIdentityKind kind, bool force, const std::string& thisShop = {}
         Preferences::SetString(kDeviceAccountKey, PlayFabLogin::m_PlayerPlayFabID);
         Log::Info("The device is linked to the account");
     };
-    Backend().Link(DeviceIdentity(kind), force, MakeReply<Done>(onLinked, onError));
+    Backend().Call<contract::Link>({DeviceIdentity(kind), force}, MakeReply<Done>(onLinked, onError));
 }
 
 void LinkGameService(const Identity& identity) {
@@ -116,7 +117,7 @@ void LinkGameService(const Identity& identity) {
             PlayFabLogin::SetSignInMethod(ESignInMethod::GameService);
         }
     };
-    Backend().Link(identity, false, MakeReply<Done>(onLinked, onError));
+    Backend().Call<contract::Link>({identity, false}, MakeReply<Done>(onLinked, onError));
 }
 
 /// Whether the backend has answered StartFromSave in a way that no later try changes: the right to start from a save is
@@ -253,8 +254,10 @@ void PlayFabLogin::SendStartFromSave() {
         else
             retry();
     };
-    Backend().CallFunction("StartFromSave", {{"voucher", Preferences::GetString(kStartVoucherKey)}},
-                           MakeReply<FunctionResult>(Guarded(this, onResult), Guarded(this, onError)));
+    using D = deal::StartFromSave;
+    Backend().Call<contract::CallFunction>(
+        {std::string(D::kName), {D::kVoucher(Preferences::GetString(kStartVoucherKey))}},
+        MakeReply<FunctionResult>(Guarded(this, onResult), Guarded(this, onError)));
 }
 
 void PlayFabLogin::EvaluateStartFromSaveRetry() {

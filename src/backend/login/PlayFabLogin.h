@@ -11,6 +11,7 @@
 #include "core/numbers/BigNumberValue.h"
 #include "platform/Time.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/RecordKeys.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ enum class ESignInMethod { GameService = 0, DeviceId = 1, CustomId = 2 };
 class PlayFabLogin final : public CSingleton<PlayFabLogin> {
 public:
     /// The record's key, and the preference, of the gem balance that the backend last signed.
-    static constexpr const char* kGemVoucherKey = "GemVoucher";
+    static constexpr const char* kGemVoucherKey = recordkey::kGemVoucher;
     /// The voucher that a new account is to start from, kept until the backend has answered for it for good.
     static constexpr const char* kStartVoucherKey = "StartFromSaveVoucher";
     /// The account's record is not read meanwhile: the first read ends its right to start from a save.

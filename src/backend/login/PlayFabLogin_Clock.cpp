@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/Time.h"
+#include "platform/backend/Deals.h"
 #include "platform/storage/Preferences.h"
 
 namespace ff {
@@ -90,7 +91,7 @@ void PlayFabLogin::GetServerTimeNow() {
             CPlayerData::m_LoginServerTime = *now;
         Instance()->FinishGetServerTimeNow();
     };
-    CallFunction("GetServerTimeNow", {}, {.onText = apply});
+    CallFunction(std::string(deal::GetServerTimeNow::kName), {}, {.onText = apply});
 }
 
 void PlayFabLogin::GetGameStartTimestamp() {
@@ -102,14 +103,15 @@ void PlayFabLogin::GetGameStartTimestamp() {
         m_SuccessGetServerTime = true;
         PlayFabSaveData::Init();
     };
-    CallFunction("GetGameStartTimestamp", {}, {.onText = apply, .onEnd = [] { m_AttemptToGetServerTime = false; }});
+    CallFunction(std::string(deal::GetGameStartTimestamp::kName), {},
+                 {.onText = apply, .onEnd = [] { m_AttemptToGetServerTime = false; }});
 }
 
 void PlayFabLogin::SetGameStartTimestamp() {
     UnstampedPlay& play = Unstamped();
     // A save must not overwrite the stamp before the time away has been taken from it.
     if (PlayerLoginIsValid() && m_SuccessGetServerTime && !m_AttemptToGetServerTime) {
-        CallFunction("SetGameStartTimestamp");
+        CallFunction(std::string(deal::SetGameStartTimestamp::kName));
         play.countedUntil = WallClock::Now();
         play.Seconds() = 0;
     } else {
@@ -122,7 +124,7 @@ void PlayFabLogin::GetServerTimestamp() {
     if (!PlayerLoginIsValid() || m_IsGettingServerTime)
         return;
     m_IsGettingServerTime = true;
-    CallFunction("GetServerTimestamp", {},
+    CallFunction(std::string(deal::GetServerTimestamp::kName), {},
                  {.onText = ApplyServerTimestamp, .onEnd = [] { m_IsGettingServerTime = false; }});
 }
 

@@ -67,7 +67,7 @@ void PlayFabLogin::SendLease(ELeaseAction action) {
     };
     // Out of reach, the shop plays on: the lease lapses only after a minute, and the next call tells.
     const auto onError = [](const BackendErrorPtr& /*error*/) { m_IsLeaseCallInFlight = false; };
-    Backend().Lease(action, MakeReply<PlayLease>(Guarded(this, onAnswer), Guarded(this, onError)));
+    Backend().Call<contract::Lease>({action}, MakeReply<PlayLease>(Guarded(this, onAnswer), Guarded(this, onError)));
 }
 
 void PlayFabLogin::OnLeaseAnswer(ELeaseAction action, const PlayLease& lease) {
@@ -113,7 +113,8 @@ void PlayFabLogin::HandOver() {
         if (std::exchange(*isDone, true) || login != m_LoginSerial || !m_IsHandingOver)
             return;
         const auto stop = [](const auto& /*answer*/) { StopShop(); };
-        Backend().Lease(ELeaseAction::Release, MakeReply<PlayLease>(Guarded(this, stop), Guarded(this, stop)));
+        Backend().Call<contract::Lease>({ELeaseAction::Release},
+                                        MakeReply<PlayLease>(Guarded(this, stop), Guarded(this, stop)));
     };
     PlayFabSaveData::SaveCloudDataThen(letGo);
     After(kLongestHandOverSeconds, [letGo] { letGo(false); });

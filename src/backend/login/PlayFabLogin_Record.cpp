@@ -10,6 +10,8 @@
 #include "core/events/CurrencyEvents.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
+#include "platform/backend/Deals.h"
+#include "platform/backend/RecordKeys.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Label.h"
 
@@ -18,31 +20,31 @@ namespace {
 
 using Answer = std::shared_ptr<const UserDataResult>;
 
-constexpr const char* kCommandKey = "CustomCall";
+constexpr const char* kCommandKey = recordkey::kCommand;
 
 const Strings kRecordKeys = {
-    "CoinAmount",
-    "GemAmount",
-    "TotalGemAmount",
-    "TotalCoinAmount",
-    "HasRatedGame",
-    "CanClaimDailyReward",
-    "MegaBlastCount",
-    "DailyLoginCount",
-    "DailyLoginCountLast",
-    "DailyLoginCountAverage",
-    "LeaderboardVersion",
-    "LeaderboardLastMonthRanking",
-    "LeaderboardLastMonthRankingDebug",
-    "IsDeletingAccount",
-    "SPEventIndex",
-    "SPEventIndexLast",
-    "SPEventData1",
-    "SPEventData2",
-    "CustomGemAdd",
+    recordkey::kCoins,
+    recordkey::kGems,
+    recordkey::kTotalGems,
+    recordkey::kTotalCoins,
+    recordkey::kHasRated,
+    recordkey::kCanClaimDaily,
+    recordkey::kMegaBlasts,
+    recordkey::kDailyLogins,
+    recordkey::kDailyLoginsLast,
+    recordkey::kDailyLoginsAverage,
+    recordkey::kSeason,
+    recordkey::kLastMonthRank,
+    recordkey::kLastMonthRankDebug,
+    recordkey::kIsDeleting,
+    recordkey::kEvent,
+    recordkey::kLastEvent,
+    recordkey::kEventPoints,
+    recordkey::kEventClaimed,
+    recordkey::kGemGrant,
     PlayFabLogin::kGemVoucherKey,
     kCommandKey,
-    "CustomMessage",
+    recordkey::kMessage,
 };
 
 const std::string* Find(const Answer& answer, std::string_view key) {
@@ -63,30 +65,30 @@ void ApplyValues(const Answer& record) {
     // Kept on the device, for a new account to take up should the backend ever lose this one.
     if (const std::string* voucher = Find(record, PlayFabLogin::kGemVoucherKey))
         Preferences::SetString(PlayFabLogin::kGemVoucherKey, *voucher);
-    read("GemAmount", CPlayerData::m_GemAmount);
-    if (Find(record, "GemAmount"))
+    read(recordkey::kGems, CPlayerData::m_GemAmount);
+    if (Find(record, recordkey::kGems))
         CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));
-    read("TotalGemAmount", CPlayerData::m_TotalGemAdd);
-    read("LeaderboardVersion", CPlayerData::m_LeaderboardVersion);
-    read("LeaderboardLastMonthRanking", CPlayerData::m_LeaderboardLastMonthRanking);
-    read("LeaderboardLastMonthRankingDebug", CPlayerData::m_LeaderboardLastMonthRankingDebug);
-    read("DailyLoginCount", CPlayerData::m_DailyLoginCount);
-    read("DailyLoginCountLast", CPlayerData::m_LastDailyLoginCount);
-    read("DailyLoginCountAverage", CPlayerData::m_AverageDailyLoginCount);
-    readFlag("IsDeletingAccount", CPlayerData::m_IsDeletingAccount);
-    CPlayerData::m_CurrentSpecialEventIndex = number("SPEventIndex", 0);
-    CPlayerData::m_LastSpecialEventIndex = number("SPEventIndexLast", 0);
-    CPlayerData::m_EventPoint1 = number("SPEventData1", 0);
-    CPlayerData::m_EventPoint2 = number("SPEventData2", 0);
-    read("CoinAmount", CPlayerData::m_CoinAmount);
-    read("TotalCoinAmount", CPlayerData::m_TotalCoinAmount);
-    read("MegaBlastCount", CPlayerData::m_MegaBlastCount);
-    CPlayerData::m_HasRatedGame |= number("HasRatedGame", 0) == 1;
-    readFlag("CanClaimDailyReward", PlayFabLogin::m_CanClaimDailyReward);
+    read(recordkey::kTotalGems, CPlayerData::m_TotalGemAdd);
+    read(recordkey::kSeason, CPlayerData::m_LeaderboardVersion);
+    read(recordkey::kLastMonthRank, CPlayerData::m_LeaderboardLastMonthRanking);
+    read(recordkey::kLastMonthRankDebug, CPlayerData::m_LeaderboardLastMonthRankingDebug);
+    read(recordkey::kDailyLogins, CPlayerData::m_DailyLoginCount);
+    read(recordkey::kDailyLoginsLast, CPlayerData::m_LastDailyLoginCount);
+    read(recordkey::kDailyLoginsAverage, CPlayerData::m_AverageDailyLoginCount);
+    readFlag(recordkey::kIsDeleting, CPlayerData::m_IsDeletingAccount);
+    CPlayerData::m_CurrentSpecialEventIndex = number(recordkey::kEvent, 0);
+    CPlayerData::m_LastSpecialEventIndex = number(recordkey::kLastEvent, 0);
+    CPlayerData::m_EventPoint1 = number(recordkey::kEventPoints, 0);
+    CPlayerData::m_EventPoint2 = number(recordkey::kEventClaimed, 0);
+    read(recordkey::kCoins, CPlayerData::m_CoinAmount);
+    read(recordkey::kTotalCoins, CPlayerData::m_TotalCoinAmount);
+    read(recordkey::kMegaBlasts, CPlayerData::m_MegaBlastCount);
+    CPlayerData::m_HasRatedGame |= number(recordkey::kHasRated, 0) == 1;
+    readFlag(recordkey::kCanClaimDaily, PlayFabLogin::m_CanClaimDailyReward);
 }
 
 void ApplyGemGrant(const Answer& record) {
-    const std::string* text = Find(record, "CustomGemAdd");
+    const std::string* text = Find(record, recordkey::kGemGrant);
     if (!text)
         return;
     const std::optional<int> grant = ParseInt(*text);
@@ -122,8 +124,8 @@ void ReadRecord(const std::string& playerId, const Strings& keys, std::function<
         return;
     }
     if (PlayFabLogin::PlayerLoginIsValid()) {
-        Backend().GetUserData(EUserData::ReadOnly, playerId, keys,
-                              MakeReply<UserDataResult>(std::move(onAnswer), std::move(onError)));
+        Backend().Call<contract::GetUserData>({EUserData::ReadOnly, playerId, keys},
+                                              MakeReply<UserDataResult>(std::move(onAnswer), std::move(onError)));
     }
 }
 
@@ -178,13 +180,15 @@ void PlayFabLogin::SettleGrants() {
 }
 
 void PlayFabLogin::SetCustomCall(const std::string& customString) {
-    CallFunction("SetCustomCall", {{"customCall", customString}});
+    using D = deal::SetCustomCall;
+    CallFunction(std::string(D::kName), {D::kCommand(customString)});
 }
 
 void PlayFabLogin::ResetCustomGemAdd() {
     if (PlayerLoginIsValid()) {
-        Backend().RunScript("SetCustomGemAdd", {{"playerID", m_PlayerPlayFabID}, {"customGemAdd", std::string("0")}},
-                            MakeReply<FunctionResult>());
+        Backend().Call<contract::RunScript>(
+            {"SetCustomGemAdd", {{"playerID", m_PlayerPlayFabID}, {"customGemAdd", std::string("0")}}},
+            MakeReply<FunctionResult>());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
+#include "platform/backend/Deals.h"
 #include "platform/data/Settings.h"
 #include "services/analytics/CorvelAnalytic.h"
 #include "services/analytics/FirebaseAnalytic.h"
@@ -42,7 +43,8 @@ void PlayFabLogin::GetGameVersion() {
         return;
     m_FinishGetGameVersion = false;
     const std::string system = Application::m_DeviceKind == EDeviceKind::Android ? "1" : "0";
-    CallFunction("GetGameVersion", {{"OSType", system}}, {.onText = ApplyGameVersion});
+    using D = deal::GetGameVersion;
+    CallFunction(std::string(D::kName), {D::kSystem(system)}, {.onText = ApplyGameVersion});
 }
 
 void PlayFabLogin::ApplyGameVersion(const std::string& text) {
@@ -56,7 +58,7 @@ void PlayFabLogin::ApplyGameVersion(const std::string& text) {
 }
 
 void PlayFabLogin::GetGameTitleData() {
-    CallFunction("GetGameTitleData", {}, {.onText = ApplyTitleData});
+    CallFunction(std::string(deal::GetGameTitleData::kName), {}, {.onText = ApplyTitleData});
 }
 
 // The text is "unused_power_currentEvent_activeEvent%start%end".
@@ -94,7 +96,7 @@ void PlayFabLogin::PF_GetAccountInfo(const std::string& playfabID) {
         CEventManager::QueueEvent(CFabEvent_GetAccountInfoSuccess());
         LinkDeviceIfNew(*account);
     };
-    Backend().GetAccountInfo(playfabID, MakeReply<AccountInfo>(apply));
+    Backend().Call<contract::GetAccountInfo>({playfabID}, MakeReply<AccountInfo>(apply));
 }
 
 void PlayFabLogin::PF_GetPlayerProfile(const std::string& playfabID) {
@@ -107,12 +109,13 @@ void PlayFabLogin::PF_GetPlayerProfile(const std::string& playfabID) {
             m_CountryCode = profile->countryCodes.back();
         CEventManager::QueueEvent(CFabEvent_GetPlayerProfileSuccess(profile));
     };
-    Backend().GetProfile(playfabID, MakeReply<PlayerProfile>(apply));
+    Backend().Call<contract::GetProfile>({playfabID}, MakeReply<PlayerProfile>(apply));
 }
 
 void PlayFabLogin::ReadTitleNews() {
-    Backend().GetTitleNews(
-        MakeReply<TitleNewsResult>([](const auto& news) { CEventManager::QueueEvent(CFabEvent_GetNewsUpdate(news)); }));
+    Backend().Call<contract::GetTitleNews>({}, MakeReply<TitleNewsResult>([](const auto& news) {
+                                               CEventManager::QueueEvent(CFabEvent_GetNewsUpdate(news));
+                                           }));
 }
 
 void PlayFabLogin::UpdateUserDisplayName(const std::string& name) {
@@ -122,7 +125,7 @@ void PlayFabLogin::UpdateUserDisplayName(const std::string& name) {
     const auto onError = [](const auto& error) {
         CEventManager::QueueEvent(CFabEvent_UpdateDisplayNameStatus(false, error));
     };
-    Backend().SetDisplayName(name, MakeReply<Done>(onDone, onError));
+    Backend().Call<contract::SetDisplayName>({name}, MakeReply<Done>(onDone, onError));
 }
 
 void PlayFabLogin::TestConnectionValid() {

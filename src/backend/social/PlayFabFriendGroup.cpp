@@ -33,7 +33,7 @@ void RunScript(const std::string& name, const Parameters& parameters, const Erro
         if (onSuccess)
             onSuccess();
     };
-    Backend().RunScript(name, parameters, MakeReply<FunctionResult>(onResult, onError));
+    Backend().Call<contract::RunScript>({name, parameters}, MakeReply<FunctionResult>(onResult, onError));
 }
 
 void RunFriendScript(const std::string& name, const std::string& requesterID, const std::string& friendID,
@@ -46,8 +46,8 @@ void RunFriendScript(const std::string& name, const std::string& requesterID, co
 
 void PlayFabFriendGroup::GetPlayerTags(const std::string& playfabID) {
     if (IsLoggedIn())
-        Backend().GetPlayerTags(playfabID,
-                                Announcing<PlayerTagsResult>(GetPlayerTagsFailed, GetPlayerTagsSuccess, playfabID));
+        Backend().Call<contract::GetPlayerTags>(
+            {playfabID}, Announcing<PlayerTagsResult>(GetPlayerTagsFailed, GetPlayerTagsSuccess, playfabID));
 }
 
 void PlayFabFriendGroup::AddPlayerTagServerCall(const std::string& /*playfabID*/, const std::string& tag) {
@@ -70,23 +70,23 @@ void PlayFabFriendGroup::PF_GetAccountInfo(const std::string& displayName) {
     const auto onError = [](const BackendErrorPtr&) {
         CEventManager::QueueEvent(CFabEvent_FriendSearchIDResult("", ""));
     };
-    Backend().FindAccount(displayName, MakeReply<AccountInfo>(onFound, onError));
+    Backend().Call<contract::FindAccount>({displayName}, MakeReply<AccountInfo>(onFound, onError));
 }
 
 void PlayFabFriendGroup::GetFriendsList() {
     if (IsLoggedIn())
-        Backend().GetFriends(Announcing<FriendListResult>(FindFriendFailed, FindFriendSuccess));
+        Backend().Call<contract::GetFriends>({}, Announcing<FriendListResult>(FindFriendFailed, FindFriendSuccess));
 }
 
 void PlayFabFriendGroup::RemoveFriend(const std::string& playfabID) {
     const auto onRemoved = [playfabID](const auto&) { RemoveFriendSuccess(playfabID); };
     if (IsLoggedIn())
-        Backend().RemoveFriend(playfabID, MakeReply<Done>(onRemoved, RemoveFriendFailed));
+        Backend().Call<contract::RemoveFriend>({playfabID}, MakeReply<Done>(onRemoved, RemoveFriendFailed));
 }
 
 void PlayFabFriendGroup::SetFriendTags(const std::string& friendID, const std::string& tag) {
     if (IsLoggedIn())
-        Backend().SetFriendTags(friendID, {tag}, MakeReply<Done>({}, FindFriendFailed));
+        Backend().Call<contract::SetFriendTags>({friendID, {tag}}, MakeReply<Done>({}, FindFriendFailed));
 }
 
 void PlayFabFriendGroup::AddFriendServerCall(const std::string& requesterID, const std::string& friendID) {
@@ -103,30 +103,33 @@ void PlayFabFriendGroup::RemoveFriendServerCall(const std::string& requesterID, 
 
 void PlayFabFriendGroup::CreateSharedGroup(const std::string& groupID) {
     if (IsLoggedIn())
-        Backend().CreateSharedGroup(
-            groupID, Announcing<CreateSharedGroupResult>(CreateSharedGroupFailed, CreateSharedGroupSuccess, groupID));
+        Backend().Call<contract::CreateSharedGroup>(
+            {groupID}, Announcing<CreateSharedGroupResult>(CreateSharedGroupFailed, CreateSharedGroupSuccess, groupID));
 }
 
 void PlayFabFriendGroup::AddSharedGroupMembers(const std::string& groupID, const std::string& playfabID) {
     if (IsLoggedIn())
-        Backend().AddSharedGroupMembers(groupID, {playfabID}, MakeReply<Done>({}, CreateSharedGroupFailed));
+        Backend().Call<contract::AddSharedGroupMembers>({groupID, {playfabID}},
+                                                        MakeReply<Done>({}, CreateSharedGroupFailed));
 }
 
 void PlayFabFriendGroup::UpdateSharedGroupData(const std::string& groupID, const std::string& key,
                                                const std::string& value) {
     if (IsLoggedIn())
-        Backend().UpdateSharedGroupData(groupID, {{key, value}}, MakeReply<Done>({}, CreateSharedGroupFailed));
+        Backend().Call<contract::UpdateSharedGroupData>({groupID, {{key, value}}},
+                                                        MakeReply<Done>({}, CreateSharedGroupFailed));
 }
 
 void PlayFabFriendGroup::RemoveSharedGroupMembers(const std::string& playfabID) {
     if (IsLoggedIn())
-        Backend().RemoveSharedGroupMembers(playfabID, {playfabID}, MakeReply<Done>());
+        Backend().Call<contract::RemoveSharedGroupMembers>({playfabID, {playfabID}}, MakeReply<Done>());
 }
 
 void PlayFabFriendGroup::GetSharedGroupData(const std::string& playfabID) {
     if (IsLoggedIn())
-        Backend().GetSharedGroupData(playfabID, Announcing<SharedGroupDataResult>(
-                                                    GetSharedGroupDataFailed, GetSharedGroupDataSuccess, playfabID));
+        Backend().Call<contract::GetSharedGroupData>(
+            {playfabID},
+            Announcing<SharedGroupDataResult>(GetSharedGroupDataFailed, GetSharedGroupDataSuccess, playfabID));
 }
 
 void PlayFabFriendGroup::CreateSharedGroupServer(const std::string& groupID, const std::string& joinerID) {

@@ -23,7 +23,7 @@ void PlayFabGuild::OnSharedError(const BackendErrorPtr& error) {
 // ---- Guilds
 
 void PlayFabGuild::ListGroups() {
-    Backend().ListGuilds({OnListGroups, OnSharedError});
+    Backend().Call<contract::ListGuilds>({}, {OnListGroups, OnSharedError});
 }
 
 void PlayFabGuild::OnListGroups(const std::shared_ptr<const GuildListResult>& list) {
@@ -36,7 +36,7 @@ void PlayFabGuild::OnListGroups(const std::shared_ptr<const GuildListResult>& li
 }
 
 void PlayFabGuild::CreateGroup(const std::string& name) {
-    Backend().CreateGuild(name, {OnCreateGroup, OnSharedError});
+    Backend().Call<contract::CreateGuild>({name}, {OnCreateGroup, OnSharedError});
 }
 
 void PlayFabGuild::OnCreateGroup(const std::shared_ptr<const GuildInfo>& guild) {
@@ -45,7 +45,8 @@ void PlayFabGuild::OnCreateGroup(const std::shared_ptr<const GuildInfo>& guild) 
 }
 
 void PlayFabGuild::DeleteGroup(const std::string& groupId) {
-    Backend().DeleteGuild(GroupKey(groupId), {[groupId](const auto&) { OnDeleteGroup(groupId); }, OnSharedError});
+    Backend().Call<contract::DeleteGuild>({GroupKey(groupId)},
+                                          {[groupId](const auto&) { OnDeleteGroup(groupId); }, OnSharedError});
 }
 
 void PlayFabGuild::OnDeleteGroup(const std::string& groupId) {
@@ -56,8 +57,8 @@ void PlayFabGuild::OnDeleteGroup(const std::string& groupId) {
 // ---- Members
 
 void PlayFabGuild::Change(EGuildAction action, const std::string& groupId, const EntityKey& entity, Answered onDone) {
-    Backend().ChangeGuild(action, GroupKey(groupId), entity,
-                          {[=](const auto&) { onDone(groupId, entity); }, OnSharedError});
+    Backend().Call<contract::ChangeGuild>({action, GroupKey(groupId), entity},
+                                          {[=](const auto&) { onDone(groupId, entity); }, OnSharedError});
 }
 
 void PlayFabGuild::InviteToGroup(const std::string& groupId, const EntityKey& entity) {

@@ -41,7 +41,7 @@ std::optional<op::PlayDevice> ThisDevice() {
 ContractClient::ContractClient() : m_Launch(server::SecureRandomHex(kLaunchBytes)) {}
 
 template <class Op>
-void ContractClient::Send(const typename Op::Params& params, Reply<typename Op::Result> reply, std::string label) {
+void ContractClient::SendAs(const typename Op::Params& params, Reply<typename Op::Result> reply, std::string label) {
     if (label.empty())
         label = Op::kName;
     WireRequest request{std::string(Op::kName), label, contract::Write(params),
@@ -109,22 +109,18 @@ void ContractClient::FinishRenewal(bool isRenewed) {
 void ContractClient::Login(const std::string& titleId, const Identity& identity, bool createAccount,
                            Reply<LoginResult> reply) {
     op::Login::Params params{titleId, identity, createAccount, m_Launch, ThisDevice()};
-    Send<op::Login>(params, {[this, params, reply](std::shared_ptr<const op::TicketedLogin> result) mutable {
-                                 if (result) {
-                                     m_Ticket = result->ticket;
-                                     m_PlayerId = result->login.playerId;
-                                     // A renewal finds the account, and never makes one.
-                                     params.createAccount = false;
-                                     m_LastLogin = std::move(params);
-                                 }
-                                 if (reply.onResult)
-                                     reply.onResult(result ? std::make_shared<LoginResult>(result->login) : nullptr);
-                             },
-                             reply.onError});
-}
-
-void ContractClient::Link(const Identity& identity, bool force, Reply<Done> reply) {
-    Send<op::Link>({identity, force}, std::move(reply));
+    SendAs<op::Login>(params, {[this, params, reply](std::shared_ptr<const op::TicketedLogin> result) mutable {
+                                   if (result) {
+                                       m_Ticket = result->ticket;
+                                       m_PlayerId = result->login.playerId;
+                                       // A renewal finds the account, and never makes one.
+                                       params.createAccount = false;
+                                       m_LastLogin = std::move(params);
+                                   }
+                                   if (reply.onResult)
+                                       reply.onResult(result ? std::make_shared<LoginResult>(result->login) : nullptr);
+                               },
+                               reply.onError});
 }
 
 void ContractClient::ForgetCredentials() {
@@ -133,117 +129,19 @@ void ContractClient::ForgetCredentials() {
     m_LastLogin.reset();
 }
 
-void ContractClient::GetAccountInfo(const std::string& playerId, Reply<AccountInfo> reply) {
-    Send<op::GetAccountInfo>({playerId}, std::move(reply));
-}
-
-void ContractClient::FindAccount(const std::string& displayName, Reply<AccountInfo> reply) {
-    Send<op::FindAccount>({displayName}, std::move(reply));
-}
-
-void ContractClient::GetProfile(const std::string& playerId, Reply<PlayerProfile> reply) {
-    Send<op::GetProfile>({playerId}, std::move(reply));
-}
-
-void ContractClient::SetDisplayName(const std::string& name, Reply<Done> reply) {
-    Send<op::SetDisplayName>({name}, std::move(reply));
-}
-
-// Reading the record is a request of its own to the game, and so is it in the log.
-void ContractClient::GetUserData(EUserData kind, const std::string& playerId, const Strings& keys,
-                                 Reply<UserDataResult> reply) {
-    Send<op::GetUserData>({kind, playerId, keys}, std::move(reply),
-                          kind == EUserData::ReadOnly ? "GetUserReadOnlyData" : "GetUserData");
-}
-
-void ContractClient::UpdateUserData(const KeyValues& values, Reply<Done> reply) {
-    Send<op::UpdateUserData>({values}, std::move(reply));
-}
-
-void ContractClient::SaveCloudCopy(const CloudUpload& upload, Reply<CloudCopy> reply) {
-    Send<op::SaveCloudCopy>(upload, std::move(reply));
-}
-
-void ContractClient::SwapCloudCopy(Reply<CloudCopy> reply) {
-    Send<op::SwapCloudCopy>({}, std::move(reply));
-}
-
-void ContractClient::Lease(ELeaseAction action, Reply<PlayLease> reply) {
-    Send<op::Lease>({action}, std::move(reply));
-}
-
-void ContractClient::RemoveUserData(const Strings& keys, Reply<Done> reply) {
-    Send<op::RemoveUserData>({keys}, std::move(reply));
-}
-
-void ContractClient::CallFunction(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) {
-    Send<op::CallFunction>({name, parameters}, std::move(reply), name);
-}
-
-void ContractClient::RunScript(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) {
-    Send<op::RunScript>({name, parameters}, std::move(reply), name);
-}
-
-void ContractClient::GetLeaderboard(const std::string& statistic, std::optional<int> version, int maxEntries,
-                                    Reply<LeaderboardResult> reply) {
-    Send<op::GetLeaderboard>({statistic, version, maxEntries}, std::move(reply));
-}
-
-void ContractClient::GetTitleNews(Reply<TitleNewsResult> reply) {
-    Send<op::GetTitleNews>({}, std::move(reply));
-}
-
-void ContractClient::GetPlayerTags(const std::string& playerId, Reply<PlayerTagsResult> reply) {
-    Send<op::GetPlayerTags>({playerId}, std::move(reply));
-}
-
-void ContractClient::GetFriends(Reply<FriendListResult> reply) {
-    Send<op::GetFriends>({}, std::move(reply));
-}
-
-void ContractClient::RemoveFriend(const std::string& friendId, Reply<Done> reply) {
-    Send<op::RemoveFriend>({friendId}, std::move(reply));
-}
-
-void ContractClient::SetFriendTags(const std::string& friendId, const Strings& tags, Reply<Done> reply) {
-    Send<op::SetFriendTags>({friendId, tags}, std::move(reply));
-}
-
-void ContractClient::CreateSharedGroup(const std::string& groupId, Reply<CreateSharedGroupResult> reply) {
-    Send<op::CreateSharedGroup>({groupId}, std::move(reply));
-}
-
-void ContractClient::AddSharedGroupMembers(const std::string& groupId, const Strings& playerIds, Reply<Done> reply) {
-    Send<op::AddSharedGroupMembers>({groupId, playerIds}, std::move(reply));
-}
-
-void ContractClient::RemoveSharedGroupMembers(const std::string& groupId, const Strings& playerIds, Reply<Done> reply) {
-    Send<op::RemoveSharedGroupMembers>({groupId, playerIds}, std::move(reply));
-}
-
-void ContractClient::UpdateSharedGroupData(const std::string& groupId, const KeyValues& values, Reply<Done> reply) {
-    Send<op::UpdateSharedGroupData>({groupId, values}, std::move(reply));
-}
-
-void ContractClient::GetSharedGroupData(const std::string& groupId, Reply<SharedGroupDataResult> reply) {
-    Send<op::GetSharedGroupData>({groupId}, std::move(reply));
-}
-
-void ContractClient::ListGuilds(Reply<GuildListResult> reply) {
-    Send<op::ListGuilds>({}, std::move(reply));
-}
-
-void ContractClient::CreateGuild(const std::string& name, Reply<GuildInfo> reply) {
-    Send<op::CreateGuild>({name}, std::move(reply));
-}
-
-void ContractClient::DeleteGuild(const EntityKey& guild, Reply<Done> reply) {
-    Send<op::DeleteGuild>({guild}, std::move(reply));
-}
-
-void ContractClient::ChangeGuild(EGuildAction action, const EntityKey& guild, const EntityKey& member,
-                                 Reply<Done> reply) {
-    Send<op::ChangeGuild>({action, guild, member}, std::move(reply));
+void ContractClient::Send(contract::AnyCall call) {
+    std::visit(
+        [this]<class Op>(contract::Call<Op>& pending) {
+            // A cloud call is known by the function or script that it runs, and reading the record is a request of
+            // its own to the game; so are they in the log.
+            std::string label;
+            if constexpr (std::is_same_v<Op, op::CallFunction> || std::is_same_v<Op, op::RunScript>)
+                label = pending.params.name;
+            else if constexpr (std::is_same_v<Op, op::GetUserData>)
+                label = pending.params.kind == EUserData::ReadOnly ? "GetUserReadOnlyData" : "GetUserData";
+            SendAs<Op>(pending.params, std::move(pending.reply), std::move(label));
+        },
+        call);
 }
 
 } // namespace ff::host

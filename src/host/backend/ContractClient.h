@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/backend/BackendClient.h"
-#include "server/contract/Operations.h"
+#include "platform/backend/Operations.h"
 #include "server/contract/Wire.h"
 
 namespace ff::host {
@@ -20,44 +20,7 @@ public:
 
     void Login(const std::string& titleId, const Identity& identity, bool createAccount,
                Reply<LoginResult> reply) override;
-    void Link(const Identity& identity, bool force, Reply<Done> reply) override;
     void ForgetCredentials() override;
-
-    void GetAccountInfo(const std::string& playerId, Reply<AccountInfo> reply) override;
-    void FindAccount(const std::string& displayName, Reply<AccountInfo> reply) override;
-    void GetProfile(const std::string& playerId, Reply<PlayerProfile> reply) override;
-    void SetDisplayName(const std::string& name, Reply<Done> reply) override;
-
-    void GetUserData(EUserData kind, const std::string& playerId, const Strings& keys,
-                     Reply<UserDataResult> reply) override;
-    void UpdateUserData(const KeyValues& values, Reply<Done> reply) override;
-    void SaveCloudCopy(const CloudUpload& upload, Reply<CloudCopy> reply) override;
-    void SwapCloudCopy(Reply<CloudCopy> reply) override;
-    void Lease(ELeaseAction action, Reply<PlayLease> reply) override;
-    void RemoveUserData(const Strings& keys, Reply<Done> reply) override;
-
-    void CallFunction(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) override;
-    void RunScript(const std::string& name, const Parameters& parameters, Reply<FunctionResult> reply) override;
-
-    void GetLeaderboard(const std::string& statistic, std::optional<int> version, int maxEntries,
-                        Reply<LeaderboardResult> reply) override;
-    void GetTitleNews(Reply<TitleNewsResult> reply) override;
-
-    void GetPlayerTags(const std::string& playerId, Reply<PlayerTagsResult> reply) override;
-    void GetFriends(Reply<FriendListResult> reply) override;
-    void RemoveFriend(const std::string& friendId, Reply<Done> reply) override;
-    void SetFriendTags(const std::string& friendId, const Strings& tags, Reply<Done> reply) override;
-
-    void CreateSharedGroup(const std::string& groupId, Reply<CreateSharedGroupResult> reply) override;
-    void AddSharedGroupMembers(const std::string& groupId, const Strings& playerIds, Reply<Done> reply) override;
-    void RemoveSharedGroupMembers(const std::string& groupId, const Strings& playerIds, Reply<Done> reply) override;
-    void UpdateSharedGroupData(const std::string& groupId, const KeyValues& values, Reply<Done> reply) override;
-    void GetSharedGroupData(const std::string& groupId, Reply<SharedGroupDataResult> reply) override;
-
-    void ListGuilds(Reply<GuildListResult> reply) override;
-    void CreateGuild(const std::string& name, Reply<GuildInfo> reply) override;
-    void DeleteGuild(const EntityKey& guild, Reply<Done> reply) override;
-    void ChangeGuild(EGuildAction action, const EntityKey& guild, const EntityKey& member, Reply<Done> reply) override;
 
     /// The player logged in, or empty.
     const std::string& PlayerId() const { return m_PlayerId; }
@@ -68,13 +31,14 @@ protected:
     virtual void Transmit(contract::WireRequest request, OnAnswer onAnswer) = 0;
     /// The ticket that a request sent now would carry.
     const std::string& Ticket() const { return m_Ticket; }
+    void Send(contract::AnyCall call) override;
 
 private:
     using OnRenewed = std::function<void(bool isRenewed)>;
 
     /// Sends an operation of the contract. `label` names it in errors; the operation's name if empty.
     template <class Op>
-    void Send(const typename Op::Params& params, Reply<typename Op::Result> reply, std::string label = {});
+    void SendAs(const typename Op::Params& params, Reply<typename Op::Result> reply, std::string label = {});
 
     /// Transmits the request, and if the backend doesn't know its ticket, renews it and transmits once more.
     void Exchange(contract::WireRequest request, bool needsTicket, OnAnswer onAnswer);

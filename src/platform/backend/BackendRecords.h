@@ -1,10 +1,16 @@
-// What the backend answers with. Event records share these through std::shared_ptr<const T>.
+// What the game sends to its backend and what the backend answers with. Event records share these through
+// std::shared_ptr<const T>.
 #pragma once
 
+#include "platform/backend/GameServices.h"
+
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace ff {
@@ -199,5 +205,72 @@ struct GuildInfo {
 struct GuildListResult {
     std::vector<GuildInfo> guilds;
 };
+
+// What the game sends.
+
+using BackendErrorPtr = std::shared_ptr<const BackendError>;
+
+/// The two ways a request can end. Either may be left empty.
+template <class Result>
+struct Reply {
+    /// The result is null when the answer carried nothing.
+    std::function<void(std::shared_ptr<const Result>)> onResult;
+    std::function<void(BackendErrorPtr)> onError;
+};
+
+/// The result of a request that has nothing to report but its success.
+struct Done {};
+
+/// Stored by the backend, so the numbers are fixed.
+enum class EIdentityKind { AndroidDevice = 0, IosDevice = 1, Custom = 2, AndroidGameService = 3, IosGameService = 4 };
+
+/// Something that an account can be reached by.
+struct Identity {
+    EIdentityKind kind = EIdentityKind::Custom;
+    std::string id;
+    IdentityProof proof; ///< Only for EIdentityKind::IosGameService.
+};
+
+enum class EUserData {
+    Writable, ///< Written by the game: the cloud save.
+    ReadOnly, ///< Written by the backend alone: balances, counters and pushed commands.
+    Aside, ///< The player's other shop, which the cloud save replaced within the last 30 days. Only its own player's.
+};
+
+/// What a device asks of the account's play lease.
+enum class ELeaseAction {
+    Keep,    ///< The holder is still there. Tells it whether another device has asked for the shop.
+    Take,    ///< Play here: takes the lease when no device holds it, or asks the holder, which has 10 s to hand over.
+    Release, ///< The holder stops: its last copy is saved.
+};
+
+/// Where a cloud copy goes.
+enum class ECloudSave {
+    Newest,   ///< Becomes the cloud copy, if it was made from the newest version.
+    Replace,  ///< Becomes the cloud copy whatever its version; the copy it replaces is kept aside.
+    SetAside, ///< Is kept aside; the cloud copy stays. Its grants are not acknowledged.
+};
+
+/// One whole cloud copy, written in one call.
+struct CloudUpload {
+    KeyValues values;
+    /// The version of the cloud copy that these values were made from: the one loaded, or the last one taken.
+    std::int64_t version = 0;
+    /// The grants whose goods the copy holds. The backend acknowledges them when it takes the copy.
+    std::vector<std::string> grants;
+    ECloudSave mode = ECloudSave::Newest;
+};
+
+enum class EGuildAction { Invite, AcceptInvitation, Apply, AcceptApplication, AddMember, RemoveMember };
+
+/// What became of the store that a backend on this device keeps, when it last opened it.
+enum class ELocalStore {
+    Sound,    ///< Opened as it was, or not yet opened, or kept elsewhere.
+    Replaced, ///< It was damaged, so it was set aside and a new one made: every account on it is new.
+    Unusable, ///< Its path is no file, or the damaged one couldn't be set aside. Nothing can be served.
+};
+
+using Strings = std::vector<std::string>;
+using Parameters = std::map<std::string, std::variant<int, bool, std::string, Strings>, std::less<>>;
 
 } // namespace ff

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/Deals.h"
 
 #include <optional>
 #include <string>
@@ -22,9 +23,9 @@ inline constexpr std::size_t kMaxGrantKeyLength = 64;
 inline constexpr std::size_t kMaxGrantsAtOnce = 100;
 
 /// Function names. The acknowledgement takes "keys", a list, and answers how many it ticked off.
-inline constexpr std::string_view kAcknowledgeGrants = "AcknowledgeGrants";
+inline constexpr std::string_view kAcknowledgeGrants = deal::AcknowledgeGrants::kName;
 /// Answers with GrantsText.
-inline constexpr std::string_view kGetUnacknowledgedGrants = "GetUnacknowledgedGrants";
+inline constexpr std::string_view kGetUnacknowledgedGrants = deal::GetUnacknowledgedGrants::kName;
 
 /// Letters, digits and ". _ : -", at most kMaxGrantKeyLength of them.
 bool IsGrantKey(std::string_view key);

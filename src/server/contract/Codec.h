@@ -5,7 +5,8 @@
 // doesn't fit throws ContractError, which says where.
 #pragma once
 
-#include "server/contract/Operations.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/Operations.h"
 #include "server/contract/Wire.h"
 
 #include <fmt/format.h>

@@ -1,5 +1,6 @@
 #include "server/rules/Accounts.h"
 
+#include "platform/backend/RecordKeys.h"
 #include "server/rules/NormalName.h"
 #include "server/rules/PlayerData.h"
 #include "server/rules/ProfilePasswords.h"
@@ -164,7 +165,7 @@ void MarkForDeletion(const Request& request, bool marked) {
     const ServerTime due = request.now + std::chrono::days{request.rules.deletionGraceDays};
     request.db.Execute("UPDATE accounts SET delete_after = CASE WHEN ? = 1 THEN ? END WHERE id = ?",
                        {marked ? 1 : 0, SecondsOf(due), request.Caller()});
-    PlayerRecord(request).shown.Set("IsDeletingAccount", marked ? 1 : 0);
+    PlayerRecord(request).shown.Set(recordkey::kIsDeleting, marked ? 1 : 0);
 }
 
 } // namespace ff::server

@@ -5,13 +5,14 @@
 // from, so that a copy made before another device's is refused rather than written over it.
 #pragma once
 
+#include "platform/backend/RecordKeys.h"
 #include "server/rules/Request.h"
 
 namespace ff::server {
 
 /// Answered beside the copy, in the player's own read of it. Nobody writes them.
-inline constexpr std::string_view kCloudVersionKey = "CloudVersion";
-inline constexpr std::string_view kCloudSavedAtKey = "CloudSavedAt";
+inline constexpr std::string_view kCloudVersionKey = recordkey::kCloudVersion;
+inline constexpr std::string_view kCloudSavedAtKey = recordkey::kCloudSavedAt;
 /// A shop kept aside is given back this long. Upkeep erases it a day later, for clocks that differ.
 inline constexpr std::int64_t kAsideSeconds = std::int64_t{30} * 86400;
 inline constexpr std::int64_t kAsideErasedSeconds = kAsideSeconds + 86400;

@@ -1,8 +1,10 @@
 #include "server/rules/CloudFunctions.h"
 
 #include "platform/Numeric.h"
+#include "platform/backend/Deals.h"
 #include "platform/backend/Grants.h"
 #include "platform/backend/Prices.h"
+#include "platform/backend/RecordKeys.h"
 #include "platform/data/JsonReader.h"
 #include "server/rules/Accounts.h"
 #include "server/rules/Leaderboard.h"
@@ -18,7 +20,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <set>
 
 namespace ff::server {
 namespace {
@@ -59,15 +60,18 @@ constexpr std::int64_t kBoostSlackSeconds = 5;
 constexpr std::int64_t kBoostUnit = 1000;
 constexpr std::int64_t kSecondsPerMinute = 60;
 
-/// One call in progress. Each function is a member that returns its answer's text.
+/// One call in progress. Each function's rule is a `Serve` of its deal, which returns its answer.
 struct Call {
     const Request& request;
     const Parameters& parameters;
     PlayerRecord record{request};
     const Prices& prices = Prices::Get();
 
-    int Number(const char* name) const { return Parameter<int>(parameters, name); }
-    bool Flag(const char* name) const { return Parameter<bool>(parameters, name); }
+    /// A parameter that the function reads: one that is missing or of another type refuses the call.
+    template <class T>
+    const T& Get(deal::Param<T> param) const {
+        return Parameter<T>(parameters, param.name);
+    }
     /// What the game saved last. The game names its destiny level and its run too, but only its save counts.
     std::string Saved(const char* key) const {
         return PlayerData(request.db, request.Caller(), ESection::Save).Find(key).value_or("");
@@ -84,80 +88,87 @@ struct Call {
         return run;
     }
 
-    int ShopItem() const {
-        const auto& text = Parameter<std::string>(parameters, "IAPIndex");
+    int ShopItem(deal::Param<std::string> param) const {
+        const auto& text = Get(param);
         int item = -1;
         std::from_chars(text.data(), text.data() + text.size(), item);
         return item;
     }
 
-    std::string Reward(int gems) {
-        return std::to_string(record.Credit(prices.WithDestinyBonus(gems, DestinyLevel())));
+    deal::Amount Reward(int gems) { return {record.Credit(prices.WithDestinyBonus(gems, DestinyLevel()))}; }
+
+    // Each function's rule, told apart by its deal.
+
+    deal::Text Serve(deal::GetServerTimeNow /*d*/) {
+        return {fmt::format("{:%Y:%m:%d:%H:%M:%S}", fmt::gmtime(SecondsOf(request.now)))};
     }
 
-    std::string GetServerTimeNow() { return fmt::format("{:%Y:%m:%d:%H:%M:%S}", fmt::gmtime(SecondsOf(request.now))); }
+    deal::Text Serve(deal::GetServerTimestamp /*d*/) {
+        return {Serve(deal::GetServerTimeNow{}).text + (record.TakeNewDay() ? ":true" : ":false")};
+    }
 
-    std::string GetServerTimestamp() { return GetServerTimeNow() + (record.TakeNewDay() ? ":true" : ":false"); }
-
-    std::string GetGameStartTimestamp() {
+    deal::Text Serve(deal::GetGameStartTimestamp /*d*/) {
         // A game that asks again has restarted its scene. It hasn't been away, and has counted the absence already.
         if (!TakeFirstTimeAwayTelling(request))
-            return "0";
+            return {"0"};
         const std::int64_t now = SecondsOf(request.now);
-        return std::to_string(now - std::min(now, std::max<std::int64_t>(0, record.hidden.Int64("StartStamp"))));
+        return {std::to_string(now - std::min(now, std::max<std::int64_t>(0, record.hidden.Int64("StartStamp"))))};
     }
 
-    std::string SetGameStartTimestamp() {
+    deal::Accepted Serve(deal::SetGameStartTimestamp /*d*/) {
         record.hidden.Set("StartStamp", SecondsOf(request.now));
-        return "True";
+        return {true};
     }
 
-    std::string GetGameVersion() { return request.rules.gameVersion; }
+    deal::Text Serve(deal::GetGameVersion /*d*/) { return {request.rules.gameVersion}; }
 
-    std::string GetGameTitleData() {
+    deal::Text Serve(deal::GetGameTitleData /*d*/) {
         const ScheduledEvent event = request.rules.EventAt(request.now);
         const auto text = [](ServerTime time) {
             return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(SecondsOf(time)));
         };
-        return fmt::format("0_{0}_{1}_{1}%{2}%{3}", request.rules.ratePromptPower, event.id, text(event.start),
-                           text(event.end));
+        return {fmt::format("0_{0}_{1}_{1}%{2}%{3}", request.rules.ratePromptPower, event.id, text(event.start),
+                            text(event.end))};
     }
 
     /// The empty text reports that the pending command was applied. "NewsletterReward" asks for that reward.
-    std::string SetCustomCall() {
-        const auto& command = Parameter<std::string>(parameters, "customCall");
+    deal::Accepted Serve(deal::SetCustomCall d) {
+        const auto& command = Get(d.kCommand);
         if (command.empty()) {
-            record.shown.Remove("CustomCall");
-            return "True";
+            record.shown.Remove(recordkey::kCommand);
+            return {true};
         }
         Require(command == "NewsletterReward", EBackendError::NotAllowed, "The game may not push that command");
         // The slot holds one command. The game asks again with every save until it has had its turn.
-        if (!record.shown.Find("CustomCall").value_or("").empty())
-            return "False";
-        record.shown.Set("CustomCall", command);
+        if (!record.shown.Find(recordkey::kCommand).value_or("").empty())
+            return {false};
+        record.shown.Set(recordkey::kCommand, command);
         if (record.hidden.Int("NewsletterPaid") == 0) {
             record.hidden.Set("NewsletterPaid", 1);
-            record.shown.Add("CustomGemAdd", prices.newsletterGems);
+            record.shown.Add(recordkey::kGemGrant, prices.newsletterGems);
         }
-        return "True";
+        return {true};
     }
 
-    std::string ValidateGemPurchase() { return record.Spend(Number("cost")) ? "True" : "False"; }
+    deal::Accepted Serve(deal::ValidateGemPurchase d) { return {record.Spend(Get(d.kCost))}; }
 
-    std::string ValidateShopGoldPurchase() {
-        const GoldOffer* offer = prices.FindGoldOffer(ShopItem());
-        return offer && record.Spend(offer->gemCost) ? fmt::format("{}_{}", offer->gemCost, offer->multiplier) : "0_0";
+    deal::ValidateShopGoldPurchase::Answer Serve(deal::ValidateShopGoldPurchase d) {
+        const GoldOffer* offer = prices.FindGoldOffer(ShopItem(d.kItem));
+        if (offer && record.Spend(offer->gemCost))
+            return {true, offer->gemCost, offer->multiplier};
+        return {};
     }
 
-    std::string ValidateShopPackPurchase() {
-        const PackOffer* offer = prices.FindPackOffer(ShopItem());
-        return offer && record.Spend(offer->gemCost) ? fmt::format("{}_{}", offer->gemCost, offer->packKind) : "0_-1";
+    deal::ValidateShopPackPurchase::Answer Serve(deal::ValidateShopPackPurchase d) {
+        const PackOffer* offer = prices.FindPackOffer(ShopItem(d.kItem));
+        if (offer && record.Spend(offer->gemCost))
+            return {true, offer->gemCost, offer->packKind};
+        return {};
     }
-
     /// As often as the boost panel shows its gem button: once it has been hidden for the currency boosts' time, and
     /// longer for each gem boost of the day. The count fades with the minutes and starts again with a day or a run,
     /// as the game's does; the game counts every other boost too, so its buttons stay hidden at least this long.
-    std::string FinishWatchGemAd() {
+    deal::Amount Serve(deal::FinishWatchGemAd /*d*/) {
         const BoostTimes& times = prices.boosts;
         const std::int64_t now = SecondsOf(request.now);
         const int run = Run();
@@ -177,7 +188,7 @@ struct Call {
             const double hidden = times.currencySeconds +
                                   times.secondsPerBoostToday * static_cast<double>(count + kBoostUnit) / kBoostUnit;
             if (static_cast<double>(elapsed + kBoostSlackSeconds) < hidden)
-                return "0";
+                return {0};
         }
         record.hidden.Set("BoostAt", now);
         record.hidden.Set("BoostDay", DayOf(request.now));
@@ -186,27 +197,27 @@ struct Call {
         return Reward(prices.boostGems);
     }
 
-    std::string RateGame() {
-        const bool earnsGems = Flag("addGem") && record.shown.Int("HasRatedGame") == 0;
-        record.shown.Set("HasRatedGame", 1);
+    deal::Amount Serve(deal::RateGame d) {
+        const bool earnsGems = Get(d.kRated) && record.shown.Int(recordkey::kHasRated) == 0;
+        record.shown.Set(recordkey::kHasRated, 1);
         return Reward(earnsGems ? prices.ratingGems : 0);
     }
 
-    std::string ClaimDailyReward() {
-        const bool isOpen = record.shown.Int("CanClaimDailyReward") == 1;
-        record.shown.Set("CanClaimDailyReward", 0);
-        return Reward(isOpen ? SaturatingAdd(prices.dailyGems, Flag("watchAd") ? prices.dailyGems : 0) : 0);
+    deal::Amount Serve(deal::ClaimDailyReward d) {
+        const bool isOpen = record.shown.Int(recordkey::kCanClaimDaily) == 1;
+        record.shown.Set(recordkey::kCanClaimDaily, 0);
+        return Reward(isOpen ? SaturatingAdd(prices.dailyGems, Get(d.kWatchedAd) ? prices.dailyGems : 0) : 0);
     }
 
-    std::string AddMegablastCount() {
-        record.shown.Add("MegaBlastCount", 1);
-        return "True";
+    deal::Accepted Serve(deal::AddMegablastCount /*d*/) {
+        record.shown.Add(recordkey::kMegaBlasts, 1);
+        return {true};
     }
 
     /// A quest's level pays once in each run, whatever key the call carries.
-    std::string ValidateQuestCompleted() {
-        const int quest = Number("quest");
-        const int level = Number("questLevel");
+    deal::Amount Serve(deal::ValidateQuestCompleted d) {
+        const int quest = Get(d.kQuest);
+        const int level = Get(d.kLevel);
         const std::vector<int>& levels = QuestLevels();
         Require(quest >= 0 && quest < static_cast<int>(levels.size()), EBackendError::InvalidRequest,
                 "There is no such quest");
@@ -214,102 +225,61 @@ struct Call {
                 "The quest has no such level");
         const int run = Run();
         // The game names its run only so that a claim made before its save came in waits for it.
-        const auto named = parameters.find("run");
-        const int* namedRun = named == parameters.end() ? nullptr : std::get_if<int>(&named->second);
+        const int* namedRun = d.kRun.In(parameters);
         Require(!namedRun || *namedRun <= run, EBackendError::RunNotSaved, "The run's save has not come in yet");
         const std::string claim = fmt::format("Claimed:quest-{}-{}-{}", quest, level, run);
         if (record.hidden.Find(claim))
-            return "0";
+            return {0};
         record.hidden.Set(claim, 1);
         return Reward(prices.QuestGems(level));
     }
 
-    std::string GetPlayerLeaderboardStat() { return fmt::format("{}_{}", CurrentPoints(request), record.Gems()); }
-
-    std::string AddGlobalPoint() { return std::to_string(AddPoints(request, Number("addAmount"))); }
-
-    /// The rank that the game sends is not trusted: the store has the real one.
-    std::string ValidateMonthlyReward() {
-        return std::to_string(CollectSeasonReward(request, Number("LeaderboardVersion"), DestinyLevel()));
+    deal::Text Serve(deal::GetPlayerLeaderboardStat /*d*/) {
+        return {fmt::format("{}_{}", CurrentPoints(request), record.Gems())};
     }
 
-    std::string MarkDeletion() {
-        MarkForDeletion(request, !Flag("cancelDelete"));
-        return "True";
+    deal::Amount Serve(deal::AddGlobalPoint d) { return {AddPoints(request, Get(d.kPoints))}; }
+
+    /// The rank that the game sends is not trusted: the store has the real one.
+    deal::Amount Serve(deal::ValidateMonthlyReward d) {
+        return {CollectSeasonReward(request, Get(d.kVersion), DestinyLevel())};
+    }
+
+    deal::Accepted Serve(deal::MarkDeletion d) {
+        MarkForDeletion(request, !Get(d.kCancel));
+        return {true};
     }
 
     /// A new account made for a device that already has a save starts from the gems of the voucher that the save
     /// kept, as TakeUpVoucher allows.
-    std::string StartFromSave() {
+    deal::Amount Serve(deal::StartFromSave d) {
         Require(record.TakeStartFromSave(), EBackendError::NotAllowed, "Only a new account starts from a save");
-        const int gems = TakeUpVoucher(request, Parameter<std::string>(parameters, "voucher"));
+        const int gems = TakeUpVoucher(request, Get(d.kVoucher));
         record.Credit(gems - record.Gems());
-        return std::to_string(record.Gems());
+        return {record.Gems()};
     }
 
-    std::string SpecialEventDataUpdate() {
-        return std::to_string(UpdateSpecialEvent(request, Number("indexSent"), Number("valueSent")));
+    deal::Amount Serve(deal::SpecialEventDataUpdate d) {
+        return {UpdateSpecialEvent(request, Get(d.kStep), Get(d.kValue))};
     }
 
-    std::string AcknowledgeGrants() {
-        return std::to_string(server::AcknowledgeGrants(request, Parameter<Strings>(parameters, "keys")));
-    }
+    deal::Amount Serve(deal::AcknowledgeGrants d) { return {server::AcknowledgeGrants(request, Get(d.kKeys))}; }
 
-    std::string GetUnacknowledgedGrants() { return UnacknowledgedGrants(request); }
+    deal::Text Serve(deal::GetUnacknowledgedGrants /*d*/) { return {UnacknowledgedGrants(request)}; }
 };
-
-const std::map<std::string_view, std::string (Call::*)()> kFunctions = {
-    {"GetServerTimeNow", &Call::GetServerTimeNow},
-    {"GetServerTimestamp", &Call::GetServerTimestamp},
-    {"GetGameStartTimestamp", &Call::GetGameStartTimestamp},
-    {"SetGameStartTimestamp", &Call::SetGameStartTimestamp},
-    {"GetGameVersion", &Call::GetGameVersion},
-    {"GetGameTitleData", &Call::GetGameTitleData},
-    {"SetCustomCall", &Call::SetCustomCall},
-    {"ValidateGemPurchase", &Call::ValidateGemPurchase},
-    {"ValidateShopGoldPurchase", &Call::ValidateShopGoldPurchase},
-    {"ValidateShopPackPurchase", &Call::ValidateShopPackPurchase},
-    {"FinishWatchGemAd", &Call::FinishWatchGemAd},
-    {"RateGame", &Call::RateGame},
-    {"ClaimDailyReward", &Call::ClaimDailyReward},
-    {"AddMegablastCount", &Call::AddMegablastCount},
-    {"ValidateQuestCompleted2", &Call::ValidateQuestCompleted},
-    {"GetPlayerLeaderboardStat", &Call::GetPlayerLeaderboardStat},
-    {"AddGlobalPoint", &Call::AddGlobalPoint},
-    {"ValidateMonthlyReward", &Call::ValidateMonthlyReward},
-    {"MarkDeletion", &Call::MarkDeletion},
-    {"StartFromSave", &Call::StartFromSave},
-    {"SpecialEventDataUpdate", &Call::SpecialEventDataUpdate},
-    {std::string_view(kAcknowledgeGrants), &Call::AcknowledgeGrants},
-    {std::string_view(kGetUnacknowledgedGrants), &Call::GetUnacknowledgedGrants},
-};
-
-/// The functions that charge gems or hand out goods. Each call of one carries a key, and is served once for it.
-const std::set<std::string_view> kGrants = {
-    "ValidateGemPurchase", "ValidateShopGoldPurchase", "ValidateShopPackPurchase", "FinishWatchGemAd", "RateGame",
-    "ClaimDailyReward",    "ValidateQuestCompleted2",  "ValidateMonthlyReward",    "AddGlobalPoint",
-};
-
-/// Joining an event and adding points to it are bookkeeping; its claims and its end pay.
-bool IsGrant(const std::string& name, const Parameters& parameters) {
-    if (name != "SpecialEventDataUpdate")
-        return kGrants.contains(name);
-    const auto step = parameters.find("indexSent");
-    const int* index = step == parameters.end() ? nullptr : std::get_if<int>(&step->second);
-    using enum ESpecialEventStep;
-    return !index || (*index != static_cast<int>(Join) && *index != static_cast<int>(AddPoints));
-}
 
 } // namespace
 
 FunctionResult CallCloudFunction(const Request& request, const std::string& name, const Parameters& parameters) {
-    const auto function = kFunctions.find(name);
-    Require(function != kFunctions.end(), EBackendError::NotFound, "There is no such function");
-    Call call{request, parameters};
-    call.record.BeginDay();
-    if (!IsGrant(name, parameters))
-        return {(call.*function->second)()};
-    return ServeGrantOnce(request, name, parameters, [&] { return FunctionResult{(call.*function->second)()}; });
+    std::optional<FunctionResult> result;
+    const bool isKnown = deal::Deals::Visit(name, [&]<class D>() {
+        Call call{request, parameters};
+        call.record.BeginDay();
+        const auto serve = [&] { return FunctionResult{call.Serve(D{}).Write()}; };
+        result = deal::IsGrant<D>(parameters) ? ServeGrantOnce(request, name, parameters, serve) : serve();
+    });
+    Require(isKnown, EBackendError::NotFound, "There is no such function");
+    return std::move(*result);
 }
 
 } // namespace ff::server

@@ -1,5 +1,6 @@
 #include "server/rules/CloudFunctions.h"
 
+#include "platform/backend/RecordKeys.h"
 #include "server/rules/PlayerData.h"
 #include "server/rules/Social.h"
 
@@ -31,8 +32,8 @@ struct Script {
         RequireCaller("playerID");
         Require(Word("customGemAdd") == "0", EBackendError::NotAllowed, "The game may only clear a grant");
         PlayerRecord record(request);
-        record.Credit(std::max(0, record.shown.Int("CustomGemAdd")));
-        record.shown.Set("CustomGemAdd", 0);
+        record.Credit(std::max(0, record.shown.Int(recordkey::kGemGrant)));
+        record.shown.Set(recordkey::kGemGrant, 0);
         return "True";
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/backend/Prices.h"
+#include "platform/backend/RecordKeys.h"
 #include "server/rules/PlayerData.h"
 
 #include <algorithm>
@@ -112,13 +113,13 @@ int CollectSeasonReward(const Request& request, int newSeason, int destinyLevel)
     Require(newSeason > 0 && newSeason <= CurrentSeason(request), EBackendError::InvalidRequest,
             "That season has not begun");
     PlayerRecord record(request);
-    if (newSeason <= record.shown.Int("LeaderboardVersion"))
+    if (newSeason <= record.shown.Int(recordkey::kSeason))
         return 0;
 
     const int rank = FinalPlace(request, newSeason - 1);
-    record.shown.Set("LeaderboardVersion", newSeason);
-    record.shown.Set("LeaderboardLastMonthRanking", rank);
-    record.shown.Set("LeaderboardLastMonthRankingDebug", rank);
+    record.shown.Set(recordkey::kSeason, newSeason);
+    record.shown.Set(recordkey::kLastMonthRank, rank);
+    record.shown.Set(recordkey::kLastMonthRankDebug, rank);
     const Prices& prices = Prices::Get();
     return record.Credit(prices.WithDestinyBonus(prices.MonthlyGems(rank), destinyLevel));
 }

@@ -3,7 +3,7 @@
 // the lease alike, and a restart or a renewed ticket keeps it.
 #pragma once
 
-#include "server/contract/Operations.h"
+#include "platform/backend/Operations.h"
 #include "server/rules/Request.h"
 
 namespace ff::server {

@@ -2,6 +2,7 @@
 
 #include "platform/Numeric.h"
 #include "platform/backend/Amounts.h"
+#include "platform/backend/RecordKeys.h"
 #include "server/rules/Accounts.h"
 #include "server/rules/CloudCopies.h"
 #include "server/rules/GemVoucher.h"
@@ -382,7 +383,7 @@ PlayerRecord::PlayerRecord(const Request& request)
 
 void PlayerRecord::Create() {
     Credit(m_Request.rules.startingGems);
-    shown.Set("LeaderboardVersion", CurrentSeason(m_Request));
+    shown.Set(recordkey::kSeason, CurrentSeason(m_Request));
     hidden.Set("StartStamp", SecondsOf(m_Request.now));
     hidden.Set("FirstDay", DayOf(m_Request.now));
     hidden.Set("MayStartFromSave", 1);
@@ -399,22 +400,22 @@ void PlayerRecord::BeginDay() {
     if (today < lastDay)
         hidden.Set("LastDay", today);
     // Never before a month that is closed, though: another server may have moved the player on from it already.
-    if (const int version = shown.Int("LeaderboardVersion"); version > m_Request.rules.SeasonAt(m_Request.now)) {
+    if (const int version = shown.Int(recordkey::kSeason); version > m_Request.rules.SeasonAt(m_Request.now)) {
         if (const int season = CurrentSeason(m_Request); version > season)
-            shown.Set("LeaderboardVersion", season);
+            shown.Set(recordkey::kSeason, season);
     }
     if (today <= lastDay || !TakeUnbegunDay(today))
         return;
     hidden.Set("LastDay", today);
     hidden.Set("NewDay", 1);
 
-    shown.Set("DailyLoginCountLast", shown.Int("DailyLoginCount"));
-    shown.Add("DailyLoginCount", 1);
+    shown.Set(recordkey::kDailyLoginsLast, shown.Int(recordkey::kDailyLogins));
+    shown.Add(recordkey::kDailyLogins, 1);
     // Login days a week since the account was made.
     const std::int64_t age = std::max<std::int64_t>(kDaysPerWeek, std::int64_t{today} - hidden.Int("FirstDay") + 1);
-    shown.Set("DailyLoginCountAverage", shown.Int("DailyLoginCount") * kDaysPerWeek / age);
-    shown.Set("CanClaimDailyReward", 1);
-    shown.Set("MegaBlastCount", 0);
+    shown.Set(recordkey::kDailyLoginsAverage, shown.Int(recordkey::kDailyLogins) * kDaysPerWeek / age);
+    shown.Set(recordkey::kCanClaimDaily, 1);
+    shown.Set(recordkey::kMegaBlasts, 0);
 }
 
 bool PlayerRecord::TakeUnbegunDay(int day) {
@@ -443,7 +444,7 @@ bool PlayerRecord::TakeStartFromSave() {
 }
 
 int PlayerRecord::Gems() const {
-    return shown.Int("GemAmount");
+    return shown.Int(recordkey::kGems);
 }
 
 int PlayerRecord::Credit(int gems) {
@@ -460,8 +461,8 @@ bool PlayerRecord::Spend(int gems) {
 }
 
 void PlayerRecord::ChangeGems(int change) {
-    shown.Set("GemAmount", std::clamp(SaturatingAdd(Gems(), change), 0, m_Request.rules.maxGems));
-    shown.Add("TotalGemAmount", change);
+    shown.Set(recordkey::kGems, std::clamp(SaturatingAdd(Gems(), change), 0, m_Request.rules.maxGems));
+    shown.Add(recordkey::kTotalGems, change);
     RenewVoucher();
 }
 

@@ -1,6 +1,7 @@
 // A player's key-value data in the store, and the record that the backend keeps in it.
 #pragma once
 
+#include "platform/backend/RecordKeys.h"
 #include "server/rules/Request.h"
 
 namespace ff::server {
@@ -49,7 +50,7 @@ std::int64_t StoredBytes(std::string_view key, std::string_view value);
 void RequireRoom(const Request& request, std::int64_t growth);
 
 /// The record's key of the caller's latest gem voucher, which only the caller may read.
-inline constexpr std::string_view kGemVoucherKey = "GemVoucher";
+inline constexpr std::string_view kGemVoucherKey = recordkey::kGemVoucher;
 /// The private key of the serial that the caller's latest voucher names.
 inline constexpr std::string_view kGemSerialKey = "GemSerial";
 

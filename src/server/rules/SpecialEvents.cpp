@@ -1,6 +1,7 @@
 #include "server/rules/SpecialEvents.h"
 
 #include "platform/backend/Prices.h"
+#include "platform/backend/RecordKeys.h"
 #include "server/rules/PlayerData.h"
 
 #include <algorithm>
@@ -9,10 +10,10 @@
 namespace ff::server {
 namespace {
 
-constexpr const char* kJoined = "SPEventIndex";
-constexpr const char* kFinished = "SPEventIndexLast";
-constexpr const char* kPoints = "SPEventData1";
-constexpr const char* kClaimed = "SPEventData2";
+constexpr const char* kJoined = recordkey::kEvent;
+constexpr const char* kFinished = recordkey::kLastEvent;
+constexpr const char* kPoints = recordkey::kEventPoints;
+constexpr const char* kClaimed = recordkey::kEventClaimed;
 constexpr const char* kSeason = "SPEventSeason";
 constexpr const char* kStartDay = "SPEventStartDay";
 // The gems that the player spent while an event ran, and which event that was.

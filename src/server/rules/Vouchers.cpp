@@ -1,5 +1,6 @@
 #include "server/rules/Vouchers.h"
 
+#include "platform/backend/RecordKeys.h"
 #include "server/rules/GemVoucher.h"
 #include "server/rules/PlayerData.h"
 #include "server/rules/Sha256.h"
@@ -49,8 +50,8 @@ int TakeUpVoucher(const Request& request, const std::string& text) {
     if (isAccountThere) {
         PlayerData old(request.db, voucher->player, ESection::Record);
         PlayerData oldHidden(request.db, voucher->player, ESection::Private);
-        gems = std::min(gems, old.Int("GemAmount"));
-        old.Set("GemAmount", old.Int("GemAmount") - gems);
+        gems = std::min(gems, old.Int(recordkey::kGems));
+        old.Set(recordkey::kGems, old.Int(recordkey::kGems) - gems);
         oldHidden.Set(kGemSerialKey, oldHidden.Int64(kGemSerialKey) + 1);
     }
     request.db.Execute("INSERT INTO voucher_payments (account, paid) VALUES (?, ?)", {voucher->player, now});

@@ -58,15 +58,16 @@ struct Outcome {
 
 /// One running game's connection. Each request is followed to its answer.
 struct Client {
-    template <class Result, class Owner, class... Expected, class... Given>
-    Outcome<Result> Ask(void (Owner::*operation)(Expected...), Given... arguments) {
+    /// `send` sends the request with the reply that it is given.
+    template <class Result, class Send>
+    Outcome<Result> Ask(const Send& send) {
         Outcome<Result> outcome;
         int answers = 0;
-        ((*backend).*operation)(arguments..., Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
-                                                            [&](auto error) {
-                                                                ++answers, outcome.error = error->code;
-                                                                outcome.status = error->status;
-                                                            }});
+        send(Reply<Result>{[&](auto result) { ++answers, outcome.result = result; },
+                           [&](auto error) {
+                               ++answers, outcome.error = error->code;
+                               outcome.status = error->status;
+                           }});
         EXPECT_EQ(answers, 0) << "an answer must wait for a later frame";
         // A server's answer comes in real time, and the frames go on until it has.
         const auto deadline = std::chrono::steady_clock::now() + kServerAnswerLimit;
@@ -80,14 +81,22 @@ struct Client {
         return outcome;
     }
 
-    template <class Owner, class... Expected, class... Given>
-    std::optional<EBackendError> Try(void (Owner::*operation)(Expected...), Given... arguments) {
-        return Ask<Done>(operation, arguments...).error;
+    template <class Op>
+    Outcome<typename Op::Result> Ask(const typename Op::Params& params) {
+        return Ask<typename Op::Result>(
+            [&](Reply<typename Op::Result> reply) { backend->template Call<Op>(params, std::move(reply)); });
+    }
+
+    template <class Op>
+    std::optional<EBackendError> Try(const typename Op::Params& params) {
+        return Ask<Op>(params).error;
     }
 
     std::optional<EBackendError> LogIn(const std::string& device, bool create = true,
                                        EIdentityKind kind = EIdentityKind::AndroidDevice) {
-        const auto login = Ask<LoginResult>(&BackendClient::Login, "", Identity{kind, device}, create);
+        const auto login = Ask<LoginResult>([&](Reply<LoginResult> reply) {
+            backend->Login("", Identity{kind, device}, create, std::move(reply));
+        });
         id = login.result ? login.result->playerId : "";
         return login.error;
     }
@@ -97,12 +106,12 @@ struct Client {
         static int calls = 0;
         parameters.emplace("DestinyLevel", 0);
         parameters.emplace(kGrantKeyParameter, "call-" + std::to_string(++calls));
-        const auto answer = Ask<FunctionResult>(&BackendClient::CallFunction, name, parameters);
+        const auto answer = Ask<contract::CallFunction>({name, parameters});
         return answer.result ? *answer.result->value : "refused";
     }
 
     std::optional<EBackendError> Run(const std::string& name, const Parameters& parameters) {
-        return Ask<FunctionResult>(&BackendClient::RunScript, name, parameters).error;
+        return Ask<contract::RunScript>({name, parameters}).error;
     }
 
     std::string Event(ESpecialEventStep step, int value) {
@@ -110,8 +119,7 @@ struct Client {
     }
 
     std::string Record(const std::string& key) {
-        const KeyValues data =
-            Ask<UserDataResult>(&BackendClient::GetUserData, EUserData::ReadOnly, id, Strings{key}).result->data;
+        const KeyValues data = Ask<contract::GetUserData>({EUserData::ReadOnly, id, Strings{key}}).result->data;
         return data.empty() ? "absent" : data.at(key);
     }
 
@@ -272,11 +280,11 @@ TEST_P(BackendTest, IdentitiesLeadToTheirAccounts) {
     const Identity phone{EIdentityKind::AndroidDevice, "phone"};
     Identity profile{EIdentityKind::AndroidGameService, "ann"};
     profile.proof.password = "anns secret";
-    EXPECT_FALSE(ann.Try(&BackendClient::Link, profile, false));
-    EXPECT_EQ(bob.Try(&BackendClient::Link, profile, false), GameServiceLinkedElsewhere);
-    EXPECT_EQ(ann.Try(&BackendClient::Link, phone, false), DeviceAlreadyLinked);
-    EXPECT_EQ(bob.Try(&BackendClient::Link, phone, false), DeviceLinkedElsewhere);
-    EXPECT_FALSE(bob.Try(&BackendClient::Link, phone, true));
+    EXPECT_FALSE(ann.Try<contract::Link>({profile, false}));
+    EXPECT_EQ(bob.Try<contract::Link>({profile, false}), GameServiceLinkedElsewhere);
+    EXPECT_EQ(ann.Try<contract::Link>({phone, false}), DeviceAlreadyLinked);
+    EXPECT_EQ(bob.Try<contract::Link>({phone, false}), DeviceLinkedElsewhere);
+    EXPECT_FALSE(bob.Try<contract::Link>({phone, true}));
     EXPECT_EQ(Join("phone").id, bob.id);
 }
 
@@ -294,7 +302,7 @@ TEST_P(BackendTest, SupportFindsAPlayerByEveryKindOfDeviceAndSendsOnlyGrantsThat
            ios = log("pad-1", EIdentityKind::IosDevice), twin = log("phone-3", EIdentityKind::Custom);
     Identity profile{EIdentityKind::AndroidGameService, "profile-9"};
     profile.proof.password = "pads secret";
-    EXPECT_FALSE(ios.Try(&BackendClient::Link, profile, false));
+    EXPECT_FALSE(ios.Try<contract::Link>({profile, false}));
 
     const struct {
         std::string player;
@@ -326,31 +334,30 @@ TEST_P(BackendTest, SupportFindsAPlayerByEveryKindOfDeviceAndSendsOnlyGrantsThat
 TEST_P(BackendTest, NamesAreUniqueAndPrivateDataStaysPrivate) {
     Client ann = Join("phone"), bob = Join("tablet");
     const std::string name = "Ann'); DROP TABLE accounts; --";
-    EXPECT_FALSE(ann.Try(&BackendClient::SetDisplayName, name));
-    EXPECT_FALSE(ann.Try(&BackendClient::SetDisplayName, name)) << "her own name again";
-    EXPECT_EQ(bob.Try(&BackendClient::SetDisplayName, "ANN'); drop table accounts; --"), AlreadyExists);
+    EXPECT_FALSE(ann.Try<contract::SetDisplayName>({name}));
+    EXPECT_FALSE(ann.Try<contract::SetDisplayName>({name})) << "her own name again";
+    EXPECT_EQ(bob.Try<contract::SetDisplayName>({"ANN'); drop table accounts; --"}), AlreadyExists);
 
-    const auto found = bob.Ask<AccountInfo>(&BackendClient::FindAccount, name).result;
+    const auto found = bob.Ask<contract::FindAccount>({name}).result;
     ASSERT_TRUE(found);
     EXPECT_EQ(found->playerId, ann.id);
     EXPECT_EQ(found->androidDeviceId, "") << "it would let him log in as her";
-    EXPECT_EQ(bob.Ask<UserDataResult>(&BackendClient::GetUserData, EUserData::Writable, ann.id, Strings{}).error,
-              NotAllowed);
+    EXPECT_EQ(bob.Ask<contract::GetUserData>({EUserData::Writable, ann.id, Strings{}}).error, NotAllowed);
 
     for (const char* lookalike : {"Ann'); DROP\u00a0TABLE accounts; --", "\u202eAnn'); DROP TABLE accounts; --\u200b",
                                   " Ann');  DROP TABLE accounts;\t--"})
-        EXPECT_EQ(bob.Try(&BackendClient::SetDisplayName, lookalike), AlreadyExists) << lookalike;
-    EXPECT_EQ(bob.Try(&BackendClient::SetDisplayName, "\u200b \u00a0"), InvalidRequest) << "blank once normal";
-    EXPECT_FALSE(bob.Try(&BackendClient::SetDisplayName, " Bob\u00a0\u00a0the\u2028Builder\u200d"));
-    EXPECT_EQ(bob.Ask<AccountInfo>(&BackendClient::GetAccountInfo, bob.id).result->displayName, "Bob the Builder");
-    EXPECT_EQ(ann.Ask<AccountInfo>(&BackendClient::FindAccount, "Bob\u00a0the Builder").result->playerId, bob.id);
+        EXPECT_EQ(bob.Try<contract::SetDisplayName>({lookalike}), AlreadyExists) << lookalike;
+    EXPECT_EQ(bob.Try<contract::SetDisplayName>({"\u200b \u00a0"}), InvalidRequest) << "blank once normal";
+    EXPECT_FALSE(bob.Try<contract::SetDisplayName>({" Bob\u00a0\u00a0the\u2028Builder\u200d"}));
+    EXPECT_EQ(bob.Ask<contract::GetAccountInfo>({bob.id}).result->displayName, "Bob the Builder");
+    EXPECT_EQ(ann.Ask<contract::FindAccount>({"Bob\u00a0the Builder"}).result->playerId, bob.id);
 
-    EXPECT_FALSE(ann.Try(&BackendClient::UpdateUserData, KeyValues{{"GemAmount", "9000"}}));
+    EXPECT_FALSE(ann.Try<contract::UpdateUserData>({KeyValues{{"GemAmount", "9000"}}}));
     EXPECT_EQ(ann.Record("GemAmount"), "0");
     KeyValues eleven;
     for (char key = 'a'; key <= 'k'; ++key)
         eleven[{key}] = "1";
-    EXPECT_EQ(ann.Try(&BackendClient::UpdateUserData, eleven), InvalidRequest);
+    EXPECT_EQ(ann.Try<contract::UpdateUserData>({eleven}), InvalidRequest);
 }
 
 TEST_P(BackendTest, ASpendNeedsTheBalance) {
@@ -444,8 +451,7 @@ TEST_P(BackendTest, ASeasonPaysOnceAndByTheRankInTheStore) {
     bob.Call("AddGlobalPoint", {{"addAmount", 200}});
     bob.Call("AddGlobalPoint", {{"addAmount", 200}});
     EXPECT_EQ(idle.Call("AddGlobalPoint", {{"addAmount", -4}}), "0");
-    const auto board =
-        ann.Ask<LeaderboardResult>(&BackendClient::GetLeaderboard, "GlobalPoint", std::nullopt, 100).result;
+    const auto board = ann.Ask<contract::GetLeaderboard>({"GlobalPoint", std::nullopt, 100}).result;
     ASSERT_EQ(board->entries.size(), 2U);
     EXPECT_EQ(board->entries[0].playerId, bob.id);
     EXPECT_EQ(board->entries[0].statValue, 400);
@@ -454,7 +460,7 @@ TEST_P(BackendTest, ASeasonPaysOnceAndByTheRankInTheStore) {
     std::string levels;
     for (int upgrade = 0; upgrade < kGemPowerUpgrade; ++upgrade)
         levels += "0_";
-    EXPECT_FALSE(ann.Try(&BackendClient::UpdateUserData, KeyValues{{kSavedUpgradeLevels, levels + "3_"}}));
+    EXPECT_FALSE(ann.Try<contract::UpdateUserData>({KeyValues{{kSavedUpgradeLevels, levels + "3_"}}}));
     const Parameters claimFirst = {
         {"LastMonthRank", 0}, {"LeaderboardVersion", board->version + 1}, {"DestinyLevel", 1000}};
     EXPECT_EQ(ann.Call("ValidateMonthlyReward", claimFirst), "refused");
@@ -522,7 +528,7 @@ TEST_F(EmbeddedBackendTest, EveryChangeIsOnDiskBeforeItsAnswerAndTheLogStaysSmal
         KeyValues values;
         for (int key = 0; key < 10; ++key)
             values[std::to_string(key)] = kilobyte + std::to_string(save);
-        EXPECT_FALSE(ann.Try(&BackendClient::UpdateUserData, values));
+        EXPECT_FALSE(ann.Try<contract::UpdateUserData>({values}));
     }
     std::filesystem::path log = StoreFile();
     log += "-wal";
@@ -536,7 +542,7 @@ TEST_F(EmbeddedBackendTest, ADiskNearlyFullIsKeptForTheGamesSave) {
     EXPECT_EQ(ann.Call("ValidateGemPurchase", {{"cost", 0}}), "refused");
     EXPECT_EQ(ann.Record("GemAmount"), "0") << "reading goes on";
     ann.Embedded().Rules().keptFreeBytes = 0;
-    EXPECT_FALSE(ann.Try(&BackendClient::SetDisplayName, "Ann"));
+    EXPECT_FALSE(ann.Try<contract::SetDisplayName>({"Ann"}));
 }
 
 /// Names the folder of a small disk to a test that runs again on one.
@@ -577,21 +583,20 @@ TEST_F(EmbeddedBackendTest, OnANearlyFullDiskChangesWaitForRoomAndReadingGoesOn)
     const Parameters purchase{{"cost", 10}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "purchase"}};
     const KeyValues cloudCopy{{"Coins", "250"}};
     for (const auto& refused :
-         {ann.Ask<FunctionResult>(&BackendClient::CallFunction, "ValidateGemPurchase", purchase),
-          ann.Ask<FunctionResult>(
-              &BackendClient::CallFunction, "ClaimDailyReward",
-              Parameters{{"watchAd", true}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "daily"}})}) {
+         {ann.Ask<contract::CallFunction>({"ValidateGemPurchase", purchase}),
+          ann.Ask<contract::CallFunction>(
+              {"ClaimDailyReward",
+               Parameters{{"watchAd", true}, {"DestinyLevel", 0}, {std::string(kGrantKeyParameter), "daily"}}})}) {
         EXPECT_EQ(refused.error, StoreFailure);
         EXPECT_EQ(refused.status, BackendError::kStatusNoRoom);
     }
-    const Outcome<Done> copy = ann.Ask<Done>(&BackendClient::UpdateUserData, cloudCopy);
+    const Outcome<Done> copy = ann.Ask<contract::UpdateUserData>({cloudCopy});
     EXPECT_EQ(copy.status, BackendError::kStatusNoRoom);
     EXPECT_EQ(ann.Record("GemAmount"), "100") << "reading goes on";
 
     std::filesystem::remove(folder / "filler");
-    EXPECT_FALSE(ann.Try(&BackendClient::UpdateUserData, cloudCopy));
-    EXPECT_EQ(*ann.Ask<FunctionResult>(&BackendClient::CallFunction, "ValidateGemPurchase", purchase).result->value,
-              "True")
+    EXPECT_FALSE(ann.Try<contract::UpdateUserData>({cloudCopy}));
+    EXPECT_EQ(*ann.Ask<contract::CallFunction>({"ValidateGemPurchase", purchase}).result->value, "True")
         << "the same purchase, once there is room";
     EXPECT_EQ(ann.Record("GemAmount"), "90");
 }
@@ -603,8 +608,8 @@ TEST_P(BackendTest, ANewAccountStartsOnlyFromGemsThatTheBackendVouchedFor) {
     ASSERT_THAT(voucher, testing::StartsWith("v2." + ann.id + "."));
     ASSERT_THAT(voucher, HasSubstr(".350."));
     Client bob = Join("tablet");
-    const auto others = bob.Ask<UserDataResult>(&BackendClient::GetUserData, EUserData::ReadOnly, ann.id,
-                                                Strings{"GemVoucher", "GemAmount"});
+    const auto others =
+        bob.Ask<contract::GetUserData>({EUserData::ReadOnly, ann.id, Strings{"GemVoucher", "GemAmount"}});
     EXPECT_EQ(others.result->data, (KeyValues{{"GemAmount", "350"}})) << "only its owner reads a voucher";
     EXPECT_EQ(bob.Record("GemAmount"), "0");
     EXPECT_EQ(bob.Call("StartFromSave", {{"voucher", voucher}}), "refused") << "bob's record has been read";
@@ -666,7 +671,8 @@ TEST_F(EmbeddedBackendTest, AnExpiredLoginIsRenewedOnceForTheSamePlayerWithoutTh
     WallClock::Skip(ann.Embedded().Rules().ticketDays * kDay);
     int answers = 0;
     for (int call = 0; call < 2; ++call)
-        ann.backend->CallFunction("GetServerTimeNow", {}, {[&](auto result) { answers += result ? 1 : 0; }, {}});
+        ann.backend->Call<contract::CallFunction>({"GetServerTimeNow", {}},
+                                                  {[&](auto result) { answers += result ? 1 : 0; }, {}});
     for (int frame = 0; frame < 10; ++frame)
         m_Engine.Step(0);
     EXPECT_EQ(answers, 2);
@@ -677,34 +683,31 @@ TEST_F(EmbeddedBackendTest, AnExpiredLoginIsRenewedOnceForTheSamePlayerWithoutTh
     bob.Embedded().Rules().deletionGraceDays = 0;
     bob.Call("MarkDeletion", {{"cancelDelete", false}});
     EXPECT_FALSE(Connect().LogIn("watch")) << "which erases the accounts whose grace is over";
-    EXPECT_EQ(bob.Ask<FunctionResult>(&BackendClient::CallFunction, "GetServerTimeNow", Parameters{}).error,
-              NotLoggedIn);
+    EXPECT_EQ(bob.Ask<contract::CallFunction>({"GetServerTimeNow", Parameters{}}).error, NotLoggedIn);
     EXPECT_EQ(Connect().LogIn("tablet", false), NotFound);
 
     requests.clear();
     ann.backend->ForgetCredentials();
-    EXPECT_EQ(ann.Ask<FunctionResult>(&BackendClient::CallFunction, "GetServerTimeNow", Parameters{}).error,
-              NotLoggedIn);
+    EXPECT_EQ(ann.Ask<contract::CallFunction>({"GetServerTimeNow", Parameters{}}).error, NotLoggedIn);
     EXPECT_THAT(requests, ElementsAre("GetServerTimeNow")) << "nobody to log in again";
 }
 
 TEST_P(BackendTest, OnlyMembersChangeASharedGroup) {
     Client ann = Join("phone"), bob = Join("tablet");
-    EXPECT_EQ(bob.Ask<CreateSharedGroupResult>(&BackendClient::CreateSharedGroup, ann.id).error, NotAllowed);
-    ann.Ask<CreateSharedGroupResult>(&BackendClient::CreateSharedGroup, ann.id);
+    EXPECT_EQ(bob.Ask<contract::CreateSharedGroup>({ann.id}).error, NotAllowed);
+    ann.Ask<contract::CreateSharedGroup>({ann.id});
     const KeyValues motto = {{"motto", "Foil first"}};
-    EXPECT_EQ(bob.Try(&BackendClient::UpdateSharedGroupData, ann.id, motto), NotAllowed);
+    EXPECT_EQ(bob.Try<contract::UpdateSharedGroupData>({ann.id, motto}), NotAllowed);
     EXPECT_EQ(bob.Run("AddSharedGroupMembersServer", {{"groupIDAdd", ann.id}, {"playfabIDsAdd", Strings{bob.id}}}),
               NotAllowed);
     EXPECT_EQ(bob.Run("AddFriendServerCall", {{"requesterPlayfabID", ann.id}, {"friendPlayfabID", bob.id}}),
               NotAllowed);
 
-    EXPECT_EQ(ann.Try(&BackendClient::AddSharedGroupMembers, ann.id, Strings{bob.id, "nobody"}), NotFound);
-    EXPECT_EQ(bob.Try(&BackendClient::UpdateSharedGroupData, ann.id, motto), NotAllowed)
-        << "that request was undone whole";
-    EXPECT_FALSE(ann.Try(&BackendClient::AddSharedGroupMembers, ann.id, Strings{bob.id}));
-    EXPECT_FALSE(bob.Try(&BackendClient::UpdateSharedGroupData, ann.id, motto));
-    const auto group = ann.Ask<SharedGroupDataResult>(&BackendClient::GetSharedGroupData, ann.id).result;
+    EXPECT_EQ(ann.Try<contract::AddSharedGroupMembers>({ann.id, Strings{bob.id, "nobody"}}), NotFound);
+    EXPECT_EQ(bob.Try<contract::UpdateSharedGroupData>({ann.id, motto}), NotAllowed) << "that request was undone whole";
+    EXPECT_FALSE(ann.Try<contract::AddSharedGroupMembers>({ann.id, Strings{bob.id}}));
+    EXPECT_FALSE(bob.Try<contract::UpdateSharedGroupData>({ann.id, motto}));
+    const auto group = ann.Ask<contract::GetSharedGroupData>({ann.id}).result;
     EXPECT_EQ(group->data, motto);
     EXPECT_THAT(group->members, ElementsAre(ann.id, bob.id));
 }
@@ -712,7 +715,7 @@ TEST_P(BackendTest, OnlyMembersChangeASharedGroup) {
 TEST_P(BackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
     using enum EGuildAction;
     Client ann = Join("phone"), bob = Join("tablet");
-    const EntityKey guild{ann.Ask<GuildInfo>(&BackendClient::CreateGuild, "Traders").result->id, "group"};
+    const EntityKey guild{ann.Ask<contract::CreateGuild>({"Traders"}).result->id, "group"};
     struct Step {
         Client& caller;
         EGuildAction action;
@@ -734,13 +737,13 @@ TEST_P(BackendTest, OnlyItsAdminDecidesWhoIsInAGuild) {
         {bob, AcceptInvitation, bob, true},
     };
     for (const Step& step : steps) {
-        const auto error = step.caller.Try(&BackendClient::ChangeGuild, step.action, guild, EntityKey{step.member.id});
+        const auto error = step.caller.Try<contract::ChangeGuild>({step.action, guild, EntityKey{step.member.id}});
         EXPECT_EQ(!error, step.isAllowed) << "step " << &step - steps;
     }
-    EXPECT_EQ(bob.Ask<GuildListResult>(&BackendClient::ListGuilds).result->guilds.size(), 1U);
-    EXPECT_EQ(bob.Try(&BackendClient::DeleteGuild, guild), NotAllowed);
-    EXPECT_FALSE(ann.Try(&BackendClient::DeleteGuild, guild));
-    EXPECT_TRUE(bob.Ask<GuildListResult>(&BackendClient::ListGuilds).result->guilds.empty());
+    EXPECT_EQ(bob.Ask<contract::ListGuilds>({}).result->guilds.size(), 1U);
+    EXPECT_EQ(bob.Try<contract::DeleteGuild>({guild}), NotAllowed);
+    EXPECT_FALSE(ann.Try<contract::DeleteGuild>({guild}));
+    EXPECT_TRUE(bob.Ask<contract::ListGuilds>({}).result->guilds.empty());
 }
 
 TEST_F(EmbeddedBackendTest, ALockedStoreFailsRequestsUntilItIsFree) {
@@ -750,11 +753,11 @@ TEST_F(EmbeddedBackendTest, ALockedStoreFailsRequestsUntilItIsFree) {
     {
         server::SqliteStore other(StoreFile());
         const server::Transaction lock(other);
-        EXPECT_EQ(ann.Try(&BackendClient::SetDisplayName, "Ann"), StoreFailure);
+        EXPECT_EQ(ann.Try<contract::SetDisplayName>({"Ann"}), StoreFailure);
         EXPECT_THAT(log, HasSubstr(StoreFile().string()));
         EXPECT_THAT(log, HasSubstr("locked"));
     }
-    EXPECT_FALSE(ann.Try(&BackendClient::SetDisplayName, "Ann"));
+    EXPECT_FALSE(ann.Try<contract::SetDisplayName>({"Ann"}));
     EXPECT_EQ(ann.Embedded().LocalStore(), ELocalStore::Sound) << "a lock is no damage";
 }
 
@@ -863,7 +866,7 @@ TEST_F(EmbeddedBackendTest, APathThatIsNoFileIsLeftAloneAndNothingIsServed) {
 // ---- The ledger of grants
 
 std::optional<EBackendError> Refusal(Client& client, const std::string& name, const Parameters& parameters) {
-    return client.Ask<FunctionResult>(&BackendClient::CallFunction, name, parameters).error;
+    return client.Ask<contract::CallFunction>({name, parameters}).error;
 }
 
 std::vector<GrantRecord> Unacknowledged(Client& client) {

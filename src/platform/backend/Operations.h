@@ -1,13 +1,16 @@
 // Every call that the game makes of its backend, declared once for both sides: its name, its parameters, its result,
-// whether it needs a login ticket, and whether it is a read that may be sent again. `Operations` lists them all.
+// whether it needs a login ticket, and whether it is a read that may be sent again. `Operations` lists them all: the
+// game sends each through BackendClient::Call, and the backend finds each one's rule by the list. The cloud functions
+// that CallFunction runs are declared in Deals.h.
 //
 // A change to a parameter or a result that an older game would misread is a new contract version (Wire.h).
 #pragma once
 
-#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendRecords.h"
 
 #include <cstdint>
 #include <string_view>
+#include <variant>
 
 namespace ff::contract {
 
@@ -57,6 +60,8 @@ struct Login : Change {
     using Result = TicketedLogin;
 };
 
+/// Every call that changes what the backend holds for the player is refused with LeaseLost unless this device holds
+/// the lease; a login takes it when no other device does.
 struct Lease : Change {
     static constexpr bool kNeedsLease = false;
     static constexpr std::string_view kName = "Lease";
@@ -66,6 +71,7 @@ struct Lease : Change {
     using Result = PlayLease;
 };
 
+/// With `force`, takes the identity away from the account that has it.
 struct Link : Change {
     static constexpr bool kNeedsLease = false;
     static constexpr std::string_view kName = "Link";
@@ -108,6 +114,7 @@ struct SetDisplayName : Change {
     using Result = Done;
 };
 
+/// Keys without a value are left out of the result.
 struct GetUserData : Read {
     static constexpr std::string_view kName = "GetUserData";
     struct Params {
@@ -126,12 +133,15 @@ struct UpdateUserData : Change {
     using Result = Done;
 };
 
+/// Refused with StaleCloudCopy when the upload was made from an older version than the newest, and with LeaseLost when
+/// another device holds the play lease.
 struct SaveCloudCopy : Change {
     static constexpr std::string_view kName = "SaveCloudCopy";
     using Params = CloudUpload;
     using Result = CloudCopy;
 };
 
+/// The shop kept aside becomes the cloud copy, and the cloud copy is kept aside in its place.
 struct SwapCloudCopy : Change {
     static constexpr std::string_view kName = "SwapCloudCopy";
     struct Params {};
@@ -146,6 +156,7 @@ struct RemoveUserData : Change {
     using Result = Done;
 };
 
+/// Runs a cloud function of Deals.h.
 struct CallFunction : Change {
     static constexpr std::string_view kName = "CallFunction";
     struct Params {
@@ -155,6 +166,7 @@ struct CallFunction : Change {
     using Result = FunctionResult;
 };
 
+/// Scripts are the older kind of server code. They have names of their own and answer with log lines too.
 struct RunScript : Change {
     static constexpr std::string_view kName = "RunScript";
     struct Params {
@@ -164,6 +176,7 @@ struct RunScript : Change {
     using Result = FunctionResult;
 };
 
+/// The top of a board.
 struct GetLeaderboard : Read {
     static constexpr std::string_view kName = "GetLeaderboard";
     struct Params {
@@ -237,6 +250,7 @@ struct RemoveSharedGroupMembers : Change {
     using Result = Done;
 };
 
+/// The values are public: any player may read them.
 struct UpdateSharedGroupData : Change {
     static constexpr std::string_view kName = "UpdateSharedGroupData";
     struct Params {
@@ -293,6 +307,10 @@ struct OperationList {
     static void ForEach(Visitor&& visit) {
         (visit.template operator()<Ops>(), ...);
     }
+
+    /// One of `Of<Op>`, for any of the operations.
+    template <template <class> class Of>
+    using Variant = std::variant<Of<Ops>...>;
 };
 
 using Operations =
@@ -301,5 +319,14 @@ using Operations =
                   GetTitleNews, GetPlayerTags, GetFriends, RemoveFriend, SetFriendTags, CreateSharedGroup,
                   AddSharedGroupMembers, RemoveSharedGroupMembers, UpdateSharedGroupData, GetSharedGroupData,
                   ListGuilds, CreateGuild, DeleteGuild, ChangeGuild>;
+
+/// A call of an operation as the game hands it to its backend: what it sends, and what hears the answer.
+template <class Op>
+struct Call {
+    typename Op::Params params;
+    Reply<typename Op::Result> reply;
+};
+
+using AnyCall = Operations::Variant<Call>;
 
 } // namespace ff::contract
