@@ -2,7 +2,8 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { pageContract, serve } from "../../tools/web/site.mjs";
-import { ask, forget, frames, kill, launch, newProfile, open, quit, reload, setHidden, untilSaved } from "../../tools/web/phone.mjs";
+import { ask, close, forget, frames, kill, launch, newProfile, open, quit, reload, setHidden, until, untilSaved }
+  from "../../tools/web/phone.mjs";
 
 let site;
 before(async () => { site = await serve(); });
@@ -31,7 +32,7 @@ async function lastLook(shop, checks) {
     await checks();
     assert.deepEqual(shop.phone.problems, []);
   } finally {
-    await shop.browser.close();
+    await close(shop.browser);
   }
 }
 
@@ -82,7 +83,7 @@ describe("the page", { timeout: 600_000 }, () => {
       assert.notDeepEqual(cannotDraw.de, cannotDraw.en, "the catalogues' words, not English's");
       assert.ok(cannotDraw.en[0].includes("WebGL 2"));
     } finally {
-      await browser.close();
+      await close(browser);
     }
   });
 
@@ -224,8 +225,7 @@ describe("the page", { timeout: 600_000 }, () => {
       await ask(shop.phone, "away 3600");
       assert.equal(await isReported(), false, "reported while the page is still hidden");
       await setHidden(shop.phone, false);
-      await frames(shop.phone, 10);
-      assert.equal(await isReported(), true, "reported once the page is shown");
+      await until(shop.phone, "the report once the page is shown", isReported);
       const after = await coins();
       assert.ok(after.notation > before.notation || (after.notation === before.notation && after.value > before.value),
                 `earned nothing: ${JSON.stringify(before)} → ${JSON.stringify(after)}`);
