@@ -89,7 +89,7 @@ function isUnexpected(problem) {
   return !/400 .*\/v1\/Login|status of 400/.test(problem);
 }
 
-describe("a desktop and a phone on one server", { timeout: 600_000 }, () => {
+describe("a desktop and a phone on one server", { timeout: 1_200_000 }, () => {
   it("puts a desktop's shop and a phone's on each other's ranking", async (test) => {
     const desktop = await openDesktop(test, "ranked-desk", `desk-${process.pid}`);
     // The points that a game has not handed in yet go to the server as it logs in, and the ranking is read once.

@@ -33,6 +33,8 @@ async function smallDisk(test) {
                                    'mkdir -p "$0" && mount -t tmpfs -o size=$1 ff-disk "$0" && echo mounted && ' +
                                    "exec sleep 100000", mountPoint, kDiskSize],
                        { stdio: ["ignore", "pipe", "pipe"] });
+  const leave = () => holder.kill("SIGKILL");
+  process.once("exit", leave);
   const log = [];
   holder.stderr.on("data", (bytes) => log.push(String(bytes)));
   await new Promise((done, fail) => {
@@ -43,7 +45,8 @@ async function smallDisk(test) {
   // The browsers on the disk, which a failed test may have left open, go first.
   test.after(async () => {
     await forget(profile);
-    holder.kill("SIGKILL");
+    leave();
+    process.off("exit", leave);
     await rm(folder, { recursive: true, force: true });
   });
   const inside = (script) => execFileSync("nsenter", ["--target", String(holder.pid), "--mount", "sh", "-c", script,

@@ -226,9 +226,12 @@ describe("the page", { timeout: 600_000 }, () => {
       assert.equal(await isReported(), false, "reported while the page is still hidden");
       await setHidden(shop.phone, false);
       await until(shop.phone, "the report once the page is shown", isReported);
-      const after = await coins();
-      assert.ok(after.notation > before.notation || (after.notation === before.notation && after.value > before.value),
-                `earned nothing: ${JSON.stringify(before)} → ${JSON.stringify(after)}`);
+      // The earnings come to the purse in the frames after the report.
+      let after;
+      await until(shop.phone, "the earnings", async () => {
+        after = await coins();
+        return after.notation > before.notation || (after.notation === before.notation && after.value > before.value);
+      }).catch((error) => assert.fail(`${error.message}: ${JSON.stringify(before)} → ${JSON.stringify(after)}`));
     });
   });
 });

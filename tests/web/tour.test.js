@@ -115,7 +115,7 @@ async function tour(screen) {
 }
 
 // The two screens take a browser each, at the same time.
-describe("the tour", { timeout: 1_800_000, concurrency: 2 }, () => {
+describe("the tour", { timeout: 1_200_000, concurrency: 2 }, () => {
   it("knows the game's languages", () => assert.equal(kLanguages.length, 15));
 
   for (const [shape, screen] of [["phone", kPhone], ["tablet", kTablet]])
