@@ -75,6 +75,11 @@ export async function launch(profile, args = [], executable = kChromium) {
 /// (the renderers, the GPU's, the network's) share. One that has ended and not yet been reaped runs no more.
 function helpersOf(browser) {
   const group = browser.process().pid;
+  try {
+    process.kill(-group, 0);
+  } catch {
+    return [];
+  }
   return readdirSync("/proc").filter((entry) => {
     try {
       const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
