@@ -26,13 +26,15 @@ web-build: web-packages
 	cmake --preset web --log-level=WARNING
 	cmake --build --preset web
 
-# The page that web-build made, played in headless Chromium: a file at a time, as each starts its own browsers, and a
-# line for each test.
+# The page that web-build made, played in headless Chromium, with a line for each test. Each file starts browsers and
+# servers of its own, on ports and folders of its own, so that as many files run at once as there are cores;
+# BROWSER_JOBS= says how many. A file ends once its tests have, whatever they left open.
 # nodejs from other sources than Debian brings its own npm, and conflicts with Debian's.
+BROWSER_JOBS ?= $(shell nproc)
 define BROWSER_TESTS
 	@command -v npm >/dev/null || tools/install-packages.sh npm
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	cd tests/web && node --test --test-concurrency=1 --test-reporter=spec
+	cd tests/web && node --test --test-concurrency=$(BROWSER_JOBS) --test-force-exit --test-reporter=spec
 endef
 
 web-test: web-build ## The page played in headless Chromium as a phone: touch, saves, installing, the tour

@@ -7,9 +7,11 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startDesktop, startServer } from "../../tools/web/backend.mjs";
-import { ask, forget, frames, launch, newProfile, open, reload } from "../../tools/web/phone.mjs";
+import { ask, forget, has, launch, newProfile, open, reload, tapWhenSteady, until, untilShop }
+  from "../../tools/web/phone.mjs";
 
-const kWaitSeconds = 120;
+/// Long enough for the server's answers, and the page's frames, on a machine that is busy many times over.
+const kWaitSeconds = 300;
 
 let folder;
 let server;
@@ -37,42 +39,22 @@ async function openDesktop(test, name, player) {
 async function openPhone(test, player) {
   const profile = await newProfile();
   const browser = await launch(profile);
-  test.after(async () => {
-    await browser.close();
-    await forget(profile);
-  });
+  test.after(() => forget(profile));
   const phone = await open(browser, `${server.url}?profile=${encodeURIComponent(player)}`);
   await ask(phone, "skip-tutorial");
   await untilShop(phone);
   return phone;
 }
 
-/// Lets the page run until `check` gives something.
-async function until(phone, what, check) {
+/// Lets the desktop play on until `check` gives something, and gives that.
+async function untilOn(desktop, what, check) {
   for (const end = Date.now() + kWaitSeconds * 1000; ;) {
     const value = await check();
     if (value)
       return value;
     if (Date.now() > end)
-      throw new Error(`${what} did not come in ${kWaitSeconds} s`);
-    await frames(phone, 10);
-  }
-}
-
-async function untilShop(phone) {
-  let ui;
-  try {
-    await until(phone, "the shop", async () => {
-      ui = await ask(phone, "ui");
-      // The report of the time away, which a page that loaded slowly may show, closes as the player closes it.
-      const report = ui.controls.find(({ path }) => path.includes("AwayReport/"));
-      if (report)
-        await ask(phone, `tap ${report.path}`);
-      return !report && has(ui, "Hud/BottomBar/Shop");
-    });
-  } catch (error) {
-    error.message += `: ${ui?.texts.map(({ text }) => text).join(" | ")}`;
-    throw error;
+      throw new Error(`${what} did not come on the desktop in ${kWaitSeconds} s`);
+    await desktop.ask("wait 0.25");
   }
 }
 
@@ -82,18 +64,20 @@ const kPassword = "keeper-secret";
 
 /// Signs in to the game services, as the player does to keep a shop across devices: through the settings to the
 /// profile's sign-in, where the first device chooses the password (`answer` "NewProfile")
-/// and the next types it ("SignIn"). `ask` sends one line to the game.
-async function signIn(ask, answer) {
-  await ask("tap Hud/Top/Bar/Settings");
-  await ask(`tap ${kSettings}GameServices`);
-  await ask("tap Prompts/Settings/Link/Frame/Body/Confirm");
-  await ask(`tap ${kProfileDialog}Password`);
-  await ask(`type ${kPassword}`);
-  await ask(`tap ${kProfileDialog}${answer}`);
+/// and the next types it ("SignIn"). `askOf` sends one line to the game, and `until(what, check)` lets it play until
+/// `check` gives something: each control is touched once it stands still, as a player waits for a prompt to open.
+async function signIn(askOf, until, answer) {
+  for (const control of ["Hud/Top/Bar/Settings", `${kSettings}GameServices`, "Prompts/Settings/Link/Frame/Body/Confirm",
+                         `${kProfileDialog}Password`])
+    await tapWhenSteady(askOf, until, control);
+  await askOf(`type ${kPassword}`);
+  await tapWhenSteady(askOf, until, `${kProfileDialog}${answer}`);
+  await until("the end of the sign-in", async () => !has(await askOf("ui"), `${kProfileDialog}${answer}`));
 }
 
-function has(ui, ending) {
-  return ui.controls.some(({ path }) => path === ending || path.endsWith("/" + ending));
+/// Whether the server has taken the points that the game kept for it.
+function areHandedIn({ state }) {
+  return state.m_GlobalPointCached === 0;
 }
 
 function shows(ui, text) {
@@ -105,26 +89,26 @@ function isUnexpected(problem) {
   return !/400 .*\/v1\/Login|status of 400/.test(problem);
 }
 
-describe("a desktop and a phone on one server", { timeout: 600_000 }, () => {
+describe("a desktop and a phone on one server", { timeout: 1_200_000 }, () => {
   it("puts a desktop's shop and a phone's on each other's ranking", async (test) => {
     const desktop = await openDesktop(test, "ranked-desk", `desk-${process.pid}`);
+    // The points that a game has not handed in yet go to the server as it logs in, and the ranking is read once.
     await desktop.ask("set m_GlobalPointCached 700");
     await desktop.ask("reload");
     await desktop.ask("boot");
-    await desktop.ask("wait 2");
+    await untilOn(desktop, "the desktop's points on the server", async () => areHandedIn(await desktop.ask("state")));
 
     const phone = await openPhone(test, `phone-${process.pid}`);
     await ask(phone, "set m_HasRatedGame true");
     await ask(phone, "set m_GlobalPointCached 900");
     await ask(phone, "reload");
     await untilShop(phone);
-    await frames(phone, 60);
+    await until(phone, "the phone's points on the server", async () => areHandedIn(await ask(phone, "state")));
     await ask(phone, "tap Features/Leaderboard");
     await until(phone, "the desktop's points", async () => shows(await ask(phone, "ui"), "700 pts"));
 
     await desktop.ask("tap Features/Leaderboard");
-    await desktop.ask("wait 1");
-    assert.ok(shows(await desktop.ask("ui"), "900 pts"), "the phone's points on the desktop");
+    await untilOn(desktop, "the phone's points", async () => shows(await desktop.ask("ui"), "900 pts"));
     assert.deepEqual(phone.problems.filter(isUnexpected), []);
   });
 
@@ -132,20 +116,14 @@ describe("a desktop and a phone on one server", { timeout: 600_000 }, () => {
     const player = `keeper-${process.pid}`;
     const desktop = await openDesktop(test, "kept-desk", player);
     await desktop.ask("set m_FamePoint 4321");
-    await signIn(async (line) => {
-      await desktop.ask(line);
-      await desktop.ask("wait 1");
-    }, "NewProfile");
+    await signIn((line) => desktop.ask(line), (what, check) => untilOn(desktop, what, check), "NewProfile");
     await desktop.ask("wait 3");
     await desktop.quit();
 
     // The phone begins a shop of its own, then signs in: the game starts again on the desktop's account, restores
     // its cloud copy, and asks whether this phone should belong to that account from now on.
     const phone = await openPhone(test, player);
-    await signIn(async (line) => {
-      await ask(phone, line);
-      await frames(phone, 30);
-    }, "SignIn");
+    await signIn((line) => ask(phone, line), (what, check) => until(phone, what, check), "SignIn");
     await until(phone, "the question of moving the phone", async () => {
       const ui = await ask(phone, "ui");
       // The desktop quit moments ago, and the server keeps its shop for it a while: the player plays here.
@@ -163,11 +141,16 @@ describe("a desktop and a phone on one server", { timeout: 600_000 }, () => {
     assert.equal((await ask(phone, "state")).state.m_FamePoint, 4321, "the desktop's fame on the phone");
     assert.ok(shows(await ask(phone, "ui"), "4321"));
 
-    // Moved, the phone is the account's own: a new launch neither asks again nor loses the shop.
+    // Moved, the phone is the account's own: a new launch neither asks again nor loses the shop. A question would
+    // come with the login's answer, before the points that wait for it are handed in.
+    await ask(phone, "set m_GlobalPointCached 5");
     await reload(phone);
     await untilShop(phone);
-    await frames(phone, 120);
-    const ui = await ask(phone, "ui");
+    const ui = await until(phone, "the login after the move", async () => {
+      const seen = await ask(phone, "ui");
+      const isAsked = has(seen, "DevicePrompt/Frame/Body/Move") || has(seen, `${kProfileDialog}Password`);
+      return (isAsked || areHandedIn(await ask(phone, "state"))) && seen;
+    });
     assert.ok(!has(ui, "DevicePrompt/Frame/Body/Move"), "asked again after moving");
     assert.ok(!has(ui, `${kProfileDialog}Password`), "asked for the profile's password again on the same phone");
     assert.equal((await ask(phone, "state")).state.m_FamePoint, 4321);

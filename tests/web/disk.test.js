@@ -8,7 +8,8 @@ import { chmod, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serve } from "../../tools/web/site.mjs";
-import { ask, frames, kChromium, launch, open, quit, setHidden, untilSaved } from "../../tools/web/phone.mjs";
+import { ask, forget, frames, kChromium, launch, open, quit, setHidden, until, untilSaved }
+  from "../../tools/web/phone.mjs";
 
 const kDiskSize = "60m";
 /// What is left free each time the disk is filled: the browser frees some of its caches as it runs short.
@@ -32,16 +33,21 @@ async function smallDisk(test) {
                                    'mkdir -p "$0" && mount -t tmpfs -o size=$1 ff-disk "$0" && echo mounted && ' +
                                    "exec sleep 100000", mountPoint, kDiskSize],
                        { stdio: ["ignore", "pipe", "pipe"] });
+  const leave = () => holder.kill("SIGKILL");
+  process.once("exit", leave);
   const log = [];
   holder.stderr.on("data", (bytes) => log.push(String(bytes)));
   await new Promise((done, fail) => {
     holder.stdout.once("data", done);
     holder.once("exit", (code) => fail(new Error(`the small disk could not be mounted (${code}): ${log.join("")}`)));
   });
-  // A browser that a failed test left open may still write in the folder as it closes.
+  const profile = join(mountPoint, "profile");
+  // The browsers on the disk, which a failed test may have left open, go first.
   test.after(async () => {
-    holder.kill("SIGKILL");
-    await rm(folder, { recursive: true, force: true, maxRetries: 10 });
+    await forget(profile);
+    leave();
+    process.off("exit", leave);
+    await rm(folder, { recursive: true, force: true });
   });
   const inside = (script) => execFileSync("nsenter", ["--target", String(holder.pid), "--mount", "sh", "-c", script,
                                                       mountPoint], { encoding: "utf8" });
@@ -50,7 +56,7 @@ async function smallDisk(test) {
   await chmod(executable, 0o755);
   let fillings = 0;
   return {
-    profile: join(mountPoint, "profile"),
+    profile,
     executable,
     fill: () => {
       const filling = `"$0/filling-${++fillings}"`;
@@ -83,7 +89,6 @@ describe("the page on a full disk", { timeout: 600_000 }, () => {
   }, async (test) => {
     const disk = await smallDisk(test);
     const browser = await launch(disk.profile, [], disk.executable);
-    test.after(() => browser.close().catch(() => {}));
     const phone = await open(browser, site.url);
     await ask(phone, "skip-tutorial");
     await ask(phone, "boot");
@@ -100,7 +105,7 @@ describe("the page on a full disk", { timeout: 600_000 }, () => {
       await ask(phone, `set m_PackOpenCount ${1000 + round}`);
       await hideAndShow(phone);
     }
-    assert.match((await banner(phone)).join(), /could not be saved/);
+    await until(phone, "the banner", async () => /could not be saved/.test((await banner(phone)).join()));
 
     // The player makes room, and closes the browser before opening the page again. Once a write of its own has
     // failed in the site's database, the browser may find it damaged and throw it away whole, as it does here now and
@@ -109,7 +114,6 @@ describe("the page on a full disk", { timeout: 600_000 }, () => {
     await quit(browser);
     disk.loseDatabases();
     const again = await launch(disk.profile, [], disk.executable);
-    test.after(() => again.close().catch(() => {}));
     const reopened = await open(again, site.url);
     const kept = await state(reopened);
     assert.ok(kept.m_HasFinishedTutorial, "a new game, with the guide again");

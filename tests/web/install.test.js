@@ -13,7 +13,6 @@ before(async () => {
   await phone.page.evaluate(() => navigator.serviceWorker.ready);
 });
 after(async () => {
-  await browser.close();
   await forget(profile);
   await site.close();
 });

@@ -6,7 +6,7 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startServer } from "../../tools/web/backend.mjs";
-import { ask, forget, frames, launch, newProfile, open, setHidden, untilSaved, whenRunning }
+import { ask, forget, frames, has, launch, newProfile, open, setHidden, untilSaved, untilShop, whenRunning }
   from "../../tools/web/phone.mjs";
 
 /// Game seconds that the page may take to open the shop without its server: a desktop restarts twice, ten seconds
@@ -25,21 +25,6 @@ after(async () => {
   await rm(folder, { recursive: true, force: true });
 });
 
-function has(ui, ending) {
-  return ui.controls.some(({ path }) => path === ending || path.endsWith("/" + ending));
-}
-
-/// Lets the page run on real frames until `check` gives something: the server's answers come between them.
-async function until(phone, what, check) {
-  for (let tries = 0; ; ++tries) {
-    const value = await check();
-    if (value)
-      return value;
-    assert.ok(tries < 2000, `${what} did not come`);
-    await frames(phone, 10);
-  }
-}
-
 /// The server's answers that can't come while it is down, and a new device's first login.
 function isUnexpected(problem) {
   return !/ERR_CONNECTION_REFUSED|ERR_FAILED|400 .*\/v1\/Login|status of 400/.test(problem);
@@ -49,19 +34,10 @@ describe("the page while its server is down", { timeout: 600_000 }, () => {
   it("opens the player's shop offline as soon as a desktop does", async (test) => {
     const profile = await newProfile();
     const browser = await launch(profile);
-    test.after(async () => {
-      await browser.close();
-      await forget(profile);
-    });
+    test.after(() => forget(profile));
     const phone = await open(browser, server.url);
     await ask(phone, "skip-tutorial");
-    await until(phone, "the shop", async () => {
-      const ui = await ask(phone, "ui");
-      const report = ui.controls.find(({ path }) => path.includes("AwayReport/"));
-      if (report)
-        await ask(phone, `tap ${report.path}`);
-      return !report && has(ui, "Hud/BottomBar/Shop");
-    });
+    await untilShop(phone);
     await ask(phone, "set m_PackOpenCount 2468");
     const at = await phone.page.evaluate(() => Date.now());
     await setHidden(phone, true);

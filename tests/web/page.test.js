@@ -2,7 +2,8 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { pageContract, serve } from "../../tools/web/site.mjs";
-import { ask, forget, frames, kill, launch, newProfile, open, quit, reload, setHidden, untilSaved } from "../../tools/web/phone.mjs";
+import { ask, close, forget, frames, kill, launch, newProfile, open, quit, reload, setHidden, until, untilSaved }
+  from "../../tools/web/phone.mjs";
 
 let site;
 before(async () => { site = await serve(); });
@@ -31,7 +32,7 @@ async function lastLook(shop, checks) {
     await checks();
     assert.deepEqual(shop.phone.problems, []);
   } finally {
-    await shop.browser.close();
+    await close(shop.browser);
   }
 }
 
@@ -82,7 +83,7 @@ describe("the page", { timeout: 600_000 }, () => {
       assert.notDeepEqual(cannotDraw.de, cannotDraw.en, "the catalogues' words, not English's");
       assert.ok(cannotDraw.en[0].includes("WebGL 2"));
     } finally {
-      await browser.close();
+      await close(browser);
     }
   });
 
@@ -216,19 +217,33 @@ describe("the page", { timeout: 600_000 }, () => {
   it("reports what the shop earned while the page was hidden, when it is shown again", async (test) => {
     const shop = await newShop(test, "arrange middle");
     await lastLook(shop, async () => {
-      const coins = async () => (await ask(shop.phone, "state")).state.m_CoinValue;
-      const isReported = async () =>
-        (await ask(shop.phone, "ui")).controls.some(({ path }) => path.includes("/AwayReport/"));
+      // Coins are a mantissa times 1000 to the power of their notation; the report writes them as "$1.8B".
+      const coins = async () => {
+        const { value, notation } = (await ask(shop.phone, "state")).state.m_CoinValue;
+        return value * 1000 ** notation;
+      };
+      const report = async () => (await ask(shop.phone, "ui")).texts.filter(({ path }) => path.includes("/AwayReport/"));
       const before = await coins();
       await setHidden(shop.phone, true);
       await ask(shop.phone, "away 3600");
-      assert.equal(await isReported(), false, "reported while the page is still hidden");
+      assert.deepEqual(await report(), [], "reported while the page is still hidden");
       await setHidden(shop.phone, false);
-      await frames(shop.phone, 10);
-      assert.equal(await isReported(), true, "reported once the page is shown");
-      const after = await coins();
-      assert.ok(after.notation > before.notation || (after.notation === before.notation && after.value > before.value),
-                `earned nothing: ${JSON.stringify(before)} → ${JSON.stringify(after)}`);
+      const amount = (text) => {
+        const [, mantissa, letter] = /^\$([\d.]+)([KMBT]?)$/.exec(text) ?? assert.fail(`the earnings: ${text}`);
+        return Number(mantissa) * 1000 ** ["", "K", "M", "B", "T"].indexOf(letter);
+      };
+      // An hour's earnings, which the report may count up to.
+      const earned = await until(shop.phone, "the report's earnings once the page is shown", async () => {
+        const text = (await report()).find(({ path }) => path.endsWith("Earning/Value"))?.text;
+        return text && amount(text) > 0 && text;
+      });
+      const reported = amount(earned);
+      // The earnings come to the purse in the frames after the report: all of them, rounded as the report shows them.
+      let after;
+      await until(shop.phone, "the earnings in the purse", async () => {
+        after = await coins();
+        return after >= before + reported * 0.95;
+      }).catch((error) => assert.fail(`${error.message}: ${before} + ${earned} → ${after}`));
     });
   });
 });

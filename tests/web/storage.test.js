@@ -3,8 +3,8 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { pageContract, serve } from "../../tools/web/site.mjs";
-import { ask, forget, frames, kill, kPhone, launch, newProfile, open, setHidden, untilSaved, whenRunning }
-  from "../../tools/web/phone.mjs";
+import { ask, forget, frames, isSaved, kill, kPhone, launch, newProfile, open, setHidden, until, untilSaved,
+         whenRunning } from "../../tools/web/phone.mjs";
 
 let site, origin;
 before(async () => {
@@ -15,9 +15,9 @@ after(() => site.close());
 
 async function newShop(test) {
   const profile = await newProfile();
+  // With the browsers opened on it.
   test.after(() => forget(profile));
   const browser = await launch(profile);
-  test.after(() => browser.close().catch(() => {}));
   const phone = await open(browser, site.url);
   await ask(phone, "skip-tutorial");
   await ask(phone, "boot");
@@ -49,20 +49,29 @@ async function settle(phone, seconds) {
 
 /// While the storage is full, each copy's transaction fails when it would commit, as the browser's own does when it
 /// runs out of room: a second record under the key of the first fails, and takes the whole transaction with it.
+/// `window.failedCopies` counts them.
 async function fillStorage(phone, isFull) {
   await phone.page.evaluate((full) => {
     if (!window.putThatFills) {
+      window.failedCopies = 0;
       const put = IDBObjectStore.prototype.put;
       window.putThatFills = function (value, key) {
         const request = put.call(this, value, key);
-        if (window.isStorageFull)
+        if (window.isStorageFull) {
           this.add(value, key);
+          this.transaction.addEventListener("abort", () => ++window.failedCopies);
+        }
         return request;
       };
       IDBObjectStore.prototype.put = window.putThatFills;
     }
     window.isStorageFull = full;
   }, isFull);
+}
+
+/// Waits until a copy has failed since the storage filled up.
+async function untilFailed(phone) {
+  await phone.page.waitForFunction(() => window.failedCopies > 0, { timeout: 30_000, polling: 100 });
 }
 
 /// A second tab of the same browser on the page, which may not start the game.
@@ -113,20 +122,24 @@ describe("the page's storage", { timeout: 600_000 }, () => {
     await fillStorage(phone, true);
     await ask(phone, "set m_PackOpenCount 2000");
     await setHidden(phone, true);
+    await untilFailed(phone);
     await setHidden(phone, false);
     await settle(phone, 1);
     assert.match((await banner(phone)).join(), /could not be saved/, "told at once");
     await settle(phone, 11);
     assert.notDeepEqual(await banner(phone), [], "told while it goes on failing");
 
+    const roomAt = await phone.page.evaluate(() => Date.now());
     await fillStorage(phone, false);
-    await settle(phone, 6);
-    await settle(phone, 6);
+    await until(phone, "a copy that works", async () => {
+      await settle(phone, 1);
+      return isSaved(phone, roomAt);
+    });
+    await settle(phone, 1);
     assert.deepEqual(await banner(phone), [], "the banner goes once a copy works");
     await kill(browser);
 
     const again = await launch(profile);
-    test.after(() => again.close().catch(() => {}));
     const reopened = await open(again, site.url);
     assert.equal(await packs(reopened), 2000, "what was played while it failed is kept");
     assert.deepEqual(reopened.problems, []);
@@ -180,8 +193,9 @@ describe("the page's storage", { timeout: 600_000 }, () => {
       return files;
     });
     assert.deepEqual([inMemory.moved, inMemory.probe, inMemory.another], [[1], undefined, undefined]);
+    // The page is hidden and draws no frames: the copies' transactions end between the looks.
     let stored;
-    for (let tries = 0; tries < 100 && !(stored && stored.moved && !stored.another); ++tries)
+    for (const end = Date.now() + 30_000; !(stored && stored.moved && !stored.another) && Date.now() < end;)
       stored = await storedFolder(phone);
     assert.deepEqual(stored, inMemory, "the newest copy holds every file as it is");
   });
@@ -227,7 +241,6 @@ describe("the page's storage", { timeout: 600_000 }, () => {
     await kill(browser);
 
     const again = await launch(profile);
-    test.after(() => again.close().catch(() => {}));
     assert.equal(await packs(await open(again, site.url)), 4000);
   });
 

@@ -138,8 +138,8 @@ async function tour(screen) {
   }
 }
 
-// The screens take a browser each, two at a time.
-describe("the tour", { timeout: 3_600_000, concurrency: 2 }, () => {
+// The screens take a browser each, all at the same time.
+describe("the tour", { timeout: 1_800_000, concurrency: 4 }, () => {
   it("knows the game's languages", () => assert.equal(kLanguages.length, 15));
 
   for (const [shape, screen] of [["phone", kPhone], ["tablet", kTablet], ["phone held sideways", kSideways],

@@ -10,14 +10,39 @@ const here = fileURLToPath(new URL(".", import.meta.url));
 /// The desktop build's programs: FF_BIN, or the release build's.
 const binFolder = resolve(process.env.FF_BIN ?? join(here, "../../build/release/bin"));
 const kStartSeconds = 30;
+/// How long a program has to end when asked before it is killed.
+const kEndSeconds = 30;
+
+// What is started here ends with the file that started it, however that ends.
+const running = new Set();
+process.once("exit", () => running.forEach((child) => child.kill("SIGKILL")));
+function started(child) {
+  running.add(child);
+  child.once("exit", () => running.delete(child));
+  return child;
+}
+
+/// Asks the program to end with `signal`, kills it if it is still there after `kEndSeconds`, and waits for its end.
+function end(child, signal) {
+  if (child.exitCode !== null || child.signalCode !== null)
+    return Promise.resolve();
+  return new Promise((done) => {
+    const timer = setTimeout(() => child.kill("SIGKILL"), kEndSeconds * 1000);
+    child.once("exit", () => {
+      clearTimeout(timer);
+      done();
+    });
+    child.kill(signal);
+  });
+}
 
 /// Starts foil-server on a free port of 127.0.0.1, on a SQLite store at `store`, serving the page's folder.
 /// `admin(...words)` runs one of its support tools on the same store; `close()` stops it.
 export async function startServer(store, folder = siteFolder) {
-  const server = spawn(join(binFolder, "foil-server"),
-                       ["--store", `sqlite:${store}`, "--site", folder, "--address", "127.0.0.1", "--port", "0",
-                        "--address-rate", "0", "--ticket-rate", "0"],
-                       { stdio: ["ignore", "pipe", "pipe"] });
+  const server = started(spawn(join(binFolder, "foil-server"),
+                               ["--store", `sqlite:${store}`, "--site", folder, "--address", "127.0.0.1", "--port", "0",
+                                "--address-rate", "0", "--ticket-rate", "0"],
+                               { stdio: ["ignore", "pipe", "pipe"] }));
   const log = [];
   server.stderr.on("data", (bytes) => log.push(String(bytes)));
   const port = await new Promise((done, fail) => {
@@ -37,19 +62,14 @@ export async function startServer(store, folder = siteFolder) {
     log,
     admin: (...words) => execFileSync(join(binFolder, "foil-server"), ["--store", `sqlite:${store}`, "admin", ...words],
                                       { encoding: "utf8" }),
-    close: () => new Promise((done) => {
-      if (server.exitCode !== null)
-        return done();
-      server.once("exit", done);
-      server.kill("SIGTERM");
-    }),
+    close: () => end(server, "SIGTERM"),
   };
 }
 
 /// The desktop game under playtest, with `options` of its command line. `ask(line)` sends one command and resolves
 /// to its answer, throwing on a refusal; `quit()` quits as the player would and waits for the end.
 export function startDesktop(options) {
-  const game = spawn(join(binFolder, "playtest"), options, { stdio: ["pipe", "pipe", "pipe"] });
+  const game = started(spawn(join(binFolder, "playtest"), options, { stdio: ["pipe", "pipe", "pipe"] }));
   const log = [];
   game.stderr.on("data", (bytes) => log.push(String(bytes)));
   // A game that has ended answers nothing more: what waits for it, and what is asked of it later, fails at once.

@@ -2,6 +2,7 @@
 // tests, the tools and the benchmarks drive the page with it.
 import { createRequire } from "node:module";
 import { after } from "node:test";
+import { readdirSync, readFileSync } from "node:fs";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -16,17 +17,23 @@ const kUserAgent =
   "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36";
 /// Long enough for the first load of the game on a busy machine, whose WebGL is drawn in software.
 const kLoadSeconds = 120;
+/// Long enough for what a test waits for to come on a machine that is busy many times over, where a frame of the
+/// page may take more than a second.
+const kWaitSeconds = 300;
 
 // What a test leaves behind when it fails before its own cleaning: once the tests of the file that uses these have
 // ended, its browsers are closed and their profiles removed, and nothing keeps the file's process from ending. A
 // script that is not a test file cleans up after itself.
-const browsers = new Set();
+/// Each browser that is open, with the folder of its profile.
+const browsers = new Map();
 const profiles = new Set();
+/// Long enough for a busy machine to close a browser and its helpers, as a page that saves on the way out.
+const kCloseSeconds = 60;
 if (/\.test\.js$/.test(process.argv[1] ?? "")) {
   after(async () => {
-    await Promise.all([...browsers].map((browser) => browser.close().catch(() => kill(browser))));
+    await Promise.all([...browsers.keys()].map(close));
     await Promise.all([...profiles].map(forget));
-  });
+  }, { timeout: 3 * kCloseSeconds * 1000 });
 }
 
 /// A folder for a browser's profile, removed by `forget`.
@@ -35,7 +42,11 @@ export async function newProfile() {
   profiles.add(profile);
   return profile;
 }
+
+/// Closes the browsers open on the profile, and removes it once they and their helpers have gone: a helper that
+/// outlived its browser would go on writing in the folder as it is removed.
 export async function forget(profile) {
+  await Promise.all([...browsers].filter(([, on]) => on === profile).map(([browser]) => close(browser)));
   await rm(profile, { recursive: true, force: true });
   profiles.delete(profile);
 }
@@ -56,9 +67,57 @@ export async function launch(profile, args = [], executable = kChromium) {
     args: ["--no-sandbox", ...drawing, "--mute-audio", ...args],
     protocolTimeout: kLoadSeconds * 1000,
   });
-  browsers.add(browser);
-  browser.process().once("exit", () => browsers.delete(browser));
+  browsers.set(browser, profile);
   return browser;
+}
+
+/// The processes of the browser's group that still run: the browser leads a group of its own, which its helpers
+/// (the renderers, the GPU's, the network's) share. One that has ended and not yet been reaped runs no more.
+function helpersOf(browser) {
+  const group = browser.process().pid;
+  try {
+    process.kill(-group, 0);
+  } catch {
+    return [];
+  }
+  return readdirSync("/proc").filter((entry) => {
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+      const [state, , processGroup] = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      return Number(processGroup) === group && state !== "Z";
+    } catch {
+      return false;
+    }
+  });
+}
+
+/// Waits until no process of the browser's group runs; those that outstay `seconds` are killed.
+async function untilGone(browser, seconds, isKilled = false) {
+  for (const end = Date.now() + seconds * 1000; helpersOf(browser).length;) {
+    if (Date.now() > end) {
+      if (isKilled)
+        throw new Error(`the browser's processes ${helpersOf(browser).join(" ")} outlived their kill`);
+      return kill(browser);
+    }
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+/// Closes the browser, as the test's driver does, and waits until it and its helpers have gone. One that does not
+/// answer is killed.
+export async function close(browser) {
+  if (!browsers.has(browser))
+    return;
+  let timer;
+  const isClosed = await Promise.race([
+    browser.close().then(() => true, () => false),
+    new Promise((done) => { timer = setTimeout(() => done(false), kCloseSeconds * 1000); }),
+  ]);
+  clearTimeout(timer);
+  if (!isClosed)
+    return kill(browser);
+  await untilGone(browser, kCloseSeconds);
+  browsers.delete(browser);
 }
 
 /// Opens the page on a phone's screen, and collects what the page reports as going wrong.
@@ -90,10 +149,7 @@ export async function openAlone(url, screen = kPhone) {
   const profile = await newProfile();
   const browser = await launch(profile);
   const phone = await open(browser, url, screen);
-  phone.close = async () => {
-    await browser.close();
-    await forget(profile);
-  };
+  phone.close = () => forget(profile);
   return phone;
 }
 
@@ -120,6 +176,77 @@ export async function ask(phone, line) {
   if (!answer.ok)
     throw new Error(`${line}: ${answer.error}`);
   return answer;
+}
+
+/// Lets the page draw frames until `check` gives something, and gives that: the answers of a server, and what the
+/// browser does in the background, come between them. Fails with `what` after `seconds`.
+export async function until(phone, what, check, seconds = kWaitSeconds) {
+  for (const end = Date.now() + seconds * 1000; ;) {
+    const value = await check();
+    if (value)
+      return value;
+    if (Date.now() > end)
+      throw new Error(`${what} did not come in ${seconds} s`);
+    await frames(phone, 10);
+  }
+}
+
+function controlOf(ui, ending) {
+  return ui.controls.find(({ path }) => path === ending || path.endsWith("/" + ending));
+}
+
+export function has(ui, ending) {
+  return controlOf(ui, ending) !== undefined;
+}
+
+/// Whether `control` stands where it stood at the look before, `last`: one that still slides or grows in would leave
+/// the finger behind.
+function isSteady(control, last) {
+  return control !== undefined && last?.path === control.path && last.at.join() === control.at.join();
+}
+
+/// Taps the control that ends with `ending` once it is there and stands still. `askOf` sends a line to the game, and
+/// `until(what, check)` lets it play until `check` gives something: the page's frames, or a desktop's own.
+export async function tapWhenSteady(askOf, until, ending) {
+  let last;
+  const control = await until(ending, async () => {
+    const seen = controlOf(await askOf("ui"), ending);
+    const isStill = isSteady(seen, last);
+    last = seen;
+    return isStill && seen;
+  });
+  await askOf(`tap ${control.path}`);
+}
+
+/// What the player taps to go on from the report of the time away, from `ui`: its "Continue", or where an offer to
+/// double the earnings stands in its place, the report's close button. Nothing while the report is not shown, or
+/// while it comes in and can't be touched yet; `isShown` says whether it is there.
+export function awayReportAnswer(ui) {
+  const report = ui.controls.filter(({ path }) => path.includes("AwayReport/"));
+  return {
+    isShown: report.length > 0 || ui.texts.some(({ path }) => path.includes("AwayReport/")),
+    answer: report.find(({ label }) => label === "Continue") ?? report.find(({ path }) => path.endsWith("Frame/Close")),
+  };
+}
+
+/// Lets the page run until it shows the shop with nothing over it, closing the report of the time away, which a shop
+/// that has just loaded may show, as the player does. `askOf` sends a line to the game whose shop it is: the page's,
+/// or another device's while the page runs.
+export async function untilShop(phone, askOf = (line) => ask(phone, line)) {
+  let ui, last;
+  try {
+    await until(phone, "the shop", async () => {
+      ui = await askOf("ui");
+      const { isShown, answer } = awayReportAnswer(ui);
+      if (isSteady(answer, last))
+        await askOf(`tap ${answer.path}`);
+      last = answer;
+      return !isShown && has(ui, "Hud/BottomBar/Shop");
+    });
+  } catch (error) {
+    error.message += `: ${ui?.texts.map(({ text }) => text).join(" | ")}`;
+    throw error;
+  }
 }
 
 /// Lets the page draw so many frames, in real time.
@@ -183,19 +310,34 @@ export async function setHidden(phone, isHidden) {
 export async function quit(browser) {
   for (const page of await browser.pages())
     await page.close();
-  await browser.close();
+  await close(browser);
 }
 
-/// Kills the browser as the system kills an app, without a chance to save.
-export function kill(browser) {
-  browser.process().kill("SIGKILL");
-  return new Promise((done) => browser.process().once("exit", done));
+/// Kills the browser as the system kills an app, without a chance to save, and waits until it and its helpers have
+/// gone.
+export async function kill(browser) {
+  try {
+    process.kill(-browser.process().pid, "SIGKILL");
+  } catch {}
+  await untilGone(browser, kCloseSeconds, true);
+  browsers.delete(browser);
+}
+
+/// Whether the browser's storage holds a folder copied at `since` (the page's clock) or later.
+export async function isSaved(phone, since) {
+  const { saveStore } = await pageContract();
+  return phone.page.evaluate(savedSince, since, saveStore);
 }
 
 /// Waits until the browser's storage holds a folder copied at `since` (the page's clock) or later.
 export async function untilSaved(phone, since) {
   const { saveStore } = await pageContract();
-  await phone.page.waitForFunction((from, store) => new Promise((done) => {
+  await phone.page.waitForFunction(savedSince, { timeout: 30_000, polling: 100 }, since, saveStore);
+}
+
+/// In the page: whether its database holds a folder of the store's that was copied at `from` or later.
+function savedSince(from, store) {
+  return new Promise((done) => {
     const opening = indexedDB.open(store.database);
     opening.onerror = () => done(false);
     opening.onsuccess = () => {
@@ -211,5 +353,5 @@ export async function untilSaved(phone, since) {
       };
       reading.onerror = () => done(false);
     };
-  }), { timeout: 30_000, polling: 100 }, since, saveStore);
+  });
 }

@@ -29,12 +29,12 @@ const kTypes = {
   ".mjs": "text/javascript; charset=utf-8",
 };
 
-/// Starts a server of the folder on the first free port from `firstPort`. Each request is counted in `served`,
-/// `offline` makes every request fail as if the network were gone, and `hold(path)` keeps the answers for a path
-/// back, as a slow network would, until the function that it returns is called.
+/// Starts a server of the folder on a free port, or on the first free one from `firstPort`. Each request is counted
+/// in `served`, `offline` makes every request fail as if the network were gone, and `hold(path)` keeps the answers for
+/// a path back, as a slow network would, until the function that it returns is called.
 const kHealthPath = "/health";
 
-export async function serve(folder = siteFolder, firstPort = 8100 + (process.pid % 50)) {
+export async function serve(folder = siteFolder, firstPort = 0) {
   if (!existsSync(join(folder, "index.html")))
     throw new Error(`no page in ${folder}: build the web preset first`);
   const held = new Map();
@@ -81,9 +81,11 @@ export async function serve(folder = siteFolder, firstPort = 8100 + (process.pid
       server.listen(port, "127.0.0.1", () => done(true));
     });
     if (isListening) {
-      site.url = `http://localhost:${port}/`;
+      site.url = `http://localhost:${server.address().port}/`;
       site.close = () => new Promise((done) => { server.closeAllConnections(); server.close(done); });
       return site;
     }
+    if (port === 0)
+      throw new Error("no free port for the page");
   }
 }
