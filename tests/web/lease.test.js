@@ -7,9 +7,9 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startDesktop, startServer } from "../../tools/web/backend.mjs";
-import { ask, forget, frames, launch, newProfile, open, touchControl } from "../../tools/web/phone.mjs";
+import { ask, awayReportAnswer, forget, frames, has, launch, newProfile, open, touchControl, until } from
+  "../../tools/web/phone.mjs";
 
-const kWaitSeconds = 120;
 const kSettings = "Sheets/Settings/Sheet/Riser/Frame/Body/Rows/Buttons/";
 const kProfileDialog = "ProfileSignIn/Prompt/Frame/Body/";
 const kPassword = "keeper-secret";
@@ -26,10 +26,6 @@ after(async () => {
   await server?.close();
   await rm(folder, { recursive: true, force: true });
 });
-
-function has(ui, ending) {
-  return ui.controls.some(({ path }) => path === ending || path.endsWith("/" + ending));
-}
 
 function shows(ui, text) {
   return ui.texts.some((label) => label.text === text);
@@ -91,29 +87,19 @@ async function openPhone(test, player) {
   return phone;
 }
 
-/// Lets the page run until `check` gives something. The other devices play on meanwhile.
-async function until(phone, what, check) {
-  for (const end = Date.now() + kWaitSeconds * 1000; ;) {
-    const value = await check();
-    if (value)
-      return value;
-    if (Date.now() > end)
-      throw new Error(`${what} did not come in ${kWaitSeconds} s`);
-    await frames(phone, 10);
-  }
-}
-
-/// Closes what a shop that has just come from the cloud may show first: the report of the time away, and the
-/// question whether the device should belong to the account from now on, which the player answers with Move.
+/// Closes what a shop that has just come from the cloud may show first, as the player does: the report of the time
+/// away, by its "Continue" or its close button, and the question whether the device should belong to the account from
+/// now on, by Move. The other devices play on meanwhile.
 async function untilShop(phone, askOf = (line) => ask(phone, line)) {
   let ui;
   try {
     await until(phone, "the shop", async () => {
       ui = await askOf("ui");
-      const first = ui.controls.find(({ path }) => path.includes("AwayReport/") || path.endsWith("DevicePrompt/Frame/Body/Move"));
+      const { isShown, answer } = awayReportAnswer(ui);
+      const first = answer ?? ui.controls.find(({ path }) => path.endsWith("DevicePrompt/Frame/Body/Move"));
       if (first)
         await askOf(`tap ${first.path}`);
-      return !first && has(ui, "Hud/BottomBar/Shop") && !has(ui, kElsewhere) && !has(ui, kMoved);
+      return !isShown && !first && has(ui, "Hud/BottomBar/Shop") && !has(ui, kElsewhere) && !has(ui, kMoved);
     });
   } catch (error) {
     error.message += `: ${ui?.texts.map(({ text }) => text).join(" | ")}`;
