@@ -139,11 +139,14 @@ TEST_P(AGrantOnTwoDevices, KilledBeforeItsAnswerReachesTheShopOnce) {
     m_Server.Restart(m_Server.Now() + 2min);
 
     // The phone comes back to the account's shop, which has them already: nothing is given or paid again.
+    // In a process of its own too, so that this one never runs the game, whose state would outlast this test.
     UseDevice("phone");
-    Playtest& phone = Game();
-    PlayTheAccountsShop(phone);
-    phone.Wait(2);
-    EXPECT_EQ(Read() - before, shift) << testing::PrintToString(Read());
+    const DealValues onPhone = Heard(LaunchAndAsk([](Playtest& game) {
+        PlayTheAccountsShop(game);
+        game.Wait(2);
+        return Told(Read());
+    }));
+    EXPECT_EQ(onPhone - before, shift) << testing::PrintToString(onPhone);
 }
 
 INSTANTIATE_TEST_SUITE_P(On, AGrantOnTwoDevices, testing::ValuesIn(AGrantOnTwoDevices::Stores()),
