@@ -238,7 +238,7 @@ void TutorialGuide::Present(const TutorialCue& cue) {
         return;
     const SceneObject& tapped = cue.kind == ECueKind::Read ? *m_NextButton : *cue.target;
     if (!hand)
-        hand = HandBeside(BoundsOf(tapped), tapped, true);
+        hand = HandBeside(BoundsOf(tapped), tapped, true, cue.speech.has_value());
     PointAt(tapped, subject ? *subject : tapped, *hand);
 }
 
@@ -276,7 +276,8 @@ void TutorialGuide::MoveSpotlight(const Rect& area, float dimming) {
     Cover(light, {center - size / 2.0f, center + size / 2.0f});
 }
 
-TutorialGuide::HandPose TutorialGuide::HandBeside(const Rect& subject, const SceneObject& object, bool prefersAbove) {
+TutorialGuide::HandPose TutorialGuide::HandBeside(const Rect& subject, const SceneObject& object, bool prefersAbove,
+                                                  bool avoidsSpeaker) {
     struct Way {
         float turn;
         Vec2 tip;
@@ -288,6 +289,9 @@ TutorialGuide::HandPose TutorialGuide::HandBeside(const Rect& subject, const Sce
                                    {-90, {subject.min.x, middle.y}, kHandFromAside},
                                    {90, {subject.max.x, middle.y}, kHandFromAside}}};
     const Rect display = Object().LocalRect();
+    // Where she stands already, the hand keeps off her words and her picture.
+    const std::vector<Rect> speaker =
+        avoidsSpeaker ? SpeakerRects(m_Height, m_IsBubbleAlone, false) : std::vector<Rect>();
     HandPose best;
     float lowest = std::numeric_limits<float>::max();
     for (const Way& way : ways)
@@ -297,8 +301,10 @@ TutorialGuide::HandPose TutorialGuide::HandBeside(const Rect& subject, const Sce
             const Rect shown = bounds.Intersect(display);
             // Reaching in from the display's middle keeps the hand on it.
             const bool isFromOutside = (bounds.Center().x - way.tip.x) * way.tip.x > 0;
-            const float cost = way.cost + (isFromOutside ? kHandFromOutside : 0) +
-                               kOffDisplay * (Area(bounds) - Area(shown)) + kOnControl * OnControls(shown, &object);
+            float cost = way.cost + (isFromOutside ? kHandFromOutside : 0) +
+                         kOffDisplay * (Area(bounds) - Area(shown)) + kOnControl * OnControls(shown, &object);
+            for (const Rect& rect : speaker)
+                cost += kOnControl * Overlap(shown, rect);
             if (cost < lowest) {
                 lowest = cost;
                 best = {way.tip, way.turn, mirror, bounds};

@@ -82,8 +82,8 @@ private:
         Rect bounds{};
     };
     /// Beside `subject`, the bounds of `object`, over as few other controls as may be and on the display, preferring to
-    /// come from below.
-    HandPose HandBeside(const Rect& subject, const SceneObject& object, bool prefersAbove);
+    /// come from below; with `avoidsSpeaker`, also off her words and picture where she stands.
+    HandPose HandBeside(const Rect& subject, const SceneObject& object, bool prefersAbove, bool avoidsSpeaker = false);
     /// The ring on the middle of `tapped`, and the hand as posed.
     void PointAt(const SceneObject& tapped, const SceneObject& subject, const HandPose& hand);
     /// She keeps clear of the rectangles in `inSight`, and of `panel` if she can; empty ones count for nothing.
