@@ -71,7 +71,7 @@ TEST_F(HostPartsTest, ATapThatCameWhollyBetweenTwoFramesIsAnsweredInTheNextOne) 
     run(10);
     const UiSnapshot ui = game.Ui();
     const auto control =
-        std::ranges::find_if(ui.controls, [](const auto& control) { return control.path.ends_with("/Restock"); });
+        std::ranges::find_if(ui.controls, [](const auto& each) { return each.path.ends_with("/Restock"); });
     ASSERT_NE(control, ui.controls.end());
     ASSERT_FALSE(restock.m_IsScreenOpen);
 
