@@ -34,8 +34,8 @@ TEST(SqliteTurnsTest, CallsThatShareACommitAreAnsweredOnceItIsKeptAndARefusedOne
                                         add(refused, "B");
                                         throw Refusal(EBackendError::NotAllowed, "refused after its change");
                                     });
-                                } catch (const Refusal& refused) {
-                                    refusal = refused.code;
+                                } catch (const Refusal& error) {
+                                    refusal = error.code;
                                 }
                             }),
                             std::thread([&] { RunTransaction(second, [&] { add(second, "C"); }); })};
