@@ -96,7 +96,8 @@ protected:
 TEST_P(SideBySideTest, TwoNewAccountsTakeUpOneVoucherOnce) {
     RunTransaction(*m_First, [&] {
         Caller ann = On(*m_First, 0);
-        PlayerRecord record(ann());
+        const Request request = ann();
+        PlayerRecord record(request);
         record.Credit(30 - record.Gems());
     });
     const std::string voucher = PlayerData(*m_Watcher, m_Ids[0], ESection::Record).Find(kGemVoucherKey).value();
