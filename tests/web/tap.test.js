@@ -7,6 +7,7 @@ import { ask, openAlone } from "../../tools/web/phone.mjs";
 
 /// As a phone that is busy with other work.
 const kSlowdown = 6;
+const kTries = 5;
 
 let site;
 before(async () => { site = await serve(); });
@@ -31,6 +32,17 @@ function watchTap(sheet) {
   requestAnimationFrame(next);
 }
 
+/// Closes the sheet with the back action, as the player may, and waits until it has gone.
+async function closeSheet(phone, sheet) {
+  await ask(phone, "back");
+  for (const end = Date.now() + 120_000; Date.now() < end; await ask(phone, "wait 0.1")) {
+    const { texts } = await ask(phone, "ui");
+    if (!texts.some(({ path }) => path.includes(sheet)))
+      return;
+  }
+  throw new Error(`the back action left ${sheet} open`);
+}
+
 describe("a tap on a busy page", { timeout: 600_000 }, () => {
   it("is answered in the first frame drawn after the finger lifts", async () => {
     const phone = await openAlone(site.url);
@@ -42,18 +54,27 @@ describe("a tap on a busy page", { timeout: 600_000 }, () => {
       assert.ok(restock, "the bar's Restock is in reach");
 
       await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate: kSlowdown });
-      await phone.page.evaluate(watchTap, "Sheets/Restock");
       const [x, y] = restock.at;
       const finger = { x, y, id: 0, radiusX: 4, radiusY: 4, force: 1 };
-      // Both on their way before the page has drawn the next frame.
-      await Promise.all([
-        phone.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [finger] }),
-        phone.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] }),
-      ]);
-      await phone.page.waitForFunction(() => window.tapWatch.answeredAfter !== null, { polling: 200 });
-      const { pressedAfter, liftedAfter, answeredAfter } = await phone.page.evaluate(() => window.tapWatch);
-      assert.equal(pressedAfter, liftedAfter, "the finger went down and up between the same two frames");
-      assert.equal(answeredAfter, liftedAfter + 1, "the sheet shows in the frame after the tap");
+      // The browser hands touches to the page with its frames, and on a busy machine it may hand the lift to a frame
+      // of its own: such a tap is not the one looked for, and the sheet is closed for another.
+      let tap;
+      for (let left = kTries; left > 0 && !tap; --left) {
+        await phone.page.evaluate(watchTap, "Sheets/Restock");
+        // Both on their way before the page has drawn the next frame.
+        await Promise.all([
+          phone.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [finger] }),
+          phone.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] }),
+        ]);
+        await phone.page.waitForFunction(() => window.tapWatch.answeredAfter !== null, { polling: 200 });
+        const watched = await phone.page.evaluate(() => window.tapWatch);
+        if (watched.pressedAfter === watched.liftedAfter)
+          tap = watched;
+        else
+          await closeSheet(phone, "Sheets/Restock");
+      }
+      assert.ok(tap, `in ${kTries} tries the finger never went down and up between the same two frames`);
+      assert.equal(tap.answeredAfter, tap.liftedAfter + 1, "the sheet shows in the frame after the tap");
       assert.deepEqual(phone.problems, []);
     } finally {
       await phone.close();
