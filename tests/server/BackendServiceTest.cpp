@@ -7,6 +7,7 @@
 #include "server/contract/Codec.h"
 #include "server/net/Pbkdf2Hasher.h"
 #include "server/rules/Sha256.h"
+#include "server/rules/Upkeep.h"
 #include "server/store/Migrations.h"
 #include "server/store/SqliteStore.h"
 
@@ -83,6 +84,8 @@ protected:
     /// Cheap: these tests are not about the hash's cost.
     const Pbkdf2Hasher m_Hasher{1000};
     BackendService m_Service{BackendRules::Load(), "the test's store", &m_Hasher};
+    /// What the process that serves the store would run.
+    UpkeepSchedule m_Upkeep;
 };
 
 TEST_F(BackendServiceTest, AMalformedCallIsRefusedAndChangesNothing) {
@@ -214,17 +217,25 @@ TEST_F(BackendServiceTest, ATicketEndsWithItsTimeOrItsAccount) {
     EXPECT_EQ(renewed.id, ann.id);
     EXPECT_NE(Call(renewed, "GetServerTimeNow"), "refused");
     EXPECT_EQ(Refused<op::CallFunction>({"GetServerTimeNow", {}}, ann), NotLoggedIn) << "the old one stays dead";
-    EXPECT_EQ(m_Store.First("SELECT count(*) FROM sessions WHERE player = ?", {bob.id})->Int(0), 0)
-        << "the first login a minute on clears the expired";
+    const auto ticketsOfBob = [&] {
+        return m_Store.First("SELECT count(*) FROM sessions WHERE player = ?", {bob.id})->Int(0);
+    };
+    EXPECT_EQ(ticketsOfBob(), 1) << "a login leaves the upkeep to its process";
+    EXPECT_TRUE(m_Upkeep.RunIfDue(m_Store, m_Service.Rules()));
+    EXPECT_EQ(ticketsOfBob(), 0) << "the upkeep clears the expired";
 
     m_Service.Rules().deletionGraceDays = 0;
     const Player fresh = LogIn("tablet");
     EXPECT_FALSE(Refused<op::CallFunction>({"MarkDeletion", {{"cancelDelete", false}}}, fresh));
-    LogIn("watch");
-    EXPECT_FALSE(Refused<op::GetFriends>({}, fresh)) << "not erased by a login within a minute of the last upkeep";
+    EXPECT_FALSE(m_Upkeep.RunIfDue(m_Store, m_Service.Rules())) << "not due within a minute of the last";
+    EXPECT_FALSE(Refused<op::GetFriends>({}, fresh));
     WallClock::Skip(60);
-    LogIn("watch"); // The first login a minute on erases the accounts whose grace is over.
-    EXPECT_EQ(Refused<op::GetFriends>({}, fresh), NotLoggedIn);
+    LogIn("watch");
+    EXPECT_FALSE(Refused<op::GetFriends>({}, fresh)) << "a login erases nobody";
+    EXPECT_TRUE(m_Upkeep.RunIfDue(m_Store, m_Service.Rules())) << "a minute on";
+    EXPECT_EQ(Refused<op::GetFriends>({}, fresh), NotLoggedIn) << "the accounts whose grace is over are erased";
+    WallClock::Simulate(WallClock::Now() - std::chrono::hours(1));
+    EXPECT_TRUE(m_Upkeep.RunIfDue(m_Store, m_Service.Rules())) << "a clock set back finds it due";
 }
 
 TEST_F(BackendServiceTest, TheTimeAwayIsToldOnceALaunchHoweverOftenItLogsIn) {

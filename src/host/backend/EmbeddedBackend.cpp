@@ -146,6 +146,13 @@ WireAnswer EmbeddedBackend::ServeNow(const WireRequest& request, const Treatment
 
     const contract::WireCall call{request.operation, request.ticket, request.body, contract::ClientHeaderValue(),
                                   "the game's own process"};
+    if (call.operation == contract::Login::kName) {
+        try {
+            m_Upkeep.RunIfDue(Store(), m_Service.Rules());
+        } catch (const server::StoreError&) {
+            // The login meets the store's failure itself, and answers it.
+        }
+    }
     WireAnswer answer = m_Service.Serve([this]() -> server::Store& { return Store(); }, call);
     // The next request opens the store afresh, in case it has been mended or replaced.
     if (answer.status == BackendError::kStatusUnavailable)

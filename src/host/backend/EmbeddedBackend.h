@@ -7,6 +7,7 @@
 
 #include "host/backend/ContractClient.h"
 #include "server/rules/BackendService.h"
+#include "server/rules/Upkeep.h"
 
 #include <filesystem>
 
@@ -61,6 +62,8 @@ private:
     std::filesystem::path m_StoreFile;
     std::unique_ptr<server::Store> m_Store;
     server::BackendService m_Service;
+    /// With no process of its own to keep the store, it does the upkeep before a login when it is due.
+    server::UpkeepSchedule m_Upkeep;
     Interceptor m_Interceptor;
     bool m_IsNetworkOn = true;
     ELocalStore m_LocalStore = ELocalStore::Sound;

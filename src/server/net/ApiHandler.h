@@ -2,33 +2,18 @@
 // it parses, limits and times the requests, and the handler decides what each one means.
 #pragma once
 
-#include <optional>
-#include <string>
+#include "server/contract/Wire.h"
 
 namespace ff::server {
 
-/// One call of the backend's API: `POST /v1/OPERATION` with a JSON body.
-struct ApiCall {
-    std::string operation;     ///< From the path, letters, digits and underscores only.
-    std::string ticket;        ///< From "Authorization: Bearer TICKET", empty if none.
-    std::string body;          ///< The request's body, at most the body limit.
-    std::string clientVersion; ///< From a "Foil-Client" header, empty if none.
-    std::string address;       ///< The peer's address, IPv4 as "127.0.0.1" even on a dual-stack socket.
-};
-
-/// What goes back to the game. The body is sent as `application/json`.
-struct ApiAnswer {
-    int status = 200;
-    std::string body;
-    std::optional<int> retryAfterSeconds; ///< Sent as a "Retry-After" header when set.
-    /// Whom the call's ticket belongs to, once the handler has found it valid; not sent. The ticket's later calls are
-    /// counted with that player's others.
-    std::string playerId;
-    /// A ticket that the call handed out to that player, counted with their others from its first call.
-    std::string issuedTicket;
-};
-
-/// Serves calls. Serve may block, as it runs store transactions: the server calls it on a pool of worker threads,
+/// Serves the calls of the backend's API, `POST` to the contract's path prefix and the operation's name, as the
+/// contract's own shapes: the operation from the path (letters, digits and underscores only), the ticket from
+/// "Authorization: Bearer TICKET", the body up to the body limit, the client's version from its header, and the peer's
+/// address (IPv4 as "127.0.0.1" even on a dual-stack socket). The answer's body is sent as `application/json`, with a
+/// "Retry-After" header when it asks for one; the player that it names, and a ticket that it issued, are not sent: the
+/// ticket's later calls are counted with that player's others.
+///
+/// Serve Serve may block, as it runs store transactions: the server calls it on a pool of worker threads,
 /// several at once, and never on the threads that move the bytes. IsHealthy is asked on those threads, so it answers
 /// at once from what the handler knows. An exception thrown out of either is answered with status 500 (503 for
 /// health) and logged.
@@ -36,7 +21,7 @@ class ApiHandler {
 public:
     virtual ~ApiHandler() = default;
 
-    virtual ApiAnswer Serve(const ApiCall& call) = 0;
+    virtual contract::WireAnswer Serve(const contract::WireCall& call) = 0;
     /// Asked for each `GET /health`, so that a load balancer stops sending to a server whose store is gone. Must not
     /// block.
     virtual bool IsHealthy() = 0;

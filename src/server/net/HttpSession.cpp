@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/backend/BackendRecords.h"
+#include "server/contract/Codec.h"
 #include "server/net/HttpText.h"
 
 #include <array>
@@ -30,11 +31,7 @@ namespace http = beast::http;
 namespace {
 
 constexpr auto kAsTuple = asio::as_tuple(asio::use_awaitable);
-constexpr int kInvalidRequest = static_cast<int>(EBackendError::InvalidRequest);
-constexpr int kServerFault = static_cast<int>(EBackendError::ServerFault);
-constexpr std::string_view kApiPrefix = "/v1/";
 constexpr std::string_view kHealthPath = "/health";
-constexpr std::string_view kClientVersionField = "Foil-Client";
 // What a waiting connection reads its next request into: most requests fit whole.
 constexpr std::size_t kFirstReadBytes = 512;
 // A file of the site up to this size is read whole and sent from memory; a larger one a piece at a time.
@@ -63,7 +60,13 @@ bool IsPeerGone(const beast::error_code& error) {
            error == asio::ssl::error::stream_truncated;
 }
 
-asio::awaitable<ApiAnswer> ServeOnWorker(ApiHandler* handler, ApiCall call) {
+/// What a call that the server itself failed is answered.
+contract::WireAnswer ServerFailed() {
+    constexpr int kStatus = BackendError::kStatusFault;
+    return {kStatus, contract::WriteError({EBackendError::ServerFault, kStatus, "The server failed"}), std::nullopt};
+}
+
+asio::awaitable<contract::WireAnswer> ServeOnWorker(ApiHandler* handler, contract::WireCall call) {
     co_return handler->Serve(call);
 }
 
@@ -200,9 +203,9 @@ asio::awaitable<bool> HttpSession<Stream>::ServeOne() {
     const std::string_view target = request.target();
     const std::string_view path = target.substr(0, target.find('?'));
     m_Request = std::string(request.method_string()) + " " + std::string(path);
-    m_ApiPath = path.starts_with(kApiPrefix);
-    if (path.starts_with(kApiPrefix))
-        co_return co_await ServeApi(&parser, path.substr(kApiPrefix.size()));
+    m_ApiPath = path.starts_with(contract::kPathPrefix);
+    if (m_ApiPath)
+        co_return co_await ServeApi(&parser, path.substr(contract::kPathPrefix.size()));
     if (path == kHealthPath)
         co_return co_await ServeHealth(&parser);
     if (m_Server.site)
@@ -236,15 +239,15 @@ asio::awaitable<bool> HttpSession<Stream>::ServeApi(Parser* parser, std::string_
     }
 
     auto& request = parser->get();
-    ApiCall call{std::string(operation), std::move(ticket), std::move(request.body()),
-                 std::string(request[kClientVersionField]), m_Address};
-    ApiAnswer answer;
+    contract::WireCall call{std::string(operation), std::move(ticket), std::move(request.body()),
+                            std::string(request[contract::kClientHeader]), m_Address};
+    contract::WireAnswer answer;
     try {
         answer = co_await asio::co_spawn(m_Server.workers, ServeOnWorker(&m_Server.handler, std::move(call)),
                                          asio::use_awaitable);
     } catch (const std::exception& failure) {
         Log::Error("{} failed: {}", m_Request, failure.what());
-        answer = {500, ErrorBody(kServerFault, 500, "The server failed"), std::nullopt};
+        answer = ServerFailed();
     }
     if (!answer.playerId.empty()) {
         if (!counted.empty())
@@ -254,7 +257,7 @@ asio::awaitable<bool> HttpSession<Stream>::ServeApi(Parser* parser, std::string_
     }
     if (answer.status < 200 || answer.status > 599) {
         Log::Error("{} was answered with status {}", m_Request, answer.status);
-        answer = {500, ErrorBody(kServerFault, 500, "The server failed"), std::nullopt};
+        answer = ServerFailed();
     }
     auto response = Answer<http::string_body>(request, static_cast<http::status>(answer.status), KeepsAlive(*parser));
     response.set(http::field::content_type, "application/json");
@@ -408,7 +411,7 @@ asio::awaitable<bool> HttpSession<Stream>::Refuse(Parser* parser, int status, st
         response.set(http::field::allow, m_ApiPath ? "POST" : "GET, HEAD");
     if (retryAfter)
         response.set(http::field::retry_after, std::to_string(*retryAfter));
-    response.body() = ErrorBody(kInvalidRequest, status, message);
+    response.body() = contract::WriteError({EBackendError::InvalidRequest, status, std::string(message)});
     response.prepare_payload();
     co_return co_await Send(std::move(response), status);
 }

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cstdio>
 
-#include <nlohmann/json.hpp>
-
 namespace ff::server {
 
 namespace {
@@ -135,11 +133,6 @@ std::string BearerTicket(std::string_view authorization) {
     if (authorization.size() <= kScheme.size() || !EqualsIgnoringCase(authorization.substr(0, kScheme.size()), kScheme))
         return {};
     return std::string(Trim(authorization.substr(kScheme.size())));
-}
-
-std::string ErrorBody(int code, int status, std::string_view message) {
-    const nlohmann::json body = {{"error", {{"code", code}, {"status", status}, {"message", message}}}};
-    return body.dump();
 }
 
 } // namespace ff::server

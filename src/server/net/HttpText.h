@@ -26,7 +26,4 @@ inline bool AcceptsGzip(std::string_view acceptEncoding) {
 /// The ticket of "Bearer TICKET", the scheme in any case; empty for anything else.
 std::string BearerTicket(std::string_view authorization);
 
-/// {"error":{"code":CODE,"status":STATUS,"message":MESSAGE}}, as the game reads a refused request.
-std::string ErrorBody(int code, int status, std::string_view message);
-
 } // namespace ff::server

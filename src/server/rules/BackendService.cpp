@@ -14,7 +14,6 @@
 #include "server/rules/ProfilePasswords.h"
 #include "server/rules/Sessions.h"
 #include "server/rules/Social.h"
-#include "server/rules/Upkeep.h"
 
 #include <charconv>
 #include <limits>
@@ -30,8 +29,6 @@ using contract::WireCall;
 constexpr int kSuccess = 200;
 /// A store that failed is tried again this much later, by when a lock has gone or a connection come back.
 constexpr int kStoreRetrySeconds = 1;
-constexpr std::int64_t kUpkeepIntervalSeconds = 60;
-constexpr std::int64_t kNeverKept = std::numeric_limits<std::int64_t>::min();
 /// The most of a caller's own text that goes back into an error.
 constexpr std::size_t kEchoedBytes = 64;
 
@@ -256,8 +253,6 @@ WireAnswer BackendService::ServeAs(const StoreSource& store, const WireCall& cal
                        fmt::format("{}: {}", Op::kName, error.what()));
     }
     if constexpr (std::is_same_v<Op, op::Login> || std::is_same_v<Op, op::Link>) {
-        if constexpr (std::is_same_v<Op, op::Login>)
-            RunDueUpkeep(store);
         ProfileCheck check;
         if (std::optional<WireAnswer> refused = CheckProfile(store, call, Op::kNeedsTicket, params.identity, check))
             return std::move(*refused);
@@ -315,26 +310,6 @@ std::optional<WireAnswer> BackendService::CheckProfile(const StoreSource& store,
                        call.operation + ": the backend went wrong");
     }
     return std::nullopt;
-}
-
-// A login does what is due for everybody, so that a store needs no other process to keep it; but at most once a
-// minute of this process's clock, and in a transaction of its own: its reads span whole tables, and would collide with
-// the logins of others. What is due goes by the store's clock.
-void BackendService::RunDueUpkeep(const StoreSource& source) const {
-    const std::int64_t now = SecondsOf(std::chrono::floor<std::chrono::seconds>(WallClock::Now()));
-    std::int64_t last = m_LastUpkeep->load();
-    // A clock set back counts as due.
-    const bool isDue = last == kNeverKept || now < last || now - last >= kUpkeepIntervalSeconds;
-    if (!isDue || !m_LastUpkeep->compare_exchange_strong(last, now))
-        return;
-    try {
-        Store& store = source();
-        RunTransaction(store, [&] { RunUpkeep(store, m_Rules, UpkeepTime(store)); });
-    } catch (const std::exception& error) {
-        // The login goes on; the next one that is due tries again.
-        m_LastUpkeep->store(kNeverKept);
-        Log::Warning("The upkeep of the backend's store {} waits: {}", m_StoreName, error.what());
-    }
 }
 
 WireAnswer BackendService::Transact(const StoreSource& source, const std::string& label, EAccess access,

@@ -10,10 +10,7 @@
 #include "server/rules/BackendRules.h"
 #include "server/store/Store.h"
 
-#include <atomic>
 #include <functional>
-#include <limits>
-#include <memory>
 #include <optional>
 
 namespace ff::server {
@@ -53,7 +50,6 @@ private:
     contract::WireAnswer Transact(const StoreSource& store, const std::string& label, EAccess access, bool needsTicket,
                                   bool needsLease, const std::string& ticket, const Work& work,
                                   std::string& owner) const;
-    void RunDueUpkeep(const StoreSource& store) const;
     /// Checks the password of a profile that a login or a link names, counting the try. Empty when the call may go on.
     std::optional<contract::WireAnswer> CheckProfile(const StoreSource& store, const contract::WireCall& call,
                                                      bool needsTicket, const Identity& identity,
@@ -62,9 +58,6 @@ private:
     BackendRules m_Rules;
     std::string m_StoreName;
     const PasswordHasher* m_Hasher;
-    /// When a login last ran the upkeep, in seconds of the clock; shared by the threads that serve.
-    std::shared_ptr<std::atomic<std::int64_t>> m_LastUpkeep =
-        std::make_shared<std::atomic<std::int64_t>>(std::numeric_limits<std::int64_t>::min());
 };
 
 } // namespace ff::server

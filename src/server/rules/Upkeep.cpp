@@ -1,5 +1,6 @@
 #include "server/rules/Upkeep.h"
 
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "server/rules/CloudCopies.h"
 #include "server/rules/Leaderboard.h"
@@ -52,6 +53,29 @@ ServerTime UpkeepTime(Store& db) {
     if (WallClock::IsSet())
         return std::chrono::floor<std::chrono::seconds>(WallClock::Now());
     return ServerTime{std::chrono::seconds{db.ClockSeconds()}};
+}
+
+std::optional<UpkeepDone> UpkeepSchedule::RunIfDue(Store& db, const BackendRules& rules) {
+    const std::int64_t now = SecondsOf(std::chrono::floor<std::chrono::seconds>(WallClock::Now()));
+    if (m_Last != kNever && now >= m_Last && now - m_Last < kUpkeepInterval.count())
+        return std::nullopt;
+    return RunNow(db, rules);
+}
+
+std::optional<UpkeepDone> UpkeepSchedule::RunNow(Store& db, const BackendRules& rules) {
+    m_Last = SecondsOf(std::chrono::floor<std::chrono::seconds>(WallClock::Now()));
+    try {
+        UpkeepDone done;
+        RunTransaction(db, [&] { done = RunUpkeep(db, rules, UpkeepTime(db)); });
+        if (done.erasedAccounts > 0 || done.closedSeasons > 0 || done.erasedAsides > 0)
+            Log::Info("Upkeep: {} accounts erased, {} seasons closed, {} shops kept aside erased", done.erasedAccounts,
+                      done.closedSeasons, done.erasedAsides);
+        return done;
+    } catch (const std::exception& error) {
+        m_Last = kNever;
+        Log::Warning("The upkeep waits for the store: {}", error.what());
+        return std::nullopt;
+    }
 }
 
 UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now) {

@@ -5,7 +5,15 @@
 
 #include "server/rules/BackendRules.h"
 
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 namespace ff::server {
+
+/// How often a process that serves a store does its upkeep.
+inline constexpr std::chrono::seconds kUpkeepInterval{60};
 
 class Store;
 
@@ -20,9 +28,24 @@ struct UpkeepDone {
 /// The play lease and the cloud copy go by it too. Inside a transaction.
 ServerTime UpkeepTime(Store& db);
 
-/// Inside a transaction of its own. A login runs it first when a minute has gone since the last time its process did.
-/// Safe to run at any time from any number of processes: a job that another process is at is left to it, without
-/// waiting, and what is done is not done again.
+/// Inside a transaction of its own: its reads span whole tables, and would collide with the players' calls. Safe to run
+/// at any time from any number of processes: a job that another process is at is left to it, without waiting, and
+/// what is done is not done again.
 UpkeepDone RunUpkeep(Store& db, const BackendRules& rules, ServerTime now);
+
+/// When one process last did the upkeep, by its own clock, so that it does it once an interval. For one thread.
+class UpkeepSchedule {
+public:
+    /// Runs the upkeep in a transaction of its own, by the store's time, if an interval has gone by since it last did
+    /// or the clock has been set back. What was done; nothing when it wasn't due, or failed (which is logged, and
+    /// leaves it due).
+    std::optional<UpkeepDone> RunIfDue(Store& db, const BackendRules& rules);
+    /// The same, due or not.
+    std::optional<UpkeepDone> RunNow(Store& db, const BackendRules& rules);
+
+private:
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
+    std::int64_t m_Last = kNever;
+};
 
 } // namespace ff::server

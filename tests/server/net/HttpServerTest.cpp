@@ -53,7 +53,7 @@ TEST_F(HttpServerTest, ACallReachesTheHandlerWithWhatItWasSentAndItsAnswerGoesBa
         }
         const auto calls = m_Handler.Calls();
         ASSERT_FALSE(calls.empty());
-        const ApiCall& seen = calls.back();
+        const contract::WireCall& seen = calls.back();
         EXPECT_EQ(seen.operation, "LoginWithCustomID");
         EXPECT_EQ(seen.ticket, "SECRET-TICKET-42");
         EXPECT_EQ(seen.body, body);
@@ -201,7 +201,9 @@ TEST_F(HttpServerTest, TooManyCallsFromOneAddressOrForOneTicketWaitTheirTurn) {
 
 TEST_F(HttpServerTest, AFailingHandlerIsAnsweredWithAServerFault) {
     struct Throwing : FakeHandler {
-        ApiAnswer Serve(const ApiCall&) override { throw std::runtime_error("the store is gone"); }
+        contract::WireAnswer Serve(const contract::WireCall&) override {
+            throw std::runtime_error("the store is gone");
+        }
     } handler;
     Log::SetThreshold(ELogLevel::Error);
     RunningServer server(TestOptions(), handler);

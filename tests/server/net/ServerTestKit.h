@@ -31,7 +31,7 @@ namespace ff::server {
 /// Answers every call with `answer`, and keeps each call. Block() holds the calls until Release().
 class FakeHandler : public ApiHandler {
 public:
-    ApiAnswer Serve(const ApiCall& call) override {
+    contract::WireAnswer Serve(const contract::WireCall& call) override {
         std::unique_lock lock(m_Mutex);
         m_Calls.push_back(call);
         m_Changed.notify_all();
@@ -40,7 +40,7 @@ public:
     }
     bool IsHealthy() override { return healthy; }
 
-    std::vector<ApiCall> Calls() {
+    std::vector<contract::WireCall> Calls() {
         const std::lock_guard lock(m_Mutex);
         return m_Calls;
     }
@@ -59,13 +59,13 @@ public:
         m_Changed.notify_all();
     }
 
-    ApiAnswer answer{200, R"({"served":true})", std::nullopt};
+    contract::WireAnswer answer{200, R"({"served":true})", std::nullopt};
     std::atomic<bool> healthy = true;
 
 private:
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
-    std::vector<ApiCall> m_Calls;
+    std::vector<contract::WireCall> m_Calls;
     bool m_Blocked = false;
 };
 
