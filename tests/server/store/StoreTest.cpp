@@ -15,6 +15,7 @@
 
 #include "platform/backend/Prices.h"
 #include "playtest/TempFolder.h"
+#include "support/PostgresSchema.h"
 
 #include <gmock/gmock.h>
 
@@ -164,6 +165,68 @@ TEST_P(StoreTest, TablesNewerThanTheProgramAreRefused) {
         EXPECT_THAT(error.what(), HasSubstr("newer"));
     }
     EXPECT_EQ(SchemaVersion(*store), LatestSchemaVersion() + 1) << "and left as it was";
+}
+
+/// Every table, column, index and constraint of the store, in one text that two stores of the same tables share.
+std::vector<std::string> TablesOf(Store& store) {
+    if (store.Dialect() == EDialect::Sqlite)
+        return store.Column("SELECT type || ' ' || name || ': ' || COALESCE(sql, '') FROM sqlite_master "
+                            "WHERE name NOT LIKE 'sqlite_%' ORDER BY 1");
+    return store.Column(
+        "SELECT table_name || '.' || column_name || ' ' || data_type || ' ' || COALESCE(collation_name, '-') || ' ' || "
+        "is_nullable || ' ' || COALESCE(column_default, '-') FROM information_schema.columns "
+        "WHERE table_schema = current_schema() "
+        "UNION ALL SELECT replace(indexdef, current_schema() || '.', '') FROM pg_indexes "
+        "WHERE schemaname = current_schema() "
+        "UNION ALL SELECT conrelid::regclass || ' ' || pg_get_constraintdef(oid) FROM pg_constraint "
+        "WHERE connamespace = current_schema()::regnamespace ORDER BY 1");
+}
+
+TEST_P(StoreTest, AStoreOfEveryEarlierVersionReachesTheNewest) {
+    const std::vector<std::string> newest = TablesOf(*OpenMigrated());
+    ASSERT_THAT(newest, testing::Contains(HasSubstr("play_leases"))) << "the newest tables are read";
+    for (int version = 1; version < LatestSchemaVersion(); ++version) {
+        SCOPED_TRACE(fmt::format("made by step {}", version));
+        std::optional<PostgresSchema> schema;
+        if (GetParam() == EDialect::Postgres)
+            schema.emplace();
+        const std::string where =
+            schema ? schema->Location() : "sqlite:" + (m_Folder.Path() / fmt::format("v{}", version)).string();
+        const auto store = OpenStoreAsItIs(ParseStoreAddress(where));
+        Migrate(*store, version);
+        ASSERT_EQ(SchemaVersion(*store), version);
+        // A player and a guild of the first tables, which later steps carry over.
+        if (version == 1)
+            store->Script("INSERT INTO accounts (id, display_name, first_login, last_login) VALUES ('A', 'Ann', 0, 0);"
+                          "INSERT INTO guilds (id, name) VALUES (7, 'Traders')");
+        EXPECT_NE(TablesOf(*store), newest);
+
+        Migrate(*store);
+        EXPECT_EQ(SchemaVersion(*store), LatestSchemaVersion());
+        EXPECT_EQ(TablesOf(*store), newest);
+        if (version == 1) {
+            EXPECT_THAT(store->Column("SELECT name_key FROM accounts"), ElementsAre("ann"));
+            EXPECT_THAT(store->Column("SELECT value FROM counters WHERE name = 'guilds'"), ElementsAre("7"));
+        }
+    }
+}
+
+TEST_P(StoreTest, OpensEveryNameOfAStore) {
+    if (GetParam() == EDialect::Postgres) {
+        EXPECT_EQ(OpenStore(Where())->Dialect(), EDialect::Postgres);
+        return;
+    }
+    for (const std::string& name :
+         {"sqlite:" + (m_Folder.Path() / "named").string(), (m_Folder.Path() / "bare").string()}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(SchemaVersion(*OpenStore(name)), LatestSchemaVersion());
+    }
+    EXPECT_TRUE(std::filesystem::exists(m_Folder.Path() / "named")) << "sqlite: names the file after it";
+    EXPECT_TRUE(std::filesystem::exists(m_Folder.Path() / "bare"));
+    for (const char* refused : {"sqlite:", "sqlite::memory:", "sqlite:file:store?mode=memory"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THROW(OpenStore(refused), StoreError);
+    }
 }
 
 TEST_P(StoreTest, ATransactionThatFailsChangesNothing) {
