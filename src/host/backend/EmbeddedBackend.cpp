@@ -149,8 +149,9 @@ WireAnswer EmbeddedBackend::ServeNow(const WireRequest& request, const Treatment
     if (call.operation == contract::Login::kName) {
         try {
             m_Upkeep.RunIfDue(Store(), m_Service.Rules());
-        } catch (const server::StoreError&) {
-            // The login meets the store's failure itself, and answers it.
+        } catch (const server::StoreError& error) {
+            // The login meets the same failure, and answers it.
+            Log::Warning("The upkeep waits for the store: {}", error.what());
         }
     }
     WireAnswer answer = m_Service.Serve([this]() -> server::Store& { return Store(); }, call);

@@ -13,7 +13,7 @@ namespace ff::server {
 /// "Retry-After" header when it asks for one; the player that it names, and a ticket that it issued, are not sent: the
 /// ticket's later calls are counted with that player's others.
 ///
-/// Serve Serve may block, as it runs store transactions: the server calls it on a pool of worker threads,
+/// Serve may block, as it runs store transactions: the server calls it on a pool of worker threads,
 /// several at once, and never on the threads that move the bytes. IsHealthy is asked on those threads, so it answers
 /// at once from what the handler knows. An exception thrown out of either is answered with status 500 (503 for
 /// health) and logged.
