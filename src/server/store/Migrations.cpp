@@ -15,9 +15,9 @@ namespace {
 /// the lock would not see the tables that the migration it waited for had made.
 constexpr std::int64_t kMigrationLock = 0x466F696C4D696772; // "FoilMigr"
 
-// Each step is written in the words of both stores. In PostgreSQL's every text column compares byte by byte, as in
-// SQLite, whatever the database's own collation ("C"), and every integer has 64 bits (BIGINT); a name that is unique
-// without regard to case is kept so by the folded names of step 2 there.
+// Each step is written in the words of both stores. In PostgreSQL's, every text column takes the "C" collation, so
+// that it compares byte by byte as in SQLite whatever the database's own, and every integer is a BIGINT, of 64 bits as
+// in SQLite; names that are unique whatever the case of their letters are kept so there by step 2's folded names.
 
 // The tables as they were before their versions were counted. Times are seconds since 1970, UTC.
 constexpr const char* kFirstTablesSqlite = R"sql(
