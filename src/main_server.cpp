@@ -1,6 +1,7 @@
 // foil-server: the backend that every player's game shares, over HTTP. See docs/server.md.
 //
 //   foil-server --store sqlite:backend.sqlite --site build/web/site
+//   foil-server --store none --site build/web/site
 //   foil-server --store postgresql://user@host/foil --port 8443 --certificate cert.pem --key key.pem
 //   foil-server --store STORE admin send PLAYER KEY VALUE
 #include "platform/Log.h"
@@ -246,6 +247,14 @@ int SendToPlayer(const StoreAddress& location, const std::string& player, const 
     return 0;
 }
 
+/// The page's files alone, and no shops: a page that it serves plays on the backend in the browser's own storage.
+class SiteOnly final : public ApiHandler {
+public:
+    ApiAnswer Serve(const ApiCall& /*call*/) override { return {404, "", std::nullopt}; }
+    bool IsHealthy() override { return true; }
+    bool IsBackend() override { return false; }
+};
+
 /// Where a phone on the same network finds the server, as `make web` says it.
 void PrintAddresses(std::uint16_t port, bool isSecure) {
     fmt::print("Listening on port {}\n", port);
@@ -266,7 +275,7 @@ int main(int argc, char** argv) {
     commandLine
         .add_option("--store", store,
                     "sqlite:PATH, or a postgresql://USER@HOST:PORT/DATABASE URL, its password in PGPASSWORD or a "
-                    "password file")
+                    "password file; none serves only --site")
         ->capture_default_str();
     commandLine.add_option("--address", options.address, "Where to listen; :: is every address")->capture_default_str();
     commandLine.add_option("--port", options.port, "0 picks a free one")->capture_default_str();
@@ -319,6 +328,27 @@ int main(int argc, char** argv) {
     if (options.certificateFile.empty() != options.keyFile.empty()) {
         fmt::print(stderr, "TLS takes both --certificate and --key\n");
         return 2;
+    }
+
+    if (store == "none") {
+        if (send->parsed()) {
+            fmt::print(stderr, "admin takes a store\n");
+            return 2;
+        }
+        try {
+            SiteOnly handler;
+            HttpServer server(options, handler);
+            g_Server = &server;
+            std::signal(SIGINT, StopOnSignal);
+            std::signal(SIGTERM, StopOnSignal);
+            PrintAddresses(server.Port(), !options.certificateFile.empty());
+            server.Run();
+            g_Server = nullptr;
+            return 0;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "foil-server: {}\n", error.what());
+            return 1;
+        }
     }
 
     HidePasswordOfStore(argc, argv, store);

@@ -40,6 +40,8 @@ protected:
         Write("game.data", data + std::string(50000, '\0'));
         Write("icon.png", "\x89PNG" + std::string(3000, '\0'));
         Write("sub/page.js", Repeat("let coins = 1;\n", 50));
+        Write("click.opus", "OggS" + std::string(3000, '\0'));
+        Write("Quicksand-Bold.ttf", Repeat("glyf", 500));
         std::ofstream(m_Folder.Path() / "secret.txt") << "THE-SECRET";
         fs::create_directory_symlink(m_Folder.Path(), Site() / "out");
         fs::create_symlink(m_Folder.Path() / "secret.txt", Site() / "secret-link.txt");
@@ -87,6 +89,8 @@ TEST_F(SiteTest, SendsEachFileWholeAndCompressesWhereItPays) {
         {"/game.data", "game.data", "application/octet-stream", true},
         {"/sub/page.js", "sub/page.js", "text/javascript; charset=utf-8", true},
         {"/icon.png", "icon.png", "image/png", false},
+        {"/click.opus", "click.opus", "audio/ogg", false},
+        {"/Quicksand-Bold.ttf", "Quicksand-Bold.ttf", "font/ttf", true},
         {"/alias.html", "index.html", "text/html; charset=utf-8", true},
     };
     for (const Case& test : cases) {
@@ -196,6 +200,33 @@ TEST_F(SiteTest, NoPathLeavesTheSiteFolder) {
     ASSERT_TRUE(posted);
     EXPECT_EQ(posted->status, 405);
     EXPECT_TRUE(m_Handler.Calls().empty());
+}
+
+/// A server of the site alone, as `foil-server --store none` runs: it keeps no shops.
+class SiteOnlyHandler final : public FakeHandler {
+public:
+    bool IsBackend() override { return false; }
+};
+
+TEST_F(SiteTest, AServerOfTheSiteAloneSaysItIsNoBackendAndTakesNoCalls) {
+    SiteOnlyHandler handler;
+    ServerOptions options = TestOptions();
+    options.siteFolder = Site();
+    RunningServer server(options, handler);
+    RawClient client("127.0.0.1", server->Port());
+
+    const auto health = client.Call(GetRequest("/health"));
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 204);
+    EXPECT_TRUE(health->body.empty());
+    const auto call = client.Call(PostRequest("Login", "{}"));
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->status, 404);
+    EXPECT_TRUE(handler.Calls().empty());
+    const auto page = client.Call(GetRequest("/"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->body, Read("index.html"));
 }
 
 } // namespace
