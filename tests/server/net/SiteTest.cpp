@@ -1,10 +1,13 @@
 #include "ServerTestKit.h"
 
+#include "platform/Log.h"
 #include "playtest/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <random>
 
 #include <zlib.h>
@@ -159,6 +162,18 @@ TEST_F(SiteTest, SendsTheBuildsBrotliCopyWhereItIsTakenAndOnlyOneAsNewAsItsFileI
 }
 
 TEST_F(SiteTest, ACopyTheBrowserHoldsIsNotSentAgainUntilTheFileChanges) {
+    // Each answer is logged with the bytes that went out, which the page's benchmark adds up.
+    std::mutex logMutex;
+    std::condition_variable logged;
+    std::vector<std::string> log;
+    Log::SetSink([&](ELogLevel, std::string_view line) {
+        const std::lock_guard lock(logMutex);
+        log.emplace_back(line);
+        logged.notify_all();
+    });
+    const struct Unhooked {
+        ~Unhooked() { Log::SetSink({}); }
+    } unhooked;
     const auto first = Get("/game.data", "Accept-Encoding: gzip\r\n");
     ASSERT_TRUE(first);
     const std::string since = "Accept-Encoding: gzip\r\nIf-Modified-Since: " + first->Header("Last-Modified") + "\r\n";
@@ -166,6 +181,25 @@ TEST_F(SiteTest, ACopyTheBrowserHoldsIsNotSentAgainUntilTheFileChanges) {
     ASSERT_TRUE(held);
     EXPECT_EQ(held->status, 304);
     EXPECT_TRUE(held->body.empty());
+    // The server logs an answer once it has gone, which may be after the client has read it.
+    const auto sent = [&](std::string_view status) -> std::size_t {
+        const std::string wanted = " GET /game.data " + std::string(status) + " ";
+        std::size_t bytes = 0;
+        std::unique_lock lock(logMutex);
+        logged.wait_for(lock, std::chrono::seconds(5), [&] {
+            for (const std::string& line : log)
+                if (const auto at = line.find(wanted); at != std::string::npos) {
+                    bytes = std::stoul(line.substr(at + wanted.size()));
+                    return true;
+                }
+            return false;
+        });
+        return bytes;
+    };
+    EXPECT_GT(sent("200"), first->body.size());
+    EXPECT_LT(sent("200"), first->body.size() + 1024) << "the body and a header";
+    EXPECT_GT(sent("304"), 0U);
+    EXPECT_LT(sent("304"), 1024U) << "a header alone";
 
     Write("game.data", Repeat("rebuilt", 1000));
     const auto later = fs::last_write_time(Site() / "game.data") + std::chrono::seconds(5);
