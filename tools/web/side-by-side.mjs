@@ -5,9 +5,10 @@
 //                                   [--desktop build/release/bin/playtest] [--sheets-only yes]
 //
 // It needs the web build (its playtest page, build/web/playtest, or FF_SITE), the release build's foil-server and
-// the desktop's playtest, the packages of tests/web (npm ci there) and ImageMagick's montage. OUT/LANGUAGE/web and OUT/LANGUAGE/desktop get a picture of each screen,
-// OUT/LANGUAGE/pairs the two side by side, and OUT/sheet-LANGUAGE-N.png several pairs to a sheet. With --sheets-only,
-// it makes the pairs and sheets again from the pictures that are there.
+// the desktop's playtest, the packages of tests/web (npm ci there) and ImageMagick's montage. OUT/LANGUAGE/web and
+// OUT/LANGUAGE/desktop get a picture of each screen, OUT/LANGUAGE/pairs the two side by side, and
+// OUT/sheet-LANGUAGE-N.png several pairs to a sheet. With --sheets-only, it makes the pairs and sheets again from the
+// pictures that are there.
 import { spawn, execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
