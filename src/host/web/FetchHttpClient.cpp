@@ -75,8 +75,8 @@ std::unique_ptr<HttpClient> MakeHttpClient() {
 } // namespace ff::host
 
 /// PageContract.h's `httpDone`, which the build exports.
-extern "C" void ff_web_http_done(int client, int request, int status, const char* body,
-                                                      int bodyLength, const char* error, const char* retryAfter) {
+extern "C" void ff_web_http_done(int client, int request, int status, const char* body, int bodyLength,
+                                 const char* error, const char* retryAfter) {
     ff::host::HttpResponse response;
     response.status = status;
     response.body.assign(body, static_cast<std::size_t>(bodyLength));

@@ -45,8 +45,8 @@ constexpr std::array<std::pair<std::string_view, EFileProblem>, 3> kCopyProblems
 /// game's, `ff_page_` and its name in snake case: `fitCanvas` is `ff_page_fit_canvas`. A string comes as its
 /// address, and one handed back is a copy that the game frees.
 constexpr std::array<std::string_view, 10> kPageCalls{
-    "parameter",   "backendAddress", "fitCanvas",  "setRunning",     "showKeyboard",
-    "markShown",   "flushSaves",     "copyPainted", "showCannotDraw", "openLink",
+    "parameter", "backendAddress", "fitCanvas",   "setRunning",     "showKeyboard",
+    "markShown", "flushSaves",     "copyPainted", "showCannotDraw", "openLink",
 };
 
 /// The game's functions that the page's script calls as `ffGame`'s: each the C function `ff_web_` and its name in
