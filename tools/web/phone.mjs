@@ -146,11 +146,13 @@ export async function open(browser, url, screen = kPhone, { playtest = true } = 
 }
 
 /// Keeps the browser's requests for `path` back, as a slow network would, until the function that this returns is
-/// called; the rest go on. For the page that `open` opens next in the browser, which then bypasses its service worker.
+/// called; the rest go on. For the page that `open` opens next in the browser, which then goes past its service worker.
 export async function holdBack(browser, path) {
   const page = (await browser.pages())[0] ?? (await browser.newPage());
   let release;
   const released = new Promise((done) => { release = done; });
+  // The service worker fetches the game's files for its cache on its own, past the page's requests.
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   page.on("request", (request) => {
     const going = () => request.continue().catch(() => {});
