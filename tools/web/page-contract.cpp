@@ -55,12 +55,13 @@ json PageTexts(const std::filesystem::path& folder) {
     std::vector<const char*> sentences;
     for (const auto& [name, sentence] : page::kPageTexts)
         sentences.push_back(sentence);
+    const json translated = Translated(folder, sentences);
     json texts = json::object();
-    for (const auto& [language, words] : Translated(folder, sentences).items()) {
+    for (const auto& language : translated.items()) {
         json named = json::object();
         for (std::size_t index = 0; index < sentences.size(); ++index)
-            named[std::string(page::kPageTexts[index].first)] = words[index];
-        texts[language] = named;
+            named[std::string(page::kPageTexts[index].first)] = language.value()[index];
+        texts[language.key()] = named;
     }
     return texts;
 }
