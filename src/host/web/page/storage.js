@@ -81,8 +81,8 @@ var ffStorage = (() => {
     reading.onsuccess = () => {
       const cursor = reading.result;
       if (cursor) {
-        const name = typeof cursor.key === "string" && cursor.key.startsWith(kDataFolder + "/")
-          ? cursor.key.slice(kDataFolder.length + 1) : "";
+        const key = typeof cursor.key === "string" ? cursor.key : "";
+        const name = key.startsWith(kDataFolder + "/") ? key.slice(kDataFolder.length + 1) : key;
         const contents = cursor.value && cursor.value.contents;
         const bytes = contents instanceof ArrayBuffer ? new Uint8Array(contents) : contents;
         if (isName(name) && bytes instanceof Uint8Array) {
