@@ -11,8 +11,11 @@ run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
 	cmake --build --preset $(PRESET) --target foil-and-fame
 	$(BUILD)/bin/foil-and-fame $(ARGS)
 
-web: web-build ## Play in a browser: serves the game at http://localhost:8000, PORT= picks another
-	tools/web/serve.sh build/web/site $(PORT)
+web: web-build game-packages server-packages ## Play in a browser, on the backend in its own storage: http://localhost:8000, PORT= picks another
+	cmake --preset $(PRESET) --log-level=WARNING
+	cmake --build --preset $(PRESET) --target foil-server
+	@tools/web/addresses.sh $(or $(PORT),8000)
+	$(BUILD)/bin/foil-server --store none --site build/web/site --port $(or $(PORT),8000)
 
 serve: web-build game-packages server-packages ## Serve the page and the backend that its players share: http://localhost:8000, PORT= picks another
 	cmake --preset $(PRESET) --log-level=WARNING
@@ -26,18 +29,21 @@ web-build: web-packages
 	cmake --preset web --log-level=WARNING
 	cmake --build --preset web
 
-# The page that web-build made, played in headless Chromium, with a line for each test. Each file starts browsers and
-# servers of its own, on ports and folders of its own, so that as many files run at once as there are cores;
-# BROWSER_JOBS= says how many. A file ends once its tests have, whatever they left open.
+# The playtest page that web-build made, played in headless Chromium, with a line for each test. Each file starts
+# browsers and servers (foil-server, the desktop's playtest) of its own, on ports and folders of its own, so that as
+# many files run at once as there are cores; BROWSER_JOBS= says how many. A file ends once its tests have, whatever
+# they left open.
 # nodejs from other sources than Debian brings its own npm, and conflicts with Debian's.
 BROWSER_JOBS ?= $(shell nproc)
 define BROWSER_TESTS
 	@command -v npm >/dev/null || tools/install-packages.sh npm
+	cmake --preset release --log-level=WARNING
+	cmake --build --preset release --target foil-server playtest
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	cd tests/web && node --test --test-concurrency=$(BROWSER_JOBS) --test-force-exit --test-reporter=spec
 endef
 
-web-test: web-build ## The page played in headless Chromium as a phone: touch, saves, installing, the tour
+web-test: web-build game-packages server-packages ## The page played in headless Chromium as a phone: touch, saves, installing, the tour
 	$(BROWSER_TESTS)
 
 # LeakSanitizer's own tracer now and then crashes as a test program exits, after every test in it passed ("Tracer

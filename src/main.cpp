@@ -20,7 +20,7 @@ void Play(ff::LaunchOptions options) {
     ff::GameApp game(options);
     ff::host::WindowHost window("Foil & Fame", options.screenSize);
     ff::Engine& engine = game.Start();
-    window.Run(engine, game.Http());
+    window.Run(engine, game.Http(), [&engine](float seconds) { engine.Step(seconds); });
     game.Quit();
 }
 

@@ -1,6 +1,7 @@
 // foil-server: the backend that every player's game shares, over HTTP. See docs/server.md.
 //
 //   foil-server --store sqlite:backend.sqlite --site build/web/site
+//   foil-server --store none --site build/web/site
 //   foil-server --store postgresql://user@host/foil --port 8443 --certificate cert.pem --key key.pem
 //   foil-server --store STORE status
 //   foil-server --store STORE admin send PLAYER KEY VALUE
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     commandLine
         .add_option("--store", store,
                     "sqlite:PATH, or a postgresql://USER@HOST:PORT/DATABASE URL, its password in PGPASSWORD or a "
-                    "password file")
+                    "password file; none serves only --site")
         ->capture_default_str();
     commandLine.add_option("--address", options.address, "Where to listen; :: is every address")->capture_default_str();
     commandLine.add_option("--port", options.port, "0 picks a free one")->capture_default_str();
@@ -107,6 +108,19 @@ int main(int argc, char** argv) {
     if (options.certificateFile.empty() != options.keyFile.empty()) {
         fmt::print(stderr, "TLS takes both --certificate and --key\n");
         return 2;
+    }
+
+    if (store == "none") {
+        if (send->parsed() || status->parsed()) {
+            fmt::print(stderr, "admin and status take a store\n");
+            return 2;
+        }
+        try {
+            return RunSiteOnly(options);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "foil-server: {}\n", error.what());
+            return 1;
+        }
     }
 
     HidePasswordOfStore(argc, argv, store);

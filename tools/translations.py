@@ -4,8 +4,6 @@
     translations.py update [CODE...]   rewrites every catalogue, and starts one for each new CODE:
                                        new terms get an empty translation, and unused ones go
     translations.py check              fails on a term that is missing or unused, or that lost a placeholder
-    translations.py page FILE          writes the terms of the page's scripts, in every language, as a script that
-                                       sets `ffPageTexts`, for what the page shows before the game runs
 
 A counted term (`TrN`, `TermN`, or a table row with a "plural") is a gettext plural entry, with one form for each
 plural form of its language.
@@ -172,17 +170,7 @@ def problems_of(terms, translations, code):
         yield f"nothing asks for {quote(term)}"
 
 
-def write_page_texts(out):
-    terms = [term for term, (file, plural) in find_terms().items() if file.endswith(".js") and plural is None]
-    texts = {path.stem: {term: read_catalogue(path).get(term) or term for term in terms}
-             for path in sorted(FOLDER.glob("*.po"))}
-    Path(out).write_text("// Made by tools/translations.py from the catalogues.\nvar ffPageTexts = "
-                         + json.dumps(texts, ensure_ascii=False, indent=1) + ";\n", "utf-8")
-
-
 def main(command="", *new_codes):
-    if command == "page" and len(new_codes) == 1:
-        return write_page_texts(new_codes[0])
     terms = find_terms()
     paths = sorted({*FOLDER.glob("*.po"), *(FOLDER / f"{code}.po" for code in new_codes)})
     if command == "update":

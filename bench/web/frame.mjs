@@ -10,12 +10,12 @@
 // threads, as a phone's GPU takes it off the page's main thread. The floor page (floor.html) draws the busiest
 // shop's world with the game's own shaders and nothing else, so it is what the drawing alone asks of the main thread.
 // The floor, the quiet shop and the busiest take turns, each in a browser of its own, round after round. It needs
-// the web build (build/web/site) and the packages of tests/web (npm ci there). Times mean little unless the machine
+// the web build (its playtest page, build/web/playtest), the release build's foil-server and the packages of tests/web (npm ci there). Times mean little unless the machine
 // is idle.
 import { readFileSync, readdirSync } from "node:fs";
 import { basename, resolve } from "node:path";
 import { ask, forget, kPhone, launch, newProfile, open } from "../../tools/web/phone.mjs";
-import { serve, siteFolder } from "../../tools/web/site.mjs";
+import { serveSite, siteFolder } from "../../tools/web/backend.mjs";
 import { kShops } from "./shops.mjs";
 
 const options = { rounds: 3, seconds: 10 };
@@ -178,7 +178,7 @@ const folders = options.site ? options.site.split(",").map((folder) => resolve(f
 const sites = [];
 try {
   for (const folder of folders) {
-    const site = await serve(folder, 8100 + ((process.pid + sites.length * 7) % 50));
+    const site = await serveSite(folder);
     site.name = folders.length > 1 ? `${basename(folder)}, ` : "";
     sites.push(site);
   }

@@ -7,15 +7,15 @@
 //
 // `--only load` measures only the first visit and the visit back.
 //
-// It needs the web build (build/web/site) and the packages of tests/web (npm ci there). Times mean little unless the
+// It needs the web build (the players' page in build/web/site, whose files it weighs, and the playtest page beside it,
+// which it plays), the release build's foil-server and the packages of tests/web (npm ci there). Times mean little unless the
 // machine is idle.
 import { spawn, execFileSync } from "node:child_process";
 import { readFileSync, readdirSync, statSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
 import { createInterface } from "node:readline";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
-import { siteFolder } from "../../tools/web/site.mjs";
+import { serveSite, shippedSiteFolder, siteFolder } from "../../tools/web/backend.mjs";
 import { ask, forget, frames, kPhone, launch, newProfile, open, setHidden } from "../../tools/web/phone.mjs";
 import { arrangeBusiestShop, kShops } from "./shops.mjs";
 
@@ -39,8 +39,8 @@ const mb = (bytes) => (bytes / 1e6).toFixed(1);
 
 // ---- Every file of the page, plain and compressed as a server might send it.
 
-/// The page's files, by their path in its folder: all that the page and its service worker fetch.
-function siteFiles(folder = siteFolder, under = "") {
+/// The players' page's files, by their path in its folder: all that the page and its service worker fetch.
+function siteFiles(folder = shippedSiteFolder, under = "") {
   return readdirSync(join(folder, under)).flatMap((name) => {
     const path = under ? `${under}/${name}` : name;
     if (statSync(join(folder, path)).isDirectory())
@@ -54,7 +54,7 @@ function siteFiles(folder = siteFolder, under = "") {
 function measureDownload() {
   let plain = 0, gzip = 0, brotli = 0, sounds = 0;
   for (const name of siteFiles()) {
-    const bytes = readFileSync(join(siteFolder, name));
+    const bytes = readFileSync(join(shippedSiteFolder, name));
     plain += bytes.length;
     gzip += gzipSync(bytes, { level: 9 }).length;
     brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
@@ -69,28 +69,13 @@ function measureDownload() {
          `${mb(plain)}, ${mb(gzip)}, ${mb(brotli)}`, "MB");
 }
 
-// ---- Our own server, which compresses as a web server would and logs the bytes of each answer's body.
+// ---- Our own server, foil-server, which sends the build's brotli copies or gzip and logs the bytes of each answer.
 
 async function serveCompressed() {
-  const port = 8700 + (process.pid % 100);
-  const script = fileURLToPath(new URL("../../tools/web/serve.py", import.meta.url));
-  const server = spawn("python3", [script, siteFolder, String(port), "127.0.0.1"], { stdio: ["ignore", "ignore", "pipe"] });
-  const site = { url: `http://127.0.0.1:${port}/`, sent: 0, close: () => server.kill() };
-  createInterface({ input: server.stderr }).on("line", (line) => {
-    const sent = /^sent \S+ \d+ (\d+)$/.exec(line);
-    if (sent)
-      site.sent += Number(sent[1]);
-  });
-  for (let tries = 0; ; ++tries) {
-    try {
-      await fetch(site.url);
-      return site;
-    } catch (error) {
-      if (tries === 100)
-        throw error;
-      await new Promise((done) => setTimeout(done, 100));
-    }
-  }
+  const site = await serveSite();
+  site.sent = 0;
+  site.onAnswer((path, status, bytes) => { site.sent += bytes; });
+  return site;
 }
 
 // ---- From page load to the shop's first frame, for a new player and for one who comes back, and what each
@@ -118,7 +103,7 @@ async function measureLoad(site) {
     const page = (await browser.pages())[0];
     await page.setViewport(kPhone);
     site.sent = 0;
-    await page.goto(site.url + "?playtest");
+    await page.goto(site.url);
     report("page load to the shop's first frame, new player", (await untilShop({ page })).toFixed(0), "ms");
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     // The sounds come after the shop's first frame.

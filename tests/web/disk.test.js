@@ -7,7 +7,7 @@ import { execFileSync, spawn } from "node:child_process";
 import { chmod, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { serve } from "../../tools/web/site.mjs";
+import { serveSite } from "../../tools/web/backend.mjs";
 import { ask, forget, frames, kChromium, launch, open, quit, setHidden, until, untilSaved }
   from "../../tools/web/phone.mjs";
 
@@ -20,7 +20,7 @@ const kFullRounds = 6;
 const isRoot = process.getuid?.() === 0;
 
 let site;
-before(async () => { site = await serve(); });
+before(async () => { site = await serveSite(); });
 after(() => site?.close());
 
 /// A disk of `kDiskSize`, mounted in a mount namespace that a sleeping process holds. `executable` starts Chromium in

@@ -1,12 +1,12 @@
 // The page as an app: a phone can install it, and once opened it opens and plays with no network.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serve } from "../../tools/web/site.mjs";
+import { serveSite } from "../../tools/web/backend.mjs";
 import { ask, forget, launch, newProfile, open, reload } from "../../tools/web/phone.mjs";
 
 let site, profile, browser, phone;
 before(async () => {
-  site = await serve();
+  site = await serveSite();
   profile = await newProfile();
   browser = await launch(profile);
   phone = await open(browser, site.url);
@@ -35,20 +35,18 @@ describe("installing", { timeout: 600_000 }, () => {
 
   it("opens and plays with no network once it has been opened", async () => {
     await phone.page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    site.offline = true;
-    const asked = site.served.length;
-    try {
-      await reload(phone);
-      await ask(phone, "skip-tutorial");
-      await ask(phone, "boot");
-      await ask(phone, "wait 2");
-      assert.ok((await ask(phone, "ui")).controls.some(({ path }) => path.endsWith("BottomBar/Restock")));
-      // The worker and the question whether the server is a backend go to the network, which answers nothing.
-      const missing = site.served.slice(asked).filter((path) => path !== "/service-worker.js" && path !== "/health");
-      assert.deepEqual(missing, [], "every file came from the browser's cache");
-      assert.equal((await ask(phone, "stats")).faults, 0);
-    } finally {
-      site.offline = false;
-    }
+    // No network: the server is gone.
+    await site.close();
+    const asked = phone.problems.length;
+    await reload(phone);
+    await ask(phone, "skip-tutorial");
+    await ask(phone, "boot");
+    await ask(phone, "wait 2");
+    assert.ok((await ask(phone, "ui")).controls.some(({ path }) => path.endsWith("BottomBar/Restock")));
+    // The worker and the question whether the server is a backend go to the network, which answers nothing.
+    const missing = phone.problems.slice(asked)
+      .filter((problem) => problem.startsWith("request: ") && !/\/(service-worker\.js|health) /.test(problem));
+    assert.deepEqual(missing, [], "every file came from the browser's cache");
+    assert.equal((await ask(phone, "stats")).faults, 0);
   });
 });

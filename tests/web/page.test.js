@@ -1,17 +1,21 @@
 // The page on a phone: it opens cleanly and sharp, and the shop outlives a hidden page, a reload and the browser.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { pageContract, serve } from "../../tools/web/site.mjs";
-import { ask, close, forget, frames, kill, launch, newProfile, open, quit, reload, setHidden, until, untilSaved }
-  from "../../tools/web/phone.mjs";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { pageContract, serveSite, shippedSiteFolder, siteFolder } from "../../tools/web/backend.mjs";
+import { ask, close, forget, frames, holdBack, kill, launch, newProfile, open, quit, reload, setHidden, until,
+  untilSaved } from "../../tools/web/phone.mjs";
 
 let site;
-before(async () => { site = await serve(); });
+before(async () => { site = await serveSite(); });
 after(() => site.close());
 
-/// The shop kept in this profile, in a new browser, after the playtest command `first` if one is given.
-async function openShop(profile, first) {
+/// The shop kept in this profile, in a new browser, after the playtest command `first` if one is given. `prepare`
+/// readies the browser before the page opens.
+async function openShop(profile, first, prepare = async () => {}) {
   const browser = await launch(profile);
+  await prepare(browser);
   const phone = await open(browser, site.url);
   if (first)
     await ask(phone, first);
@@ -20,10 +24,10 @@ async function openShop(profile, first) {
 }
 
 /// A new shop in a new browser, whose profile is forgotten after the test; past the tutorial unless `first` says.
-async function newShop(test, first = "skip-tutorial") {
+async function newShop(test, first = "skip-tutorial", prepare = undefined) {
   const profile = await newProfile();
   test.after(() => forget(profile));
-  return openShop(profile, first);
+  return openShop(profile, first, prepare);
 }
 
 /// Runs `checks`, then sees that the page reported nothing wrong. The browser is closed either way.
@@ -53,6 +57,29 @@ const kLanguages = [
 ];
 
 describe("the page", { timeout: 600_000 }, () => {
+  it("ships to players without playtest's commands, and opens on the game's first frame all the same", async (test) => {
+    // A command's name, which only playtest's game holds.
+    const holdsPlaytest = (folder) => ["foil-and-fame.js", "foil-and-fame.wasm"]
+      .map((name) => readFileSync(join(folder, name)).includes("skip-tutorial")).includes(true);
+    assert.ok(holdsPlaytest(siteFolder), "the playtest page's game answers commands");
+    assert.ok(!holdsPlaytest(shippedSiteFolder), "the players' page carries no playtest");
+
+    const shipped = await serveSite(shippedSiteFolder);
+    test.after(() => shipped.close());
+    const profile = await newProfile();
+    test.after(() => forget(profile));
+    const browser = await launch(profile);
+    try {
+      const phone = await open(browser, shipped.url, undefined, { playtest: false });
+      await phone.page.waitForFunction(() => window.ffReady === true, { timeout: 120_000, polling: 200 });
+      assert.deepEqual(await phone.page.evaluate(() => [typeof window.playtest, typeof Module._ff_web_playtest]),
+                       ["undefined", "undefined"]);
+      assert.deepEqual(phone.problems, []);
+    } finally {
+      await close(browser);
+    }
+  });
+
   it("says what is missing and what to try, in the player's language, in a browser that can't draw", async (test) => {
     const profile = await newProfile();
     test.after(() => forget(profile));
@@ -88,9 +115,11 @@ describe("the page", { timeout: 600_000 }, () => {
   });
 
   it("shows the shop before the music has come, and plays the sounds once the browser has decoded them", async (test) => {
-    const release = site.hold("/sounds/SFX/BGM_Shop.opus");
+    let release;
+    const shop = await newShop(test, "skip-tutorial", async (browser) => {
+      release = await holdBack(browser, "/sounds/SFX/BGM_Shop.opus");
+    });
     test.after(release);
-    const shop = await newShop(test);
     await lastLook(shop, async () => {
       const sounds = () => shop.phone.page.evaluate(() => ({
         // What OpenAL plays, in seconds of sound, and the longest sound that the browser has decoded so far.

@@ -2,13 +2,13 @@
 // the site's data cleared while playing, a store that an older page or something else left in another shape.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { pageContract, serve } from "../../tools/web/site.mjs";
+import { pageContract, serveSite } from "../../tools/web/backend.mjs";
 import { ask, forget, frames, isSaved, kill, kPhone, launch, newProfile, open, setHidden, until, untilSaved,
          whenRunning } from "../../tools/web/phone.mjs";
 
 let site, origin;
 before(async () => {
-  site = await serve();
+  site = await serveSite();
   origin = new URL(site.url).origin;
 });
 after(() => site.close());
@@ -75,10 +75,10 @@ async function untilFailed(phone) {
 }
 
 /// A second tab of the same browser on the page, which may not start the game.
-async function openTab(browser, query = "") {
+async function openTab(browser, query) {
   const page = await browser.newPage();
   await page.setViewport(kPhone);
-  const phone = { page, problems: [], screen: kPhone, address: `${site.url}?playtest${query}` };
+  const phone = { page, problems: [], screen: kPhone, address: `${site.url}?${query}` };
   page.on("pageerror", (error) => phone.problems.push(`page: ${error.message}`));
   phone.cdp = await page.createCDPSession();
   await page.goto(phone.address, { waitUntil: "load" });
@@ -204,7 +204,7 @@ describe("the page's storage", { timeout: 600_000 }, () => {
     const { browser, phone: first } = await newShop(test);
     await ask(first, "set m_PackOpenCount 3000");
 
-    const second = await openTab(browser, "&lang=fr");
+    const second = await openTab(browser, "lang=fr");
     assert.equal(await promptOf(second), "Ta boutique est ouverte dans un autre onglet.", "in the player's language");
     assert.equal(await second.page.evaluate(() => window.ffReady), undefined, "the second tab waits");
 

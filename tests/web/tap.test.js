@@ -2,7 +2,7 @@
 // the next frame shows what the tap did.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serve } from "../../tools/web/site.mjs";
+import { serveSite } from "../../tools/web/backend.mjs";
 import { ask, openAlone } from "../../tools/web/phone.mjs";
 
 /// As a phone that is busy with other work.
@@ -10,7 +10,7 @@ const kSlowdown = 6;
 const kTries = 5;
 
 let site;
-before(async () => { site = await serve(); });
+before(async () => { site = await serveSite(); });
 after(() => site.close());
 
 /// Counts the page's frames, each after the game's own, and notes after which frame the finger went down and up,

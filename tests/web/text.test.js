@@ -2,7 +2,7 @@
 // glyph, and names in every script the game speaks, and the game's own names of its languages, are not.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serve } from "../../tools/web/site.mjs";
+import { serveSite } from "../../tools/web/backend.mjs";
 import { ask, openAlone, touchControl } from "../../tools/web/phone.mjs";
 
 /// Names a player might type, and whether a character of each is in none of the fonts.
@@ -53,7 +53,7 @@ const kBreaks = [
 
 let site, phone;
 before(async () => {
-  site = await serve();
+  site = await serveSite();
   phone = await openAlone(site.url);
   await ask(phone, "arrange middle");
 });

@@ -1,7 +1,7 @@
 // Fingers on the glass: the tutorial followed by touches at its marker, and two fingers zooming the shop.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serve } from "../../tools/web/site.mjs";
+import { serveSite } from "../../tools/web/backend.mjs";
 import { ask, forget, launch, newProfile, open, pinch, touch } from "../../tools/web/phone.mjs";
 
 const kMostTouches = 1200;
@@ -9,7 +9,7 @@ const kShopName = "Lucky Foil";
 
 let site, profile, browser;
 before(async () => {
-  site = await serve();
+  site = await serveSite();
   profile = await newProfile();
   browser = await launch(profile);
 });

@@ -4,7 +4,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { serve } from "../../tools/web/site.mjs";
+import { serveSite } from "../../tools/web/backend.mjs";
 import { ask, forget, kPhone, kTablet, launch, newProfile, open, touch, touchControl } from "../../tools/web/phone.mjs";
 
 /// The names of the settings' language buttons, from the game's own list.
@@ -23,7 +23,7 @@ const kSideways = { ...kPhone, width: kPhone.height, height: kPhone.width };
 const kSmallSideways = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 let site;
-before(async () => { site = await serve(); });
+before(async () => { site = await serveSite(); });
 after(() => site.close());
 
 function isInShop({ controls }) {

@@ -1,6 +1,11 @@
-// page-contract TRANSLATIONS SCRIPT MODULE: writes what the game and the page's script must agree on, read from the
-// game's own headers and catalogues, as a script that the page runs first (`ffContract`) and as a module for the
-// scripts that drive the page.
+// page-contract TRANSLATIONS FOLDER: writes what the game and the page's script must agree on, read from the game's
+// own headers and catalogues, into FOLDER:
+//   contract.js            the script that the page runs first: `ffContract`, and `ffGame`, the game's calls
+//   contract.mjs           the same contract as a module, for the scripts that drive the page
+//   page-calls.js          the library that gives the game its calls into the page's `ffPage`
+//   exports.json           the game's functions that the page's link exports
+//   playtest-exports.json  the same for the playtest page
+//   playtest.js            the playtest page's own script: `window.playtest(line)`
 
 #include "host/text/Fonts.h"
 #include "host/web/PageContract.h"
@@ -14,6 +19,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,12 +50,49 @@ json Translated(const std::filesystem::path& folder, std::span<const char* const
     return translated;
 }
 
+/// By language: each of the page's texts by its name.
+json PageTexts(const std::filesystem::path& folder) {
+    std::vector<const char*> sentences;
+    for (const auto& [name, sentence] : page::kPageTexts)
+        sentences.push_back(sentence);
+    const json translated = Translated(folder, sentences);
+    json texts = json::object();
+    for (const auto& language : translated.items()) {
+        json named = json::object();
+        for (std::size_t index = 0; index < sentences.size(); ++index)
+            named[std::string(page::kPageTexts[index].first)] = language.value()[index];
+        texts[language.key()] = named;
+    }
+    return texts;
+}
+
+/// "fitCanvas" as "fit_canvas".
+std::string SnakeCase(std::string_view name) {
+    std::string snake;
+    for (const char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            snake += '_';
+            snake += static_cast<char>(c - 'A' + 'a');
+        } else {
+            snake += c;
+        }
+    }
+    return snake;
+}
+
+std::string GameFunction(std::string_view call) {
+    return "ff_web_" + SnakeCase(call);
+}
+
 json Contract(const std::filesystem::path& translations) {
     json keys = json::object();
     for (const auto& [name, key] : page::kKeys)
         keys[std::string(name)] = static_cast<int>(key);
     // "" is every language that has no Han font of its own.
     json families{{"", Families("")}};
+    json problems = json::object();
+    for (const auto& [name, problem] : page::kCopyProblems)
+        problems[std::string(name)] = static_cast<int>(problem);
     for (const auto& [language, font] : fonts::kHanFonts)
         families[std::string(language)] = Families(language);
     return {
@@ -61,33 +104,83 @@ json Contract(const std::filesystem::path& translations) {
           {"move", static_cast<int>(page::EPointer::Move)},
           {"up", static_cast<int>(page::EPointer::Up)}}},
         {"saveStore",
-         {{"database", page::SaveStore::kDatabase},
+         {{"folder", page::SaveStore::kFolder},
+          {"database", page::SaveStore::kDatabase},
           {"folders", page::SaveStore::kFolders},
           {"secondCopy", page::SaveStore::kSecondCopy}}},
         {"fonts", families},
         {"quicksand", fonts::kQuicksand},
         // Written as the float's shortest decimal, not the double nearest it.
         {"quicksandThickening", std::stod(std::to_string(fonts::kQuicksandThickening))},
+        {"copyProblems", problems},
+        {"pageCalls", page::kPageCalls},
         {"cannotDraw", Translated(translations, page::kCannotDraw)},
+        {"texts", PageTexts(translations)},
     };
 }
 
-bool Write(const char* path, const std::string& text) {
+/// The game's calls for the page's script, each going to the function that the game exports once it runs.
+std::string GameCalls() {
+    std::string script = "var ffGame = {\n";
+    for (const std::string_view call : page::kGameCalls)
+        script += "  " + std::string(call) + ": function () { return Module[\"_" + GameFunction(call) +
+                  "\"].apply(null, arguments); },\n";
+    script += "};\n";
+    // A call of the game's that the page's script lacks stops the page before the game runs.
+    script += "Module.preRun = Module.preRun || [];\n"
+              "Module.preRun.push(function () {\n"
+              "  for (const name of ffContract.pageCalls)\n"
+              "    if (typeof ffPage[name] !== \"function\")\n"
+              "      throw new Error(\"the page's script has no \" + name + \" for the game\");\n"
+              "});\n";
+    return script;
+}
+
+std::string PageCalls() {
+    std::string library = "mergeInto(LibraryManager.library, {\n";
+    for (const std::string_view call : page::kPageCalls)
+        library += "  ff_page_" + SnakeCase(call) + ": function () { return ffPage." + std::string(call) +
+                   ".apply(null, arguments); },\n";
+    return library + "});\n";
+}
+
+std::string Exports(bool withPlaytest) {
+    json exports{"_main", "_malloc", "_free"};
+    for (const std::string_view call : page::kGameCalls)
+        exports.push_back("_" + GameFunction(call));
+    if (withPlaytest)
+        exports.push_back("_" + GameFunction(page::kPlaytestCall));
+    return exports.dump() + "\n";
+}
+
+std::string PlaytestDriver() {
+    return "// Playtest's commands, a line in and a line of JSON out.\n"
+           "window.playtest = (line) => Module.ccall(\"" +
+           GameFunction(page::kPlaytestCall) + "\", \"string\", [\"string\"], [String(line)]);\n";
+}
+
+bool Write(const std::filesystem::path& path, const std::string& text, bool isScript = true) {
     std::ofstream file(path);
-    file << "// Written by the build from the game's headers.\n" << text;
+    if (isScript)
+        file << "// Written by the build from the game's headers.\n";
+    file << text;
     return static_cast<bool>(file << std::flush);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: page-contract TRANSLATIONS SCRIPT MODULE\n";
+    if (argc != 3) {
+        std::cerr << "usage: page-contract TRANSLATIONS FOLDER\n";
         return 2;
     }
     const std::string contract = Contract(argv[1]).dump(2);
-    if (!Write(argv[2], "var ffContract = " + contract + ";\n") ||
-        !Write(argv[3], "export default " + contract + ";\n")) {
+    const std::filesystem::path folder = argv[2];
+    if (!Write(folder / "contract.js", "var ffContract = " + contract + ";\n" + GameCalls()) ||
+        !Write(folder / "contract.mjs", "export default " + contract + ";\n") ||
+        !Write(folder / "page-calls.js", PageCalls()) || !Write(folder / "exports.json", Exports(false), false) ||
+        !Write(folder / "playtest-exports.json", Exports(true), false) ||
+        !Write(folder / "playtest.js", PlaytestDriver())) {
         std::cerr << "page-contract: cannot write the contract\n";
         return 1;
     }

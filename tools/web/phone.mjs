@@ -1,12 +1,12 @@
-// A phone in headless Chromium: the browser, the page opened with "?playtest", and real fingers on it. The browser
-// tests, the tools and the benchmarks drive the page with it.
+// A phone in headless Chromium: the browser, the playtest page, and real fingers on it. The browser tests, the tools
+// and the benchmarks drive the page with it.
 import { createRequire } from "node:module";
 import { after } from "node:test";
 import { readdirSync, readFileSync } from "node:fs";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { pageContract } from "./site.mjs";
+import { pageContract } from "./backend.mjs";
 
 // The driver comes with the browser tests' packages: `npm ci` in tests/web.
 const puppeteer = createRequire(new URL("../../tests/web/package.json", import.meta.url))("puppeteer-core");
@@ -120,7 +120,8 @@ export async function close(browser) {
   browsers.delete(browser);
 }
 
-/// Opens the page on a phone's screen, and collects what the page reports as going wrong.
+/// Opens the page on a phone's screen, and collects what the page reports as going wrong. With `playtest`, waits until
+/// the game answers playtest's commands.
 export async function open(browser, url, screen = kPhone, { playtest = true } = {}) {
   const page = (await browser.pages())[0] ?? (await browser.newPage());
   const phone = { page, problems: [], screen };
@@ -137,11 +138,30 @@ export async function open(browser, url, screen = kPhone, { playtest = true } = 
   await page.setUserAgent(kUserAgent);
   await page.setViewport(screen);
   phone.cdp = await page.createCDPSession();
-  phone.address = playtest ? url + (url.includes("?") ? "&" : "?") + "playtest" : url;
+  phone.address = url;
   await page.goto(phone.address, { waitUntil: "load" });
   if (playtest)
     await whenRunning(phone);
   return phone;
+}
+
+/// Keeps the browser's requests for `path` back, as a slow network would, until the function that this returns is
+/// called; the rest go on. For the page that `open` opens next in the browser, which then goes past its service worker.
+export async function holdBack(browser, path) {
+  const page = (await browser.pages())[0] ?? (await browser.newPage());
+  let release;
+  const released = new Promise((done) => { release = done; });
+  // The service worker fetches the game's files for its cache on its own, past the page's requests.
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    const going = () => request.continue().catch(() => {});
+    if (new URL(request.url()).pathname === path)
+      released.then(going);
+    else
+      going();
+  });
+  return release;
 }
 
 /// A browser of its own, with a fresh profile, and the page open in it as `open` does; `close` ends both.

@@ -4,16 +4,17 @@
 //   node tools/web/side-by-side.mjs [--out /tmp/pictures] [--languages en,ar,hi,ja] [--walks new,middle,late,tutorial,...]
 //                                   [--desktop build/release/bin/playtest] [--sheets-only yes]
 //
-// It needs the web build (build/web/site, or FF_SITE), the desktop's playtest, the packages of tests/web (npm ci
-// there) and ImageMagick's montage. OUT/LANGUAGE/web and OUT/LANGUAGE/desktop get a picture of each screen,
-// OUT/LANGUAGE/pairs the two side by side, and OUT/sheet-LANGUAGE-N.png several pairs to a sheet. With --sheets-only,
-// it makes the pairs and sheets again from the pictures that are there.
+// It needs the web build (its playtest page, build/web/playtest, or FF_SITE), the release build's foil-server and
+// the desktop's playtest, the packages of tests/web (npm ci there) and ImageMagick's montage. OUT/LANGUAGE/web and
+// OUT/LANGUAGE/desktop get a picture of each screen, OUT/LANGUAGE/pairs the two side by side, and
+// OUT/sheet-LANGUAGE-N.png several pairs to a sheet. With --sheets-only, it makes the pairs and sheets again from the
+// pictures that are there.
 import { spawn, execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
-import { serve } from "./site.mjs";
+import { serveSite } from "./backend.mjs";
 import { forget, frames, kPhone, launch, newProfile, open, whenRunning } from "./phone.mjs";
 
 const options = { out: "/tmp/side-by-side", languages: "en,ar,hi,ja", walks: "", desktop: "build/release/bin/playtest" };
@@ -157,7 +158,7 @@ function startDesktop(language, folder) {
 async function startWeb(site, language) {
   const profile = await newProfile();
   const browser = await launch(profile);
-  const phone = await open(browser, `${site.url}?playtest&lang=${language}`, kPhone, { playtest: false });
+  const phone = await open(browser, `${site.url}?lang=${language}`, kPhone, { playtest: false });
   await whenRunning(phone);
   const ask = async (line) => JSON.parse(await phone.page.evaluate((command) => window.playtest(command), line));
   return {
@@ -240,7 +241,7 @@ function makeSheets(language, names, folder) {
 
 const languages = options.languages.split(",");
 const walks = options.walks ? options.walks.split(",") : Object.keys(kWalks);
-const site = await serve();
+const site = await serveSite();
 const notes = [];
 try {
   for (const language of languages) {

@@ -27,8 +27,8 @@ WindowHost::WindowHost(const std::string& title, glm::ivec2 size) : m_Window(GlW
     m_Parts.FitDisplay(*this);
 }
 
-void WindowHost::Run(Engine& engine, HttpClient& network) {
-    RunFrame(engine);
+void WindowHost::Run(Engine& engine, HttpClient& network, Stepper step) {
+    RunFrame(step);
     Log::Info("The window is open, {} x {} pixels", Display::Width(), Display::Height());
 
     while (!Application::IsQuitRequested()) {
@@ -38,7 +38,7 @@ void WindowHost::Run(Engine& engine, HttpClient& network) {
             Handle(event, engine);
         if (m_Parts.IsPaused())
             continue;
-        RunFrame(engine);
+        RunFrame(step);
         // Not every driver waits for the display.
         const int wanted = Application::m_TargetFrameRate;
         const int rate = wanted > 0 ? wanted : kHighestFrameRate;
@@ -61,11 +61,9 @@ void WindowHost::Handle(const SDL_Event& event, Engine& engine) {
     }
 }
 
-void WindowHost::RunFrame(Engine& engine) {
+void WindowHost::RunFrame(const Stepper& step) {
     m_LastFrame = Clock::now();
-    m_Parts.RunFrame(
-        *this, [&engine](float seconds) { engine.Step(seconds); },
-        std::chrono::duration<double>(m_LastFrame.time_since_epoch()).count());
+    m_Parts.RunFrame(*this, step, std::chrono::duration<double>(m_LastFrame.time_since_epoch()).count());
 }
 
 void WindowHost::WaitWhilePaused(HttpClient& network) {

@@ -21,16 +21,19 @@ public:
     /// Opens the window and tells the `Display` its size. Throws std::runtime_error if there is no way to.
     WindowHost(const std::string& title, glm::ivec2 size);
 
-    /// Returns when the window is closed, on SIGINT or SIGTERM, or when the game asks to quit. While the window is
-    /// away, `network` is still polled as long as it has requests in flight, so a save sent as it went gets through.
-    void Run(Engine& engine, HttpClient& network);
+    using Stepper = HostParts::Stepper;
+
+    /// Runs frames in real time, stepping the game with `step`, and returns when the window is closed, on SIGINT or
+    /// SIGTERM, or when the game asks to quit. While the window is away, `network` is still polled as long as it has
+    /// requests in flight, so a save sent as it went gets through.
+    void Run(Engine& engine, HttpClient& network, Stepper step);
 
 private:
     using Clock = std::chrono::steady_clock;
 
     void Handle(const SDL_Event& event, Engine& engine);
     static void WaitWhilePaused(HttpClient& network);
-    void RunFrame(Engine& engine);
+    void RunFrame(const Stepper& step);
     Measure MeasureDrawable() override;
     void FollowWishes() override;
     void Present(bool isFirst) override;

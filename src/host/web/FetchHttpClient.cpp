@@ -74,8 +74,9 @@ std::unique_ptr<HttpClient> MakeHttpClient() {
 
 } // namespace ff::host
 
-extern "C" EMSCRIPTEN_KEEPALIVE void ff_web_http_done(int client, int request, int status, const char* body,
-                                                      int bodyLength, const char* error, const char* retryAfter) {
+/// PageContract.h's `httpDone`, which the build exports.
+extern "C" void ff_web_http_done(int client, int request, int status, const char* body, int bodyLength,
+                                 const char* error, const char* retryAfter) {
     ff::host::HttpResponse response;
     response.status = status;
     response.body.assign(body, static_cast<std::size_t>(bodyLength));

@@ -2,33 +2,31 @@
 
 #include "host/device/SafeLinkOpener.h"
 #include "host/render/DrawingContext.h"
+#include "host/web/PageContract.h"
 #include "platform/storage/DataFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 #include <stdexcept>
 
+// The page's calls (PageContract.h's `kPageCalls`), which the build's library hands to the page's `ffPage`.
+extern "C" {
+char* ff_page_parameter(const char* name);
+char* ff_page_backend_address();
+void ff_page_fit_canvas(float* sizes);
+void ff_page_set_running(int isRunning);
+void ff_page_show_keyboard(int isShown);
+void ff_page_mark_shown();
+int ff_page_flush_saves();
+void ff_page_copy_painted(int x, int y, int width, int height, int isClear);
+void ff_page_show_cannot_draw();
+int ff_page_open_link(const char* url);
+}
+
 namespace ff::host {
 namespace {
-
-// clang-format off
-EM_JS(int, ff_page_is_playtest, (), { return ffPage.isPlaytest ? 1 : 0; });
-EM_JS(char*, ff_page_parameter, (const char* name), {
-    return ffPage.newText(new URLSearchParams(location.search).get(UTF8ToString(name)) || "");
-});
-EM_JS(char*, ff_page_backend_address, (), { return ffPage.newText(ffPage.backendAddress || ""); });
-EM_JS(void, ff_page_fit_canvas, (float* sizes), { ffPage.fitCanvas(sizes); });
-EM_JS(void, ff_page_set_running, (int isRunning), { ffPage.isRunning = isRunning !== 0; });
-EM_JS(void, ff_page_show_keyboard, (int isShown), { ffPage.showKeyboard(isShown !== 0); });
-EM_JS(void, ff_page_mark_shown, (), { window.ffReady = true; });
-EM_JS(int, ff_page_flush_saves, (), { return ffStorage.flush(); });
-EM_JS(void, ff_page_copy_painted, (int x, int y, int width, int height, int isClear), {
-    ffPage.copyPainted(x, y, width, height, isClear !== 0);
-});
-EM_JS(void, ff_page_show_cannot_draw, (), { ffPage.showCannotDraw(); });
-EM_JS(int, ff_page_open_link, (const char* url), { return ffPage.openLink(UTF8ToString(url)) ? 1 : 0; });
-// clang-format on
 
 /// The context of the page's canvas, made once and kept current.
 class CanvasContext final : public DrawingContext {};
@@ -43,10 +41,6 @@ std::string Taken(char* bytes) {
 } // namespace
 
 namespace page {
-
-bool IsPlaytest() {
-    return ff_page_is_playtest() != 0;
-}
 
 std::string Language() {
     return Taken(ff_page_parameter("lang"));
@@ -80,10 +74,10 @@ void MarkShown() {
 }
 
 void FlushSaves() {
-    const int problem = ff_page_flush_saves();
-    DataFolder::SetCopyProblem(problem >= 0 && problem <= static_cast<int>(EFileProblem::Other)
-                                   ? static_cast<EFileProblem>(problem)
-                                   : EFileProblem::Other);
+    const int answer = ff_page_flush_saves();
+    const auto* known = std::ranges::find_if(
+        kCopyProblems, [answer](const auto& problem) { return static_cast<int>(problem.second) == answer; });
+    DataFolder::SetCopyProblem(known != kCopyProblems.end() ? known->second : EFileProblem::Other);
 }
 
 Bitmap Painted(int width, int height, bool isClear) {

@@ -8,8 +8,6 @@
 
 namespace ff::host::page {
 
-/// Whether the page's address ends in "?playtest".
-bool IsPlaytest();
 /// The language that the address asks for with "lang=CODE", or none.
 std::string Language();
 /// The server that all players share, when it is what served the page; empty otherwise.

@@ -18,14 +18,26 @@ namespace {
 constexpr double kMillisecondsASecond = 1000;
 constexpr float kWheelPerNotch = 0.1f;
 
+WebHost* g_Current = nullptr;
+
 } // namespace
 
 WebHost::WebHost() : m_Context(OpenDrawingContext()) {
     m_Parts.FitDisplay(*this);
     Input::SetTouchSupported(Application::IsMobile());
+    g_Current = this;
 }
 
-void WebHost::Run(Engine& engine, Stepper step) {
+WebHost::~WebHost() {
+    if (g_Current == this)
+        g_Current = nullptr;
+}
+
+WebHost* WebHost::Current() {
+    return g_Current;
+}
+
+void WebHost::Run(Engine& engine, HttpClient& /*network*/, Stepper step) {
     m_Engine = &engine;
     m_Step = std::move(step);
     page::SetRunning(true);
@@ -89,3 +101,33 @@ void WebHost::SetHidden(bool isHidden) {
 }
 
 } // namespace ff::host
+
+// The game's calls for the page's script (PageContract.h's `kGameCalls`), which the build exports.
+extern "C" {
+
+void ff_web_pointer(int kind, int id, int isMouse, float x, float y, float pressure) {
+    if (auto* host = ff::host::WebHost::Current())
+        host->Pointer(kind, id, isMouse != 0, {x, y}, pressure);
+}
+
+void ff_web_wheel(float notches) {
+    if (auto* host = ff::host::WebHost::Current())
+        host->Wheel(notches);
+}
+
+void ff_web_key(int key, int isDown) {
+    if (auto* host = ff::host::WebHost::Current())
+        host->Key(key, isDown != 0);
+}
+
+void ff_web_text(const char* text) {
+    if (auto* host = ff::host::WebHost::Current())
+        host->Text(text);
+}
+
+void ff_web_set_hidden(int isHidden) {
+    if (auto* host = ff::host::WebHost::Current())
+        host->SetHidden(isHidden != 0);
+}
+
+} // extern "C"

@@ -13,15 +13,22 @@ class Engine;
 
 namespace ff::host {
 
+class HttpClient;
+
 class WebHost final : HostScreen {
 public:
     using Stepper = HostParts::Stepper;
 
-    /// Takes the page's canvas and tells the `Display` its size. Throws std::runtime_error if it can't draw.
+    /// Takes the page's canvas and tells the `Display` its size. Throws std::runtime_error if it can't draw. The
+    /// page's input (`ffGame`'s calls) goes to the last one made.
     WebHost();
+    ~WebHost();
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
 
-    /// From now on the browser runs a frame each time it shows one. This returns at once.
-    void Run(Engine& engine, Stepper step);
+    /// From now on the browser runs a frame each time it shows one, stepping the game with `step`; this returns at
+    /// once. The browser's fetch goes on by itself while the page is hidden, so `network` needs nothing of the host.
+    void Run(Engine& engine, HttpClient& network, Stepper step);
 
     /// The page's input, as its script reports it.
     void Pointer(int kind, int id, bool isMouse, Vec2 share, float pressure);
@@ -32,6 +39,9 @@ public:
 
     /// In CSS pixels, which the page's scripts use.
     float PixelsPerPoint() const { return m_PixelsPerPoint; }
+
+    /// The one that takes the page's input, if any.
+    static WebHost* Current();
 
 private:
     void RunFrame(double milliseconds);

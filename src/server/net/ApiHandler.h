@@ -25,6 +25,9 @@ public:
     /// Asked for each `GET /health`, so that a load balancer stops sending to a server whose store is gone. Must not
     /// block.
     virtual bool IsHealthy() = 0;
+    /// False for a server that serves only the site: no call reaches Serve, and the health check answers 204 with
+    /// nothing, so that a page it served plays on a backend of its own.
+    virtual bool IsBackend() { return true; }
 };
 
 } // namespace ff::server

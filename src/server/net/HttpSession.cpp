@@ -215,6 +215,8 @@ asio::awaitable<bool> HttpSession<Stream>::ServeOne() {
 
 template <class Stream>
 asio::awaitable<bool> HttpSession<Stream>::ServeApi(Parser* parser, std::string_view operation) {
+    if (!m_Server.handler.IsBackend())
+        co_return co_await Refuse(parser, 404, "This server keeps no shops");
     if (parser->get().method() != http::verb::post)
         co_return co_await Refuse(parser, 405, "Calls are POST");
     if (!IsOperationName(operation))
@@ -274,6 +276,11 @@ asio::awaitable<bool> HttpSession<Stream>::ServeHealth(Parser* parser) {
     const auto method = parser->get().method();
     if (method != http::verb::get && method != http::verb::head)
         co_return co_await Refuse(parser, 405, "Health is GET");
+    if (!m_Server.handler.IsBackend()) {
+        auto none = Answer<http::empty_body>(parser->get(), http::status::no_content, KeepsAlive(*parser));
+        none.set(http::field::cache_control, "no-store");
+        co_return co_await Send(std::move(none), 204);
+    }
     bool healthy = false;
     if (!m_Server.stopping) {
         // Answered at once from what the handler knows, so that a balancer's checks never queue behind calls.

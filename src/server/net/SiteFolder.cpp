@@ -20,7 +20,7 @@ namespace ff::server {
 namespace {
 
 constexpr std::string_view kDefaultType = "application/octet-stream";
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kTypes{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kTypes{{
     {".html", "text/html; charset=utf-8"},
     {".js", "text/javascript; charset=utf-8"},
     {".mjs", "text/javascript; charset=utf-8"},
@@ -34,11 +34,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kTypes{{
     {".data", "application/octet-stream"},
     {".webmanifest", "application/manifest+json"},
     {".woff2", "font/woff2"},
+    {".ttf", "font/ttf"},
     {".ogg", "audio/ogg"},
+    {".opus", "audio/ogg"},
     {".mp3", "audio/mpeg"},
     {".wav", "audio/wav"},
 }};
-constexpr std::array<std::string_view, 5> kCompressedAlready{".png", ".woff2", ".ogg", ".mp3", ".ico"};
+constexpr std::array<std::string_view, 6> kCompressedAlready{".png", ".woff2", ".ogg", ".opus", ".mp3", ".ico"};
 
 std::string_view TypeOf(const std::string& extension) {
     for (const auto& [name, type] : kTypes)

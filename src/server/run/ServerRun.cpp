@@ -39,6 +39,14 @@ private:
     const HealthWatch& m_Health;
 };
 
+/// The page's files alone, and no shops: a page that it serves plays on the backend in the browser's own storage.
+class SiteOnly final : public ApiHandler {
+public:
+    contract::WireAnswer Serve(const contract::WireCall& /*call*/) override { return {404, "", std::nullopt}; }
+    bool IsHealthy() override { return true; }
+    bool IsBackend() override { return false; }
+};
+
 /// Each line goes out in one write, with no lock of the C library's: the I/O threads log every answer, and would
 /// otherwise queue for standard error's lock.
 void WriteLogLine(ELogLevel level, std::string_view line) {
@@ -67,6 +75,18 @@ void PrintAddresses(std::uint16_t port, bool isSecure) {
     fmt::print("Listening on port {}\n", port);
     fmt::print("Play at {}://localhost:{}\n", isSecure ? "https" : "http", port);
     std::fflush(stdout);
+}
+
+/// Serves until SIGINT or SIGTERM.
+int ServeUntilStopped(HttpServer& server, bool isSecure) {
+    g_Server = &server;
+    std::signal(SIGINT, StopOnSignal);
+    std::signal(SIGTERM, StopOnSignal);
+    PrintAddresses(server.Port(), isSecure);
+    server.Run();
+    g_Server = nullptr;
+    Log::Info("Stopped");
+    return 0;
 }
 
 } // namespace
@@ -99,14 +119,13 @@ int RunServer(RunSettings settings) {
     HttpServer server(settings.options, api);
     // What is due for everybody is done before the first call is served.
     const UpkeepScheduler upkeep(location, std::move(first), service.Rules());
-    g_Server = &server;
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
-    PrintAddresses(server.Port(), !settings.options.certificateFile.empty());
-    server.Run();
-    g_Server = nullptr;
-    Log::Info("Stopped");
-    return 0;
+    return ServeUntilStopped(server, !settings.options.certificateFile.empty());
+}
+
+int RunSiteOnly(const ServerOptions& options) {
+    SiteOnly handler;
+    HttpServer server(options, handler);
+    return ServeUntilStopped(server, !options.certificateFile.empty());
 }
 
 } // namespace ff::server

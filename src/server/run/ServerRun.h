@@ -30,4 +30,7 @@ void LogToStandardError();
 /// program, stops it at once. Throws what it can't start on.
 int RunServer(RunSettings settings);
 
+/// Serves the site's files and no calls, as RunServer does, with no store behind it.
+int RunSiteOnly(const ServerOptions& options);
+
 } // namespace ff::server

@@ -1,10 +1,13 @@
 #include "ServerTestKit.h"
 
+#include "platform/Log.h"
 #include "playtest/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <random>
 
 #include <zlib.h>
@@ -40,6 +43,8 @@ protected:
         Write("game.data", data + std::string(50000, '\0'));
         Write("icon.png", "\x89PNG" + std::string(3000, '\0'));
         Write("sub/page.js", Repeat("let coins = 1;\n", 50));
+        Write("click.opus", "OggS" + std::string(3000, '\0'));
+        Write("Quicksand-Bold.ttf", Repeat("glyf", 500));
         std::ofstream(m_Folder.Path() / "secret.txt") << "THE-SECRET";
         fs::create_directory_symlink(m_Folder.Path(), Site() / "out");
         fs::create_symlink(m_Folder.Path() / "secret.txt", Site() / "secret-link.txt");
@@ -87,6 +92,8 @@ TEST_F(SiteTest, SendsEachFileWholeAndCompressesWhereItPays) {
         {"/game.data", "game.data", "application/octet-stream", true},
         {"/sub/page.js", "sub/page.js", "text/javascript; charset=utf-8", true},
         {"/icon.png", "icon.png", "image/png", false},
+        {"/click.opus", "click.opus", "audio/ogg", false},
+        {"/Quicksand-Bold.ttf", "Quicksand-Bold.ttf", "font/ttf", true},
         {"/alias.html", "index.html", "text/html; charset=utf-8", true},
     };
     for (const Case& test : cases) {
@@ -155,6 +162,18 @@ TEST_F(SiteTest, SendsTheBuildsBrotliCopyWhereItIsTakenAndOnlyOneAsNewAsItsFileI
 }
 
 TEST_F(SiteTest, ACopyTheBrowserHoldsIsNotSentAgainUntilTheFileChanges) {
+    // Each answer is logged with the bytes that went out, which the page's benchmark adds up.
+    std::mutex logMutex;
+    std::condition_variable logged;
+    std::vector<std::string> log;
+    Log::SetSink([&](ELogLevel, std::string_view line) {
+        const std::lock_guard lock(logMutex);
+        log.emplace_back(line);
+        logged.notify_all();
+    });
+    const struct Unhooked {
+        ~Unhooked() { Log::SetSink({}); }
+    } unhooked;
     const auto first = Get("/game.data", "Accept-Encoding: gzip\r\n");
     ASSERT_TRUE(first);
     const std::string since = "Accept-Encoding: gzip\r\nIf-Modified-Since: " + first->Header("Last-Modified") + "\r\n";
@@ -162,6 +181,25 @@ TEST_F(SiteTest, ACopyTheBrowserHoldsIsNotSentAgainUntilTheFileChanges) {
     ASSERT_TRUE(held);
     EXPECT_EQ(held->status, 304);
     EXPECT_TRUE(held->body.empty());
+    // The server logs an answer once it has gone, which may be after the client has read it.
+    const auto sent = [&](std::string_view status) -> std::size_t {
+        const std::string wanted = " GET /game.data " + std::string(status) + " ";
+        std::size_t bytes = 0;
+        std::unique_lock lock(logMutex);
+        logged.wait_for(lock, std::chrono::seconds(5), [&] {
+            for (const std::string& line : log)
+                if (const auto at = line.find(wanted); at != std::string::npos) {
+                    bytes = std::stoul(line.substr(at + wanted.size()));
+                    return true;
+                }
+            return false;
+        });
+        return bytes;
+    };
+    EXPECT_GT(sent("200"), first->body.size());
+    EXPECT_LT(sent("200"), first->body.size() + 1024) << "the body and a header";
+    EXPECT_GT(sent("304"), 0U);
+    EXPECT_LT(sent("304"), 1024U) << "a header alone";
 
     Write("game.data", Repeat("rebuilt", 1000));
     const auto later = fs::last_write_time(Site() / "game.data") + std::chrono::seconds(5);
@@ -196,6 +234,33 @@ TEST_F(SiteTest, NoPathLeavesTheSiteFolder) {
     ASSERT_TRUE(posted);
     EXPECT_EQ(posted->status, 405);
     EXPECT_TRUE(m_Handler.Calls().empty());
+}
+
+/// A server of the site alone, as `foil-server --store none` runs: it keeps no shops.
+class SiteOnlyHandler final : public FakeHandler {
+public:
+    bool IsBackend() override { return false; }
+};
+
+TEST_F(SiteTest, AServerOfTheSiteAloneSaysItIsNoBackendAndTakesNoCalls) {
+    SiteOnlyHandler handler;
+    ServerOptions options = TestOptions();
+    options.siteFolder = Site();
+    RunningServer server(options, handler);
+    RawClient client("127.0.0.1", server->Port());
+
+    const auto health = client.Call(GetRequest("/health"));
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 204);
+    EXPECT_TRUE(health->body.empty());
+    const auto call = client.Call(PostRequest("Login", "{}"));
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->status, 404);
+    EXPECT_TRUE(handler.Calls().empty());
+    const auto page = client.Call(GetRequest("/"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->body, Read("index.html"));
 }
 
 } // namespace

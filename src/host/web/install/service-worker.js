@@ -16,7 +16,7 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The game's own files come from the cache, whatever their address's query ("?playtest"); anything else, from the
+// The game's own files come from the cache, whatever their address's query ("?lang=de"); anything else, from the
 // network.
 self.addEventListener("fetch", (event) => {
   const request = event.request;

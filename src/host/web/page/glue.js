@@ -1,7 +1,9 @@
 // The page's side of the web host: the canvas and its size, fingers and keys, the page's visibility, and the text and
-// pictures that the browser draws for the game (the data folder is storage.js's). The game's side calls it through
-// the functions of src/host/web/Page.cpp, and it calls the game through the functions that the host exports.
-/* global Module, GLctx, ffContract, addRunDependency, removeRunDependency, HEAPU8, HEAPF32, UTF8ToString */
+// pictures that the browser draws for the game (the data folder is storage.js's). The game calls the functions of
+// `ffPage` that the contract names (`ffContract.pageCalls`), and the page calls the game through `ffGame`; the build
+// writes both sides' names from the game's headers.
+/* global Module, GLctx, ffContract, ffGame, ffStorage, addRunDependency, removeRunDependency, HEAPU8, HEAPF32,
+   UTF8ToString */
 
 var ffPage = (() => {
   // The keys and the pointer's events are the game's (ffContract, which the build writes).
@@ -9,7 +11,8 @@ var ffPage = (() => {
   const pointer = ffContract.pointer;
   const canvas = document.getElementById("canvas");
   const typing = document.getElementById("typing");
-  const page = { isPlaytest: new URLSearchParams(location.search).has("playtest"), isRunning: false };
+  const page = { isRunning: false };
+  let backend = "";
 
   // ---- The backend: the server that all players share when it is what served the page, which its health page
   // tells; otherwise the embedded one, in the page's own storage.
@@ -44,7 +47,7 @@ var ffPage = (() => {
   Module.preRun.push(() => {
     addRunDependency("backend");
     findBackend().then((address) => {
-      page.backendAddress = address;
+      backend = address;
       removeRunDependency("backend");
     });
     addRunDependency("fonts");
@@ -147,7 +150,7 @@ var ffPage = (() => {
       return;
     const [x, y] = share(event);
     const pressure = event.pointerType === "mouse" || !event.pressure ? 1 : event.pressure;
-    Module._ff_web_pointer(kind, event.pointerId, event.pointerType === "mouse" ? 1 : 0, x, y, pressure);
+    ffGame.pointer(kind, event.pointerId, event.pointerType === "mouse" ? 1 : 0, x, y, pressure);
   }
   let hasSound = false;
   function startSound() {
@@ -173,7 +176,7 @@ var ffPage = (() => {
   canvas.addEventListener("wheel", (event) => {
     event.preventDefault();
     if (page.isRunning)
-      Module._ff_web_wheel(event.deltaMode === 0 ? event.deltaY / 100 : event.deltaY);
+      ffGame.wheel(event.deltaMode === 0 ? event.deltaY / 100 : event.deltaY);
   }, { passive: false });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   for (const name of ["gesturestart", "dblclick"])
@@ -184,7 +187,7 @@ var ffPage = (() => {
     if (key === undefined || !page.isRunning || (key === kSpaceKey && document.activeElement === typing))
       return false;
     if (!event.repeat || !isDown)
-      Module._ff_web_key(key, isDown ? 1 : 0);
+      ffGame.key(key, isDown ? 1 : 0);
     return true;
   }
   window.addEventListener("keydown", (event) => {
@@ -205,8 +208,8 @@ var ffPage = (() => {
   window.addEventListener("popstate", () => {
     history.pushState({ game: true }, "");
     if (page.isRunning) {
-      Module._ff_web_key(kBackKey, 1);
-      Module._ff_web_key(kBackKey, 0);
+      ffGame.key(kBackKey, 1);
+      ffGame.key(kBackKey, 0);
     }
   });
 
@@ -216,7 +219,7 @@ var ffPage = (() => {
     const length = lengthBytesUTF8(text) + 1;
     const bytes = Module._malloc(length);
     stringToUTF8(text, bytes, length);
-    Module._ff_web_text(bytes);
+    ffGame.text(bytes);
     Module._free(bytes);
   };
   typing.addEventListener("input", () => {
@@ -235,11 +238,11 @@ var ffPage = (() => {
 
   document.addEventListener("visibilitychange", () => {
     if (page.isRunning)
-      Module._ff_web_set_hidden(document.hidden ? 1 : 0);
+      ffGame.setHidden(document.hidden ? 1 : 0);
   });
   window.addEventListener("pagehide", () => {
     if (page.isRunning)
-      Module._ff_web_set_hidden(1);
+      ffGame.setHidden(1);
   });
 
   // ---- A browser that can't run the game says so, in the player's language where the game has it.
@@ -287,16 +290,23 @@ var ffPage = (() => {
 
   page.openLink = (url) => {
     try {
-      window.open(url, "_blank", "noopener");
-      return true;
+      window.open(UTF8ToString(url), "_blank", "noopener");
+      return 1;
     } catch (error) {
-      return false;
+      return 0;
     }
   };
 
-  // Opened with "?playtest", the page answers playtest's commands: a line in, a line of JSON out.
-  if (page.isPlaytest)
-    window.playtest = (line) => Module.ccall("ff_web_playtest", "string", ["string"], [String(line)]);
+  // ---- The rest of the game's calls.
+
+  /// The address's query parameter `name`, or "".
+  page.parameter = (name) => page.newText(new URLSearchParams(location.search).get(UTF8ToString(name)) || "");
+  /// The server that all players share, when it is what served the page; "" otherwise.
+  page.backendAddress = () => page.newText(backend);
+  page.setRunning = (isRunning) => { page.isRunning = isRunning !== 0; };
+  /// For scripts that wait for the game: its first whole frame is on the canvas.
+  page.markShown = () => { window.ffReady = true; };
+  page.flushSaves = () => ffStorage.flush();
 
   return page;
 })();

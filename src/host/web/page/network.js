@@ -1,6 +1,6 @@
 // The game's requests, on the browser's fetch. Each answer goes to the game as soon as it has come whole; the game
 // keeps it for its next frame. A request that takes longer than its limit is called off.
-/* global Module, HEAPU8, lengthBytesUTF8, stringToUTF8 */
+/* global Module, ffGame, HEAPU8, lengthBytesUTF8, stringToUTF8 */
 
 var ffNetwork = (() => {
   // The browser refuses a request that outlives the page with a larger body.
@@ -17,7 +17,7 @@ var ffNetwork = (() => {
     const body = Module._malloc(Math.max(1, bytes.length));
     HEAPU8.set(bytes, body);
     const errorText = copyText(error), retryAfterText = copyText(retryAfter);
-    Module._ff_web_http_done(client, request, status, body, bytes.length, errorText, retryAfterText);
+    ffGame.httpDone(client, request, status, body, bytes.length, errorText, retryAfterText);
     Module._free(body);
     Module._free(errorText);
     Module._free(retryAfterText);

@@ -12,11 +12,12 @@
 //
 // Only the tab that holds the shop's lock reads and copies the folder. Another tab says that the shop is open
 // elsewhere and offers to play here; the tab that plays then saves, stops and gives the lock up.
-/* global Module, FS, addRunDependency, removeRunDependency, ffContract, ffPage, ffPageTexts */
+/* global Module, FS, addRunDependency, removeRunDependency, ffContract, ffGame, ffPage */
 
 var ffStorage = (() => {
-  const kDataFolder = "/save";
-  // The database's names are the game's (ffContract, which the build writes); "files" is the shape it had before.
+  // The folder and the database's names are the game's (ffContract, which the build writes); "files" is the shape
+  // the database had before.
+  const kDataFolder = ffContract.saveStore.folder;
   const kDatabase = ffContract.saveStore.database, kFolders = ffContract.saveStore.folders, kOldFiles = "files";
   const kSlots = ["folder-0", "folder-1"];
   const kLock = "foil-and-fame-shop", kChannel = "foil-and-fame-shop", kHandOver = "hand-over";
@@ -25,8 +26,8 @@ var ffStorage = (() => {
   const kWaitBeforePrompt = 1000;
   /// Milliseconds that the tab that plays has to save and stop, before the lock is taken from it.
   const kWaitBeforeTaking = 5000;
-  /// The game's EFileProblem.
-  const kNone = 0, kDiskFull = 1, kOther = 4;
+  /// How a copy fared, in the game's words.
+  const { none: kNone, diskFull: kDiskFull, other: kOther } = ffContract.copyProblems;
 
   const storage = { problem: kNone };
   let database = null, isDirty = false, isPlaying = false, hasMoved = false;
@@ -36,10 +37,10 @@ var ffStorage = (() => {
   const unreadable = []; // what could not be read, for the player's notice
   const channel = typeof BroadcastChannel === "undefined" ? null : new BroadcastChannel(kChannel);
 
-  // ---- Texts, from the game's catalogues, in the language the game will show.
+  // ---- Texts, by their names in the contract, in the language the game will show.
 
   let language = new URLSearchParams(location.search).get("lang") || "en";
-  const Tr = (term) => (ffPageTexts[language] || {})[term] || term;
+  const pageText = (name) => (ffContract.texts[language] || ffContract.texts.en)[name];
 
   // ---- The database: its shape, and what is in it.
 
@@ -80,7 +81,8 @@ var ffStorage = (() => {
     reading.onsuccess = () => {
       const cursor = reading.result;
       if (cursor) {
-        const name = typeof cursor.key === "string" ? cursor.key.replace(/^\/save\//, "") : "";
+        const key = typeof cursor.key === "string" ? cursor.key : "";
+        const name = key.startsWith(kDataFolder + "/") ? key.slice(kDataFolder.length + 1) : key;
         const contents = cursor.value && cursor.value.contents;
         const bytes = contents instanceof ArrayBuffer ? new Uint8Array(contents) : contents;
         if (isName(name) && bytes instanceof Uint8Array) {
@@ -507,13 +509,13 @@ var ffStorage = (() => {
   // Saves and stops the game, copies the folder a last time and lets the other tab have the lock.
   async function stop(isSaving) {
     if (isSaving && ffPage.isRunning)
-      Module._ff_web_set_hidden(1);
+      ffGame.setHidden(1);
     ffPage.isRunning = false;
     hasMoved = true;
     await lastCopy;
     await secondCopies;
     releaseLock();
-    show(Tr("Your shop moved to another tab."), { text: Tr("Play here"), action: () => {
+    show(pageText("movedElsewhere"), { text: pageText("playHere"), action: () => {
       sessionStorage.setItem(kTakeOverKey, "1");
       location.reload();
     } });
@@ -551,8 +553,7 @@ var ffStorage = (() => {
       // The first copy, of what was read, is the trial that tells at once whether the storage takes a folder.
       isDirty = isWholeTouched = true;
       if (unreadable.length)
-        show(Tr("A save kept in this browser could not be read. It is put aside, and the game goes on from what could be read."),
-             null, true);
+        show(pageText("unreadableSave"), null, true);
     } catch (error) {
       // With no storage (a private window that refuses it) the game plays on in memory, and can't save.
       console.warn("The browser's storage can't be read:", error);
@@ -587,7 +588,7 @@ var ffStorage = (() => {
     }
     setTimeout(() => {
       if (!isPlaying)
-        show(Tr("Your shop is open in another tab."), { text: Tr("Play here"), action: () => askForShop(waiting) });
+        show(pageText("openElsewhere"), { text: pageText("playHere"), action: () => askForShop(waiting) });
     }, kWaitBeforePrompt);
   }
 
