@@ -35,7 +35,8 @@ protected:
     /// Through the settings, as a player first signs in, until the game services have.
     static void SignInFirst(Playtest& game) {
         SignIn(game, "NewProfile");
-        ASSERT_TRUE(PlayUntil(game, [] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }));
+        ASSERT_TRUE(PlayUntil(game, [] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }))
+            << VisibleTexts();
     }
 };
 

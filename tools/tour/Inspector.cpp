@@ -138,11 +138,11 @@ void Inspector::InspectControls(Playtest& game) {
         const Vec2 size = game.Find(control.path).Size();
         const bool isZoomedTo =
             control.path.starts_with("Shop/Furniture/") || control.path.starts_with("Shop/Pedestals/");
-        const bool isOnInterface = !isZoomedTo && control.size != Vec2(0);
+        const bool isSizedOnDisplay = !isZoomedTo && control.size != Vec2(0);
         if (size != Vec2(0) && std::min(size.x, size.y) < scene::theme::kTouch - 0.5f)
             Report(fmt::format("{:.0f} by {:.0f} is too small for a finger: {}", size.x, size.y, control.path));
         // And on the display, in its own pixels, which a web page calls its CSS pixels.
-        else if (isOnInterface && std::min(control.size.x, control.size.y) < kFingerPixels - 0.5f)
+        else if (isSizedOnDisplay && std::min(control.size.x, control.size.y) < kFingerPixels - 0.5f)
             Report(fmt::format("{:.0f} by {:.0f} pixels is too small for a finger: {}", control.size.x, control.size.y,
                                control.path));
     }

@@ -155,8 +155,9 @@ public:
 
 private:
     void OnFrame() override {
-        if (std::exchange(m_IsAtStands, m_Screen->m_IsScreenOpen) == m_IsAtStands)
+        if (m_Screen->m_IsScreenOpen == m_IsAtStands)
             return;
+        m_IsAtStands = m_Screen->m_IsScreenOpen;
         ReachOnly(Object(), !m_IsAtStands);
         for (const CardPlace& stand : m_Stands)
             ReachOnly(*stand.object, m_IsAtStands);
