@@ -1,6 +1,8 @@
 // What Linux tells about a running process.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <unistd.h>
 
 namespace ff {
@@ -13,5 +15,8 @@ double ResidentMegabytes(pid_t process = getpid());
 double PeakMegabytes(pid_t process = getpid());
 /// Of all its threads.
 double ProcessorSeconds(pid_t process);
+
+/// Runs a shell command and returns what it printed, or nothing if it failed.
+std::optional<std::string> Output(const std::string& command);
 
 } // namespace ff

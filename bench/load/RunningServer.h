@@ -1,6 +1,7 @@
 // A foil-server started for a measurement, on a port of its own choosing, and stopped when this goes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +33,9 @@ private:
 std::vector<int> AllowedCpus();
 /// Keeps the process (0: this thread), and whatever it starts from now on, to `cpus`; leaves it be when there are none.
 void KeepTo(pid_t process, const std::vector<int>& cpus);
+
+/// Files that a process keeps besides its connections: its libraries, logs, the store's.
+inline constexpr std::size_t kFilesOfOurOwn = 400;
 
 /// The line by which the server says where it listens, followed by the port.
 inline constexpr const char* kListeningLine = "Listening on port ";

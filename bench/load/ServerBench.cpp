@@ -1,6 +1,7 @@
 // The server under the game's own mix of calls, from simulated players on this machine, on each store; the
 // connections that it holds; and the database's own reference figure on the same PostgreSQL.
 #include "Groups.h"
+#include "Process.h"
 #include "Report.h"
 #include "load/FloodBench.h"
 #include "load/GameMix.h"
@@ -35,8 +36,6 @@ constexpr int kPgbenchThreads = 8;
 constexpr double kPgbenchGoal = 2;
 constexpr double kSqliteFewP99Milliseconds = 50;
 constexpr std::size_t kHeldConnections = 20000;
-/// Files that a process keeps besides its connections: its libraries, logs, the store's.
-constexpr std::size_t kFilesOfOurOwn = 400;
 constexpr double kPostgresCallsBudget = 5000;
 constexpr double kSqliteCallsBudget = 1500;
 constexpr double kP99BudgetMilliseconds = 25;
@@ -49,18 +48,6 @@ constexpr int kCoresOfTheBalancer = 6;
 /// Fewer than the guide's cap of connections from one address, as the simulated players all come from 127.0.0.1.
 constexpr int kBalancedPlayers = 200;
 constexpr double kBalancedGoal = 1.8;
-
-/// Runs a shell command and returns what it printed, or nothing if it failed.
-std::optional<std::string> Output(const std::string& command) {
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return std::nullopt;
-    std::string text;
-    char buffer[4096];
-    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, read);
-    return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
-}
 
 /// The server has no limit of calls nor of connections for the one address that all simulated players come from. Its
 /// secret is kept in `folder`, which goes when the bench ends.
@@ -317,12 +304,12 @@ bool MeasureServer() {
     {
         // Each side of a connection is a file of its process. Root may raise the most that one may open, as far as
         // the system allows; the server started next inherits it.
-        constexpr rlim_t kWanted = kHeldConnections + kFilesOfOurOwn;
+        constexpr rlim_t kWanted = kHeldConnections + load::kFilesOfOurOwn;
         rlimit limit{};
         getrlimit(RLIMIT_NOFILE, &limit);
         if (const rlimit raised{kWanted, kWanted}; limit.rlim_max < kWanted && setrlimit(RLIMIT_NOFILE, &raised) == 0)
             limit = raised;
-        const std::size_t count = std::min<std::size_t>(kHeldConnections, limit.rlim_max - kFilesOfOurOwn);
+        const std::size_t count = std::min<std::size_t>(kHeldConnections, limit.rlim_max - load::kFilesOfOurOwn);
         const load::RunningServer server(ServerOptions(*store, folder.Path()));
         const std::size_t held = load::HoldConnections("127.0.0.1", server.Port(), count, 10s);
         ReportAtLeast(fmt::format("connections held idle for 10 s, then answered, of {}", count),

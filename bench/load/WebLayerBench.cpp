@@ -5,6 +5,7 @@
 #include "Report.h"
 #include "load/RunningServer.h"
 #include "playtest/TempFolder.h"
+#include "support/FreePort.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -40,23 +41,10 @@ constexpr int kRounds = 3;
 constexpr int kSecondsARun = 5;
 constexpr int kWrkConnections = 64;
 constexpr std::size_t kIdleConnections = 10'000;
-/// Files of the bench's own besides the connections.
-constexpr std::size_t kFilesOfOurOwn = 400;
 /// What the web layer is to reach of nginx's rate for the same file.
 constexpr double kShareOfNginx = 0.6;
 constexpr std::string_view kSmallFile = "0123456789abcdef";
 constexpr std::string_view kHealthRequest = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-
-std::optional<std::string> Output(const std::string& command) {
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return std::nullopt;
-    std::string text;
-    char buffer[4096];
-    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
-        text.append(buffer, read);
-    return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
-}
 
 int Connect(std::uint16_t port) {
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -69,18 +57,6 @@ int Connect(std::uint16_t port) {
     if (connection >= 0)
         close(connection);
     return -1;
-}
-
-std::uint16_t FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    const bool isBound = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-    close(probe);
-    return isBound ? ntohs(address.sin_port) : 0;
 }
 
 /// nginx with its workers on `cores`, serving the folder and a health page of the same bytes as ours.
@@ -107,7 +83,7 @@ http {{
 }}
 )",
             fmt::arg("user", geteuid() == 0 ? "user root;\n" : ""), fmt::arg("workers", cores.size()),
-            fmt::arg("folder", folder.string()), fmt::arg("files", kIdleConnections + kFilesOfOurOwn),
+            fmt::arg("folder", folder.string()), fmt::arg("files", kIdleConnections + load::kFilesOfOurOwn),
             fmt::arg("port", m_Port), fmt::arg("site", site.string()));
         m_Process = fork();
         if (m_Process == 0) {
@@ -251,7 +227,7 @@ bool MeasureWebLayer() {
     const std::vector<int> clientCores(allowed.begin() + kServerCores, allowed.begin() + kServerCores + kClientCores);
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
-    const rlim_t wanted = kIdleConnections + kFilesOfOurOwn;
+    const rlim_t wanted = kIdleConnections + load::kFilesOfOurOwn;
     if (limit.rlim_cur < wanted) {
         const rlimit raised{wanted, std::max(wanted, limit.rlim_max)};
         if (setrlimit(RLIMIT_NOFILE, &raised) != 0) {

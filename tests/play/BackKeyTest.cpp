@@ -37,7 +37,7 @@ const std::vector<std::vector<std::string>> kRoads{
     {"Bar/Settings", "Buttons/Report"},
     {"Shop/Furniture/CounterFront"},
     {"Shop/Furniture/Room4TableA"},
-    {"Shop/Stands/Stand0"},
+    {"Shop/Stands"},
     {"Shop/Pedestals/Pedestal0"},
 };
 

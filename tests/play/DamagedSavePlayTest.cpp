@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kDoors[] = {
     "BottomBar/Albums", "BottomBar/Quests",       "BottomBar/Restock",    "BottomBar/Shop",   "BottomBar/Upgrades",
     "Features/Packs",   "Features/GhostPacks",    "Features/Leaderboard", "Features/Reports", "Features/MagicCircle",
-    "Hud/Warehouse",    "Furniture/CounterFront", "Stands/Stand0"};
+    "Hud/Warehouse",    "Furniture/CounterFront", "Shop/Stands"};
 
 /// Sets every whole number inside a value.
 template <class T>

@@ -4,6 +4,8 @@
 #include "core/state/CPlayerData.h"
 #include "core/tables/CustomerProfile.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Pointer.h"
+#include "playtest/ScreenReader.h"
 #include "support/EventSpy.h"
 #include "support/ShopkeeperTest.h"
 
@@ -34,12 +36,29 @@ protected:
     }
 };
 
+// In the shop the six stands are too close together for a finger each: a touch on their table opens the stand nearest
+// it, and with their sheet open each stand is near enough to take a finger of its own.
+TEST_F(SaleStandPlayTest, TheTableOpensTheStandNearestTheFinger) {
+    Playtest& game = OpenEmptyShop();
+    for (const auto& [touched, next] : {std::pair(5, 3), std::pair(0, 2), std::pair(4, 0)}) {
+        const std::string stand = "Stands/Stand" + std::to_string(touched);
+        EXPECT_FALSE(game.CanTap(stand));
+        game.Tap(ScreenReader::Flipped(Pointer::ScreenBounds(game.Find(stand)).Center()));
+        EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("Display Stand " + std::to_string(touched + 1)); }, 5));
+        Tap({"Stands/Stand" + std::to_string(next)});
+        EXPECT_TRUE(game.Shows("Display Stand " + std::to_string(next + 1)));
+        EXPECT_FALSE(game.CanTap("Shop/Stands")) << "the table is out of reach while the stands are";
+        game.Back();
+        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Shop/Stands"); }, 5));
+    }
+}
+
 TEST_F(SaleStandPlayTest, ACardIsPutUpPricedAndBoughtByACustomer) {
     Playtest& game = OpenEmptyShop();
     Album()[kCard] = 1;
     CPlayerData::m_UpgradeList[EUpgradeType::DestinyExtraGold] = 25;
     EventSpy<CEventPlayer_CardAlbumEmpty> emptied;
-    Tap({"Stands/Stand1", "Buttons/Choose", "Page/Slot0"});
+    Tap({"Shop/Stands", "Stands/Stand1", "Buttons/Choose", "Page/Slot0"});
     EXPECT_TRUE(game.Shows("Not For Sale"));
     Tap({"Details/SetPrice", "Units/Up", "Units/Up", "Notation/Up", "Body/Confirm"});
     EXPECT_EQ(game.TextOf("Details/Price"), "$2K");
@@ -63,7 +82,7 @@ TEST_F(SaleStandPlayTest, NoCardIsLostOrMadeByPlacingReplacingAndRemoving) {
     Album()[kCard] = Album()[kOtherCard] = destinyCopies = 1;
     const auto inAlbums = [&] { return List<int>{Album()[kCard], Album()[kOtherCard], destinyCopies}; };
 
-    Tap({"Stands/Stand0", "Buttons/Remove", "Buttons/Choose", "Page/Slot0"});
+    Tap({"Shop/Stands", "Stands/Stand0", "Buttons/Remove", "Buttons/Choose", "Page/Slot0"});
     EXPECT_EQ(inAlbums(), (List<int>{0, 1, 1}));
     Tap({"Buttons/Choose", "Page/Slot0"});
     EXPECT_EQ(inAlbums(), (List<int>{0, 1, 1})) << "the last copy is on the stand already";
@@ -84,7 +103,7 @@ TEST_F(SaleStandPlayTest, NoCardIsLostOrMadeByPlacingReplacingAndRemoving) {
 TEST_F(SaleStandPlayTest, ACancelledPriceIsDroppedAndZeroThousandIsNotForSale) {
     Playtest& game = OpenEmptyShop();
     Stand(0) = {kPlainCard, 0, K, 1};
-    Tap({"Stands/Stand0", "Details/SetPrice", "Tens/Up"});
+    Tap({"Shop/Stands", "Stands/Stand0", "Details/SetPrice", "Tens/Up"});
     game.Back();
     Tap({"Details/SetPrice", "Units/Down"});
     EXPECT_EQ(game.TextOf("Body/Chance"), "Not For Sale");

@@ -5,68 +5,39 @@
 #include "core/events/AccountEvents.h"
 #include "core/state/CPlayerData.h"
 #include "host/backend/BackendServices.h"
-#include "platform/input/Keyboard.h"
-#include "platform/text/Utf8.h"
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
-#include "support/ServerProcess.h"
-
-#include <optional>
+#include "support/TwoDevicesTest.h"
 
 namespace ff {
 namespace {
 
 constexpr const char* kAccount = "Settings/Account/Frame/Body/";
-constexpr const char* kSignIn = "ProfileSignIn/Prompt/Frame/Body/";
 
-class WhichAccountPlayTest : public PlayTest {
+/// As the naming does: the account's display name is the shop's name on every device.
+void Name(Playtest& game, const char* shop) {
+    const EventSpy<CFabEvent_UpdateDisplayNameStatus> named;
+    CPlayerData::SetPlayerName(shop);
+    PlayFabLogin::UpdateUserDisplayName(shop);
+    ASSERT_TRUE(game.WaitUntil([&] { return named.Count() > 0; }, 30));
+    ASSERT_TRUE(named.Last().m_IsSuccess);
+}
+
+std::string Line(Playtest& game, const char* name) {
+    return game.TextOf(std::string(kAccount) + name);
+}
+
+using WhichAccountPlayTest = PlayTest;
+
+/// Ann's devices on a server of the test's own.
+class WhichAccountOnServerPlayTest : public TwoDevicesTest {
 protected:
-    void OnServer() {
-        m_Server.emplace(ServerProcess::Options{.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(),
-                                                .folder = m_Folder.Path()},
-                         *m_Options.clock);
-        m_Options.backendAddress = m_Server->Address();
-        m_Options.profile = "ann";
+    /// Through the settings, as a player first signs in, until the game services have.
+    static void SignInFirst(Playtest& game) {
+        SignIn(game, "NewProfile");
+        ASSERT_TRUE(PlayUntil(game, [] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }))
+            << VisibleTexts();
     }
-
-    static void CloseAwayReport(Playtest& game) {
-        constexpr const char* kAwayReport = "AwayReport/Prompt";
-        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Bar/Settings") || game.IsVisible(kAwayReport); }));
-        if (game.IsVisible(kAwayReport))
-            game.TapWhenReady(std::string(kAwayReport) + "/Frame/Close");
-    }
-
-    /// Types the password into the profile's dialog, and answers with `answer`.
-    static void SignIn(Playtest& game, const std::string& password, const char* answer) {
-        game.TapWhenReady(std::string(kSignIn) + "Password");
-        ASSERT_TRUE(game.WaitUntil([] { return Keyboard::IsVisible(); }, 5));
-        game.Type(password);
-        ASSERT_TRUE(game.WaitUntil(
-            [&] { return Utf16Length(game.TextOf(std::string(kSignIn) + "Password")) == Utf16Length(password); }, 5));
-        game.TapWhenReady(std::string(kSignIn) + answer);
-    }
-
-    /// Through the settings, as a player first signs in.
-    static void SignInFromSettings(Playtest& game, const std::string& password, const char* answer) {
-        CloseAwayReport(game);
-        for (const char* path : {"Bar/Settings", "Buttons/GameServices", "Link/Frame/Body/Confirm"})
-            game.TapWhenReady(path);
-        SignIn(game, password, answer);
-        ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
-    }
-
-    /// As the naming does: the account's display name is the shop's name on every device.
-    static void Name(Playtest& game, const char* shop) {
-        const EventSpy<CFabEvent_UpdateDisplayNameStatus> named;
-        CPlayerData::SetPlayerName(shop);
-        PlayFabLogin::UpdateUserDisplayName(shop);
-        ASSERT_TRUE(game.WaitUntil([&] { return named.Count() > 0; }, 30));
-        ASSERT_TRUE(named.Last().m_IsSuccess);
-    }
-
-    static std::string Line(Playtest& game, const char* name) { return game.TextOf(std::string(kAccount) + name); }
-
-    std::optional<ServerProcess> m_Server;
 };
 
 TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountOnThisDeviceAlone) {
@@ -86,11 +57,10 @@ TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountOnThisDeviceAlone) {
     EXPECT_TRUE(game.WaitUntil([&] { return !game.IsVisible("Settings/Account/Frame"); }, 5));
 }
 
-TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountAndTheServer) {
-    OnServer();
+TEST_F(WhichAccountOnServerPlayTest, TheSettingsTellTheAccountAndTheServer) {
     Playtest& game = OpenShop();
     const std::string before = PlayFabLogin::m_PlayerPlayFabID;
-    SignInFromSettings(game, "anns secret", "NewProfile");
+    SignInFirst(game);
     ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 60));
     CloseAwayReport(game);
     CPlayerData::SetPlayerName("Anns Cards");
@@ -103,15 +73,13 @@ TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountAndTheServer) {
     EXPECT_EQ(Line(game, "PlayerId"), PlayFabLogin::m_PlayerPlayFabID);
     EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, before) << "a new profile joins the device's account";
     EXPECT_EQ(Line(game, "SignIn"), "Signed in as ann");
-    EXPECT_EQ(Line(game, "Server"), m_Server->Address());
+    EXPECT_EQ(Line(game, "Server"), m_Server.Address());
 }
 
-TEST_F(WhichAccountPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlready) {
-    OnServer();
+TEST_F(WhichAccountOnServerPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlready) {
     m_Options.deviceId = "phone";
     const std::string ann = LaunchAndAsk([&](Playtest& game) {
-        game.WaitForShop();
-        SignInFromSettings(game, "anns secret", "NewProfile");
+        SignInFirst(game);
         Name(game, "Anns Cards");
         game.Away(1);
         const std::string id = PlayFabLogin::m_PlayerPlayFabID;
@@ -119,10 +87,9 @@ TEST_F(WhichAccountPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlready) {
         return id;
     });
     // The phone is put away for longer than its hold on the shop lasts, so that the tablet may play it.
-    m_Server->Restart(m_Server->Now() + std::chrono::minutes{2});
+    m_Server.Restart(m_Server.Now() + std::chrono::minutes{2});
 
-    m_Options.deviceId = "tablet";
-    m_Options.dataFolder = m_Folder.Path() / "tablet";
+    UseDevice("tablet");
     m_PlaysTutorial = true;
     Playtest& game = Game();
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("ExistingShop/Prompt/Frame/Body/SignIn"); }, 60))
@@ -131,7 +98,7 @@ TEST_F(WhichAccountPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlready) {
     ASSERT_NE(PlayFabLogin::m_PlayerPlayFabID, ann);
     game.TapWhenReady("ExistingShop/Prompt/Frame/Body/SignIn");
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("ProfileSignIn/Prompt"); }, 10));
-    SignIn(game, "anns secret", "SignIn");
+    TypePassword(game, "SignIn");
     EXPECT_TRUE(game.WaitUntil(
         [&] {
             return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading &&

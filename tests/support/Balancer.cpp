@@ -1,4 +1,5 @@
 #include "support/Balancer.h"
+#include "support/FreePort.h"
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -34,19 +35,6 @@ void ReplaceOnce(std::string& text, const std::string& what, const std::string& 
     if (at == std::string::npos || text.find(what, at + 1) != std::string::npos)
         throw std::runtime_error("the guide's haproxy example has no one " + what);
     text.replace(at, what.size(), with);
-}
-
-/// A port that nothing listens on now.
-std::uint16_t FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    const bool isBound = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-    close(probe);
-    return isBound ? ntohs(address.sin_port) : 0;
 }
 
 /// Whether a health check sent to the port is answered 200.

@@ -78,12 +78,15 @@ function barWords({ texts }) {
   return texts.filter(({ path }) => path.includes("BottomBar/")).map(({ text }) => text).join(" ");
 }
 
-/// The least that a fingertip needs, in CSS pixels. What stands in the shop is sized by the camera's zoom.
+/// The least that a fingertip needs, in CSS pixels.
 const kFinger = 44;
+/// What the camera's zoom sizes, as large as it is drawn: the stands' table and the rest of the shop must take a
+/// finger as they are.
+const kZoomedTo = ["Shop/Furniture/", "Shop/Pedestals/"];
 
 function smallControls({ controls }) {
   return controls.filter(({ path, size: [width, height] }) =>
-    !path.startsWith("Shop/") && width * height > 0 && Math.min(width, height) < kFinger);
+    !kZoomedTo.some((start) => path.startsWith(start)) && width * height > 0 && Math.min(width, height) < kFinger);
 }
 
 function flawsOf({ texts, controls }, where, small = smallControls({ controls })) {

@@ -132,13 +132,17 @@ void Inspector::InspectControls(Playtest& game) {
             Report("two controls have the path " + control.path);
             continue;
         }
-        // What stands in the shop has no rectangle, or one that the camera's zoom sizes on the display.
+        // What is in the shop has no rectangle of its own. The camera's zoom sizes it on the display, and a piece
+        // of furniture or a pedestal is as large there as it is drawn; the stands' table and the rest must take a
+        // finger as they are.
         const Vec2 size = game.Find(control.path).Size();
-        const bool isOnInterface = !control.path.starts_with("Shop/") && control.size != Vec2(0);
+        const bool isZoomedTo =
+            control.path.starts_with("Shop/Furniture/") || control.path.starts_with("Shop/Pedestals/");
+        const bool isSizedOnDisplay = !isZoomedTo && control.size != Vec2(0);
         if (size != Vec2(0) && std::min(size.x, size.y) < scene::theme::kTouch - 0.5f)
             Report(fmt::format("{:.0f} by {:.0f} is too small for a finger: {}", size.x, size.y, control.path));
         // And on the display, in its own pixels, which a web page calls its CSS pixels.
-        else if (isOnInterface && std::min(control.size.x, control.size.y) < kFingerPixels - 0.5f)
+        else if (isSizedOnDisplay && std::min(control.size.x, control.size.y) < kFingerPixels - 0.5f)
             Report(fmt::format("{:.0f} by {:.0f} pixels is too small for a finger: {}", control.size.x, control.size.y,
                                control.path));
     }

@@ -60,7 +60,7 @@ void OpenGhostPack(Tour& tour) {
 }
 
 void SellACard(Tour& tour) {
-    tour.Tap({"Stands/Stand1", "Buttons/Choose"});
+    tour.Tap({"Shop/Stands", "Stands/Stand1", "Buttons/Choose"});
     tour.Stop("stand-choice");
     tour.BackTo("Stand/Sheet", "PickCard/Sheet");
     tour.Tap({"Buttons/ChooseDestiny"});

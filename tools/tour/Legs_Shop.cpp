@@ -91,7 +91,7 @@ void NewShop(Tour& tour) {
     Peek(tour, "Hud/Warehouse", "Inventory", "new-warehouse");
     Peek(tour, "Furniture/CounterFront", "Furniture", "new-counter");
     Peek(tour, "Furniture/ShelfFrontA", "Furniture", "new-shelf-locked");
-    Peek(tour, "Stands/Stand0", "Stand", "new-stand");
+    Peek(tour, "Shop/Stands", "Stand", "new-stand");
 
     tour.Tap({"BottomBar/Upgrades", "Tabs/Prices"});
     tour.Stop("new-prices");

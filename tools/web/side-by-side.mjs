@@ -36,7 +36,7 @@ const kWalks = {
     ["tap Features/Packs"], ["wait 1"], ["shot", "new-packs"], ["shop"],
     ["tap Features/Reports"], ["wait 1"], ["shot", "new-report"], ["shop"],
     ["tap Hud/Warehouse"], ["wait 1"], ["shot", "new-warehouse"], ["shop"],
-    ["tap Stands/Stand0"], ["wait 1"], ["shot", "new-stand"], ["shop"],
+    ["tap Shop/Stands"], ["wait 1"], ["shot", "new-stand"], ["shop"],
     ["tap BottomBar/Upgrades"], ["wait 0.6"], ["tap Tabs/Prices"], ["wait 0.6"], ["shot", "new-prices"],
     ["tap Tabs/Supplies"], ["wait 0.3"], ["tap Row0/Buy"], ["wait 0.6"], ["shot", "new-order"], ["tap Body/Ok"], ["shop"],
     // The supply just bought is on its way: the counter offers it, and has none in stock.

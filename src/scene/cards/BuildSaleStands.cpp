@@ -2,7 +2,11 @@
 #include "cards/stands/SaleCardDisplayScreen.h"
 #include "cards/stands/SaleCardSelector.h"
 #include "cards/stands/SetPriceUI.h"
+#include "platform/input/Input.h"
+#include "platform/render/Collider.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Pointer.h"
 #include "scene/Builders.h"
 #include "scene/cards/CardDisplay.h"
 #include "scene/cards/CardFace.h"
@@ -133,11 +137,50 @@ void AddPricePanel(Screen& screen, SceneObject& layer) {
     prompt.group.SetActive(false);
 }
 
+/// Too close together for a finger each in the shop, the stands are reached through their table, which opens the
+/// stand nearest the finger. With their sheet open the camera is near enough for each to take a finger.
+class StandTable : public Component {
+public:
+    StandTable(Screen& screen, SaleCardSelector& selector, const List<CardPlace>& stands)
+        : m_Screen(screen), m_Selector(selector), m_Stands(stands) {}
+
+    void OnPress() {
+        const Vec2 finger = Input::PointerPosition();
+        const auto distance = [&](const CardPlace& stand) {
+            return glm::distance(Pointer::ScreenBounds(*stand.object).Center(), finger);
+        };
+        const auto nearest = std::ranges::min_element(m_Stands, {}, distance);
+        m_Selector->OnPressDisplay(static_cast<int>(nearest - m_Stands.begin()));
+    }
+
+private:
+    void OnFrame() override {
+        if (m_Screen->m_IsScreenOpen == m_IsAtStands)
+            return;
+        m_IsAtStands = m_Screen->m_IsScreenOpen;
+        ReachOnly(Object(), !m_IsAtStands);
+        for (const CardPlace& stand : m_Stands)
+            ReachOnly(*stand.object, m_IsAtStands);
+    }
+
+    static void ReachOnly(SceneObject& object, bool isReached) {
+        object.Get<Collider>()->SetEnabled(isReached);
+        object.Get<Button>()->SetEnabled(isReached);
+    }
+
+    Handle<Screen> m_Screen;
+    Handle<SaleCardSelector> m_Selector;
+    List<CardPlace> m_Stands;
+    bool m_IsAtStands = true;
+};
+
 SaleCardSelector& AddSelector(Screen& screen, ShopFloor& floor) {
     auto& selector = floor.Object().AddChild("StandSelector").Add<SaleCardSelector>();
     selector.m_FocusTarget = floor.m_Stands.front().focusTarget;
     for (int index = 0; index < floor.m_Stands.Count(); ++index)
         floor.m_Stands[index].object->Add<Button>().m_OnClick.Add(selector, &SaleCardSelector::OnPressDisplay, index);
+    auto& table = floor.m_StandTable->Add<StandTable>(screen, selector, floor.m_Stands);
+    floor.m_StandTable->Add<Button>().m_OnClick.Add(table, &StandTable::OnPress);
     AddCardsOnDisplay(screen, selector, floor.m_Stands, 0);
     floor.m_StandArea->m_SaleCardSelector = selector;
     return selector;

@@ -80,7 +80,11 @@ DisplaySheet AddDisplaySheet(CardDisplayScreen& screen) {
     screen.m_TopCanvasFadeAnim = Stage::Get<Hud>().m_EdgeFade;
 
     const float height = CardHeight(kSheetCardWidth);
-    SceneObject& upper = sheet.body.AddChild("Selected", Place::Fill(0, 0, 0, kDisplayButtonHeight + kGap));
+    // On a display held sideways the sheet is short, and the card and its details are drawn smaller to stay clear of
+    // the title and the buttons.
+    SceneObject& upper = sheet.body.AddChild("Selected", Place::Fill(0, 0, 0, kDisplayButtonHeight + kGap))
+                             .AddChild("Stage", Place::Fill());
+    FitToHeight(upper, height);
     SceneObject& card = upper.AddChild("Card", Place::Left(kCardLeft, 0, kSheetCardWidth, height));
     screen.m_CardUIDisplay = AddCardFace(card, "Face", Place::Fill());
     screen.m_CardUIDisplay->m_CardBack->Get<Image>()->m_Color.a = 0.4f; // An empty place.

@@ -43,6 +43,9 @@ public:
     List<Handle<ShelfUnlockRoom>> m_Locks;
 
     List<CardPlace> m_Stands;
+    /// The table that holds them, with a collider over it all: in the shop it is one target, as the stands are too
+    /// close together for a finger each.
+    Handle<SceneObject> m_StandTable;
     /// Where customers look at the stands, once its `m_SaleCardSelector` is set.
     Handle<Waypoint> m_StandArea;
     List<CardPlace> m_Pedestals;

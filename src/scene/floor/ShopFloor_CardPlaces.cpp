@@ -34,8 +34,12 @@ Vec3 StandFoot(int index, float spacing) {
     return index < kStandsInRow ? Vec3{x, 0.024f, -0.066f} : Vec3{x, 0.108f, 0.03f};
 }
 
+float TableWidth(float spacing) {
+    return spacing * kStandsInRow + 0.01f;
+}
+
 void SculptStands(MeshBuilder& mesh, float spacing) {
-    const float width = spacing * kStandsInRow + 0.01f;
+    const float width = TableWidth(spacing);
     mesh.BlobShadow({0, kShadowHeight, 0}, {width * 0.7f, 0.15f});
     mesh.BevelBox({}, {width, 0.02f, 0.19f}, 0.006f, kVelvet);
     mesh.BevelBox({0, 0, 0.052f}, {width, 0.104f, 0.086f}, 0.006f, kVelvet);
@@ -64,6 +68,9 @@ void BuildStands(ShopFloor& floor, const DisplayPlan& plan) {
     SceneObject& group = AddAt(floor.Object(), "Stands", plan.centre);
     ShowWithRoom(group, plan.room);
     AddShadedModel(group, "Model", [spacing = plan.spacing](MeshBuilder& mesh) { SculptStands(mesh, spacing); });
+    // Over the table and the cards on its upper row, and a little around them.
+    group.Add<Collider>(Vec3{0, 0.12f, 0}, Vec3{TableWidth(plan.spacing) + 0.03f, 0.24f, 0.22f});
+    floor.m_StandTable = group;
     SceneObject& focus = floor.m_View.AddFocusTarget("Stands", group.Position() + kUp * 0.1f, ShopView::kAboveSheet,
                                                      GameCameraMovement::kNarrowestView);
     for (int index = 0; index < kStandCount; ++index) {
