@@ -5,9 +5,9 @@
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/CloudFields.h"
 #include "core/events/AppEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 

@@ -6,8 +6,8 @@
 #include "backend/calls/Requests.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/AppEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Log.h"
 
 #include <chrono>

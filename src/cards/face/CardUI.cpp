@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <utility>
 
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shopfloor/inventory/InventoryBase.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "cards/face/CardUI.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "shopfloor/inventory/InventoryBase.h"
 
 namespace ff {

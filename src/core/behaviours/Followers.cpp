@@ -1,6 +1,6 @@
 #include "core/behaviours/Followers.h"
 
-#include "core/manager/CGameManager.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"

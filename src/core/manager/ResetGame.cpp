@@ -1,7 +1,7 @@
 #include "core/manager/ResetGame.h"
 
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/storage/Preferences.h"
 
 namespace ff {

@@ -1,10 +1,10 @@
 #include "core/save/CGameData.h"
 
 #include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/save/CSaveLoad.h"
 #include "core/save/SaveRepair.h"
 #include "core/state/CPlayerData.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"

@@ -5,10 +5,10 @@
 #include "core/state/GameInstance.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/Tables.h"
+#include "lifecycle/tutorial/TutorialRules.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/backend/Grants.h"
-#include "shell/tutorial/TutorialRules.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 
 #include <cmath>

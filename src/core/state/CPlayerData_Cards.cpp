@@ -5,9 +5,9 @@
 
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/CardEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/Tables.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Numeric.h"
 #include "shopfloor/inventory/InventoryBase.h"
 

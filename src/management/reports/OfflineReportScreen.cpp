@@ -1,16 +1,16 @@
 #include "management/reports/OfflineReportScreen.h"
 
-#include "core/manager/CGameManager.h"
+#include "lifecycle/manager/CGameManager.h"
 
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ScreenEvents.h"
 #include "core/events/ServiceEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "management/reports/StockItemSoldUI.h"
 #include "platform/scene/Pool.h"
 #include "platform/ui/Image.h"

@@ -1,9 +1,9 @@
 #include "services/analytics/CorvelAnalytic.h"
 
 #include "core/enums/EnumNames.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/Service.h"

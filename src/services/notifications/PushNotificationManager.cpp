@@ -1,8 +1,8 @@
 #include "services/notifications/PushNotificationManager.h"
 
 #include "core/events/AppEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Log.h"
 #include "platform/Service.h"
 #include "platform/device/Notifications.h"

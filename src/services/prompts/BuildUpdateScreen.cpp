@@ -2,7 +2,7 @@
 
 #include "core/events/ScreenEvents.h"
 #include "core/events/ServiceEvents.h"
-#include "core/manager/CGameManager.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Application.h"
 #include "platform/ui/Label.h"
 #include "services/prompts/Links.h"

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/MonsterModel_Datatome.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
+#include "lifecycle/manager/CGameManager.h"
 
 namespace ff {
 namespace {

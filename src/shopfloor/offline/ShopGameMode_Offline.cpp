@@ -4,10 +4,10 @@
 #include <ranges>
 
 #include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "management/reports/OfflineReportScreen.h"
 #include "management/restock/RestockItemUI.h"
 #include "management/restock/RestockScreen.h"
