@@ -3,10 +3,10 @@
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/CloudText.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/save/SaveRepair.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "platform/Numeric.h"
 #include "platform/backend/Prices.h"
 #include "platform/storage/Preferences.h"
@@ -74,10 +74,10 @@ void AddBigNumber(List<Field>& fields, EGroup group, const std::string& name, Bi
 Field TotalTimePassed() {
     return {{EGroup::Stamp, EGroup::Counters},
             "TotalTimePassed",
-            [] { return Encode(TruncateToInt(CGameManager::m_TotalTimePassed)); },
+            [] { return Encode(TruncateToInt(GameLife::m_TotalTimePassed)); },
             [](std::string_view text, const KeyValues&) {
                 if (!text.empty())
-                    CGameManager::m_TotalTimePassed = IntOrZero(text);
+                    GameLife::m_TotalTimePassed = IntOrZero(text);
             }};
 }
 
@@ -209,7 +209,7 @@ void Restore(const KeyValues& data) {
     if (!TextOf(data, "m_FamePoint").empty())
         CEventManager::QueueEvent(CEventPlayer_SetFame(CPlayerData::m_FamePoint));
     if (TextOf(data, "FinishTutorial") == "True")
-        Preferences::SetInt(CGameManager::kFinishedTutorialKey, 1);
+        Preferences::SetInt(GameLife::kFinishedTutorialKey, 1);
 }
 
 std::int64_t WholeOrZero(std::string_view text) {

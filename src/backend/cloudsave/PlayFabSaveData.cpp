@@ -5,9 +5,9 @@
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/CloudFields.h"
 #include "core/events/AppEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 
@@ -171,7 +171,7 @@ void OnStale() {
     g_Outbox = {};
     PlayFabLogin::m_PlayLease.cloudVersion =
         std::max<std::int64_t>(PlayFabLogin::m_PlayLease.cloudVersion, Player::m_CloudVersion + 1);
-    CGameManager::RestartGame();
+    GameLife::RestartGame();
 }
 
 void Send(ECloudSave mode, bool isOvertaking = false) {
@@ -569,7 +569,7 @@ void PlayFabSaveData::TakeBackShopAside(std::function<void()> onFailed) {
             Player::m_HasPlayedSinceCloudCopy = false;
             PlayFabLogin::m_PlayLease.cloudVersion = std::max(PlayFabLogin::m_PlayLease.cloudVersion, copy->version);
             g_TakesNextCopy = true;
-            CGameManager::RestartGame();
+            GameLife::RestartGame();
         };
         Backend().Call<contract::SwapCloudCopy>(
             {}, MakeReply<CloudCopy>(onSwapped, [onFailed](const BackendErrorPtr&) { onFailed(); }));

@@ -5,8 +5,8 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/GameServiceManager.h"
 #include "core/events/AccountEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Service.h"
@@ -318,7 +318,7 @@ void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, co
             services->Proven(login->profileToken);
         if (std::exchange(m_RestartGameAfterSignIn, false)) {
             ForgetLogin();
-            CGameManager::RestartGame();
+            GameLife::RestartGame();
         } else {
             AcceptLogin(login);
         }
@@ -374,7 +374,7 @@ void PlayFabLogin::LogoutAndRestart() {
     CPlayerData::m_CanCloudLoad = true;
     ForgetLogin();
     Backend().ForgetCredentials();
-    CGameManager::RestartGame();
+    GameLife::RestartGame();
 }
 
 void PlayFabLogin::ForgetLogin() {

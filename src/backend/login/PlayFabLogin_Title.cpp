@@ -5,10 +5,10 @@
 #include "backend/calls/ServerText.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/ServiceEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
@@ -75,9 +75,9 @@ void PlayFabLogin::ApplyTitleData(const std::string& text) {
     m_ServerCurrentSpecialEventID = IntOrZero(fields[2]);
     m_SpecialEventDataString = fields[3];
     m_ActiveSpecialEventID = IntOrZero(event[0]);
-    CGameManager::m_TimeTillSpecialEventStart = SecondsBetween(*CPlayerData::m_LoginServerTime, *start);
-    CGameManager::m_TimeTillSpecialEventEnd = SecondsBetween(*CPlayerData::m_LoginServerTime, *end);
-    CGameManager::m_DayTimeTillSpecialEventStart = CGameManager::m_TimeTillSpecialEventStart / kSecondsPerDay;
+    GameLife::m_TimeTillSpecialEventStart = SecondsBetween(*CPlayerData::m_LoginServerTime, *start);
+    GameLife::m_TimeTillSpecialEventEnd = SecondsBetween(*CPlayerData::m_LoginServerTime, *end);
+    GameLife::m_DayTimeTillSpecialEventStart = GameLife::m_TimeTillSpecialEventStart / kSecondsPerDay;
 }
 
 void PlayFabLogin::PF_GetAccountInfo(const std::string& playfabID) {

@@ -1,10 +1,10 @@
 #include "core/save/CGameData.h"
 
 #include "core/events/CurrencyEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/save/CSaveLoad.h"
 #include "core/save/SaveRepair.h"
 #include "core/state/CPlayerData.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
@@ -77,7 +77,7 @@ void CGameData::PropagateLoadData() {
 
     CPlayerData::SetPlayerName(CPlayerData::m_PlayerName);
     if (Application::m_DeviceKind == EDeviceKind::Ios)
-        CPlayerData::m_EnableTopUIOffset = CGameManager::HasNotchPhone();
+        CPlayerData::m_EnableTopUIOffset = GameLife::HasNotchPhone();
     RepairPlayerState();
 
     CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));

@@ -5,9 +5,9 @@
 
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/CardEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/Tables.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "platform/Numeric.h"
 #include "shopfloor/inventory/InventoryBase.h"
 
@@ -151,7 +151,7 @@ void CPlayerData::AddGhostCard(EMonsterType monsterType, bool isBlackGhostCard, 
 }
 
 int CPlayerData::GetGhostCardAmountUsingIndex(int index) {
-    if (!CGameManager::Instance()->m_IsShowingBlackGhost)
+    if (!GameLife::Current().m_IsShowingBlackGhost)
         return m_GhostCardList.HasIndex(index) ? m_GhostCardList[index] : 0;
     return index < kBlackGhostOffset ? m_GhostCardList[index] : m_GhostBlackCardList[index - kBlackGhostOffset];
 }

@@ -13,7 +13,6 @@
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/Service.h"
-#include "platform/backend/Prices.h"
 #include "platform/data/Settings.h"
 #include "platform/device/Gallery.h"
 #include "platform/input/Input.h"
@@ -108,14 +107,6 @@ void CGameManager::AdvanceClocks(float seconds) {
     }
 }
 
-void CGameManager::FadeBoostCount(int minutes) {
-    // Both are taken off for each minute, down to no boosts at all: below that, boosts would come back at once.
-    float& boosts = CPlayerData::m_DailyBoostPowerupActivated;
-    for (const float fade : Prices::Get().boosts.fadePerMinute)
-        boosts -= fade * static_cast<float>(minutes);
-    boosts = std::max(boosts, 0.0f);
-}
-
 // ---- Leaving and coming back
 
 void CGameManager::OnApplicationPause(bool isPaused) {
@@ -207,7 +198,11 @@ void CGameManager::OnLevelFinishedLoading() {
         StartLoading();
 }
 
-void CGameManager::RestartGame() {
+GameLife& GameLife::Current() {
+    return *CGameManager::Instance();
+}
+
+void GameLife::RestartGame() {
     GameInstance::m_CurrentSceneIndex = 0;
     PlayFabLogin::Instance()->RestartGame();
     CEventManager::QueueEvent(CEventPlayer_ChangeScene(ELevelName::Start));

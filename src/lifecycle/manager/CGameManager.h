@@ -3,9 +3,7 @@
 #pragma once
 
 #include "core/CSingleton.h"
-#include "core/enums/AppEnums.h"
-#include "platform/Time.h"
-#include "platform/storage/DataFolder.h"
+#include "core/manager/GameLife.h"
 
 #include <functional>
 #include <string>
@@ -17,34 +15,17 @@ struct CEventPlayer_ChangeScene;
 struct CFabEvent_EvaluateTimePassed;
 struct CFabEvent_GetPlayerTagsSuccess;
 
-enum class ESaveResult {
-    Saved,
-    Skipped, ///< Too soon after the last save, or after the scene's start.
-    Failed,  ///< The file could not be written; the old one is whole.
-};
-
-class CGameManager final : public CSingleton<CGameManager> {
+class CGameManager final : public CSingleton<CGameManager>, public GameLife {
 public:
-    /// Preference keys.
-    static constexpr std::string_view kResetGameKey = "ResetGame";
-    static constexpr std::string_view kFinishedTutorialKey = "HasFinishedTutorial";
+    /// Preference keys, besides the ones in `GameLife`.
     static constexpr std::string_view kTotalTimePassedKey = "TotalTimePassed";
 
     // ---- Saving
 
-    /// Shortly saves the main file, the cloud copy and the backup; unforced, at most every five minutes.
-    /// `onFinished` learns how the main file fared.
-    void SaveGame(bool forceSave = false, std::function<void(ESaveResult)> onFinished = {});
-    /// Saves the main file, the cloud copy and the backup for a change that can't be had twice, such as a reward that
-    /// the backend has ticked off: in this frame, once what is queued has been delivered. No recent save stands in.
-    void SaveLastingChange();
-    /// Saves the main file now, without the cloud copy, for what the backend must not hear of before it is on the disk:
-    /// a grant before it is sent, and its goods before they are acknowledged (see Grants.h). False if it was not
-    /// written.
-    bool SaveForBackend();
-    /// Saves the main file and the cloud copy now. Without the cloud copy, a recent save is no reason to skip. A save
-    /// for a lasting change doesn't wait for a new scene to settle either.
-    ESaveResult SaveGameData(bool ignoreCloudSave = false, bool isLasting = false);
+    void SaveGame(bool forceSave = false, std::function<void(ESaveResult)> onFinished = {}) override;
+    void SaveLastingChange() override;
+    bool SaveForBackend() override;
+    ESaveResult SaveGameData(bool ignoreCloudSave = false, bool isLasting = false) override;
     ESaveResult SaveBackupData(bool isLasting = false);
     /// Loads the main file, else the backup, else starts a new game.
     void LoadData();
@@ -52,31 +33,19 @@ public:
     /// Nothing is ever held back for the server.
     void SendPooledServerData() {}
 
-    // ---- When saving fails
-
-    /// Why the game can't save at present: None while it can. While it can't, it tries again every few seconds.
-    static EFileProblem SaveProblem() { return m_SaveProblem; }
-    /// Whether what the player gets now would be kept. Spends and rewards wait until it would.
-    static bool CanSave() { return m_SaveProblem == EFileProblem::None; }
-
     // ---- Time away
 
     void EvaluateTimePassed(int timePassed);
     void ResetLastPauseTime();
     void StartPushNotification();
-    void ResetPushNotification();
+    void ResetPushNotification() override;
 
     // ---- The application
 
     static void OpenCloseGameScreen();
     static void ExitCloseGameScreen();
-    /// Logs in again and reloads the scene.
-    static void RestartGame();
-    /// Boosts that were taken count for less as time passes, down to none.
-    static void FadeBoostCount(int minutes);
     static bool CanChangeScene();
-    static bool HasNotchPhone() { return false; }
-    void GoToStoreLink();
+    void GoToStoreLink() override;
     static double DateTimeToUnixTimestamp(UtcTime time);
     /// Developer mode is on and carries the access code.
     bool IsCheatMode() const;
@@ -91,30 +60,15 @@ public:
     /// The space key saves a screenshot, at this many times the screen's size.
     bool m_EnableScreenshotTaking = false;
     int m_ScreenshotScaling = 2;
-    bool m_IsShowingBlackGhost = true;
 
-    // ---- Read across the game. Times are in seconds.
+    // ---- Read across the game, besides the clocks in `GameLife`. Times are in seconds.
 
     bool m_IsOpenCloseGameScreen = false;
     static inline bool m_InitLoaded = false;
-    static inline bool m_IsMobile = false;
-    static inline float m_TotalGameSceneTime = 0;
-    /// Played and away.
-    static inline double m_TotalTimePassed = 0;
     /// The last time away that was booked.
     static inline double m_LastTimePassed = 0;
     static inline float m_TutorialManagerTimer = 0;
     static inline float m_TutorialSubGrpTimer = 0;
-    /// By the server's clock.
-    static inline UtcTime m_LoginTime;
-    /// Countdowns that the backend link sets. They run on below zero.
-    static inline double m_TimeTillNextDay = 0;
-    static inline double m_TimeTillNextMonth = 0;
-    static inline double m_TimeTillNextSpecialEvent = 0;
-    static inline double m_TimeTillSpecialEventStart = 0;
-    static inline double m_TimeTillSpecialEventEnd = 0;
-    /// In days, and not counted down.
-    static inline double m_DayTimeTillSpecialEventStart = 0;
     /// A save ran within the last few seconds. Clearing one lets the next save through.
     static inline bool m_HasSavedGame = false;
     static inline bool m_HasSavedBackupGame = false;
@@ -149,7 +103,6 @@ private:
 
     static inline float m_HasSavedGameTimer = 0;
     static inline float m_HasSavedBackupGameTimer = 0;
-    static inline EFileProblem m_SaveProblem = EFileProblem::None;
     /// A save is there that may not be read. Nothing is written over it until it can be, and then it is loaded.
     static inline bool m_IsSaveUnreadable = false;
     float m_RetryTimer = 0;

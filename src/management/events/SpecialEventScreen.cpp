@@ -6,9 +6,9 @@
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "lifecycle/menu/MainMenuGameMode.h"
 #include "platform/backend/Prices.h"
 #include "platform/ui/Image.h"
@@ -24,11 +24,11 @@ namespace {
 constexpr int kSpecialEventBadgeSlot = 4;
 
 int Today() {
-    return EventDay(CGameManager::m_DayTimeTillSpecialEventStart, CGameManager::m_TimeTillSpecialEventStart);
+    return EventDay(GameLife::m_DayTimeTillSpecialEventStart, GameLife::m_TimeTillSpecialEventStart);
 }
 
 bool IsTimeUp() {
-    return CGameManager::m_TimeTillSpecialEventEnd <= 0;
+    return GameLife::m_TimeTillSpecialEventEnd <= 0;
 }
 
 } // namespace
@@ -95,7 +95,7 @@ void SpecialEventScreen::Join() {
     m_IsEventActive = true;
     m_GemSpentAmount = CPlayerData::m_EventPoint1;
     m_GoalClaimedIndex = CPlayerData::m_EventPoint2;
-    if (CGameManager::m_TimeTillSpecialEventStart <= 0) {
+    if (GameLife::m_TimeTillSpecialEventStart <= 0) {
         m_IsEventStarted = true;
         m_DayPassed = Today();
     }
@@ -199,7 +199,7 @@ void SpecialEventScreen::ShowTimeLeft() {
     m_EventCountdownTimer->Object().SetActive(isRunning);
     if (isRunning) {
         // A countdown shows its time from its first tick, so that is brought forward.
-        m_EventCountdownTimer->StartCountdown(CGameManager::m_TimeTillSpecialEventEnd + 1);
+        m_EventCountdownTimer->StartCountdown(GameLife::m_TimeTillSpecialEventEnd + 1);
         m_EventCountdownTimer->RunTimer(1);
     }
 }

@@ -4,10 +4,10 @@
 #include "cards/albums/CollectionChampionScreen.h"
 #include "cards/face/CardUI.h"
 #include "core/events/CalendarEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "management/leaderboard/LeaderboardUI.h"
 #include "platform/Numeric.h"
 #include "platform/backend/BackendRecords.h"
@@ -28,7 +28,7 @@ void SubmitPointsAbove(int threshold) {
 }
 
 Text SeasonTimeLeft() {
-    const auto seconds = static_cast<float>(CGameManager::m_TimeTillNextMonth);
+    const auto seconds = static_cast<float>(GameLife::m_TimeTillNextMonth);
     const bool isLastDay = seconds < kSecondsPerDay;
     return seconds > 0 ? GameInstance::GetTimeString(seconds, true, true, isLastDay, false) : Text("-");
 }

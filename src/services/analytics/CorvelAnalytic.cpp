@@ -1,9 +1,9 @@
 #include "services/analytics/CorvelAnalytic.h"
 
 #include "core/enums/EnumNames.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/Service.h"
@@ -30,7 +30,7 @@ AnalyticsParameter Age(std::string name = "Age") {
 }
 
 AnalyticsParameter SceneTime() {
-    return {"GameSceneTime", CGameManager::m_TotalGameSceneTime};
+    return {"GameSceneTime", GameLife::m_TotalGameSceneTime};
 }
 
 /// The notation goes into the event's name, so that the value stays small.
@@ -94,8 +94,8 @@ void CorvelAnalytic::RateGame(int isRate) {
 }
 
 void CorvelAnalytic::FirstSessionPlaytimeTillQuit() {
-    if (CGameManager::m_TotalTimePassed >= kLongFirstSessionSeconds)
-        Send("FirstSessionPlaytimeTillQuit", {{"Time", CGameManager::m_TotalTimePassed}});
+    if (GameLife::m_TotalTimePassed >= kLongFirstSessionSeconds)
+        Send("FirstSessionPlaytimeTillQuit", {{"Time", GameLife::m_TotalTimePassed}});
 }
 
 void CorvelAnalytic::SetUserSegmentIndex(int index) {

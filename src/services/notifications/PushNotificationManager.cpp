@@ -1,8 +1,8 @@
 #include "services/notifications/PushNotificationManager.h"
 
 #include "core/events/AppEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "platform/Log.h"
 #include "platform/Service.h"
 #include "platform/device/Notifications.h"
@@ -123,8 +123,8 @@ void PushNotificationManager::OnGameDataFinishLoaded(const CEventPlayer_GameData
         if (!LogRequestResult("for fetch scheduled notifications", error))
             return;
         LogList("scheduled", scheduled);
-        if (!CGameManager::IsQuitting())
-            CGameManager::Instance()->ResetPushNotification();
+        if (!IsQuitting())
+            GameLife::Current().ResetPushNotification();
     });
     service->GetDelivered([](const std::vector<Notification>& delivered, const std::string& error) {
         if (LogRequestResult("for fetch delivered notifications", error))

@@ -2,7 +2,7 @@
 
 #include "core/events/ScreenEvents.h"
 #include "core/events/ServiceEvents.h"
-#include "lifecycle/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "platform/Application.h"
 #include "platform/ui/Label.h"
 #include "services/prompts/Links.h"
@@ -35,7 +35,7 @@ void BuildUpdateScreen::CPlayer_OnGameVersionNotLatest(const CEventUI_GameVersio
 }
 
 void BuildUpdateScreen::OnPressUpdate() {
-    CGameManager::Instance()->GoToStoreLink();
+    GameLife::Current().GoToStoreLink();
     Application::Quit();
 }
 

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/MonsterModel_Datatome.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
-#include "lifecycle/manager/CGameManager.h"
 
 namespace ff {
 namespace {
@@ -49,7 +49,7 @@ const GhostCardData* InventoryBase::GetGhostCardData(EMonsterType monsterType) {
 }
 
 const GhostCardData& InventoryBase::GetGhostCardDataUsingIndex(int index) {
-    if (index >= kBlackGhostOffset && CGameManager::Instance()->m_IsShowingBlackGhost)
+    if (index >= kBlackGhostOffset && GameLife::Current().m_IsShowingBlackGhost)
         index -= kBlackGhostOffset;
     const List<GhostCardData>& cards = Tables::Monsters().m_GhostCardDataList;
     return cards.HasIndex(index) ? cards[index] : cards.front();

@@ -4,10 +4,10 @@
 #include <ranges>
 
 #include "core/events/CurrencyEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
-#include "lifecycle/manager/CGameManager.h"
 #include "management/reports/OfflineReportScreen.h"
 #include "management/restock/RestockItemUI.h"
 #include "management/restock/RestockScreen.h"
@@ -44,7 +44,7 @@ namespace {
 void FadeHabitCounters(double seconds) {
     constexpr int kMinutesPerTradeVisit = 15;
     const int minutes = RoundToInt(seconds / kSecondsPerMinute);
-    CGameManager::FadeBoostCount(minutes);
+    GameLife::FadeBoostCount(minutes);
     int& visits = CPlayerData::m_TradeNPCVisitStoreCount;
     visits = std::max(SaturatingSubtract(visits, minutes / kMinutesPerTradeVisit), 0);
 }
