@@ -13,6 +13,7 @@
 #include "services/achievements/AchievementManager.h"
 #include "services/adverts/AdManager.h"
 #include "services/adverts/AppOpenAdManager.h"
+#include "services/analytics/CorvelAnalytic.h"
 #include "services/analytics/FirebaseAnalytic.h"
 #include "services/analytics/SentryOptionsConfiguration.h"
 #include "services/newsletter/DeepLinkManager.h"
@@ -81,6 +82,7 @@ void BuildManagers() {
     Scene::Create("Notifications").Add<PushNotificationManager>();
     Scene::Create("AchievementReports").Add<AchievementManager>();
     Scene::Create("DeepLinks").Add<DeepLinkManager>();
+    Scene::Create("Analytics").Add<CorvelAnalytic>();
     Scene::Create("SecondAnalytics").Add<FirebaseAnalytic>();
 }
 

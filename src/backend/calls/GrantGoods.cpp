@@ -7,7 +7,7 @@
 #include "core/events/CurrencyEvents.h"
 #include "core/state/CPlayerData.h"
 #include "management/events/SpecialEventRules.h"
-#include "management/upgrades/UpgradeUI.h"
+#include "management/upgrades/UpgradeRules.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/backend/Deals.h"
@@ -52,10 +52,10 @@ struct Grant {
             return;
         ChangeGems(-Number(d.kCost), true);
         if (Player::m_UpgradeList.HasIndex(upgrade))
-            UpgradeUI::PayAndRaise({.type = upgrade,
-                                    .upgradeIndex = Number(kUpgradeIndex),
-                                    .gemCost = Number(d.kCost),
-                                    .fameCost = Number(kFameCost)});
+            PayAndRaise({.type = upgrade,
+                         .upgradeIndex = Number(kUpgradeIndex),
+                         .gemCost = Number(d.kCost),
+                         .fameCost = Number(kFameCost)});
     }
 
     void HandOut(deal::ValidateShopGoldPurchase /*d*/, const deal::ValidateShopGoldPurchase::Answer& paid) const {

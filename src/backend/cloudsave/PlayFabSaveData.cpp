@@ -5,6 +5,7 @@
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/CloudFields.h"
 #include "core/events/AppEvents.h"
+#include "core/events/CardEvents.h"
 #include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -298,8 +299,19 @@ void PlayFabSaveData::OnCreated() {
 }
 
 void PlayFabSaveData::OnActivated() {
-    if (Instance() == this)
-        CEventManager::ListenWhileActive(this, &PlayFabSaveData::OnFinishPlayfabDataLoading);
+    if (Instance() != this)
+        return;
+    CEventManager::ListenWhileActive(this, &PlayFabSaveData::OnFinishPlayfabDataLoading);
+    CEventManager::ListenWhileActive(this, &PlayFabSaveData::OnGameDataReset);
+    CEventManager::ListenWhileActive(this, &PlayFabSaveData::OnGhostCardAdded);
+}
+
+void PlayFabSaveData::OnGameDataReset(const CEventPlayer_GameDataReset& /*event*/) {
+    ClearAllCloudData();
+}
+
+void PlayFabSaveData::OnGhostCardAdded(const CEventPlayer_GhostCardAdded& /*event*/) {
+    SaveGhostCardData();
 }
 
 // The goods of the grants handed out at the gate are acknowledged with the first copy after it.

@@ -2,13 +2,9 @@
 #pragma once
 
 #include "core/numbers/BigNumberValue.h"
+#include "core/state/TutorialParts.h"
 
 namespace ff::tutorial {
-
-/// The values of the player's tutorial index.
-inline constexpr int kPreparing = 0;
-inline constexpr int kTrading = 1;
-inline constexpr int kFinished = 2;
 
 // Steps of `kPreparing`.
 inline constexpr int kBuySupplyStep = 2;

@@ -1,6 +1,8 @@
 #include "services/analytics/CorvelAnalytic.h"
 
 #include "core/enums/EnumNames.h"
+#include "core/events/CEventManager.h"
+#include "core/events/CurrencyEvents.h"
 #include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -57,6 +59,30 @@ void SendStock(std::string_view eventName, EItemType itemType, int amount) {
 }
 
 } // namespace
+
+void CorvelAnalytic::OnCreated() {
+    KeepFirstInstance();
+}
+
+void CorvelAnalytic::OnActivated() {
+    if (Instance() != this)
+        return;
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddCoin);
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddGem);
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddFame);
+}
+
+void CorvelAnalytic::OnAddCoin(const CEventPlayer_AddCoin& event) {
+    AddGold(event.m_CoinValue);
+}
+
+void CorvelAnalytic::OnAddGem(const CEventPlayer_AddGem& event) {
+    AddGem(event.m_GemValue);
+}
+
+void CorvelAnalytic::OnAddFame(const CEventPlayer_AddFame& event) {
+    AddFame(event.m_FameValue);
+}
 
 void CorvelAnalytic::AddGold(BigNumberValue amount) {
     if (CPlayerData::m_HasFinishedTutorial)

@@ -5,6 +5,7 @@
 
 #include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
+#include "core/state/InventoryRules.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/MonsterModel_Datatome.h"
 #include "core/tables/StockItemData_Datatome.h"
@@ -56,8 +57,7 @@ const GhostCardData& InventoryBase::GetGhostCardDataUsingIndex(int index) {
 }
 
 int InventoryBase::GetGhostCardIndex(EMonsterType monsterType) {
-    const GhostCardData* card = GetGhostCardData(monsterType);
-    return card ? static_cast<int>(card - Tables::Monsters().m_GhostCardDataList.data()) : 0;
+    return inventory::GhostCardIndex(monsterType);
 }
 
 int InventoryBase::GetGhostCardCurrentLevel(int index) {
@@ -82,8 +82,7 @@ int InventoryBase::GetGhostCardEffectPercentage(EGhostCardEffect effect) {
 }
 
 float InventoryBase::GetGhostCardEffectMultiplier(EGhostCardEffect effect) {
-    const auto level = static_cast<float>(CPlayerData::m_GhostCardActiveEffectLevelList[effect]);
-    return level * static_cast<float>(GetGhostCardEffectPercentage(effect)) / 100;
+    return inventory::GhostCardEffectMultiplier(effect);
 }
 
 } // namespace ff
