@@ -7,6 +7,7 @@
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AppEvents.h"
 #include "core/events/ServiceEvents.h"
+#include "core/links/Links.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "lifecycle/manager/CGameManager.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/analytics/CorvelAnalytic.h"
-#include "services/prompts/Links.h"
 #include "shell/input/TouchManager.h"
 
 namespace ff {

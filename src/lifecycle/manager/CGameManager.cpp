@@ -5,6 +5,7 @@
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AppEvents.h"
 #include "core/events/SocialEvents.h"
+#include "core/links/Links.h"
 #include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -20,7 +21,6 @@
 #include "services/adverts/AdManager.h"
 #include "services/analytics/CorvelAnalytic.h"
 #include "services/notifications/PushNotificationManager.h"
-#include "services/prompts/Links.h"
 #include "shopfloor/hub/ShopGameMode.h"
 
 #include <charconv>

@@ -6,6 +6,7 @@
 #include "core/events/ScreenEvents.h"
 #include "core/events/ServiceEvents.h"
 #include "core/events/ShopEvents.h"
+#include "core/links/Links.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "lifecycle/manager/CGameManager.h"
@@ -15,7 +16,6 @@
 #include "platform/text/Localisation.h"
 #include "platform/ui/Label.h"
 #include "services/notifications/PushNotificationManager.h"
-#include "services/prompts/Links.h"
 #include "shell/widgets/SliderUI.h"
 
 namespace ff {

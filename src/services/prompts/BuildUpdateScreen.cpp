@@ -2,10 +2,10 @@
 
 #include "core/events/ScreenEvents.h"
 #include "core/events/ServiceEvents.h"
+#include "core/links/Links.h"
 #include "core/manager/GameLife.h"
 #include "platform/Application.h"
 #include "platform/ui/Label.h"
-#include "services/prompts/Links.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "services/prompts/Links.h"
+#include "core/links/Links.h"
 
 #include "core/events/ServiceEvents.h"
 #include "platform/Service.h"
