@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Fails on an include that points against scene -> game -> platform <- host, or host -> server -> platform.
+# Fails on an include that points against scene -> game -> platform <- host, or host -> server -> platform, and on one
+# that climbs the game's floors.
 cd "$(dirname "$0")/../src" || exit 1
 
-game='core|shopfloor|shell|management|cards|backend|services'
+# The game's floors, from the bottom: each sees the floors below it and none above.
+floors=(core shell backend shopfloor services cards management lifecycle)
+# Calls that still climb, floor by floor. Each is a call to turn around, with an event on the bus or an interface that
+# the lower floor owns, and then to strike from here.
+declare -A still_climbs=(
+    [backend]="services management"
+    [shopfloor]="services cards management"
+    [services]="management"
+    [cards]="management"
+)
+game=$(IFS='|' && echo "${floors[*]}")
 host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3|curl/|emscripten'
 status=0
 
@@ -26,4 +37,13 @@ forbid host "($game|scene|app)/"
 forbid "host|app|$game|scene|platform" "server/store/(PostgresStore|OpenStore)\\.h|libpq"
 # What the hosts share sees neither host's own folder nor a library of one platform.
 forbid "host/HostParts.h|host/HostParts.cpp|host/audio|host/backend|host/device|host/input|host/render|host/text" "host/(desktop|web)/|SDL|pango|cairo|librsvg|curl/|emscripten"
+
+for ((i = 0; i < ${#floors[@]} - 1; i++)); do
+    floor=${floors[i]}
+    above=()
+    for upper in "${floors[@]:i+1}"; do
+        [[ " ${still_climbs[$floor]} " == *" $upper "* ]] || above+=("$upper")
+    done
+    forbid "$floor" "($(IFS='|' && echo "${above[*]}"))/"
+done
 exit $status

@@ -3,6 +3,7 @@
 #include "backend/login/GameServiceManager.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AppEvents.h"
+#include "core/events/ScreenEvents.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "core/tables/Tables.h"
@@ -18,6 +19,10 @@ void MainMenuGameMode::ShowBottomNotification(int screenIndex, bool isShow, int 
     CPlayerData::m_ShowBottomButtonNotification[screenIndex] = isShow;
     if (const auto& pager = Instance()->m_MenuSlider)
         pager->m_BtmLayout->SetHighlightBottomButton(screenIndex, isShow, index);
+}
+
+void MainMenuGameMode::OnShowBottomNotification(const CEventPlayer_ShowBottomNotification& event) {
+    ShowBottomNotification(event.m_ScreenIndex, event.m_IsShow, 0);
 }
 
 void MainMenuGameMode::SetBottomIconLocked(int screenIndex, bool isLocked) {
@@ -42,6 +47,7 @@ void MainMenuGameMode::Init() {
 
 void MainMenuGameMode::OnActivated() {
     CEventManager::ListenWhileActive(this, &MainMenuGameMode::OnFinishPlayfabDataLoading);
+    CEventManager::ListenWhileActive(this, &MainMenuGameMode::OnShowBottomNotification);
 }
 
 void MainMenuGameMode::OnFirstFrame() {

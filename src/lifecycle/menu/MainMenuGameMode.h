@@ -8,6 +8,7 @@ namespace ff {
 
 class MainMenuSlider;
 struct CFabEvent_FinishPlayfabDataLoading;
+struct CEventPlayer_ShowBottomNotification;
 
 class MainMenuGameMode final : public CSingleton<MainMenuGameMode> {
 public:
@@ -31,6 +32,7 @@ private:
     void OnActivated() override;
     void OnFirstFrame() override;
     void OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& /*event*/) { Init(); }
+    void OnShowBottomNotification(const CEventPlayer_ShowBottomNotification& event);
 
     bool m_HasInit = false;
 };

@@ -5,11 +5,11 @@
 #include "core/behaviours/TimeCountdown.h"
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/events/ScreenEvents.h"
 #include "core/events/ShopEvents.h"
 #include "core/manager/GameLife.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
-#include "lifecycle/menu/MainMenuGameMode.h"
 #include "platform/backend/Prices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -90,7 +90,7 @@ void SpecialEventScreen::Join() {
         CPlayerData::m_EventPoint1 = CPlayerData::m_EventPoint2 = 0;
         CPlayerData::m_CurrentSpecialEventIndex = m_EventIndex;
         Report(ESpecialEventStep::Join, m_EventIndex);
-        MainMenuGameMode::ShowBottomNotification(kSpecialEventBadgeSlot, true, 0);
+        CEventManager::Instance()->OnNotify(CEventPlayer_ShowBottomNotification(kSpecialEventBadgeSlot, true));
     }
     m_IsEventActive = true;
     m_GemSpentAmount = CPlayerData::m_EventPoint1;
@@ -166,7 +166,7 @@ void SpecialEventScreen::OnOpenScreen() {
     m_ErrorTextGrp->SetActive(false);
     m_DayPassed = Today();
     m_IsEventEnded |= IsTimeUp();
-    MainMenuGameMode::ShowBottomNotification(kSpecialEventBadgeSlot, false, 0);
+    CEventManager::Instance()->OnNotify(CEventPlayer_ShowBottomNotification(kSpecialEventBadgeSlot, false));
     m_NotificationGrp->SetActive(false);
     if (m_DayPassed > m_LastDayPassed)
         ShowLocks();
