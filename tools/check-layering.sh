@@ -8,7 +8,7 @@ floors=(core shell backend shopfloor services cards management lifecycle)
 # Calls that still climb, floor by floor. Each is a call to turn around, with an event on the bus or an interface that
 # the lower floor owns, and then to strike from here.
 declare -A still_climbs=(
-    [backend]="services management"
+    [backend]="management"
     [shopfloor]="services cards management"
     [services]="management"
     [cards]="management"

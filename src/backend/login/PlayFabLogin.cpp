@@ -15,7 +15,6 @@
 #include "platform/data/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
-#include "services/analytics/CorvelAnalytic.h"
 
 #include <utility>
 
@@ -166,7 +165,6 @@ void PlayFabLogin::PF_Login(bool createAccount) {
         if (kind == EIdentityKind::Custom) {
             m_PlayerEntityID = login->entity.id;
             SetSignInMethod(ESignInMethod::CustomId);
-            CorvelAnalytic::StartFirebaseAnalytic();
         } else if (!m_HasLogin) {
             SetSignInMethod(ESignInMethod::DeviceId);
         }

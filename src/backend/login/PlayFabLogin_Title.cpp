@@ -14,8 +14,6 @@
 #include "platform/Numeric.h"
 #include "platform/backend/Deals.h"
 #include "platform/data/Settings.h"
-#include "services/analytics/CorvelAnalytic.h"
-#include "services/analytics/FirebaseAnalytic.h"
 
 namespace ff {
 namespace {
@@ -91,8 +89,7 @@ void PlayFabLogin::PF_GetAccountInfo(const std::string& playfabID) {
         const double age = static_cast<double>(account->lastLogin) - static_cast<double>(account->firstLogin);
         GameInstance::m_PlayerAge = TruncateToInt(age / kSecondsPerDay);
         CPlayerData::m_UserSegmentIndex = UserSegment(account->firstLogin);
-        CorvelAnalytic::SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
-        FirebaseAnalytic::SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
+        CEventManager::Instance()->OnNotify(CFabEvent_UserSegmentKnown());
         CEventManager::QueueEvent(CFabEvent_GetAccountInfoSuccess());
         LinkDeviceIfNew(*account);
     };

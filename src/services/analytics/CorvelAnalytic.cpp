@@ -1,6 +1,7 @@
 #include "services/analytics/CorvelAnalytic.h"
 
 #include "core/enums/EnumNames.h"
+#include "core/events/AccountEvents.h"
 #include "core/events/CEventManager.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/manager/GameLife.h"
@@ -12,6 +13,7 @@
 #include "platform/device/Analytics.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/FacebookManager.h"
+#include "services/analytics/FirebaseAnalytic.h"
 
 #include <array>
 
@@ -70,6 +72,7 @@ void CorvelAnalytic::OnActivated() {
     CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddCoin);
     CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddGem);
     CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddFame);
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnUserSegmentKnown);
 }
 
 void CorvelAnalytic::OnAddCoin(const CEventPlayer_AddCoin& event) {
@@ -82,6 +85,11 @@ void CorvelAnalytic::OnAddGem(const CEventPlayer_AddGem& event) {
 
 void CorvelAnalytic::OnAddFame(const CEventPlayer_AddFame& event) {
     AddFame(event.m_FameValue);
+}
+
+void CorvelAnalytic::OnUserSegmentKnown(const CFabEvent_UserSegmentKnown& /*event*/) {
+    SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
+    FirebaseAnalytic::SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
 }
 
 void CorvelAnalytic::AddGold(BigNumberValue amount) {
