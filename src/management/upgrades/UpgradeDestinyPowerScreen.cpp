@@ -1,4 +1,4 @@
-#include "cards/reborn/UpgradeDestinyPowerScreen.h"
+#include "management/upgrades/UpgradeDestinyPowerScreen.h"
 
 #include <utility>
 
