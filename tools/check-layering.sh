@@ -11,7 +11,6 @@ declare -A still_climbs=(
     [backend]="management"
     [shopfloor]="services cards management"
     [services]="management"
-    [cards]="management"
 )
 game=$(IFS='|' && echo "${floors[*]}")
 host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3|curl/|emscripten'

@@ -4,6 +4,7 @@
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
+#include "platform/Numeric.h"
 
 namespace ff::inventory {
 
@@ -24,3 +25,14 @@ float GhostCardEffectMultiplier(EGhostCardEffect effect) {
 }
 
 } // namespace ff::inventory
+
+namespace ff {
+
+int SumOfShelfLevels() {
+    int levels = 0;
+    for (const ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryData)
+        levels = SaturatingAdd(levels, shelf.level);
+    return levels;
+}
+
+} // namespace ff

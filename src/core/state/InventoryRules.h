@@ -1,5 +1,6 @@
-// The few inventory rules that the player's own formulas rest on: the vendor's price and what the ghost cards on
-// display add. The inventory front (`InventoryBase`) offers them to the shop as they are here.
+// The few inventory rules that the player's own formulas rest on, or that rules on every floor read: the vendor's
+// price, what the ghost cards on display add, and the shelves' levels. The inventory front (`InventoryBase`) offers the
+// first ones to the shop as they are here.
 #pragma once
 
 #include "core/enums/CardEnums.h"
@@ -17,3 +18,10 @@ int GhostCardIndex(EMonsterType monsterType);
 float GhostCardEffectMultiplier(EGhostCardEffect effect);
 
 } // namespace ff::inventory
+
+namespace ff {
+
+/// The levels of all the player's shelves together.
+int SumOfShelfLevels();
+
+} // namespace ff
