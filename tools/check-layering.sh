@@ -5,12 +5,21 @@ cd "$(dirname "$0")/../src" || exit 1
 
 # The game's floors, from the bottom: each sees the floors below it and none above.
 floors=(core shell backend shopfloor services cards management lifecycle)
-# Calls that still climb, floor by floor. Each is a call to turn around, with an event on the bus or an interface that
-# the lower floor owns, and then to strike from here.
-declare -A still_climbs=(
-    [backend]="management"
-    [shopfloor]="services cards management"
-    [services]="management"
+# The files that still climb, and where to: each holds calls to turn around, with a record on the bus or an interface
+# that the lower floor owns and the upper one implements, and then to strike from here.
+still_climbing=(
+    backend/calls/GrantGoods.cpp                  # management: pays for upgrades and event steps
+    services/boosts/BoostPrompt.cpp               # management: reads the restock screen's orders
+    shopfloor/hub/ShopGameMode.cpp                # services: analytics
+    shopfloor/hub/ShopGameMode_Navigation.cpp     # cards, management, services: opens their screens
+    shopfloor/hub/ShopGameMode_Sales.cpp          # cards: the pack screen
+    shopfloor/offline/ShopGameMode_Offline.cpp    # management, services: the away report, restock rows, analytics
+    shopfloor/customers/CustomerWaypoint_Entry.cpp # cards: the sale-card stands
+    shopfloor/customers/CustomerWaypoint_Specials.cpp # management: the special event screen
+    shopfloor/customers/Customer_Buying.cpp       # cards: the sale-card stands
+    shopfloor/popups/CustomerBuyPopupUI.cpp       # cards: the card face
+    shopfloor/rooms/ShelfUnlockRoom.cpp           # management, services: the shelf screen, achievements
+    shopfloor/currency/CurrencyManager_Boosts.cpp # services: adverts
 )
 game=$(IFS='|' && echo "${floors[*]}")
 host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3|curl/|emscripten'
@@ -38,11 +47,11 @@ forbid "host|app|$game|scene|platform" "server/store/(PostgresStore|OpenStore)\\
 forbid "host/HostParts.h|host/HostParts.cpp|host/audio|host/backend|host/device|host/input|host/render|host/text" "host/(desktop|web)/|SDL|pango|cairo|librsvg|curl/|emscripten"
 
 for ((i = 0; i < ${#floors[@]} - 1; i++)); do
-    floor=${floors[i]}
-    above=()
-    for upper in "${floors[@]:i+1}"; do
-        [[ " ${still_climbs[$floor]} " == *" $upper "* ]] || above+=("$upper")
-    done
-    forbid "$floor" "($(IFS='|' && echo "${above[*]}"))/"
+    above=$(IFS='|' && echo "${floors[*]:i+1}")
+    # shellcheck disable=SC2086
+    if grep -srnE "^#include [\"<]($above)/" ${floors[i]} | grep -vF "${still_climbing[@]/#/-e}" | grep .; then
+        echo "error: the includes above climb the game's floors" >&2
+        status=1
+    fi
 done
 exit $status
