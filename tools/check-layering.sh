@@ -8,7 +8,7 @@ floors=(core shell backend shopfloor services cards management lifecycle)
 # The files that still climb, and where to: each holds calls to turn around, with a record on the bus or an interface
 # that the lower floor owns and the upper one implements, and then to strike from here.
 still_climbing=(
-    backend/calls/GrantGoods.cpp                  # management: pays for upgrades and event steps
+    backend/calls/GrantGoods.cpp                  # management: hands out upgrades and event steps
     services/boosts/BoostPrompt.cpp               # management: reads the restock screen's orders
     shopfloor/hub/ShopGameMode.cpp                # services: analytics
     shopfloor/hub/ShopGameMode_Navigation.cpp     # cards, management, services: opens their screens
