@@ -198,6 +198,7 @@ void CGameManager::OnLevelFinishedLoading() {
         StartLoading();
 }
 
+// The two of GameLife that need the manager itself or the floors above core.
 GameLife& GameLife::Current() {
     return *CGameManager::Instance();
 }
