@@ -9,7 +9,6 @@ floors=(core shell backend shopfloor services cards management lifecycle)
 # that the lower floor owns and the upper one implements, and then to strike from here.
 still_climbing=(
     backend/calls/GrantGoods.cpp                  # management: hands out upgrades and event steps
-    services/boosts/BoostPrompt.cpp               # management: reads the restock screen's orders
     shopfloor/hub/ShopGameMode.cpp                # services: analytics
     shopfloor/hub/ShopGameMode_Navigation.cpp     # cards, management, services: opens their screens
     shopfloor/hub/ShopGameMode_Sales.cpp          # cards: the pack screen
