@@ -4,11 +4,11 @@
 #include "Process.h"
 #include "Report.h"
 #include "host/render/Bitmap.h"
+#include "lifecycle/loading/LoadingScreen.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "playtest/ChildLaunch.h"
-#include "shell/loading/LoadingScreen.h"
 #include "shell/screens/ModalScreen.h"
 #include "tour/Tour.h"
 

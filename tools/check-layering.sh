@@ -1,8 +1,25 @@
 #!/usr/bin/env bash
-# Fails on an include that points against scene -> game -> platform <- host, or host -> server -> platform.
+# Fails on an include that points against scene -> game -> platform <- host, or host -> server -> platform, and on one
+# that climbs the game's floors.
 cd "$(dirname "$0")/../src" || exit 1
 
-game='core|shopfloor|shell|management|cards|backend|services'
+# The game's floors, from the bottom: each sees the floors below it and none above.
+floors=(core shell backend shopfloor services cards management lifecycle)
+# The files that still climb, and where to: each holds calls to turn around, with a record on the bus or an interface
+# that the lower floor owns and the upper one implements, and then to strike from here.
+still_climbing=(
+    shopfloor/hub/ShopGameMode.cpp                    # services: analytics
+    shopfloor/hub/ShopGameMode_Navigation.cpp         # cards, management, services: opens their screens
+    shopfloor/hub/ShopGameMode_Sales.cpp              # cards: the pack screen
+    shopfloor/offline/ShopGameMode_Offline.cpp        # management, services: the away report, restock rows, analytics
+    shopfloor/customers/CustomerWaypoint_Entry.cpp    # cards: the sale-card stands
+    shopfloor/customers/CustomerWaypoint_Specials.cpp # management: the special event screen
+    shopfloor/customers/Customer_Buying.cpp           # cards: the sale-card stands
+    shopfloor/popups/CustomerBuyPopupUI.cpp           # cards: the card face
+    shopfloor/rooms/ShelfUnlockRoom.cpp               # management, services: the shelf screen, achievements
+    shopfloor/currency/CurrencyManager_Boosts.cpp     # services: adverts
+)
+game=$(IFS='|' && echo "${floors[*]}")
 host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3|curl/|emscripten'
 status=0
 
@@ -26,4 +43,13 @@ forbid host "($game|scene|app)/"
 forbid "host|app|$game|scene|platform" "server/store/(PostgresStore|OpenStore)\\.h|libpq"
 # What the hosts share sees neither host's own folder nor a library of one platform.
 forbid "host/HostParts.h|host/HostParts.cpp|host/audio|host/backend|host/device|host/input|host/render|host/text" "host/(desktop|web)/|SDL|pango|cairo|librsvg|curl/|emscripten"
+
+for ((i = 0; i < ${#floors[@]} - 1; i++)); do
+    above=$(IFS='|' && echo "${floors[*]:i+1}")
+    # shellcheck disable=SC2086
+    if grep -srnE "^#include [\"<]($above)/" ${floors[i]} | grep -vF "${still_climbing[@]/#/-e}" | grep .; then
+        echo "error: the includes above climb the game's floors" >&2
+        status=1
+    fi
+done
 exit $status

@@ -1,10 +1,10 @@
 #include "app/GameApp.h"
 
-#include "core/manager/CGameManager.h"
 #include "core/tables/Tables.h"
 #include "host/backend/BackendServices.h"
 #include "host/backend/Retrying.h"
 #include "host/device/DeviceServices.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/data/DataError.h"

@@ -3,9 +3,9 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/GameServiceManager.h"
 #include "backend/login/PlayFabLogin.h"
-#include "core/manager/CGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Service.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/Settings.h"
@@ -13,6 +13,7 @@
 #include "services/achievements/AchievementManager.h"
 #include "services/adverts/AdManager.h"
 #include "services/adverts/AppOpenAdManager.h"
+#include "services/analytics/CorvelAnalytic.h"
 #include "services/analytics/FirebaseAnalytic.h"
 #include "services/analytics/SentryOptionsConfiguration.h"
 #include "services/newsletter/DeepLinkManager.h"
@@ -81,6 +82,7 @@ void BuildManagers() {
     Scene::Create("Notifications").Add<PushNotificationManager>();
     Scene::Create("AchievementReports").Add<AchievementManager>();
     Scene::Create("DeepLinks").Add<DeepLinkManager>();
+    Scene::Create("Analytics").Add<CorvelAnalytic>();
     Scene::Create("SecondAnalytics").Add<FirebaseAnalytic>();
 }
 

@@ -8,8 +8,8 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/CalendarEvents.h"
 #include "core/events/SocialEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/backend/Prices.h"
 #include "platform/storage/DataFolder.h"
 

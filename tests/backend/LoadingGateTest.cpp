@@ -3,9 +3,9 @@
 #include "core/events/AppEvents.h"
 #include "core/events/CalendarEvents.h"
 #include "core/events/ServiceEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 

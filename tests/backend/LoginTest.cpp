@@ -2,8 +2,8 @@
 
 #include "backend/login/GameServiceManager.h"
 #include "core/events/AccountEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "playtest/TempFolder.h"
 
 namespace ff {

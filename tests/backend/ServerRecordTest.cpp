@@ -2,8 +2,8 @@
 
 #include "core/events/CardEvents.h"
 #include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/backend/Prices.h"
 #include "server/store/SqliteStore.h"
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "lifecycle/settings/Languages.h"
 #include "platform/Assets.h"
 #include "platform/text/Catalogue.h"
 #include "platform/text/Localisation.h"
 #include "platform/text/Text.h"
-#include "shell/settings/Languages.h"
 
 namespace ff {
 namespace {

@@ -1,7 +1,7 @@
 // A full disk, a read-only data folder and a clock that jumps lose nothing that was saved.
 
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "monkey/Monkey.h"
 #include "playtest/ArrangedGame.h"
 #include "playtest/StateJson.h"

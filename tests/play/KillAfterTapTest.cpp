@@ -1,9 +1,9 @@
 // A purchase or a reward that the backend charges or ticks off, with the game killed at each frame from the tap on, and
 // as it begins to write each file after the tap.
-#include "backend/leaderboard/MonthlyLeaderboardRewardScreen.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/CurrencyEvents.h"
 #include "management/events/SpecialEventRules.h"
+#include "management/leaderboard/MonthlyLeaderboardRewardScreen.h"
 #include "platform/backend/Prices.h"
 #include "platform/storage/DataFolder.h"
 #include "playtest/ChildLaunch.h"

@@ -1,7 +1,7 @@
 #include "backend/leaderboard/LeaderboardRules.h"
-#include "backend/leaderboard/MonthlyLeaderboardRewardScreen.h"
 #include "core/state/CPlayerData.h"
 #include "host/backend/BackendServices.h"
+#include "management/leaderboard/MonthlyLeaderboardRewardScreen.h"
 #include "playtest/ArrangedGame.h"
 #include "support/PlayTest.h"
 #include "support/SteeredBackend.h"

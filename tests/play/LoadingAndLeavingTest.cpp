@@ -5,9 +5,9 @@
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "host/backend/EmbeddedBackend.h"
+#include "lifecycle/connection/SaveProblemNotice.h"
+#include "lifecycle/loading/LoadingScreen.h"
 #include "platform/Application.h"
-#include "shell/connection/SaveProblemNotice.h"
-#include "shell/loading/LoadingScreen.h"
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
 

@@ -5,9 +5,9 @@
 #include "core/save/CSaveLoad.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "lifecycle/naming/ShopName.h"
 #include "platform/input/Keyboard.h"
-#include "shell/naming/ShopName.h"
-#include "shell/naming/TouchKeyboardManager.h"
+#include "shell/input/TouchKeyboardManager.h"
 #include "support/PlayTest.h"
 
 namespace ff {

@@ -1,7 +1,7 @@
 #include "cards/pedestals/PedestalRules.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "shopfloor/hub/ShopGameMode.h"
 #include "shopfloor/inventory/InventoryBase.h"
 #include "support/ShopkeeperTest.h"

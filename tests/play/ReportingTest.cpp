@@ -1,6 +1,6 @@
 // Analytics events and achievements, raised by playing. Those of a single feature are checked with that feature.
 #include "core/events/AccountEvents.h"
-#include "core/manager/CGameManager.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "support/ServicesPlayTest.h"
 
 namespace ff {

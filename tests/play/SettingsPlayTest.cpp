@@ -1,14 +1,14 @@
 #include "backend/login/GameServiceManager.h"
 #include "core/enums/ProgressEnums.h"
 #include "core/events/ShopEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "host/device/DeviceServices.h"
+#include "lifecycle/manager/CGameManager.h"
+#include "lifecycle/settings/Setting_UI.h"
 #include "platform/text/Localisation.h"
 #include "scene/kit/Stage.h"
-#include "shell/settings/Setting_UI.h"
 #include "support/PlayTest.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/GameInstance.h"
 #include "host/device/LocalAnalytics.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Random.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"

@@ -1,6 +1,6 @@
 #include "playtest/Commands.h"
 
-#include "core/manager/CGameManager.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Engine.h"
 #include "platform/input/Keyboard.h"
 #include "platform/scene/Scene.h"

@@ -1,9 +1,9 @@
 // The game's fronts together with the stand-ins behind them.
 
 #include "core/events/ServiceEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/storage/DataFolder.h"
 #include "services/achievements/AchievementManager.h"
 #include "services/adverts/AdManager.h"

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/state/CPlayerData.h"
+#include "lifecycle/tutorial/TutorialSubGroup.h"
 #include "platform/Application.h"
 #include "platform/Time.h"
 #include "platform/input/Keyboard.h"
 #include "platform/ui/Canvas.h"
-#include "shell/tutorial/TutorialSubGroup.h"
 #include "support/PlayTest.h"
 
 namespace ff {

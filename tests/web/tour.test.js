@@ -8,7 +8,7 @@ import { serveSite } from "../../tools/web/backend.mjs";
 import { ask, forget, kPhone, kTablet, launch, newProfile, open, touch, touchControl } from "../../tools/web/phone.mjs";
 
 /// The names of the settings' language buttons, from the game's own list.
-const kLanguages = [...readFileSync(new URL("../../src/shell/settings/Languages.h", import.meta.url), "utf8")
+const kLanguages = [...readFileSync(new URL("../../src/lifecycle/settings/Languages.h", import.meta.url), "utf8")
   .matchAll(/\{"(\w+)", "([\w-]+)", "[^"]+"\}/g)].map(([, name, code]) => ({ name, code }));
 
 /// The buttons that open a sheet from the shop.

@@ -5,9 +5,9 @@
 #include "bot/Judgement.h"
 #include "cards/packs/OpenPackScreen.h"
 #include "cards/pedestals/ViewGhostCardScreen.h"
-#include "cards/reborn/UpgradeDestinyPowerScreen.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/Tables.h"
+#include "management/upgrades/UpgradeDestinyPowerScreen.h"
 #include "platform/scene/Scene.h"
 #include "shopfloor/hub/ShopGameMode.h"
 

@@ -2,12 +2,12 @@
 
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
 #include "host/backend/EmbeddedBackend.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "management/upgrades/UpgradeRules.h"
 #include "platform/Random.h"
 #include "platform/scene/Scene.h"

@@ -1,7 +1,7 @@
 #include "playtest/Commands.h"
 
-#include "core/manager/CGameManager.h"
 #include "host/render/Bitmap.h"
+#include "lifecycle/manager/CGameManager.h"
 #include "platform/Compat.h"
 #include "platform/Numeric.h"
 #include "playtest/ArrangedGame.h"

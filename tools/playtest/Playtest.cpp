@@ -1,11 +1,12 @@
 #include "playtest/Playtest.h"
 
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "host/backend/BackendServices.h"
 #include "host/backend/HttpClient.h"
 #include "host/render/DrawingContext.h"
 #include "host/render/Renderer.h"
+#include "lifecycle/manager/CGameManager.h"
+#include "lifecycle/tutorial/TutorialSubGroup.h"
 #include "platform/Engine.h"
 #include "platform/Numeric.h"
 #include "platform/input/Input.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Pointer.h"
-#include "shell/tutorial/TutorialSubGroup.h"
 
 #include <thread>
 

@@ -5,10 +5,10 @@
 #include "core/events/AppEvents.h"
 #include "host/backend/BackendServices.h"
 #include "host/render/Renderer.h"
+#include "lifecycle/loading/LoadingScreen.h"
 #include "platform/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Localisation.h"
-#include "shell/loading/LoadingScreen.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 
 namespace ff {

@@ -1,6 +1,7 @@
 #include "tour/Inspector.h"
 
 #include "core/state/CPlayerData.h"
+#include "lifecycle/tutorial/TutorialGuide.h"
 #include "platform/Assets.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Pointer.h"
 #include "playtest/Playtest.h"
 #include "scene/kit/Theme.h"
-#include "shell/tutorial/TutorialGuide.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,4 @@
 // Settings, the calendar's screens, and the prompts that the game opens by itself.
-#include "backend/cloudsave/KeepShopPrompt.h"
 #include "backend/login/PlayFabLogin.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/AppEvents.h"
@@ -8,9 +7,10 @@
 #include "core/events/ServiceEvents.h"
 #include "core/state/CPlayerData.h"
 #include "host/backend/BackendServices.h"
+#include "lifecycle/account/KeepShopPrompt.h"
+#include "lifecycle/settings/Setting_UI.h"
 #include "platform/scene/Scene.h"
 #include "shell/screens/ModalScreen.h"
-#include "shell/settings/Setting_UI.h"
 #include "tour/Legs.h"
 #include "tour/Tour.h"
 

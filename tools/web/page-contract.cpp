@@ -9,8 +9,8 @@
 
 #include "host/text/Fonts.h"
 #include "host/web/PageContract.h"
+#include "lifecycle/settings/Languages.h"
 #include "platform/text/Catalogue.h"
-#include "shell/settings/Languages.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,6 @@
 // What each grant hands out. It follows from the function, its parameters and its answer alone, so the goods come out
-// the same whether the answer reaches the call that asked, or a later login after the game was stopped.
+// the same whether the answer reaches the call that asked, or a later login after the game was stopped. The backend
+// declares it; the floor of the goods' own rules implements it (`management/grants/GrantGoods.cpp`).
 #pragma once
 
 #include "core/enums/EMonsterType.h"

@@ -4,7 +4,7 @@
 #include "backend/calls/Requests.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/CEventManager.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -43,7 +43,7 @@ bool IsInFlight(const std::string& key) {
 void SaveAndAcknowledge() {
     CEventManager::WhenDelivered([] {
         PlayFabSaveData::NoteShopPlayed();
-        if (!CGameManager::Instance()->SaveForBackend())
+        if (!GameLife::Current().SaveForBackend())
             return;
         g_Unsaved.clear();
         PlayFabSaveData::SaveCloudData();
@@ -96,7 +96,7 @@ bool Keep(const std::string& key, const std::string& function, Parameters& param
         Player::m_Grants.push_back(kept);
     else if (!grant->isApplied)
         *grant = kept;
-    if (!CGameManager::CanSave() || !CGameManager::Instance()->SaveForBackend()) {
+    if (!GameLife::CanSave() || !GameLife::Current().SaveForBackend()) {
         if (isNew)
             std::erase_if(Player::m_Grants, [&](const SavedGrant& other) { return other.key == key; });
         return false;

@@ -8,7 +8,7 @@
 #include "backend/calls/UpdatingServerScreen.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/RewardEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -138,7 +138,7 @@ Call<Record> Granting(Call<Record> call, std::string key, Parameters goods = {})
 
 /// The server's day, which names a daily reward: as of the last new day, or else of the login.
 int ServerDay() {
-    const UtcTime known = std::max(CGameManager::m_LoginTime, CPlayerData::m_LoginServerTime.value_or(UtcTime()));
+    const UtcTime known = std::max(GameLife::m_LoginTime, CPlayerData::m_LoginServerTime.value_or(UtcTime()));
     return static_cast<int>(std::chrono::floor<std::chrono::days>(known).time_since_epoch().count());
 }
 

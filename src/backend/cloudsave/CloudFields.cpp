@@ -3,7 +3,7 @@
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/CloudText.h"
 #include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/save/SaveRepair.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -74,10 +74,10 @@ void AddBigNumber(List<Field>& fields, EGroup group, const std::string& name, Bi
 Field TotalTimePassed() {
     return {{EGroup::Stamp, EGroup::Counters},
             "TotalTimePassed",
-            [] { return Encode(TruncateToInt(CGameManager::m_TotalTimePassed)); },
+            [] { return Encode(TruncateToInt(GameLife::m_TotalTimePassed)); },
             [](std::string_view text, const KeyValues&) {
                 if (!text.empty())
-                    CGameManager::m_TotalTimePassed = IntOrZero(text);
+                    GameLife::m_TotalTimePassed = IntOrZero(text);
             }};
 }
 
@@ -209,7 +209,7 @@ void Restore(const KeyValues& data) {
     if (!TextOf(data, "m_FamePoint").empty())
         CEventManager::QueueEvent(CEventPlayer_SetFame(CPlayerData::m_FamePoint));
     if (TextOf(data, "FinishTutorial") == "True")
-        Preferences::SetInt(CGameManager::kFinishedTutorialKey, 1);
+        Preferences::SetInt(GameLife::kFinishedTutorialKey, 1);
 }
 
 std::int64_t WholeOrZero(std::string_view text) {

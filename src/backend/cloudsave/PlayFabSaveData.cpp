@@ -5,7 +5,8 @@
 #include "backend/calls/ServerText.h"
 #include "backend/cloudsave/CloudFields.h"
 #include "core/events/AppEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/events/CardEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Application.h"
@@ -171,7 +172,7 @@ void OnStale() {
     g_Outbox = {};
     PlayFabLogin::m_PlayLease.cloudVersion =
         std::max<std::int64_t>(PlayFabLogin::m_PlayLease.cloudVersion, Player::m_CloudVersion + 1);
-    CGameManager::RestartGame();
+    GameLife::RestartGame();
 }
 
 void Send(ECloudSave mode, bool isOvertaking = false) {
@@ -298,8 +299,19 @@ void PlayFabSaveData::OnCreated() {
 }
 
 void PlayFabSaveData::OnActivated() {
-    if (Instance() == this)
-        CEventManager::ListenWhileActive(this, &PlayFabSaveData::OnFinishPlayfabDataLoading);
+    if (Instance() != this)
+        return;
+    CEventManager::ListenWhileActive(this, &PlayFabSaveData::OnFinishPlayfabDataLoading);
+    CEventManager::ListenWhileActive(this, &PlayFabSaveData::OnGameDataReset);
+    CEventManager::ListenWhileActive(this, &PlayFabSaveData::OnGhostCardAdded);
+}
+
+void PlayFabSaveData::OnGameDataReset(const CEventPlayer_GameDataReset& /*event*/) {
+    ClearAllCloudData();
+}
+
+void PlayFabSaveData::OnGhostCardAdded(const CEventPlayer_GhostCardAdded& /*event*/) {
+    SaveGhostCardData();
 }
 
 // The goods of the grants handed out at the gate are acknowledged with the first copy after it.
@@ -569,7 +581,7 @@ void PlayFabSaveData::TakeBackShopAside(std::function<void()> onFailed) {
             Player::m_HasPlayedSinceCloudCopy = false;
             PlayFabLogin::m_PlayLease.cloudVersion = std::max(PlayFabLogin::m_PlayLease.cloudVersion, copy->version);
             g_TakesNextCopy = true;
-            CGameManager::RestartGame();
+            GameLife::RestartGame();
         };
         Backend().Call<contract::SwapCloudCopy>(
             {}, MakeReply<CloudCopy>(onSwapped, [onFailed](const BackendErrorPtr&) { onFailed(); }));

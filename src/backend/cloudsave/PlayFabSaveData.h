@@ -19,6 +19,8 @@
 namespace ff {
 
 struct CFabEvent_FinishPlayfabDataLoading;
+struct CEventPlayer_GameDataReset;
+struct CEventPlayer_GhostCardAdded;
 
 /// Both this device and another have played the account's shop since this device's copy: one of the two is kept.
 /// PlayFabSaveData::OtherShop tells the other one.
@@ -94,6 +96,8 @@ private:
     void OnCreated() override;
     void OnActivated() override;
     void OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& event);
+    void OnGameDataReset(const CEventPlayer_GameDataReset& event);
+    void OnGhostCardAdded(const CEventPlayer_GhostCardAdded& event);
 
     static void EvaluateTimePassedOnce();
     /// The newer copy that the gate has read, for a device whose version is older.

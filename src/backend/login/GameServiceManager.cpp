@@ -7,7 +7,6 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Service.h"
-#include "services/achievements/AchievementManager.h"
 
 namespace ff {
 namespace {
@@ -112,7 +111,7 @@ void GameServiceManager::OnPlayerLoginSuccess() {
     else
         LogInWithDevice();
     if (std::exchange(GameInstance::m_IsPressedShowAchievementButton, false))
-        AchievementManager::ShowAchievementsUI();
+        CEventManager::Instance()->OnNotify(CEventPlayer_ShowAchievements());
 }
 
 void GameServiceManager::LoadExternalAuthenticationCredentials() {

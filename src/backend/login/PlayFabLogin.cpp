@@ -5,7 +5,7 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/GameServiceManager.h"
 #include "core/events/AccountEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -15,7 +15,6 @@
 #include "platform/data/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
-#include "services/analytics/CorvelAnalytic.h"
 
 #include <utility>
 
@@ -166,7 +165,6 @@ void PlayFabLogin::PF_Login(bool createAccount) {
         if (kind == EIdentityKind::Custom) {
             m_PlayerEntityID = login->entity.id;
             SetSignInMethod(ESignInMethod::CustomId);
-            CorvelAnalytic::StartFirebaseAnalytic();
         } else if (!m_HasLogin) {
             SetSignInMethod(ESignInMethod::DeviceId);
         }
@@ -318,7 +316,7 @@ void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, co
             services->Proven(login->profileToken);
         if (std::exchange(m_RestartGameAfterSignIn, false)) {
             ForgetLogin();
-            CGameManager::RestartGame();
+            GameLife::RestartGame();
         } else {
             AcceptLogin(login);
         }
@@ -374,7 +372,7 @@ void PlayFabLogin::LogoutAndRestart() {
     CPlayerData::m_CanCloudLoad = true;
     ForgetLogin();
     Backend().ForgetCredentials();
-    CGameManager::RestartGame();
+    GameLife::RestartGame();
 }
 
 void PlayFabLogin::ForgetLogin() {

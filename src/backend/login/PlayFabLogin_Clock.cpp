@@ -7,7 +7,7 @@
 #include "backend/social/PlayFabFriendGroup.h"
 #include "core/events/CalendarEvents.h"
 #include "core/events/ServiceEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
@@ -138,9 +138,9 @@ void PlayFabLogin::ApplyServerTimestamp(const std::string& text) {
 
     m_CurrentDay = static_cast<int>(static_cast<unsigned>(date.day()));
     m_CurrentMonth = static_cast<int>(static_cast<unsigned>(date.month()));
-    CGameManager::m_LoginTime = *now;
-    CGameManager::m_TimeTillNextDay = SecondsBetween(*now, midnight + days{1} - seconds{1});
-    CGameManager::m_TimeTillNextMonth = SecondsBetween(*now, sys_days{(date.year() / date.month() + months{1}) / 1});
+    GameLife::m_LoginTime = *now;
+    GameLife::m_TimeTillNextDay = SecondsBetween(*now, midnight + days{1} - seconds{1});
+    GameLife::m_TimeTillNextMonth = SecondsBetween(*now, sys_days{(date.year() / date.month() + months{1}) / 1});
     if (m_CurrentDay == 1 && timeOfDay < kMaintenanceBreak) {
         const minutes left = kMaintenanceBreak - floor<minutes>(timeOfDay);
         CEventManager::QueueEvent(CEventUI_ShowMaintenanceBreak(static_cast<int>(left.count())));

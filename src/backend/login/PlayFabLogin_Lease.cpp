@@ -6,7 +6,7 @@
 #include "backend/calls/Requests.h"
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/AppEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
 
@@ -82,7 +82,7 @@ void PlayFabLogin::OnLeaseAnswer(ELeaseAction action, const PlayLease& lease) {
         if (std::exchange(m_HasShopMoved, false)) {
             // The other device played on meanwhile: its copy is the shop.
             CPlayerData::m_CanCloudLoad = true;
-            CGameManager::RestartGame();
+            GameLife::RestartGame();
         } else {
             BeginPlay();
         }
@@ -105,7 +105,7 @@ void PlayFabLogin::HandOver() {
     bus.DeliverQueued();
     bus.OnNotify(CEventPlayer_SettleRewards());
     bus.DeliverQueued();
-    CGameManager::Instance()->SaveGameData(true, true);
+    GameLife::Current().SaveGameData(true, true);
     SetGameStartTimestamp();
 
     const int login = m_LoginSerial;
@@ -134,7 +134,7 @@ void PlayFabLogin::StopShop() {
     // Whatever becomes of this device's shop, the next one that it opens is the newest cloud copy.
     CPlayerData::m_CanCloudLoad = true;
     // The scene comes back under the loading cover, and the gate waits: nothing plays and nothing is sent.
-    CGameManager::RestartGame();
+    GameLife::RestartGame();
 }
 
 } // namespace ff

@@ -5,7 +5,7 @@
 #include "backend/calls/ServerText.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/ServiceEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -14,8 +14,6 @@
 #include "platform/Numeric.h"
 #include "platform/backend/Deals.h"
 #include "platform/data/Settings.h"
-#include "services/analytics/CorvelAnalytic.h"
-#include "services/analytics/FirebaseAnalytic.h"
 
 namespace ff {
 namespace {
@@ -75,9 +73,9 @@ void PlayFabLogin::ApplyTitleData(const std::string& text) {
     m_ServerCurrentSpecialEventID = IntOrZero(fields[2]);
     m_SpecialEventDataString = fields[3];
     m_ActiveSpecialEventID = IntOrZero(event[0]);
-    CGameManager::m_TimeTillSpecialEventStart = SecondsBetween(*CPlayerData::m_LoginServerTime, *start);
-    CGameManager::m_TimeTillSpecialEventEnd = SecondsBetween(*CPlayerData::m_LoginServerTime, *end);
-    CGameManager::m_DayTimeTillSpecialEventStart = CGameManager::m_TimeTillSpecialEventStart / kSecondsPerDay;
+    GameLife::m_TimeTillSpecialEventStart = SecondsBetween(*CPlayerData::m_LoginServerTime, *start);
+    GameLife::m_TimeTillSpecialEventEnd = SecondsBetween(*CPlayerData::m_LoginServerTime, *end);
+    GameLife::m_DayTimeTillSpecialEventStart = GameLife::m_TimeTillSpecialEventStart / kSecondsPerDay;
 }
 
 void PlayFabLogin::PF_GetAccountInfo(const std::string& playfabID) {
@@ -91,8 +89,7 @@ void PlayFabLogin::PF_GetAccountInfo(const std::string& playfabID) {
         const double age = static_cast<double>(account->lastLogin) - static_cast<double>(account->firstLogin);
         GameInstance::m_PlayerAge = TruncateToInt(age / kSecondsPerDay);
         CPlayerData::m_UserSegmentIndex = UserSegment(account->firstLogin);
-        CorvelAnalytic::SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
-        FirebaseAnalytic::SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
+        CEventManager::Instance()->OnNotify(CFabEvent_UserSegmentKnown());
         CEventManager::QueueEvent(CFabEvent_GetAccountInfoSuccess());
         LinkDeviceIfNew(*account);
     };

@@ -9,7 +9,6 @@
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/Tables.h"
 #include "platform/Log.h"
-#include "services/analytics/CorvelAnalytic.h"
 
 #include <optional>
 
@@ -120,7 +119,6 @@ constexpr Command kCommands[] = {
 void MarkNewsletterReward() {
     if (CPlayerData::m_ClaimedNewsletterGemReward)
         return;
-    CorvelAnalytic::NewsletterSignUp(true);
     CPlayerData::m_ClaimedNewsletterGemReward = true;
 }
 

@@ -4,7 +4,6 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/SocialEvents.h"
 #include "platform/Log.h"
-#include "services/analytics/CorvelAnalytic.h"
 
 namespace ff {
 namespace {
@@ -27,9 +26,7 @@ void RunScript(const std::string& name, const Parameters& parameters, const Erro
                const std::function<void()>& onSuccess = {}) {
     if (!IsLoggedIn())
         return;
-    const auto onResult = [onSuccess](const std::shared_ptr<const FunctionResult>& result) {
-        if (result)
-            std::ranges::for_each(result->logs, CorvelAnalytic::DebugLog);
+    const auto onResult = [onSuccess](const std::shared_ptr<const FunctionResult>& /*result*/) {
         if (onSuccess)
             onSuccess();
     };

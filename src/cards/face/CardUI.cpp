@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <utility>
 
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "platform/ui/Image.h"
@@ -96,7 +96,7 @@ void CardUI::SetGhostCardUI(const MonsterData& data, bool isBlackGhost) {
     m_FullArtGrp->SetActive(false);
     m_GhostCard->Object().SetActive(true);
     m_AncientArtifactGrp->SetActive(false);
-    if (CGameManager::Instance()->m_IsShowingBlackGhost) {
+    if (GameLife::Current().m_IsShowingBlackGhost) {
         m_GhostCard->m_NormalGrp->SetActive(!isBlackGhost);
         m_GhostCard->m_FullArtGrp->SetActive(isBlackGhost);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cards/face/CardUI.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "shopfloor/inventory/InventoryBase.h"
@@ -20,7 +20,7 @@ void RecomputeGhostEffectLevels() {
     std::ranges::fill(levels, 0);
     if (!ArePedestalsInUse())
         return;
-    const bool countsBlack = CGameManager::Instance()->m_IsShowingBlackGhost;
+    const bool countsBlack = GameLife::Current().m_IsShowingBlackGhost;
     for (const int ghost : CPlayerData::m_GhostCardDisplayedList)
         if (ghost > 0 && (countsBlack || ghost < kBlackGhostOffset))
             levels[InventoryBase::GetGhostCardDataUsingIndex(ghost).GhostCardEffect] +=

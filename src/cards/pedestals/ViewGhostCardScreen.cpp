@@ -3,7 +3,7 @@
 #include "cards/face/CardUI.h"
 #include "cards/pedestals/GhostCardDisplayScreen.h"
 #include "cards/pedestals/PedestalRules.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
@@ -17,7 +17,7 @@ namespace ff {
 
 void ViewGhostCardScreen::OnCreated() {
     m_PaleCardCount = Tables::Monsters().m_GhostCardDataList.Count() - 1;
-    m_MaxIndex = m_PaleCardCount * (CGameManager::Instance()->m_IsShowingBlackGhost ? 2 : 1);
+    m_MaxIndex = m_PaleCardCount * (GameLife::Current().m_IsShowingBlackGhost ? 2 : 1);
 }
 
 void ViewGhostCardScreen::OpenScreenSelectDisplay(int specificIndex) {

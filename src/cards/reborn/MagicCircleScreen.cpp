@@ -5,7 +5,7 @@
 #include "cards/reborn/RebornRules.h"
 #include "core/events/AppEvents.h"
 #include "core/events/CardEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -190,7 +190,7 @@ Routine MagicCircleScreen::DelayReborn() {
     co_await Wait(kChargeSeconds);
 
     ResetForReborn(m_DestinyPointGet);
-    CGameManager::Instance()->SaveLastingChange();
+    GameLife::Current().SaveLastingChange();
     PlayFabSaveData::SaveCloudData();
     ReportRebornCount(CPlayerData::m_RebornCount);
     co_await Wait(kAfterglowSeconds);

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "core/state/CPlayerData.h"
-#include "management/shelves/ShelfRules.h"
+#include "core/state/InventoryRules.h"
 #include "platform/Numeric.h"
 
 namespace ff {

@@ -1,6 +1,6 @@
 #include "core/behaviours/Followers.h"
 
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -30,7 +30,7 @@ void FollowDamping::OnFrame() {
 void FollowMouse::OnFirstFrame() {
     constexpr float kSecondsUntilDeviceIsKnown = 0.5f;
     After(kSecondsUntilDeviceIsKnown, [this] {
-        if (!CGameManager::m_IsMobile)
+        if (!GameLife::m_IsMobile)
             m_PosOffset = {};
     });
 }

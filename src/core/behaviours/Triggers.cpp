@@ -1,9 +1,9 @@
 #include "core/behaviours/Triggers.h"
 
 #include "core/events/AppEvents.h"
+#include "core/links/Links.h"
 #include "core/state/GameInstance.h"
 #include "platform/input/Input.h"
-#include "services/prompts/Links.h"
 
 namespace ff {
 

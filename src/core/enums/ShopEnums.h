@@ -17,6 +17,9 @@ enum class EItemType {
 };
 inline constexpr int kItemTypeCount = static_cast<int>(EItemType::MAX);
 
+/// The shop's rooms are 0 to this one, which holds the play tables and opens last.
+inline constexpr int kLastRoom = 3;
+
 /// Every piece of furniture. The names count rooms from 1; room indices count from 0.
 enum class EShelfType {
     None = -1,

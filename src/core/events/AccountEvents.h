@@ -83,6 +83,10 @@ struct CFabEvent_GetPlayerProfileSuccess : CEvent {
 
 struct CFabEvent_GetAccountInfoSuccess : CEvent {};
 
+/// The account's age has put the player in a user segment (`CPlayerData::m_UserSegmentIndex`), for analytics to hear.
+/// It is delivered at once with `OnNotify`.
+struct CFabEvent_UserSegmentKnown : CEvent {};
+
 /// A message that the server pushed to this player.
 struct CFabEvent_SendCustomMessage : CEvent {
     explicit CFabEvent_SendCustomMessage(std::string message) : m_Message(std::move(message)) {}

@@ -29,6 +29,10 @@ struct CEventPlayer_ChangeScene : CEvent {
     ELevelName m_SceneName;
 };
 
+/// The player's state went back to a new game's, and the cloud copy goes with it. It is delivered at once with
+/// `OnNotify`.
+struct CEventPlayer_GameDataReset : CEvent {};
+
 /// Asks for a save to the file and to the cloud, now.
 struct CEventPlayer_ForceCloudSave : CEvent {};
 

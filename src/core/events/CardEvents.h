@@ -6,6 +6,9 @@
 
 namespace ff {
 
+/// A ghost card was added, for the cloud copy to keep. It is delivered at once with `OnNotify`.
+struct CEventPlayer_GhostCardAdded : CEvent {};
+
 /// The ghost cards owned (true) or the effects in force (false) changed.
 struct CEventPlayer_GhostCardEffectUpdated : CEvent {
     explicit CEventPlayer_GhostCardEffectUpdated(bool getNewCard) : m_GetNewCard(getNewCard) {}

@@ -25,6 +25,14 @@ struct CEventPlayer_UpdateBottomGroupUI : CEvent {
     bool m_IsOpenUI;
 };
 
+/// Shows or hides the badge on a button of the bottom bar. It is delivered at once with `OnNotify`.
+struct CEventPlayer_ShowBottomNotification : CEvent {
+    CEventPlayer_ShowBottomNotification(int screenIndex, bool isShow) : m_ScreenIndex(screenIndex), m_IsShow(isShow) {}
+
+    int m_ScreenIndex;
+    bool m_IsShow;
+};
+
 /// The main-menu pager settled on a page.
 struct CEventPlayer_MainMenuSliderUpdated : CEvent {
     CEventPlayer_MainMenuSliderUpdated(Handle<SceneObject> currentScreen, int screenIndex)

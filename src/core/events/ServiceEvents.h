@@ -43,6 +43,10 @@ struct CEventPlayer_CloseWatchAdScreen : CEvent {
 
 struct CEventPlayer_OnGameServiceLoginSuccess : CEvent {};
 
+/// The player asked for the achievements before the game service had signed in, and now it has. It is delivered at
+/// once with `OnNotify`.
+struct CEventPlayer_ShowAchievements : CEvent {};
+
 struct CEventPlayer_OpenCrashReportScreen : CEvent {
     explicit CEventPlayer_OpenCrashReportScreen(std::string text) : m_Text(std::move(text)) {}
 

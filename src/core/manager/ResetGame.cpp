@@ -1,13 +1,13 @@
 #include "core/manager/ResetGame.h"
 
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "platform/storage/Preferences.h"
 
 namespace ff {
 
 void ResetGame::ResetGameData() {
-    Preferences::SetInt(CGameManager::kResetGameKey, 1);
+    Preferences::SetInt(GameLife::kResetGameKey, 1);
     CPlayerData::ResetData();
 }
 

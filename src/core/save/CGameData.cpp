@@ -1,7 +1,7 @@
 #include "core/save/CGameData.h"
 
 #include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/save/CSaveLoad.h"
 #include "core/save/SaveRepair.h"
 #include "core/state/CPlayerData.h"
@@ -77,7 +77,7 @@ void CGameData::PropagateLoadData() {
 
     CPlayerData::SetPlayerName(CPlayerData::m_PlayerName);
     if (Application::m_DeviceKind == EDeviceKind::Ios)
-        CPlayerData::m_EnableTopUIOffset = CGameManager::HasNotchPhone();
+        CPlayerData::m_EnableTopUIOffset = GameLife::HasNotchPhone();
     RepairPlayerState();
 
     CEventManager::QueueEvent(CEventPlayer_SetGem(CPlayerData::m_GemAmount));

@@ -3,13 +3,12 @@
 #include "core/save/SavedMembers.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
+#include "core/state/TutorialParts.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/Tables.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/backend/Grants.h"
-#include "shell/tutorial/TutorialRules.h"
-#include "shopfloor/furniture/ShelfSelector.h"
 
 #include <cmath>
 
@@ -132,7 +131,7 @@ void RepairAllNumbers() {
 }
 
 void RepairShop() {
-    KeepWithin("room", State::m_UnlockedRoom, 0, ShelfSelector::kPlayRoom);
+    KeepWithin("room", State::m_UnlockedRoom, 0, kLastRoom);
     KeepAllWithin("shelf step", State::m_ShelfAddItemAmountLevel, 0, kHighestAddAmountLevel, kDefaultAddAmountLevel);
     for (ShelfInventoryData& shelf : State::m_ShelfInventoryData)
         KeepWithin("shelf level", shelf.level, 0, kHighestLevel);

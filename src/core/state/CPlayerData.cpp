@@ -1,7 +1,6 @@
 // The state of a new game, and of a new run after a reborn.
 #include "core/state/CPlayerData.h"
 
-#include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/state/GameInstance.h"
@@ -134,7 +133,7 @@ void CPlayerData::CreateDefaultData(bool isRebornReset) {
 
 void CPlayerData::ResetData() {
     CreateDefaultData(false);
-    PlayFabSaveData::ClearAllCloudData();
+    CEventManager::Instance()->OnNotify(CEventPlayer_GameDataReset());
     CEventManager::QueueEvent(CEventPlayer_ChangeScene(ELevelName::Start));
 }
 

@@ -1,15 +1,15 @@
 // Albums, artifacts, ghost cards and the cards for sale.
 #include "core/state/CPlayerData.h"
 
+#include "core/state/InventoryRules.h"
+
 #include <algorithm>
 
-#include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/CardEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/Tables.h"
 #include "platform/Numeric.h"
-#include "shopfloor/inventory/InventoryBase.h"
 
 namespace ff {
 namespace {
@@ -28,7 +28,7 @@ int& CardCount(CardVariant card, bool isDimensionCard) {
 
 int& GhostCardCount(EMonsterType monsterType, bool isBlack) {
     List<int>& counts = isBlack ? CPlayerData::m_GhostBlackCardList : CPlayerData::m_GhostCardList;
-    return counts[InventoryBase::GetGhostCardIndex(monsterType)];
+    return counts[inventory::GhostCardIndex(monsterType)];
 }
 
 void MarkArtifactFound(EMonsterType artifact) {
@@ -136,7 +136,7 @@ int CPlayerData::GetCardFameAmount(EMonsterType monsterType, ECardBorderType car
     if (isDimensionCard)
         fame *= kDestinyCardFameFactor;
     fame = WithBonus(fame, kFamePerDestinyLevel * static_cast<float>(m_UpgradeList[EUpgradeType::DestinyExtraFame]));
-    return WithBonus(fame, InventoryBase::GetGhostCardEffectMultiplier(EGhostCardEffect::MoreFame));
+    return WithBonus(fame, inventory::GhostCardEffectMultiplier(EGhostCardEffect::MoreFame));
 }
 
 int CPlayerData::GetGhostCardCount(EMonsterType monsterType, bool isBlackGhostCard) {
@@ -146,12 +146,12 @@ int CPlayerData::GetGhostCardCount(EMonsterType monsterType, bool isBlackGhostCa
 void CPlayerData::AddGhostCard(EMonsterType monsterType, bool isBlackGhostCard, bool useSpecialCount, int amount) {
     int& count = GhostCardCount(monsterType, isBlackGhostCard);
     count = SaturatingAdd(count, useSpecialCount ? amount : 1);
-    PlayFabSaveData::SaveGhostCardData();
+    CEventManager::Instance()->OnNotify(CEventPlayer_GhostCardAdded());
     CEventManager::QueueEvent(CEventPlayer_GhostCardEffectUpdated(true));
 }
 
 int CPlayerData::GetGhostCardAmountUsingIndex(int index) {
-    if (!CGameManager::Instance()->m_IsShowingBlackGhost)
+    if (!GameLife::Current().m_IsShowingBlackGhost)
         return m_GhostCardList.HasIndex(index) ? m_GhostCardList[index] : 0;
     return index < kBlackGhostOffset ? m_GhostCardList[index] : m_GhostBlackCardList[index - kBlackGhostOffset];
 }

@@ -6,7 +6,6 @@
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "platform/Numeric.h"
-#include "services/analytics/CorvelAnalytic.h"
 
 namespace ff {
 namespace {
@@ -42,7 +41,6 @@ void CPlayerData::CPlayer_OnSetCoin(const CEventPlayer_SetCoin& event) {
 
 void CPlayerData::CPlayer_OnAddCoin(const CEventPlayer_AddCoin& event) {
     m_CoinValue.AddValue(event.m_CoinValue);
-    CorvelAnalytic::AddGold(event.m_CoinValue);
     KeepHighest(m_HighestValueReached, m_CoinValue);
 }
 
@@ -57,7 +55,6 @@ void CPlayerData::CPlayer_OnSetGem(const CEventPlayer_SetGem& event) {
 
 void CPlayerData::CPlayer_OnAddGem(const CEventPlayer_AddGem& event) {
     AddCapped(m_GemAmount, event.m_GemValue, kMaxGems);
-    CorvelAnalytic::AddGem(event.m_GemValue);
     m_TotalGemAdd = SaturatingAdd(m_TotalGemAdd, event.m_GemValue);
 }
 
@@ -67,7 +64,6 @@ void CPlayerData::CPlayer_OnSetFame(const CEventPlayer_SetFame& event) {
 
 void CPlayerData::CPlayer_OnAddFame(const CEventPlayer_AddFame& event) {
     AddCapped(m_FamePoint, event.m_FameValue, kMaxFame);
-    CorvelAnalytic::AddFame(event.m_FameValue);
     m_TotalFameAdd = SaturatingAdd(m_TotalFameAdd, event.m_FameValue);
 }
 

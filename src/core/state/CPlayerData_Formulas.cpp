@@ -1,12 +1,13 @@
 // The multipliers and limits that follow from the state, and the store manager's switches.
 #include "core/state/CPlayerData.h"
 
+#include "core/state/InventoryRules.h"
+
 #include <algorithm>
 #include <array>
 
 #include "core/numbers/DurationParts.h"
 #include "platform/Numeric.h"
-#include "shopfloor/inventory/InventoryBase.h"
 
 namespace ff {
 namespace {
@@ -39,7 +40,7 @@ bool Toggle(int& managerSwitch) {
 float CPlayerData::GetEarningMultiplier() {
     const auto destinyLevel = static_cast<float>(m_UpgradeList[EUpgradeType::DestinyExtraGold]);
     return (kPermanentBoost + kEarningPerDestinyLevel * destinyLevel) *
-           (1 + InventoryBase::GetGhostCardEffectMultiplier(EGhostCardEffect::MoreMoney));
+           (1 + inventory::GhostCardEffectMultiplier(EGhostCardEffect::MoreMoney));
 }
 
 float CPlayerData::GetOffflineTimeMax(bool useDynamicPushAdjustment) {
@@ -70,7 +71,7 @@ BigNumberValue CPlayerData::GetMoneyBoostMinimum() {
     };
     for (const Floor& floor : kDearestFirst) {
         if (m_UpgradeList[floor.supply] > 0) {
-            BigNumberValue minimum = InventoryBase::GetVendorItemPrice(floor.item);
+            BigNumberValue minimum = inventory::VendorItemPrice(floor.item);
             minimum.MultiplyValue(floor.itemCount);
             return minimum;
         }

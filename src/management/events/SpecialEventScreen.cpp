@@ -5,14 +5,14 @@
 #include "core/behaviours/TimeCountdown.h"
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/events/ScreenEvents.h"
 #include "core/events/ShopEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/backend/Prices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "shell/menu/MainMenuGameMode.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 #include "shopfloor/hub/ShopGameMode.h"
 
@@ -24,11 +24,11 @@ namespace {
 constexpr int kSpecialEventBadgeSlot = 4;
 
 int Today() {
-    return EventDay(CGameManager::m_DayTimeTillSpecialEventStart, CGameManager::m_TimeTillSpecialEventStart);
+    return EventDay(GameLife::m_DayTimeTillSpecialEventStart, GameLife::m_TimeTillSpecialEventStart);
 }
 
 bool IsTimeUp() {
-    return CGameManager::m_TimeTillSpecialEventEnd <= 0;
+    return GameLife::m_TimeTillSpecialEventEnd <= 0;
 }
 
 } // namespace
@@ -90,12 +90,12 @@ void SpecialEventScreen::Join() {
         CPlayerData::m_EventPoint1 = CPlayerData::m_EventPoint2 = 0;
         CPlayerData::m_CurrentSpecialEventIndex = m_EventIndex;
         Report(ESpecialEventStep::Join, m_EventIndex);
-        MainMenuGameMode::ShowBottomNotification(kSpecialEventBadgeSlot, true, 0);
+        CEventManager::Instance()->OnNotify(CEventPlayer_ShowBottomNotification(kSpecialEventBadgeSlot, true));
     }
     m_IsEventActive = true;
     m_GemSpentAmount = CPlayerData::m_EventPoint1;
     m_GoalClaimedIndex = CPlayerData::m_EventPoint2;
-    if (CGameManager::m_TimeTillSpecialEventStart <= 0) {
+    if (GameLife::m_TimeTillSpecialEventStart <= 0) {
         m_IsEventStarted = true;
         m_DayPassed = Today();
     }
@@ -166,7 +166,7 @@ void SpecialEventScreen::OnOpenScreen() {
     m_ErrorTextGrp->SetActive(false);
     m_DayPassed = Today();
     m_IsEventEnded |= IsTimeUp();
-    MainMenuGameMode::ShowBottomNotification(kSpecialEventBadgeSlot, false, 0);
+    CEventManager::Instance()->OnNotify(CEventPlayer_ShowBottomNotification(kSpecialEventBadgeSlot, false));
     m_NotificationGrp->SetActive(false);
     if (m_DayPassed > m_LastDayPassed)
         ShowLocks();
@@ -199,7 +199,7 @@ void SpecialEventScreen::ShowTimeLeft() {
     m_EventCountdownTimer->Object().SetActive(isRunning);
     if (isRunning) {
         // A countdown shows its time from its first tick, so that is brought forward.
-        m_EventCountdownTimer->StartCountdown(CGameManager::m_TimeTillSpecialEventEnd + 1);
+        m_EventCountdownTimer->StartCountdown(GameLife::m_TimeTillSpecialEventEnd + 1);
         m_EventCountdownTimer->RunTimer(1);
     }
 }

@@ -1,12 +1,12 @@
 #include "management/reports/OfflineReportScreen.h"
 
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ScreenEvents.h"
 #include "core/events/ServiceEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/numbers/AmountText.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
@@ -179,7 +179,7 @@ void OfflineReportScreen::GrantDoubling(bool savesNow) {
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::Gold, kCoinsInBurst);
     CEventManager::QueueEvent(CEventPlayer_AddCoin(m_TotalEarning, false));
     if (savesNow)
-        CGameManager::Instance()->SaveLastingChange();
+        GameLife::Current().SaveLastingChange();
     Start(DelayUpdateCoinText());
 }
 

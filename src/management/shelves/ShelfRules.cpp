@@ -89,11 +89,4 @@ int ShelfToFill(const List<FillCase>& pieces, int current) {
     return best;
 }
 
-int SumOfShelfLevels() {
-    int levels = 0;
-    for (const ShelfInventoryData& shelf : CPlayerData::m_ShelfInventoryData)
-        levels = SaturatingAdd(levels, shelf.level);
-    return levels;
-}
-
 } // namespace ff

@@ -1,6 +1,7 @@
 // The prices of furniture, and how much stock a press or the store manager moves.
 #pragma once
 
+#include "core/state/InventoryRules.h"
 #include "core/tables/StockItemData_Datatome.h"
 
 namespace ff {
@@ -54,8 +55,5 @@ struct FillCase {
 /// The unlocked shelf with the most room; failing that, a locked shelf to buy; failing that, `current`. Of pieces
 /// that do as well, `current` and then the first.
 int ShelfToFill(const List<FillCase>& pieces, int current);
-
-/// The levels of all the player's shelves together.
-int SumOfShelfLevels();
 
 } // namespace ff

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/events/CurrencyEvents.h"
+#include "core/events/ShopEvents.h"
 #include "core/numbers/AmountText.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -111,6 +113,28 @@ void ReportSupplyAchievement(EUpgradeType type) {
                                                 achievementUnlockLegendaryCardBox};
     if (const int index = static_cast<int>(type) - 1; kBySupply.HasIndex(index) && HasUpgradeLevel(type, 1))
         AchievementManager::UpdateAchievement(kBySupply[index], 100, true);
+}
+
+int PayAndRaise(const UpgradeOffer& offer) {
+    constexpr int kLeaderboardPoints = 10;
+    constexpr int kDestinyLeaderboardBonus = 90;
+
+    if (offer.gemCost <= 0 && !offer.isDestinyPower)
+        CEventManager::QueueEvent(CEventPlayer_ReduceCoin(offer.goldCost, true));
+    if (offer.fameCost > 0 && offer.isDestinyPower) {
+        CEventManager::QueueEvent(CEventPlayer_AddDP(-offer.fameCost, true));
+        CPlayerData::AddGlobalPointCache(kDestinyLeaderboardBonus);
+    } else if (offer.fameCost > 0) {
+        CEventManager::QueueEvent(CEventPlayer_AddFame(-offer.fameCost, true));
+    }
+    CPlayerData::AddGlobalPointCache(kLeaderboardPoints);
+
+    const int level = ++CPlayerData::m_UpgradeList[offer.type];
+    if (offer.isDestinyPower)
+        CEventManager::QueueEvent(CEventPlayer_DestinyPowerUpgraded(offer.type, level));
+    else
+        CEventManager::QueueEvent(CEventPlayer_ShopUpgraded(offer.upgradeIndex, offer.type, level));
+    return level;
 }
 
 } // namespace ff

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/numbers/BigNumberValue.h"
 #include "core/tables/UpgradeDataList.h"
 
 namespace ff {
@@ -33,6 +34,19 @@ struct SupplyOrder {
 /// The biggest order of a supply upgrade so far, "-" if none, and the one that its next level adds: what a supply
 /// row shows in place of its levels. None if the next level adds no order.
 std::optional<StatChange> SupplyOrderChange(const List<SupplyOrder>& orders, EUpgradeType supply, int level);
+
+/// A level as it is on offer. The row may be bound to another upgrade by the time the server answers.
+struct UpgradeOffer {
+    EUpgradeType type = EUpgradeType::None;
+    int upgradeIndex = 0;
+    bool isDestinyPower = false;
+    BigNumberValue goldCost;
+    int gemCost = 0;
+    int fameCost = 0;
+};
+
+/// Pays for the offer, gems aside, and raises its level by one. Returns the new level.
+int PayAndRaise(const UpgradeOffer& offer);
 
 /// Reports the achievement for having an item on sale, if that is what the upgrade is for.
 void ReportSupplyAchievement(EUpgradeType type);

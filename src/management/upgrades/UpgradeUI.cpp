@@ -204,26 +204,4 @@ void UpgradeUI::Buy(const Offer& offer) {
     SoundManager::PlayAudio("SFX_New");
 }
 
-int UpgradeUI::PayAndRaise(const Offer& offer) {
-    constexpr int kLeaderboardPoints = 10;
-    constexpr int kDestinyLeaderboardBonus = 90;
-
-    if (offer.gemCost <= 0 && !offer.isDestinyPower)
-        CEventManager::QueueEvent(CEventPlayer_ReduceCoin(offer.goldCost, true));
-    if (offer.fameCost > 0 && offer.isDestinyPower) {
-        CEventManager::QueueEvent(CEventPlayer_AddDP(-offer.fameCost, true));
-        CPlayerData::AddGlobalPointCache(kDestinyLeaderboardBonus);
-    } else if (offer.fameCost > 0) {
-        CEventManager::QueueEvent(CEventPlayer_AddFame(-offer.fameCost, true));
-    }
-    CPlayerData::AddGlobalPointCache(kLeaderboardPoints);
-
-    const int level = ++CPlayerData::m_UpgradeList[offer.type];
-    if (offer.isDestinyPower)
-        CEventManager::QueueEvent(CEventPlayer_DestinyPowerUpgraded(offer.type, level));
-    else
-        CEventManager::QueueEvent(CEventPlayer_ShopUpgraded(offer.upgradeIndex, offer.type, level));
-    return level;
-}
-
 } // namespace ff

@@ -38,18 +38,7 @@ public:
     void ShowUnlockText();
     void ShowUpgradeText();
 
-    /// A level as it is on offer. The row may be bound to another upgrade by the time the server answers.
-    struct Offer {
-        EUpgradeType type = EUpgradeType::None;
-        int upgradeIndex = 0;
-        bool isDestinyPower = false;
-        BigNumberValue goldCost;
-        int gemCost = 0;
-        int fameCost = 0;
-    };
-
-    /// Pays for the offer, gems aside, and raises its level by one. Returns the new level.
-    static int PayAndRaise(const Offer& offer);
+    using Offer = UpgradeOffer;
 
     EUpgradeType m_UpgradeType = EUpgradeType::None;
 

@@ -1,5 +1,5 @@
-#include "backend/login/AccountLinkingErrorPromptScreen.h"
-#include "backend/login/ExistingShopOffer.h"
+#include "lifecycle/account/AccountLinkingErrorPromptScreen.h"
+#include "lifecycle/account/ExistingShopOffer.h"
 #include "platform/ui/Label.h"
 #include "scene/Builders.h"
 #include "scene/kit/Kit.h"

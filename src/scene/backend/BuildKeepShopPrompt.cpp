@@ -1,4 +1,4 @@
-#include "backend/cloudsave/KeepShopPrompt.h"
+#include "lifecycle/account/KeepShopPrompt.h"
 #include "platform/ui/Label.h"
 #include "scene/Builders.h"
 #include "scene/backend/ShopSummaryCard.h"

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "backend/leaderboard/LeaderboardScreen.h"
-#include "backend/leaderboard/LeaderboardUI.h"
 #include "cards/albums/CollectionChampionScreen.h"
+#include "management/leaderboard/LeaderboardScreen.h"
+#include "management/leaderboard/LeaderboardUI.h"
 #include "platform/animation/Animator.h"
 #include "platform/backend/Prices.h"
 #include "scene/Builders.h"

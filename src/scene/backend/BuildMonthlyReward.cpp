@@ -1,5 +1,5 @@
-#include "backend/leaderboard/MonthlyLeaderboardRewardScreen.h"
 #include "cards/albums/CollectionChampionScreen.h"
+#include "management/leaderboard/MonthlyLeaderboardRewardScreen.h"
 #include "scene/Builders.h"
 #include "scene/cards/CardView.h"
 #include "scene/kit/Kit.h"

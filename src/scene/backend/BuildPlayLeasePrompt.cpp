@@ -1,5 +1,5 @@
 // The prompts of the play lease lie over the loading cover, which stays up while another device plays the shop.
-#include "backend/login/PlayLeasePrompt.h"
+#include "lifecycle/account/PlayLeasePrompt.h"
 #include "platform/ui/Label.h"
 #include "scene/Builders.h"
 #include "scene/kit/Kit.h"

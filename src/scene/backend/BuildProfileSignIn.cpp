@@ -1,5 +1,5 @@
 // The profile's sign-in lies over everything but the keyboard, for it may ask while the game is still loading.
-#include "backend/login/ProfileSignInScreen.h"
+#include "lifecycle/account/ProfileSignInScreen.h"
 #include "scene/Builders.h"
 #include "scene/kit/Kit.h"
 

@@ -1,7 +1,7 @@
 // A shop's summary, as the keep prompt and the settings show it.
 #pragma once
 
-#include "backend/cloudsave/KeepShopPrompt.h"
+#include "lifecycle/account/KeepShopPrompt.h"
 
 namespace ff {
 class SceneObject;

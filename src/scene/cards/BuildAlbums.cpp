@@ -7,7 +7,7 @@
 #include "cards/albums/CollectionScreen.h"
 #include "cards/albums/CollectionSortingScreen.h"
 #include "cards/pedestals/ViewGhostCardScreen.h"
-#include "cards/reborn/UpgradeDestinyPowerScreen.h"
+#include "management/upgrades/UpgradeDestinyPowerScreen.h"
 #include "platform/animation/Animator.h"
 #include "scene/Builders.h"
 #include "scene/cards/CardView.h"

@@ -1,7 +1,7 @@
 // The list of destiny powers, under the balance of destiny points.
-#include "cards/reborn/UpgradeDestinyPowerScreen.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
+#include "management/upgrades/UpgradeDestinyPowerScreen.h"
 #include "management/upgrades/UpgradeScreen.h"
 #include "scene/Builders.h"
 #include "scene/kit/Kit.h"

@@ -1,6 +1,6 @@
+#include "lifecycle/menu/BottomButtonGrp.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scene/hud/HudParts.h"
-#include "shell/menu/BottomButtonGrp.h"
 
 namespace ff::scene {
 

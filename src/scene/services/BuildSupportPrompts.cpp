@@ -1,8 +1,8 @@
+#include "lifecycle/loading/LoadingScreen.h"
 #include "scene/Builders.h"
 #include "scene/kit/Kit.h"
 #include "services/prompts/BuildUpdateScreen.h"
 #include "services/prompts/LinkNotice.h"
-#include "shell/loading/LoadingScreen.h"
 
 namespace ff::scene {
 

@@ -1,9 +1,9 @@
+#include "lifecycle/connection/NoInternetConnectionScreen.h"
+#include "lifecycle/connection/QuitGameScreen.h"
+#include "lifecycle/connection/QuitScreen.h"
+#include "lifecycle/connection/SaveProblemNotice.h"
 #include "scene/Builders.h"
 #include "scene/kit/Kit.h"
-#include "shell/connection/NoInternetConnectionScreen.h"
-#include "shell/connection/QuitGameScreen.h"
-#include "shell/connection/QuitScreen.h"
-#include "shell/connection/SaveProblemNotice.h"
 
 namespace ff::scene {
 

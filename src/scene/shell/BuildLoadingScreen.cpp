@@ -1,9 +1,9 @@
+#include "lifecycle/loading/LoadingScreen.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Easing.h"
 #include "platform/ui/Canvas.h"
 #include "scene/Builders.h"
 #include "scene/kit/Kit.h"
-#include "shell/loading/LoadingScreen.h"
 
 namespace ff::scene {
 

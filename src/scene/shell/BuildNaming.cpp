@@ -1,10 +1,10 @@
 // The naming screen lies low on the display, so that the sign over the door is seen taking the name.
+#include "lifecycle/naming/PlayerRenameUI.h"
+#include "lifecycle/naming/StartPlayerNameScreen.h"
 #include "scene/Builders.h"
 #include "scene/floor/ShopFloor.h"
 #include "scene/kit/Kit.h"
 #include "shell/camera/GameCameraMovement.h"
-#include "shell/naming/PlayerRenameUI.h"
-#include "shell/naming/StartPlayerNameScreen.h"
 
 namespace ff::scene {
 

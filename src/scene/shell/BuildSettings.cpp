@@ -1,3 +1,4 @@
+#include "lifecycle/settings/Setting_UI.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scene/Builders.h"
 #include "scene/hud/Hud.h"
@@ -6,7 +7,6 @@
 #include "services/newsletter/MailingListScreen.h"
 #include "services/prompts/BuildUpdateScreen.h"
 #include "services/prompts/PreregisterScreen.h"
-#include "shell/settings/Setting_UI.h"
 #include "shell/widgets/SliderUI.h"
 
 namespace ff::scene {

@@ -1,9 +1,9 @@
+#include "lifecycle/menu/MainMenuGameMode.h"
 #include "platform/ui/Canvas.h"
 #include "scene/Builders.h"
 #include "scene/kit/Stage.h"
 #include "shell/input/RaycasterManager.h"
 #include "shell/input/TouchManager.h"
-#include "shell/menu/MainMenuGameMode.h"
 
 namespace ff::scene {
 

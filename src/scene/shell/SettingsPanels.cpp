@@ -1,11 +1,11 @@
 #include "scene/shell/SettingsPanels.h"
 
 #include "core/manager/ResetGame.h"
+#include "lifecycle/settings/Languages.h"
+#include "lifecycle/settings/Setting_UI.h"
 #include "platform/ui/LayoutGroup.h"
 #include "scene/backend/ShopSummaryCard.h"
 #include "scene/kit/Kit.h"
-#include "shell/settings/Languages.h"
-#include "shell/settings/Setting_UI.h"
 
 namespace ff::scene {
 

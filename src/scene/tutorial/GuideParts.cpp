@@ -1,10 +1,10 @@
 #include "scene/tutorial/GuideParts.h"
 
+#include "lifecycle/tutorial/TutorialGuide.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Easing.h"
 #include "platform/ui/Canvas.h"
 #include "scene/kit/Kit.h"
-#include "shell/tutorial/TutorialGuide.h"
 
 #include <cmath>
 

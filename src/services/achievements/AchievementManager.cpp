@@ -73,6 +73,11 @@ void AchievementManager::ShowAchievementsUI() {
 
 void AchievementManager::OnActivated() {
     CEventManager::ListenWhileActive(this, &AchievementManager::OnGameServiceLoginSuccess);
+    CEventManager::ListenWhileActive(this, &AchievementManager::OnShowAchievements);
+}
+
+void AchievementManager::OnShowAchievements(const CEventPlayer_ShowAchievements& /*event*/) {
+    ShowAchievementsUI();
 }
 
 void AchievementManager::OnGameServiceLoginSuccess(const CEventPlayer_OnGameServiceLoginSuccess&) {

@@ -12,6 +12,7 @@
 namespace ff {
 
 struct CEventPlayer_OnGameServiceLoginSuccess;
+struct CEventPlayer_ShowAchievements;
 
 class AchievementManager final : public CSingleton<AchievementManager> {
 public:
@@ -28,6 +29,7 @@ private:
     void OnCreated() override { KeepFirstInstance(); }
     void OnActivated() override;
     void OnGameServiceLoginSuccess(const CEventPlayer_OnGameServiceLoginSuccess& event);
+    void OnShowAchievements(const CEventPlayer_ShowAchievements& event);
     void OnAchievementsLoaded(const std::vector<Achievement>& achievements, const std::string& error);
     bool WantsProgress(const std::string& id) const;
 

@@ -1,7 +1,10 @@
 #include "services/analytics/CorvelAnalytic.h"
 
 #include "core/enums/EnumNames.h"
-#include "core/manager/CGameManager.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/CEventManager.h"
+#include "core/events/CurrencyEvents.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "platform/Log.h"
@@ -10,6 +13,7 @@
 #include "platform/device/Analytics.h"
 #include "platform/storage/Preferences.h"
 #include "services/analytics/FacebookManager.h"
+#include "services/analytics/FirebaseAnalytic.h"
 
 #include <array>
 
@@ -30,7 +34,7 @@ AnalyticsParameter Age(std::string name = "Age") {
 }
 
 AnalyticsParameter SceneTime() {
-    return {"GameSceneTime", CGameManager::m_TotalGameSceneTime};
+    return {"GameSceneTime", GameLife::m_TotalGameSceneTime};
 }
 
 /// The notation goes into the event's name, so that the value stays small.
@@ -57,6 +61,36 @@ void SendStock(std::string_view eventName, EItemType itemType, int amount) {
 }
 
 } // namespace
+
+void CorvelAnalytic::OnCreated() {
+    KeepFirstInstance();
+}
+
+void CorvelAnalytic::OnActivated() {
+    if (Instance() != this)
+        return;
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddCoin);
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddGem);
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddFame);
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnUserSegmentKnown);
+}
+
+void CorvelAnalytic::OnAddCoin(const CEventPlayer_AddCoin& event) {
+    AddGold(event.m_CoinValue);
+}
+
+void CorvelAnalytic::OnAddGem(const CEventPlayer_AddGem& event) {
+    AddGem(event.m_GemValue);
+}
+
+void CorvelAnalytic::OnAddFame(const CEventPlayer_AddFame& event) {
+    AddFame(event.m_FameValue);
+}
+
+void CorvelAnalytic::OnUserSegmentKnown(const CFabEvent_UserSegmentKnown& /*event*/) {
+    SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
+    FirebaseAnalytic::SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
+}
 
 void CorvelAnalytic::AddGold(BigNumberValue amount) {
     if (CPlayerData::m_HasFinishedTutorial)
@@ -94,8 +128,8 @@ void CorvelAnalytic::RateGame(int isRate) {
 }
 
 void CorvelAnalytic::FirstSessionPlaytimeTillQuit() {
-    if (CGameManager::m_TotalTimePassed >= kLongFirstSessionSeconds)
-        Send("FirstSessionPlaytimeTillQuit", {{"Time", CGameManager::m_TotalTimePassed}});
+    if (GameLife::m_TotalTimePassed >= kLongFirstSessionSeconds)
+        Send("FirstSessionPlaytimeTillQuit", {{"Time", GameLife::m_TotalTimePassed}});
 }
 
 void CorvelAnalytic::SetUserSegmentIndex(int index) {

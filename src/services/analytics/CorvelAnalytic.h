@@ -9,6 +9,11 @@
 
 namespace ff {
 
+struct CEventPlayer_AddCoin;
+struct CEventPlayer_AddGem;
+struct CEventPlayer_AddFame;
+struct CFabEvent_UserSegmentKnown;
+
 class CorvelAnalytic final : public CSingleton<CorvelAnalytic> {
 public:
     // ---- Currencies. Coins and gems are reported only after the tutorial.
@@ -61,6 +66,15 @@ public:
     static void AddCustomEvent(std::string_view /*name*/) {}
     static void StartFirebaseAnalytic() {}
     static void NewsletterSignUp(bool /*isConfirmed*/) {}
+
+private:
+    void OnCreated() override;
+    /// Gains are heard on the bus, as the player's state takes them, and so is the user segment.
+    void OnActivated() override;
+    void OnAddCoin(const CEventPlayer_AddCoin& event);
+    void OnAddGem(const CEventPlayer_AddGem& event);
+    void OnAddFame(const CEventPlayer_AddFame& event);
+    void OnUserSegmentKnown(const CFabEvent_UserSegmentKnown& event);
 };
 
 } // namespace ff

@@ -2,13 +2,10 @@
 
 #include "core/numbers/AmountText.h"
 #include "core/state/CPlayerData.h"
-#include "management/restock/RestockItemUI.h"
-#include "management/restock/RestockScreen.h"
 #include "platform/backend/Prices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "services/boosts/WatchAdScreen.h"
-#include "shopfloor/hub/ShopGameMode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,19 +17,6 @@ namespace {
 
 /// Of the crowd and the rush, as the customers' rules run them.
 constexpr int kCrowdSeconds = 30;
-
-const RestockScreen* Orders() {
-    const ShopGameMode* shop = ShopGameMode::Instance().Get();
-    return shop ? shop->m_RestockManager.Get() : nullptr;
-}
-
-/// A delivery that has arrived and waits for Collect is no order on its way, and an hour off would do nothing for it.
-bool HasDeliveryToCollect() {
-    const RestockScreen* orders = Orders();
-    return orders && std::ranges::any_of(orders->m_ActiveRestockItemUIList, [](const RestockItemUI* order) {
-               return CPlayerData::m_IsStockProcessingList[order->m_StockIndex] && !order->IsOnItsWay();
-           });
-}
 
 Text ExpressEffect() {
     if (HasOrderOnItsWay())
@@ -80,12 +64,6 @@ Text Title(EBoost boost) {
 }
 
 } // namespace
-
-bool HasOrderOnItsWay() {
-    const RestockScreen* orders = Orders();
-    return orders && std::ranges::any_of(orders->m_ActiveRestockItemUIList,
-                                         [](const RestockItemUI* order) { return order->IsOnItsWay(); });
-}
 
 float CrowdSecondsLeft() {
     float left = 0;

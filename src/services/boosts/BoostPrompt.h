@@ -16,8 +16,11 @@ class Label;
 /// The boosts of the shop's edges and of its floor.
 enum class EBoost { Crowd, Express, Coins, Gems, Rush };
 
-/// Whether an hour off would bring any order sooner.
+/// Whether an hour off would bring any order sooner. The restock orders answer this and the next, from the floor above
+/// (`management/restock/RestockOrders.cpp`).
 bool HasOrderOnItsWay();
+/// A delivery that has arrived and waits for Collect is no order on its way, and an hour off would do nothing for it.
+bool HasDeliveryToCollect();
 /// Seconds left of the boost of who comes in, or 0 if none runs.
 float CrowdSecondsLeft();
 

@@ -1,8 +1,8 @@
 #include "services/consent/GDPR_Screen.h"
 
+#include "core/links/Links.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Preferences.h"
-#include "services/prompts/Links.h"
 
 namespace ff {
 

@@ -5,7 +5,7 @@
 #include "core/state/CPlayerData.h"
 #include "platform/ui/Label.h"
 #include "services/newsletter/MailingListScreen.h"
-#include "shell/naming/TouchKeyboardManager.h"
+#include "shell/input/TouchKeyboardManager.h"
 
 namespace ff {
 

@@ -1,12 +1,12 @@
 #include "services/newsletter/MailingListScreen.h"
 
 #include "core/events/AppEvents.h"
+#include "core/links/Links.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "platform/data/Settings.h"
 #include "platform/ui/Label.h"
 #include "services/analytics/CorvelAnalytic.h"
-#include "services/prompts/Links.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "services/notifications/PushNotificationManager.h"
 
 #include "core/events/AppEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Log.h"
 #include "platform/Service.h"
@@ -123,8 +123,8 @@ void PushNotificationManager::OnGameDataFinishLoaded(const CEventPlayer_GameData
         if (!LogRequestResult("for fetch scheduled notifications", error))
             return;
         LogList("scheduled", scheduled);
-        if (!CGameManager::IsQuitting())
-            CGameManager::Instance()->ResetPushNotification();
+        if (!IsQuitting())
+            GameLife::Current().ResetPushNotification();
     });
     service->GetDelivered([](const std::vector<Notification>& delivered, const std::string& error) {
         if (LogRequestResult("for fetch delivered notifications", error))

@@ -2,10 +2,10 @@
 
 #include "core/events/ScreenEvents.h"
 #include "core/events/ServiceEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/links/Links.h"
+#include "core/manager/GameLife.h"
 #include "platform/Application.h"
 #include "platform/ui/Label.h"
-#include "services/prompts/Links.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +35,7 @@ void BuildUpdateScreen::CPlayer_OnGameVersionNotLatest(const CEventUI_GameVersio
 }
 
 void BuildUpdateScreen::OnPressUpdate() {
-    CGameManager::Instance()->GoToStoreLink();
+    GameLife::Current().GoToStoreLink();
     Application::Quit();
 }
 

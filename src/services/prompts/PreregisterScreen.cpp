@@ -1,9 +1,9 @@
 #include "services/prompts/PreregisterScreen.h"
 
+#include "core/links/Links.h"
 #include "core/sound/SoundManager.h"
 #include "platform/Application.h"
 #include "platform/storage/Preferences.h"
-#include "services/prompts/Links.h"
 
 namespace ff {
 

@@ -5,13 +5,13 @@
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ScreenEvents.h"
 #include "core/events/ServiceEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/links/Links.h"
+#include "core/manager/GameLife.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
 #include "services/analytics/CorvelAnalytic.h"
 #include "services/analytics/FirebaseAnalytic.h"
-#include "services/prompts/Links.h"
 #include "shopfloor/particles/CurrencyParticleSpawnerManager.h"
 
 #include <algorithm>
@@ -100,7 +100,7 @@ void RateScreen::OnPressRate() {
     m_HasRatedGame = true;
     SoundManager::GenericConfirm();
     AwaitAnswer(PlayFabLogin::Server_RateGame(true), this, &RateScreen::ServerRateGameCallback);
-    CGameManager::Instance()->GoToStoreLink();
+    GameLife::Current().GoToStoreLink();
     FirebaseAnalytic::LogRateGame();
     CloseScreen();
 }

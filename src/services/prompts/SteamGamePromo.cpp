@@ -1,9 +1,9 @@
 #include "services/prompts/SteamGamePromo.h"
 
 #include "core/events/ScreenEvents.h"
+#include "core/links/Links.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
-#include "services/prompts/Links.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 // Those who are not ordinary customers: the two special visitors, and the guests of special events.
 #include "shopfloor/customers/CustomerWaypoint.h"
 
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/numbers/Chance.h"
 #include "core/state/CPlayerData.h"
 #include "management/events/SpecialEventScreen.h"
@@ -91,7 +91,7 @@ void CustomerWaypoint::EvaluateSpecialEventTimer() {
             m_SpecialEventTime = DrawSecondsToEventCharacter();
         }
     }
-    if (CGameManager::m_TimeTillSpecialEventEnd <= 0)
+    if (GameLife::m_TimeTillSpecialEventEnd <= 0)
         m_SpecialEventStarted = false;
 }
 

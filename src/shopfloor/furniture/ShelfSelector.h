@@ -30,7 +30,7 @@ public:
     static constexpr int kBackChair = 2;
     static constexpr int kBothChairs = kFrontChair | kBackChair;
     /// The room that holds the play tables.
-    static constexpr int kPlayRoom = 3;
+    static constexpr int kPlayRoom = kLastRoom;
 
     void Init();
     void OnPressShelf();

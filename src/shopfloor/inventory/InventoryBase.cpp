@@ -3,6 +3,7 @@
 
 #include "core/events/ShopEvents.h"
 #include "core/state/CPlayerData.h"
+#include "core/state/InventoryRules.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
 #include "platform/Numeric.h"
@@ -91,7 +92,7 @@ void InventoryBase::SetShelfUnlock(EShelfType shelf, bool isUnlocked) {
 }
 
 BigNumberValue InventoryBase::GetVendorItemPrice(EItemType itemType) {
-    return ItemOf(itemType).baseCost;
+    return inventory::VendorItemPrice(itemType);
 }
 
 BigNumberValue InventoryBase::GetItemPrice(EItemType itemType, int levelOffset) {

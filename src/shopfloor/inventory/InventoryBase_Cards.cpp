@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
+#include "core/state/InventoryRules.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/MonsterModel_Datatome.h"
 #include "core/tables/StockItemData_Datatome.h"
@@ -49,15 +50,14 @@ const GhostCardData* InventoryBase::GetGhostCardData(EMonsterType monsterType) {
 }
 
 const GhostCardData& InventoryBase::GetGhostCardDataUsingIndex(int index) {
-    if (index >= kBlackGhostOffset && CGameManager::Instance()->m_IsShowingBlackGhost)
+    if (index >= kBlackGhostOffset && GameLife::Current().m_IsShowingBlackGhost)
         index -= kBlackGhostOffset;
     const List<GhostCardData>& cards = Tables::Monsters().m_GhostCardDataList;
     return cards.HasIndex(index) ? cards[index] : cards.front();
 }
 
 int InventoryBase::GetGhostCardIndex(EMonsterType monsterType) {
-    const GhostCardData* card = GetGhostCardData(monsterType);
-    return card ? static_cast<int>(card - Tables::Monsters().m_GhostCardDataList.data()) : 0;
+    return inventory::GhostCardIndex(monsterType);
 }
 
 int InventoryBase::GetGhostCardCurrentLevel(int index) {
@@ -82,8 +82,7 @@ int InventoryBase::GetGhostCardEffectPercentage(EGhostCardEffect effect) {
 }
 
 float InventoryBase::GetGhostCardEffectMultiplier(EGhostCardEffect effect) {
-    const auto level = static_cast<float>(CPlayerData::m_GhostCardActiveEffectLevelList[effect]);
-    return level * static_cast<float>(GetGhostCardEffectPercentage(effect)) / 100;
+    return inventory::GhostCardEffectMultiplier(effect);
 }
 
 } // namespace ff

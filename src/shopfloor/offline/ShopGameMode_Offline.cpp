@@ -4,7 +4,7 @@
 #include <ranges>
 
 #include "core/events/CurrencyEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -44,7 +44,7 @@ namespace {
 void FadeHabitCounters(double seconds) {
     constexpr int kMinutesPerTradeVisit = 15;
     const int minutes = RoundToInt(seconds / kSecondsPerMinute);
-    CGameManager::FadeBoostCount(minutes);
+    GameLife::FadeBoostCount(minutes);
     int& visits = CPlayerData::m_TradeNPCVisitStoreCount;
     visits = std::max(SaturatingSubtract(visits, minutes / kMinutesPerTradeVisit), 0);
 }

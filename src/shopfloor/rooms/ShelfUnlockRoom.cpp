@@ -6,7 +6,7 @@
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
-#include "core/manager/CGameManager.h"
+#include "core/manager/GameLife.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -106,7 +106,7 @@ Routine ShelfUnlockRoom::PlayOpening() {
     CEventManager::QueueEvent(CEventPlayer_AddFame(kOpeningFame, false));
     CurrencyParticleSpawnerManager::StartSpawn(ECurrencyType::FamePoint, kOpeningFame, false, true);
     CPlayerData::m_CloudSaveCountdown = 0;
-    CGameManager::Instance()->SaveGame(true);
+    GameLife::Current().SaveGame(true);
     PlayFabSaveData::SaveCloudData();
 
     co_await Wait(kEffectLength);

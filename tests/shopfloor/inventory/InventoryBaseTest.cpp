@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/events/ShopEvents.h"
-#include "core/manager/CGameManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/MonsterData_Datatome.h"
 #include "core/tables/StockItemData_Datatome.h"
 #include "core/tables/Tables.h"
+#include "lifecycle/manager/CGameManager.h"
 
 namespace ff {
 namespace {
