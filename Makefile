@@ -3,6 +3,9 @@
 PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
+# The scripts, without the packages that the browser tests install.
+SCRIPTS = $(shell find src tests tools bench -name node_modules -prune -o \( -name '*.js' -o -name '*.mjs' \) -print)
+PYTHON = $(shell find src tests tools bench -name node_modules -prune -o -name '*.py' -print)
 
 .PHONY: run web serve web-build web-test test bench balance screenshots monkey format check-format tidy clean game-packages server-packages all-packages
 
@@ -73,11 +76,13 @@ screenshots: all-packages ## Take the README's pictures anew.
 	cmake --build --preset $(PRESET) --target tour
 	$(BUILD)/bin/tour --leg showcase --out docs/screenshots
 
-format: all-packages
-	@clang-format -i $(SOURCES)
+format: all-packages ## Format the C++ and the JavaScript (clang-format) and the Python (black).
+	@clang-format -i $(SOURCES) $(SCRIPTS)
+	@black --quiet $(PYTHON)
 
-check-format: all-packages
-	@clang-format --dry-run --Werror $(SOURCES)
+check-format: all-packages ## Fail on a file that `make format` would change, and show the change.
+	@clang-format --dry-run --Werror $(SOURCES) $(SCRIPTS)
+	@black --check --diff --quiet $(PYTHON)
 
 # The build's commands are GCC's, warnings as errors in CI: clang only has to understand the code, not GCC's
 # warning options or its precompiled headers.
