@@ -25,7 +25,7 @@ serve: web-build game-packages server-packages ## Serve the page and the backend
 	$(BUILD)/bin/foil-server --store sqlite:build/serve/backend.sqlite --site build/web/site --port $(or $(PORT),8000)
 
 web-build: web-packages
-	tools/web/sqlite-source.sh build/sqlite
+	tools/build-steps/sqlite-source.sh build/sqlite
 	cmake --preset web --log-level=WARNING
 	cmake --build --preset web
 
@@ -35,7 +35,7 @@ web-build: web-packages
 # nodejs from other sources than Debian brings its own npm, and conflicts with Debian's.
 BROWSER_JOBS ?= $(shell nproc)
 define BROWSER_TESTS
-	@command -v npm >/dev/null || tools/install-packages.sh npm
+	@command -v npm >/dev/null || tools/dev/install-packages.sh npm
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	cd tests/web && node --test --test-concurrency=$(BROWSER_JOBS) --test-force-exit --test-reporter=spec
 endef
@@ -58,7 +58,7 @@ endif
 bench: all-packages ## Measure speed and memory against the budgets, beside a throw-away PostgreSQL. ARGS picks groups: make bench ARGS=frame
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target ff_bench foil-server
-	tools/with-postgres.sh xvfb-run --auto-servernum --server-args="-screen 0 800x1100x24" $(BUILD)/bin/ff_bench $(ARGS)
+	tools/dev/with-postgres.sh xvfb-run --auto-servernum --server-args="-screen 0 800x1100x24" $(BUILD)/bin/ff_bench $(ARGS)
 
 balance: all-packages ## Let a bot play six games past the first reborn, and rewrite docs/balance.*. Options go in ARGS.
 	cmake --preset $(PRESET) --log-level=WARNING
@@ -98,13 +98,13 @@ clean:
 	rm -rf build
 
 game-packages:
-	@tools/install-packages.sh game
+	@tools/dev/install-packages.sh game
 
 web-packages:
-	@tools/install-packages.sh web
+	@tools/dev/install-packages.sh web
 
 server-packages:
-	@tools/install-packages.sh server
+	@tools/dev/install-packages.sh server
 
 all-packages:
-	@tools/install-packages.sh game development server web
+	@tools/dev/install-packages.sh game development server web

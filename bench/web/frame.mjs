@@ -14,7 +14,7 @@
 // is idle.
 import { readFileSync, readdirSync } from "node:fs";
 import { basename, resolve } from "node:path";
-import { ask, forget, kPhone, launch, newProfile, open } from "../../tools/web/phone.mjs";
+import { ask, forget, kPhone, launch, newProfile, open } from "../../tools/drivers/web/phone.mjs";
 import { serve, siteFolder } from "../../tools/web/site.mjs";
 import { kShops } from "./shops.mjs";
 

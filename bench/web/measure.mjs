@@ -16,7 +16,7 @@ import { fileURLToPath } from "node:url";
 import { createInterface } from "node:readline";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { siteFolder } from "../../tools/web/site.mjs";
-import { ask, forget, frames, kPhone, launch, newProfile, open, setHidden } from "../../tools/web/phone.mjs";
+import { ask, forget, frames, kPhone, launch, newProfile, open, setHidden } from "../../tools/drivers/web/phone.mjs";
 import { arrangeBusiestShop, kShops } from "./shops.mjs";
 
 const options = { desktop: "build/release/bin/playtest", frames: 300, seconds: 10 };

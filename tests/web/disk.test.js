@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serve } from "../../tools/web/site.mjs";
 import { ask, forget, frames, kChromium, launch, open, quit, setHidden, until, untilSaved }
-  from "../../tools/web/phone.mjs";
+  from "../../tools/drivers/web/phone.mjs";
 
 const kDiskSize = "60m";
 /// What is left free each time the disk is filled: the browser frees some of its caches as it runs short.

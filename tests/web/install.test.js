@@ -2,7 +2,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "../../tools/web/site.mjs";
-import { ask, forget, launch, newProfile, open, reload } from "../../tools/web/phone.mjs";
+import { ask, forget, launch, newProfile, open, reload } from "../../tools/drivers/web/phone.mjs";
 
 let site, profile, browser, phone;
 before(async () => {

@@ -3,7 +3,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { pageContract, serve } from "../../tools/web/site.mjs";
 import { ask, close, forget, frames, kill, launch, newProfile, open, quit, reload, setHidden, until, untilSaved }
-  from "../../tools/web/phone.mjs";
+  from "../../tools/drivers/web/phone.mjs";
 
 let site;
 before(async () => { site = await serve(); });

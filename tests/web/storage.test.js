@@ -4,7 +4,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { pageContract, serve } from "../../tools/web/site.mjs";
 import { ask, forget, frames, isSaved, kill, kPhone, launch, newProfile, open, setHidden, until, untilSaved,
-         whenRunning } from "../../tools/web/phone.mjs";
+         whenRunning } from "../../tools/drivers/web/phone.mjs";
 
 let site, origin;
 before(async () => {

@@ -3,7 +3,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "../../tools/web/site.mjs";
-import { ask, openAlone } from "../../tools/web/phone.mjs";
+import { ask, openAlone } from "../../tools/drivers/web/phone.mjs";
 
 /// As a phone that is busy with other work.
 const kSlowdown = 6;

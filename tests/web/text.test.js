@@ -3,7 +3,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "../../tools/web/site.mjs";
-import { ask, openAlone, touchControl } from "../../tools/web/phone.mjs";
+import { ask, openAlone, touchControl } from "../../tools/drivers/web/phone.mjs";
 
 /// Names a player might type, and whether a character of each is in none of the fonts.
 const kNames = [

@@ -2,7 +2,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { serve } from "../../tools/web/site.mjs";
-import { ask, forget, launch, newProfile, open, pinch, touch } from "../../tools/web/phone.mjs";
+import { ask, forget, launch, newProfile, open, pinch, touch } from "../../tools/drivers/web/phone.mjs";
 
 const kMostTouches = 1200;
 const kShopName = "Lucky Foil";

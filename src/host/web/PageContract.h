@@ -1,6 +1,6 @@
 // What the game and the page's script must agree on: the keys, the kinds of pointer event, where the saves are kept
 // in the browser, and what the page says when it can't run the game. The build writes these into the page's script
-// (tools/web/page-contract.cpp), so that a change here reaches both sides.
+// (tools/build-steps/page-contract.cpp), so that a change here reaches both sides.
 #pragma once
 
 #include "platform/input/Input.h"

@@ -4,11 +4,11 @@ import { spawn, execFileSync } from "node:child_process";
 import { createInterface } from "node:readline";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { siteFolder } from "./site.mjs";
+import { siteFolder } from "../../web/site.mjs";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 /// The desktop build's programs: FF_BIN, or the release build's.
-const binFolder = resolve(process.env.FF_BIN ?? join(here, "../../build/release/bin"));
+const binFolder = resolve(process.env.FF_BIN ?? join(here, "../../../build/release/bin"));
 const kStartSeconds = 30;
 /// How long a program has to end when asked before it is killed.
 const kEndSeconds = 30;

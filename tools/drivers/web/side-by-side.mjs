@@ -1,7 +1,7 @@
 // Pictures of the game's screens taken in the browser, as a phone of 412 x 915 points shows them, beside the desktop's
 // of the same screens at the same pixels, for looking at by eye.
 //
-//   node tools/web/side-by-side.mjs [--out /tmp/pictures] [--languages en,ar,hi,ja] [--walks new,middle,late,tutorial,...]
+//   node tools/drivers/web/side-by-side.mjs [--out /tmp/pictures] [--languages en,ar,hi,ja] [--walks new,middle,late,tutorial,...]
 //                                   [--desktop build/release/bin/playtest] [--sheets-only yes]
 //
 // It needs the web build (build/web/site, or FF_SITE), the desktop's playtest, the packages of tests/web (npm ci
@@ -13,7 +13,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
-import { serve } from "./site.mjs";
+import { serve } from "../../web/site.mjs";
 import { forget, frames, kPhone, launch, newProfile, open, whenRunning } from "./phone.mjs";
 
 const options = { out: "/tmp/side-by-side", languages: "en,ar,hi,ja", walks: "", desktop: "build/release/bin/playtest" };

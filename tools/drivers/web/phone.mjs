@@ -6,10 +6,10 @@ import { readdirSync, readFileSync } from "node:fs";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { pageContract } from "./site.mjs";
+import { pageContract } from "../../web/site.mjs";
 
 // The driver comes with the browser tests' packages: `npm ci` in tests/web.
-const puppeteer = createRequire(new URL("../../tests/web/package.json", import.meta.url))("puppeteer-core");
+const puppeteer = createRequire(new URL("../../../tests/web/package.json", import.meta.url))("puppeteer-core");
 
 export const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 export const kTablet = { width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true };

@@ -15,7 +15,7 @@ import re
 import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+ROOT = Path(__file__).resolve().parents[2]
 FOLDER = ROOT / "assets" / "translations"
 
 LITERAL = r'"(?:[^"\\\n]|\\.)*"'
@@ -176,7 +176,7 @@ def write_page_texts(out):
     terms = [term for term, (file, plural) in find_terms().items() if file.endswith(".js") and plural is None]
     texts = {path.stem: {term: read_catalogue(path).get(term) or term for term in terms}
              for path in sorted(FOLDER.glob("*.po"))}
-    Path(out).write_text("// Made by tools/translations.py from the catalogues.\nvar ffPageTexts = "
+    Path(out).write_text("// Made by tools/build-steps/translations.py from the catalogues.\nvar ffPageTexts = "
                          + json.dumps(texts, ensure_ascii=False, indent=1) + ";\n", "utf-8")
 
 

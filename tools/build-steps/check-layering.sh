@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails on an include that points against scene -> game -> platform <- host, or host -> server -> platform.
-cd "$(dirname "$0")/../src" || exit 1
+cd "$(dirname "$0")/../../src" || exit 1
 
 game='core|shopfloor|shell|management|cards|backend|services'
 host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3|curl/|emscripten'
