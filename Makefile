@@ -3,6 +3,9 @@
 PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
+# The scripts, without the packages that the browser tests install.
+SCRIPTS = $(shell find src tests tools bench -name node_modules -prune -o \( -name '*.js' -o -name '*.mjs' \) -print)
+PYTHON = $(shell find src tests tools bench -name node_modules -prune -o -name '*.py' -print)
 
 .PHONY: run web serve web-build web-test test bench balance screenshots monkey format check-format tidy clean game-packages server-packages all-packages
 
@@ -14,18 +17,18 @@ run: game-packages ## Play. Options go in ARGS: make run ARGS=--help
 web: web-build game-packages server-packages ## Play in a browser, on the backend in its own storage: http://localhost:8000, PORT= picks another
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target foil-server
-	@tools/web/addresses.sh $(or $(PORT),8000)
+	@tools/dev/addresses.sh $(or $(PORT),8000)
 	$(BUILD)/bin/foil-server --store none --site build/web/site --port $(or $(PORT),8000)
 
 serve: web-build game-packages server-packages ## Serve the page and the backend that its players share: http://localhost:8000, PORT= picks another
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target foil-server
 	@mkdir -p build/serve
-	@tools/web/addresses.sh $(or $(PORT),8000)
+	@tools/dev/addresses.sh $(or $(PORT),8000)
 	$(BUILD)/bin/foil-server --store sqlite:build/serve/backend.sqlite --site build/web/site --port $(or $(PORT),8000)
 
 web-build: web-packages
-	tools/web/sqlite-source.sh build/sqlite
+	tools/build-steps/sqlite-source.sh build/sqlite
 	cmake --preset web --log-level=WARNING
 	cmake --build --preset web
 
@@ -36,7 +39,7 @@ web-build: web-packages
 # nodejs from other sources than Debian brings its own npm, and conflicts with Debian's.
 BROWSER_JOBS ?= $(shell nproc)
 define BROWSER_TESTS
-	@command -v npm >/dev/null || tools/install-packages.sh npm
+	@command -v npm >/dev/null || tools/dev/install-packages.sh npm
 	cmake --preset release --log-level=WARNING
 	cmake --build --preset release --target foil-server playtest
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
@@ -61,7 +64,7 @@ endif
 bench: all-packages ## Measure speed and memory against the budgets, beside a throw-away PostgreSQL. ARGS picks groups: make bench ARGS=frame
 	cmake --preset $(PRESET) --log-level=WARNING
 	cmake --build --preset $(PRESET) --target ff_bench foil-server
-	tools/with-postgres.sh xvfb-run --auto-servernum --server-args="-screen 0 800x1100x24" $(BUILD)/bin/ff_bench $(ARGS)
+	tools/dev/with-postgres.sh xvfb-run --auto-servernum --server-args="-screen 0 800x1100x24" $(BUILD)/bin/ff_bench $(ARGS)
 
 balance: all-packages ## Let a bot play six games past the first reborn, and rewrite docs/balance.*. Options go in ARGS.
 	cmake --preset $(PRESET) --log-level=WARNING
@@ -79,11 +82,13 @@ screenshots: all-packages ## Take the README's pictures anew.
 	cmake --build --preset $(PRESET) --target tour
 	$(BUILD)/bin/tour --leg showcase --out docs/screenshots
 
-format: all-packages
-	@clang-format -i $(SOURCES)
+format: all-packages ## Format the C++ and the JavaScript (clang-format) and the Python (black).
+	@clang-format -i $(SOURCES) $(SCRIPTS)
+	@black --quiet $(PYTHON)
 
-check-format: all-packages
-	@clang-format --dry-run --Werror $(SOURCES)
+check-format: all-packages ## Fail on a file that `make format` would change, and show the change.
+	@clang-format --dry-run --Werror $(SOURCES) $(SCRIPTS)
+	@black --check --diff --quiet $(PYTHON)
 
 # The build's commands are GCC's, warnings as errors in CI: clang only has to understand the code, not GCC's
 # warning options or its precompiled headers.
@@ -99,13 +104,13 @@ clean:
 	rm -rf build
 
 game-packages:
-	@tools/install-packages.sh game
+	@tools/dev/install-packages.sh game
 
 web-packages:
-	@tools/install-packages.sh web
+	@tools/dev/install-packages.sh web
 
 server-packages:
-	@tools/install-packages.sh server
+	@tools/dev/install-packages.sh server
 
 all-packages:
-	@tools/install-packages.sh game development server web
+	@tools/dev/install-packages.sh game development server web

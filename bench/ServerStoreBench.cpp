@@ -1,5 +1,5 @@
 // The shared server's store in a month of a million players: reading the top of the board, and the roll-over into the
-// next month. Needs a PostgreSQL server that may be filled and emptied; tools/with-postgres.sh makes one.
+// next month. Needs a PostgreSQL server that may be filled and emptied; tools/dev/with-postgres.sh makes one.
 
 #include "Groups.h"
 #include "Report.h"
@@ -56,7 +56,7 @@ void Fill(Store& store, int season) {
 bool MeasureServerStore() {
     const char* server = std::getenv("FF_TEST_POSTGRES");
     if (server == nullptr) {
-        fmt::print("  needs a PostgreSQL server to fill: run it through tools/with-postgres.sh\n");
+        fmt::print("  needs a PostgreSQL server to fill: run it through tools/dev/with-postgres.sh\n");
         return false;
     }
     const auto schema = [&](const std::string& sql) { PostgresStore(server).Script(sql.c_str()); };

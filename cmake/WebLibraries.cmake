@@ -17,10 +17,10 @@ ff_header_library(glm::glm)
 ff_header_library(nlohmann_json::nlohmann_json)
 ff_header_library(CLI11::CLI11)
 
-# tools/web/sqlite-source.sh makes this from Debian's source package.
+# tools/build-steps/sqlite-source.sh makes this from Debian's source package.
 set(FF_SQLITE_SOURCE ${PROJECT_SOURCE_DIR}/build/sqlite CACHE PATH "The folder with sqlite3.c and sqlite3.h")
 if(NOT EXISTS ${FF_SQLITE_SOURCE}/sqlite3.c)
-    message(FATAL_ERROR "No SQLite source in ${FF_SQLITE_SOURCE}: run tools/web/sqlite-source.sh ${FF_SQLITE_SOURCE}")
+    message(FATAL_ERROR "No SQLite source in ${FF_SQLITE_SOURCE}: run tools/build-steps/sqlite-source.sh ${FF_SQLITE_SOURCE}")
 endif()
 enable_language(C)
 add_library(ff_sqlite STATIC ${FF_SQLITE_SOURCE}/sqlite3.c)

@@ -14,8 +14,8 @@
 // is idle.
 import { readFileSync, readdirSync } from "node:fs";
 import { basename, resolve } from "node:path";
-import { ask, forget, kPhone, launch, newProfile, open } from "../../tools/web/phone.mjs";
-import { serveSite, siteFolder } from "../../tools/web/backend.mjs";
+import { ask, forget, kPhone, launch, newProfile, open } from "../../tools/drivers/web/phone.mjs";
+import { serveSite, siteFolder } from "../../tools/drivers/web/backend.mjs";
 import { kShops } from "./shops.mjs";
 
 const options = { rounds: 3, seconds: 10 };

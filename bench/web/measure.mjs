@@ -15,8 +15,8 @@ import { readFileSync, readdirSync, statSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
-import { serveSite, shippedSiteFolder, siteFolder } from "../../tools/web/backend.mjs";
-import { ask, forget, frames, kPhone, launch, newProfile, open, setHidden } from "../../tools/web/phone.mjs";
+import { serveSite, shippedSiteFolder, siteFolder } from "../../tools/drivers/web/backend.mjs";
+import { ask, forget, frames, kPhone, launch, newProfile, open, setHidden } from "../../tools/drivers/web/phone.mjs";
 import { arrangeBusiestShop, kShops } from "./shops.mjs";
 
 const options = { desktop: "build/release/bin/playtest", frames: 300, seconds: 10 };

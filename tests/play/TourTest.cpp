@@ -53,7 +53,7 @@ TEST_P(TourTest, EveryScreenIsFlawlessInEveryLanguage) {
         EXPECT_TRUE(WalkLeg(leg, options, look)) << leg.name;
     }
     EXPECT_EQ(PanelsNeverShown(std::ifstream(panelList)), std::set<std::string>{"Prompts/Settings/Developer/Frame"})
-        << "every panel that a player can see needs a stop in tools/tour";
+        << "every panel that a player can see needs a stop in tools/drivers/tour";
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, TourTest,

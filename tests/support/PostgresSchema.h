@@ -1,4 +1,4 @@
-// A schema of a test's own in the throw-away PostgreSQL server that tools/with-postgres.sh starts, dropped with
+// A schema of a test's own in the throw-away PostgreSQL server that tools/dev/with-postgres.sh starts, dropped with
 // everything in it when the test ends.
 #pragma once
 

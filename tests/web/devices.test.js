@@ -6,9 +6,9 @@ import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { startDesktop, startServer } from "../../tools/web/backend.mjs";
+import { startDesktop, startServer } from "../../tools/drivers/web/backend.mjs";
 import { ask, forget, has, launch, newProfile, open, reload, tapWhenSteady, until, untilShop }
-  from "../../tools/web/phone.mjs";
+  from "../../tools/drivers/web/phone.mjs";
 
 /// Long enough for the server's answers, and the page's frames, on a machine that is busy many times over.
 const kWaitSeconds = 300;

@@ -7,9 +7,9 @@ import { execFileSync, spawn } from "node:child_process";
 import { chmod, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { serveSite } from "../../tools/web/backend.mjs";
+import { serveSite } from "../../tools/drivers/web/backend.mjs";
 import { ask, forget, frames, kChromium, launch, open, quit, setHidden, until, untilSaved }
-  from "../../tools/web/phone.mjs";
+  from "../../tools/drivers/web/phone.mjs";
 
 const kDiskSize = "60m";
 /// What is left free each time the disk is filled: the browser frees some of its caches as it runs short.

@@ -1,8 +1,8 @@
 // The page as an app: a phone can install it, and once opened it opens and plays with no network.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serveSite } from "../../tools/web/backend.mjs";
-import { ask, forget, launch, newProfile, open, reload } from "../../tools/web/phone.mjs";
+import { serveSite } from "../../tools/drivers/web/backend.mjs";
+import { ask, forget, launch, newProfile, open, reload } from "../../tools/drivers/web/phone.mjs";
 
 let site, profile, browser, phone;
 before(async () => {

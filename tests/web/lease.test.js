@@ -6,9 +6,9 @@ import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { startDesktop, startServer } from "../../tools/web/backend.mjs";
+import { startDesktop, startServer } from "../../tools/drivers/web/backend.mjs";
 import { ask, awayReportAnswer, forget, frames, has, launch, newProfile, open, touchControl, until } from
-  "../../tools/web/phone.mjs";
+  "../../tools/drivers/web/phone.mjs";
 
 const kSettings = "Sheets/Settings/Sheet/Riser/Frame/Body/Rows/Buttons/";
 const kProfileDialog = "ProfileSignIn/Prompt/Frame/Body/";

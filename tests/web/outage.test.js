@@ -5,9 +5,9 @@ import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { startServer } from "../../tools/web/backend.mjs";
+import { startServer } from "../../tools/drivers/web/backend.mjs";
 import { ask, forget, frames, has, launch, newProfile, open, setHidden, untilSaved, untilShop, whenRunning }
-  from "../../tools/web/phone.mjs";
+  from "../../tools/drivers/web/phone.mjs";
 
 /// Game seconds that the page may take to open the shop without its server: a desktop restarts twice, ten seconds
 /// each, and then waits six; a phone's app would wait about five minutes.

@@ -3,9 +3,9 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { pageContract, serveSite, shippedSiteFolder, siteFolder } from "../../tools/web/backend.mjs";
+import { pageContract, serveSite, shippedSiteFolder, siteFolder } from "../../tools/drivers/web/backend.mjs";
 import { ask, close, forget, frames, holdBack, kill, launch, newProfile, open, quit, reload, setHidden, until,
-  untilSaved } from "../../tools/web/phone.mjs";
+  untilSaved } from "../../tools/drivers/web/phone.mjs";
 
 let site;
 before(async () => { site = await serveSite(); });

@@ -2,9 +2,9 @@
 // the site's data cleared while playing, a store that an older page or something else left in another shape.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { pageContract, serveSite } from "../../tools/web/backend.mjs";
+import { pageContract, serveSite } from "../../tools/drivers/web/backend.mjs";
 import { ask, forget, frames, isSaved, kill, kPhone, launch, newProfile, open, setHidden, until, untilSaved,
-         whenRunning } from "../../tools/web/phone.mjs";
+         whenRunning } from "../../tools/drivers/web/phone.mjs";
 
 let site, origin;
 before(async () => {

@@ -2,8 +2,8 @@
 // the next frame shows what the tap did.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serveSite } from "../../tools/web/backend.mjs";
-import { ask, openAlone } from "../../tools/web/phone.mjs";
+import { serveSite } from "../../tools/drivers/web/backend.mjs";
+import { ask, openAlone } from "../../tools/drivers/web/phone.mjs";
 
 /// As a phone that is busy with other work.
 const kSlowdown = 6;

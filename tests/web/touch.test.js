@@ -1,8 +1,8 @@
 // Fingers on the glass: the tutorial followed by touches at its marker, and two fingers zooming the shop.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serveSite } from "../../tools/web/backend.mjs";
-import { ask, forget, launch, newProfile, open, pinch, touch } from "../../tools/web/phone.mjs";
+import { serveSite } from "../../tools/drivers/web/backend.mjs";
+import { ask, forget, launch, newProfile, open, pinch, touch } from "../../tools/drivers/web/phone.mjs";
 
 const kMostTouches = 1200;
 const kShopName = "Lucky Foil";

@@ -4,8 +4,8 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { serveSite } from "../../tools/web/backend.mjs";
-import { ask, forget, kPhone, kTablet, launch, newProfile, open, touch, touchControl } from "../../tools/web/phone.mjs";
+import { serveSite } from "../../tools/drivers/web/backend.mjs";
+import { ask, forget, kPhone, kTablet, launch, newProfile, open, touch, touchControl } from "../../tools/drivers/web/phone.mjs";
 
 /// The names of the settings' language buttons, from the game's own list.
 const kLanguages = [...readFileSync(new URL("../../src/lifecycle/settings/Languages.h", import.meta.url), "utf8")

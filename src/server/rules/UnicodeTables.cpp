@@ -1,4 +1,4 @@
-// Made by tools/unicode-tables.py from Unicode 14.0.0: don't edit.
+// Made by tools/dev/unicode-tables.py from Unicode 14.0.0: don't edit.
 #include "server/rules/UnicodeTables.h"
 
 namespace ff::server::unicode {

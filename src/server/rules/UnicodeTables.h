@@ -1,4 +1,4 @@
-// The facts of Unicode that a name's normal form needs, made by tools/unicode-tables.py. Each list is sorted by its
+// The facts of Unicode that a name's normal form needs, made by tools/dev/unicode-tables.py. Each list is sorted by its
 // first column.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The backend's tests, each run on the backend inside the game's process, and again on foil-server, over HTTP on
-// loopback, with its store in SQLite and (when tools/with-postgres.sh has started a server) in PostgreSQL. What only
-// the embedded backend has (its store file, its rules, an interceptor) is tested on it alone.
+// loopback, with its store in SQLite and (when tools/dev/with-postgres.sh has started a server) in PostgreSQL. What
+// only the embedded backend has (its store file, its rules, an interceptor) is tested on it alone.
 #include "host/backend/EmbeddedBackend.h"
 #include "host/backend/HttpClient.h"
 #include "host/backend/RemoteBackend.h"

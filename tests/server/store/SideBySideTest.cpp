@@ -40,7 +40,7 @@ class SideBySideTest : public testing::TestWithParam<EDialect> {
 protected:
     void SetUp() override {
         if (!PostgresSchema::Server())
-            GTEST_SKIP() << "Needs PostgreSQL: run the tests with tools/with-postgres.sh";
+            GTEST_SKIP() << "Needs PostgreSQL: run the tests with tools/dev/with-postgres.sh";
         m_Schema.emplace();
         m_First = OpenStore(m_Schema->Location());
         m_Second = OpenStore(m_Schema->Location());

@@ -1,4 +1,4 @@
-// Each store test runs on SQLite, and on PostgreSQL as well when tools/with-postgres.sh has started a server for it.
+// Each store test runs on SQLite, and on PostgreSQL as well when tools/dev/with-postgres.sh has started one for it.
 #include "server/rules/Accounts.h"
 #include "server/rules/Guilds.h"
 #include "server/rules/Leaderboard.h"

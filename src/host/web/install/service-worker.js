@@ -3,7 +3,10 @@
 /* eslint-env serviceworker */
 
 const kCache = "foil-and-fame-@FINGERPRINT@";
+// The build puts the list in place of the placeholder, which the formatter would split.
+// clang-format off
 const kFiles = [@FILES@];
+// clang-format on
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));

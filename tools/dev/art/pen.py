@@ -10,7 +10,7 @@ import re
 from dataclasses import dataclass
 from pathlib import Path
 
-THEME = Path(__file__).resolve().parents[2] / "src" / "scene" / "kit" / "Theme.h"
+THEME = Path(__file__).resolve().parents[3] / "src" / "scene" / "kit" / "Theme.h"
 
 
 def _theme_colours():

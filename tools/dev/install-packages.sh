@@ -2,7 +2,7 @@
 # Installs those packages of the named groups of packages.txt that are missing.
 # usage: install-packages.sh GROUP...
 set -euo pipefail
-list="$(dirname "$0")/../packages.txt"
+list="$(dirname "$0")/../../packages.txt"
 
 wanted=()
 for group in "$@"; do

@@ -2,7 +2,7 @@
 // takes it without compressing anything itself. A copy is made again only when its file is newer, and none is kept
 // for a file that it would not make smaller (pictures and sounds are compressed already).
 //
-//   node tools/web/precompress.mjs FOLDER
+//   node tools/build-steps/precompress.mjs FOLDER
 import { readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";

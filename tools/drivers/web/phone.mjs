@@ -9,7 +9,7 @@ import { join } from "node:path";
 import { pageContract } from "./backend.mjs";
 
 // The driver comes with the browser tests' packages: `npm ci` in tests/web.
-const puppeteer = createRequire(new URL("../../tests/web/package.json", import.meta.url))("puppeteer-core");
+const puppeteer = createRequire(new URL("../../../tests/web/package.json", import.meta.url))("puppeteer-core");
 
 export const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 export const kTablet = { width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true };

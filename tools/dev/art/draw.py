@@ -11,7 +11,7 @@ from pen import Picture
 
 SHEETS = ("glyphs", "icons", "effects", "packs", "upgrades", "furniture", "people", "emotes", "relics", "events", "scenes",
           "card_grounds", "card_frames", "monsters")
-ART = Path(__file__).resolve().parents[2] / "assets" / "art"
+ART = Path(__file__).resolve().parents[3] / "assets" / "art"
 
 
 def main():

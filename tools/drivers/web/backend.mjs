@@ -9,11 +9,11 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 /// The desktop build's programs: FF_BIN, or the release build's.
-const binFolder = resolve(process.env.FF_BIN ?? join(here, "../../build/release/bin"));
+const binFolder = resolve(process.env.FF_BIN ?? join(here, "../../../build/release/bin"));
 /// The playtest page's folder, which the scripts that drive the page open: FF_SITE, or the web build's.
-export const siteFolder = resolve(process.env.FF_SITE ?? join(here, "../../build/web/playtest"));
+export const siteFolder = resolve(process.env.FF_SITE ?? join(here, "../../../build/web/playtest"));
 /// The page that players get, which the web build makes beside the playtest page.
-export const shippedSiteFolder = resolve(join(here, "../../build/web/site"));
+export const shippedSiteFolder = resolve(join(here, "../../../build/web/site"));
 
 /// What the game and the page agree on (the keys, the saves' store), as the build wrote it beside the page.
 export async function pageContract(folder = siteFolder) {

@@ -1,7 +1,7 @@
 // Pictures of the game's screens taken in the browser, as a phone of 412 x 915 points shows them, beside the desktop's
 // of the same screens at the same pixels, for looking at by eye.
 //
-//   node tools/web/side-by-side.mjs [--out /tmp/pictures] [--languages en,ar,hi,ja] [--walks new,middle,late,tutorial,...]
+//   node tools/drivers/web/side-by-side.mjs [--out /tmp/pictures] [--languages en,ar,hi,ja] [--walks new,middle,late,tutorial,...]
 //                                   [--desktop build/release/bin/playtest] [--sheets-only yes]
 //
 // It needs the web build (its playtest page, build/web/playtest, or FF_SITE), the release build's foil-server and

@@ -53,7 +53,7 @@ for code, char in characters():
         hidden.append(code)
 
 with open(OUTPUT, "w") as out:
-    out.write("// Made by tools/unicode-tables.py from Unicode {}: don't edit.\n".format(unicodedata.unidata_version))
+    out.write("// Made by tools/dev/unicode-tables.py from Unicode {}: don't edit.\n".format(unicodedata.unidata_version))
     out.write('#include "server/rules/UnicodeTables.h"\n\nnamespace ff::server::unicode {\n\n')
     out.write("constexpr CombiningClass kCombiningClassesList[] = {\n")
     for code, combining in classes:

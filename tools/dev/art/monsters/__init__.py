@@ -8,7 +8,7 @@ from .portrait import ghost_portrait, portrait
 
 HABITATS = ("wilds", "shore", "night", "farm", "forest", "garden", "deep", "hearth", "peaks")
 SIZES = {"Common": 180, "Rare": 204, "Epic": 222, "Legendary": 234}
-DATA = Path(__file__).resolve().parents[3] / "data"
+DATA = Path(__file__).resolve().parents[4] / "data"
 
 
 def pictures():

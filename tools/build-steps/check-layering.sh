@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails on an include that points against scene -> game -> platform <- host, or host -> server -> platform, and on one
 # that climbs the game's floors.
-cd "$(dirname "$0")/../src" || exit 1
+cd "$(dirname "$0")/../../src" || exit 1
 
 # The game's floors, from the bottom: each sees the floors below it and none above.
 floors=(core shell backend shopfloor services cards management lifecycle)
