@@ -114,7 +114,9 @@ TEST_F(GameCameraMovementTest, EverythingCanBeDraggedClearOfTheHudAndTapped) {
 
         const Vec3 middle = TransformPoint(object.ToWorld(), collider->m_Center);
         const auto hit = Collider::Cast(m_Lens.ScreenToRay(m_Lens.WorldToScreen(middle)));
-        EXPECT_TRUE(hit && hit->object.Get() == &object) << object.Path();
+        // In the shop a finger reaches the stands through their table, which opens the nearest.
+        const SceneObject* reached = object.Parent() == m_Floor->m_StandTable.Get() ? object.Parent() : &object;
+        EXPECT_TRUE(hit && hit->object.Get() == reached) << object.Path();
     }
 }
 
