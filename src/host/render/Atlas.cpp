@@ -31,6 +31,8 @@ Atlas::Atlas(int side, std::function<void()> drawQueued)
 
 std::optional<AtlasRegion> Atlas::Find(ShelfPacker::Key key) {
     const auto place = m_Packer.Find(key);
+    if (place && m_Recorded)
+        m_Recorded->push_back(key);
     return place ? std::optional(RegionOf(*place)) : std::nullopt;
 }
 
@@ -41,6 +43,8 @@ AtlasRegion Atlas::Add(ShelfPacker::Key key, const Bitmap& bitmap) {
         m_Packer.BeginRound();
         place = m_Packer.Add(key, bitmap.width + 2, bitmap.height + 2);
     }
+    if (m_Recorded)
+        m_Recorded->push_back(key);
     const auto [x, y, width, height] = place.value();
     Bind();
     if (bitmap.copyBordered) {
