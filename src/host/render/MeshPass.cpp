@@ -384,7 +384,7 @@ void MeshPass::DrawBatches(const View& view) {
         Slot& slot = SlotFor(batch, occurrences[KeyOf(batch)]++);
         glBindVertexArray(slot.layout);
         // Most objects stand still, so most kinds have nothing new to send.
-        slot.instances.Update(batch.instances.data(), batch.instances.size() * sizeof(InstanceData));
+        m_BytesSent += slot.instances.Update(batch.instances.data(), batch.instances.size() * sizeof(InstanceData));
         glDrawArraysInstanced(GL_TRIANGLES, 0, batch.shape->count, static_cast<GLsizei>(batch.instances.size()));
         ++m_DrawCalls;
     }

@@ -96,6 +96,7 @@ public:
     RenderTarget m_Target;
     SpriteCache m_Sprites{Assets::Path("assets/art")};
     int m_DrawCalls = 0;
+    std::size_t m_BytesSent = 0;
     float m_PixelsPerPoint = 1;
 
     bool IsHalfMade() const { return m_IsHalfMade; }
@@ -376,6 +377,7 @@ void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
     }
     DrawInterface(screen, static_cast<float>(zoom), canvases, cover);
     m_DrawCalls = m_Meshes.TakeDrawCalls() + m_Quads.TakeDrawCalls();
+    m_BytesSent = m_Meshes.TakeBytesSent() + m_Quads.TakeBytesSent();
 }
 
 Renderer::Renderer(TextShaper& shaper) : m_Passes(std::make_unique<Passes>(shaper)) {}
@@ -416,6 +418,10 @@ void Renderer::SetPixelsPerPoint(float pixels) {
 
 int Renderer::DrawCalls() const {
     return m_Passes->m_DrawCalls;
+}
+
+std::size_t Renderer::BytesSent() const {
+    return m_Passes->m_BytesSent;
 }
 
 std::int64_t Renderer::GlyphsPainted() const {
