@@ -92,6 +92,13 @@ std::size_t GlKeptBuffer::Update(const void* data, std::size_t bytes) {
     m_Sent.resize(bytes);
     if (end <= first)
         return 0;
+#ifndef __EMSCRIPTEN__
+    // A driver may have to wait for, or copy, a buffer that the last frame's drawing still reads: a new one costs less.
+    // The page's WebGL leaves that to the GPU's own process, and its thread pays only for the bytes it is given.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Capacity), nullptr, GL_DYNAMIC_DRAW);
+    first = 0;
+    end = bytes;
+#endif
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first), static_cast<GLsizeiptr>(end - first), given + first);
     std::memcpy(m_Sent.data() + first, given + first, end - first);
     return end - first;

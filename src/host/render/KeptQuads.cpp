@@ -8,7 +8,6 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace ff::host {
@@ -20,7 +19,11 @@ constexpr std::int64_t kFramesKept = 120;
 struct Words {
     KeptQuads::Inputs& to;
 
-    void Add(float value) { to.push_back(std::bit_cast<std::uint32_t>(value)); }
+    void Add(float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        to.push_back(bits);
+    }
     void Add(bool value) { to.push_back(value); }
     void Add(int value) { to.push_back(static_cast<std::uint32_t>(value)); }
     void Add(Vec2 value) { Add(value.x), Add(value.y); }
@@ -140,7 +143,7 @@ void KeptQuads::Painting::Keep(const Inputs& inputs) {
     if (!m_IsSettled || !added || m_Atlas.Evictions() != m_Evictions || m_Sprites.Makeshifts() != m_Makeshifts)
         return;
     std::ranges::sort(m_Entry.keys);
-    m_Entry.keys.erase(std::ranges::unique(m_Entry.keys).begin(), m_Entry.keys.end());
+    m_Entry.keys.erase(std::unique(m_Entry.keys.begin(), m_Entry.keys.end()), m_Entry.keys.end());
     m_Entry.inputs = inputs;
     m_Entry.vertices.assign(added->begin(), added->end());
     m_Entry.hasSheen = m_Batch.HasSheenSince(m_Mark);

@@ -137,29 +137,23 @@ void Point(EAttribute attribute, int count, GLenum type, std::size_t stride, std
 
 /// A kind of mesh, on the GPU for good.
 struct MeshPass::Shape {
-    Shape(const MeshData& mesh, int serial);
+    explicit Shape(const MeshData& mesh);
 
     /// To tell another mesh with the same triangles. A mesh's data never changes or moves.
     const std::vector<Vertex>* source;
-    /// The order in which the kinds were met, which settles the order of batches that nothing else does.
-    int serial;
     GlBuffer vertices;
+    GlBuffer instances;
+    GlVertexArray layout;
     GLsizei count = 0;
     Vec3 center{};
     float radius = 0;
     /// The colour of every corner, when they share one, as shadows do. Such shapes blend alike in any order.
     std::optional<Vec3> soleColor;
+    /// What the instances' buffer holds.
+    std::vector<InstanceData> sent;
 };
 
-struct MeshPass::Slot {
-    Slot(const Shape& shape);
-
-    GlVertexArray layout;
-    GlKeptBuffer instances;
-    std::int64_t lastFrame = 0;
-};
-
-MeshPass::Shape::Shape(const MeshData& mesh, int serial) : source(&mesh.vertices), serial(serial) {
+MeshPass::Shape::Shape(const MeshData& mesh) : source(&mesh.vertices) {
     const std::vector<Vertex>& triangles = mesh.vertices;
     Vec3 low = triangles.front().position;
     Vec3 high = low;
@@ -182,14 +176,10 @@ MeshPass::Shape::Shape(const MeshData& mesh, int serial) : source(&mesh.vertices
     center = (low + high) / 2.f;
     radius = Distance(low, high) / 2;
 
+    glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(MeshVertex)), corners.data(),
                  GL_STATIC_DRAW);
-}
-
-MeshPass::Slot::Slot(const Shape& shape) {
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
     Point(Position, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position), 0);
     Point(Normal, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal), 0);
     Point(Color, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, color), 0);
@@ -219,8 +209,6 @@ int MeshPass::TakeDrawCalls() {
 
 void MeshPass::Draw(const View& view) {
     CollectVisible(view);
-    for (Batch& batch : m_Batches)
-        m_Spare.push_back(std::move(batch));
     m_Batches.clear();
     BatchOpaque();
     m_OpaqueBatches = m_Batches.size();
@@ -240,9 +228,7 @@ MeshPass::Shape& MeshPass::ShapeOf(const MeshData& mesh) {
     const auto [first, last] = m_Shapes.equal_range(hash);
     const auto same =
         std::find_if(first, last, [&](const auto& entry) { return IsSame(*entry.second->source, mesh.vertices); });
-    const int serial = static_cast<int>(m_Shapes.size());
-    known =
-        same != last ? same->second.get() : m_Shapes.emplace(hash, std::make_unique<Shape>(mesh, serial))->second.get();
+    known = same != last ? same->second.get() : m_Shapes.emplace(hash, std::make_unique<Shape>(mesh))->second.get();
     return *known;
 }
 
@@ -269,24 +255,18 @@ void MeshPass::CollectVisible(const View& view) {
         else
             m_Opaque.push_back({&shape, &toWorld, &material, determinant, radius});
     }
+    std::ranges::sort(m_Opaque, {}, [](const Instance& instance) {
+        const Sprite texture = instance.material->texture;
+        return std::pair(texture ? std::string_view(texture.Name()) : std::string_view(), instance.order);
+    });
     std::ranges::stable_sort(m_Transparent, {}, &Instance::order);
 }
 
-/// Opaque objects may come in any order: each kind takes its place at its smallest object, among those of its
-/// texture. Within a kind they keep the order of the scene's list, which seldom changes, so that a kind whose objects
-/// stand still has nothing new to send.
+/// Opaque objects may come in any order: each kind takes its place at its smallest object.
 void MeshPass::BatchOpaque() {
     m_BatchOf.clear();
-    for (const Instance& instance : m_Opaque) {
-        const std::size_t count = m_Batches.size();
-        Batch& batch = BatchFor(instance);
-        batch.smallest = m_Batches.size() > count ? instance.order : std::min(batch.smallest, instance.order);
-        AddTo(batch, instance);
-    }
-    std::ranges::sort(m_Batches, {}, [](const Batch& batch) {
-        return std::tuple(batch.texture ? std::string_view(batch.texture.Name()) : std::string_view(), batch.smallest,
-                          batch.shape->serial, batch.isMirrored);
-    });
+    for (const Instance& instance : m_Opaque)
+        AddTo(BatchFor(instance), instance);
 }
 
 /// See-through objects are drawn from the farthest, except among a run of them that blend alike in any order:
@@ -319,27 +299,9 @@ MeshPass::BatchKey MeshPass::KeyOf(const Batch& batch) {
 MeshPass::Batch& MeshPass::BatchFor(const Instance& instance) {
     const Batch wanted{instance.shape, instance.material->texture, instance.determinant < 0, {}};
     const auto [entry, isNew] = m_BatchOf.try_emplace(KeyOf(wanted), m_Batches.size());
-    if (isNew) {
-        if (m_Spare.empty()) {
-            m_Batches.push_back(wanted);
-        } else {
-            m_Batches.push_back(std::move(m_Spare.back()));
-            m_Spare.pop_back();
-            std::vector<InstanceData> room = std::move(m_Batches.back().instances);
-            room.clear();
-            m_Batches.back() = wanted;
-            m_Batches.back().instances = std::move(room);
-        }
-    }
+    if (isNew)
+        m_Batches.push_back(wanted);
     return m_Batches[entry->second];
-}
-
-MeshPass::Slot& MeshPass::SlotFor(const Batch& batch, int occurrence) {
-    std::unique_ptr<Slot>& slot = m_Slots[{KeyOf(batch), occurrence}];
-    if (!slot)
-        slot = std::make_unique<Slot>(*batch.shape);
-    slot->lastFrame = m_Frame;
-    return *slot;
 }
 
 void MeshPass::AddTo(Batch& batch, const Instance& instance) const {
@@ -359,10 +321,6 @@ void MeshPass::DrawBatches(const View& view) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    constexpr std::int64_t kFramesKept = 600;
-    if (++m_Frame % kFramesKept == 0)
-        std::erase_if(m_Slots, [&](const auto& entry) { return entry.second->lastFrame < m_Frame - kFramesKept; });
-    std::map<BatchKey, int> occurrences;
     const GlProgram* program = nullptr;
     GLenum frontFace = kFrontFace;
     glFrontFace(frontFace);
@@ -381,11 +339,17 @@ void MeshPass::DrawBatches(const View& view) {
         if (const GLenum front = batch.isMirrored ? kMirroredFrontFace : kFrontFace;
             std::exchange(frontFace, front) != front)
             glFrontFace(front);
-        Slot& slot = SlotFor(batch, occurrences[KeyOf(batch)]++);
-        glBindVertexArray(slot.layout);
+        Shape& shape = *batch.shape;
+        glBindVertexArray(shape.layout);
         // Most objects stand still, so most kinds have nothing new to send.
-        m_BytesSent += slot.instances.Update(batch.instances.data(), batch.instances.size() * sizeof(InstanceData));
-        glDrawArraysInstanced(GL_TRIANGLES, 0, batch.shape->count, static_cast<GLsizei>(batch.instances.size()));
+        if (!IsSame(batch.instances, shape.sent)) {
+            glBindBuffer(GL_ARRAY_BUFFER, shape.instances);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(InstanceData)),
+                         batch.instances.data(), GL_STREAM_DRAW);
+            shape.sent = batch.instances;
+            m_BytesSent += batch.instances.size() * sizeof(InstanceData);
+        }
+        glDrawArraysInstanced(GL_TRIANGLES, 0, shape.count, static_cast<GLsizei>(batch.instances.size()));
         ++m_DrawCalls;
     }
     glBindVertexArray(0);

@@ -58,15 +58,10 @@ private:
         Sprite texture;
         bool isMirrored;
         std::vector<InstanceData> instances;
-        /// Of an opaque batch, the radius of its smallest object.
-        float smallest = 0;
     };
 
     /// Which batch an object joins, within a run of objects that may be drawn in any order.
     using BatchKey = std::tuple<Shape*, const std::string*, bool>;
-    /// A batch's instances on the GPU, kept from frame to frame for the batch of the same key and the same place among
-    /// those of that key, so that a batch whose objects stay as they were sends nothing.
-    struct Slot;
 
     Shape& ShapeOf(const MeshData& mesh);
     void CollectVisible(const View& view);
@@ -75,7 +70,6 @@ private:
     static BatchKey KeyOf(const Batch& batch);
     Batch& BatchFor(const Instance& instance);
     void AddTo(Batch& batch, const Instance& instance) const;
-    Slot& SlotFor(const Batch& batch, int occurrence);
     void DrawBatches(const View& view);
     void AddLine(const LineRenderer& line, const View& view);
     void UseTexture(Sprite texture, const View& view);
@@ -95,11 +89,7 @@ private:
     std::vector<Instance> m_Opaque;
     std::vector<Instance> m_Transparent;
     std::vector<Batch> m_Batches;
-    /// Emptied batches, whose instance vectors keep their room.
-    std::vector<Batch> m_Spare;
     std::map<BatchKey, std::size_t> m_BatchOf;
-    std::map<std::pair<BatchKey, int>, std::unique_ptr<Slot>> m_Slots;
-    std::int64_t m_Frame = 0;
     std::size_t m_OpaqueBatches = 0;
     struct LineVertex {
         Vec3 position;
