@@ -109,11 +109,11 @@ void KeptQuads::Collect(Inputs& inputs, const Surface& surface, const Label& lab
 }
 
 bool KeptQuads::AddAgain(Entry& entry, const Inputs& inputs, QuadBatch& batch, Atlas& atlas, SpriteCache& sprites) {
-    if (entry.evictions != atlas.Evictions() || entry.inputs != inputs)
+    if (!entry.hasQuads || entry.inputs != inputs)
         return false;
     // What is on the screen stays in the atlas, and a picture's sizes stay known for when it changes.
-    for (const ShelfPacker::Key key : entry.keys)
-        if (!atlas.Touch(key))
+    for (const Atlas::Use& use : entry.uses)
+        if (!atlas.Touch(use))
             return false;
     for (const SpriteCache::Asked& asked : entry.asked)
         sprites.AskAgain(asked);
@@ -123,11 +123,11 @@ bool KeptQuads::AddAgain(Entry& entry, const Inputs& inputs, QuadBatch& batch, A
 
 KeptQuads::Painting::Painting(Entry& entry, QuadBatch& batch, Atlas& atlas, SpriteCache& sprites)
     : m_Entry(entry), m_Batch(batch), m_Atlas(atlas), m_Sprites(sprites), m_Mark(batch.Here()),
-      m_Evictions(atlas.Evictions()), m_Makeshifts(sprites.Makeshifts()) {
-    entry.evictions = -1;
-    entry.keys.clear();
+      m_Makeshifts(sprites.Makeshifts()) {
+    entry.hasQuads = false;
+    entry.uses.clear();
     entry.asked.clear();
-    atlas.Record(&entry.keys);
+    atlas.Record(&entry.uses);
     sprites.Record(&entry.asked);
 }
 
@@ -140,14 +140,17 @@ void KeptQuads::Painting::Keep(const Inputs& inputs) {
     m_Atlas.Record(nullptr);
     m_Sprites.Record(nullptr);
     const auto added = m_Batch.Since(m_Mark);
-    if (!m_IsSettled || !added || m_Atlas.Evictions() != m_Evictions || m_Sprites.Makeshifts() != m_Makeshifts)
+    if (!m_IsSettled || !added || m_Sprites.Makeshifts() != m_Makeshifts)
         return;
-    std::ranges::sort(m_Entry.keys);
-    m_Entry.keys.erase(std::unique(m_Entry.keys.begin(), m_Entry.keys.end()), m_Entry.keys.end());
+    // A label's glyphs repeat.
+    std::ranges::sort(m_Entry.uses, {}, &Atlas::Use::key);
+    m_Entry.uses.erase(std::unique(m_Entry.uses.begin(), m_Entry.uses.end(),
+                                   [](const Atlas::Use& one, const Atlas::Use& other) { return one.key == other.key; }),
+                       m_Entry.uses.end());
     m_Entry.inputs = inputs;
     m_Entry.vertices.assign(added->begin(), added->end());
     m_Entry.hasSheen = m_Batch.HasSheenSince(m_Mark);
-    m_Entry.evictions = m_Evictions;
+    m_Entry.hasQuads = true;
 }
 
 } // namespace ff::host

@@ -30,12 +30,12 @@ public:
         Handle<const Component> component;
         EKind kind = EKind::Other;
         std::int64_t seen = 0;
-        /// Of the atlas when the quads were kept; below 0 if none are.
-        std::int64_t evictions = -1;
+        /// Whether `vertices` may be added again.
+        bool hasQuads = false;
         Inputs inputs;
         std::vector<QuadBatch::Vertex> vertices;
         /// The atlas's bitmaps that the quads show, and the sizes at which pictures were asked for.
-        std::vector<ShelfPacker::Key> keys;
+        std::vector<Atlas::Use> uses;
         std::vector<SpriteCache::Asked> asked;
         bool hasSheen = false;
     };
@@ -71,7 +71,6 @@ public:
         Atlas& m_Atlas;
         SpriteCache& m_Sprites;
         QuadBatch::Mark m_Mark;
-        std::int64_t m_Evictions;
         int m_Makeshifts;
         bool m_IsSettled = true;
     };

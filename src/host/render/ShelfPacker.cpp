@@ -87,7 +87,6 @@ ShelfPacker::Shelves::iterator ShelfPacker::OpenShelf(int height) {
     int freed = 0;
     while (freed < height) {
         freed += best->second.height;
-        m_Evictions += !best->second.keys.empty();
         for (const Key key : best->second.keys)
             m_Entries.erase(key);
         best = m_Shelves.erase(best);

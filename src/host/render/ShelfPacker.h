@@ -26,8 +26,6 @@ public:
     std::optional<Place> Add(Key key, int width, int height);
     /// Whether `Add` would find room without taking it from rectangles of this round or the one before.
     bool HasRoom(int width, int height) const;
-    /// How often rectangles were taken back so far: while it stays the same, every place found stays where it was.
-    std::int64_t Evictions() const { return m_Evictions; }
 
 private:
     struct Shelf {
@@ -49,7 +47,6 @@ private:
 
     int m_Side;
     std::int64_t m_Round = 1;
-    std::int64_t m_Evictions = 0;
     Shelves m_Shelves;
     std::unordered_map<Key, Entry> m_Entries;
 };
