@@ -31,6 +31,8 @@ Atlas::Atlas(int side, std::function<void()> drawQueued)
 
 std::optional<AtlasRegion> Atlas::Find(ShelfPacker::Key key) {
     const auto place = m_Packer.Find(key);
+    if (place && m_Recorded)
+        m_Recorded->push_back({key, *place});
     return place ? std::optional(RegionOf(*place)) : std::nullopt;
 }
 
@@ -41,6 +43,8 @@ AtlasRegion Atlas::Add(ShelfPacker::Key key, const Bitmap& bitmap) {
         m_Packer.BeginRound();
         place = m_Packer.Add(key, bitmap.width + 2, bitmap.height + 2);
     }
+    if (m_Recorded)
+        m_Recorded->push_back({key, place.value()});
     const auto [x, y, width, height] = place.value();
     Bind();
     if (bitmap.copyBordered) {
@@ -50,6 +54,12 @@ AtlasRegion Atlas::Add(ShelfPacker::Key key, const Bitmap& bitmap) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bordered.pixels.data());
     }
     return RegionOf(*place);
+}
+
+bool Atlas::Touch(const Use& use) {
+    const auto place = m_Packer.Find(use.key);
+    return place && place->x == use.place.x && place->y == use.place.y && place->width == use.place.width &&
+           place->height == use.place.height;
 }
 
 AtlasRegion Atlas::RegionOf(const ShelfPacker::Place& place) const {

@@ -34,6 +34,15 @@ public:
     void Bind() const { glBindTexture(GL_TEXTURE_2D, m_Texture); }
 
     std::optional<AtlasRegion> Find(ShelfPacker::Key key);
+    /// A bitmap that was found or added, and where.
+    struct Use {
+        ShelfPacker::Key key;
+        ShelfPacker::Place place;
+    };
+    /// Marks the bitmap as used in this frame, as `Find` does. False if it is gone or has moved since.
+    bool Touch(const Use& use);
+    /// While set, every bitmap found or added goes to the end of `uses`.
+    void Record(std::vector<Use>* uses) { m_Recorded = uses; }
     /// Whether a bitmap of that size can be added without pushing out what this frame or the last one used.
     bool HasRoomToSpare(int width, int height) const { return m_Packer.HasRoom(width + 2, height + 2); }
     AtlasRegion Add(ShelfPacker::Key key, const Bitmap& bitmap);
@@ -51,6 +60,7 @@ private:
     std::function<void()> m_DrawQueued;
     ShelfPacker m_Packer;
     GlTexture m_Texture;
+    std::vector<Use>* m_Recorded = nullptr;
 };
 
 } // namespace ff::host

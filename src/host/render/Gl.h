@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ff::host {
 
@@ -71,6 +73,44 @@ private:
     GlVertexArray m_Layout;
     GlBuffer m_Buffer;
     int m_DrawCalls = 0;
+};
+
+/// A buffer that keeps what it was last given, so that giving it the same again sends nothing to the GPU, and giving
+/// it something that differs in part sends only the span from the first difference to the last.
+class GlKeptBuffer {
+public:
+    /// Binds the buffer to GL_ARRAY_BUFFER. Returns how many bytes went to the GPU.
+    std::size_t Update(const void* data, std::size_t bytes);
+    operator GLuint() const { return m_Buffer; }
+
+private:
+    GlBuffer m_Buffer;
+    std::vector<unsigned char> m_Sent;
+    std::size_t m_Capacity = 0;
+};
+
+/// Triangles whose buffer stays on the GPU between drawings: a drawing sends only where it differs from the last one
+/// that this stream drew.
+class GlKeptStream {
+public:
+    /// The attributes take the locations 0, 1, 2...
+    GlKeptStream(int stride, std::initializer_list<GlStream::Attribute> attributes);
+
+    template <class Vertex>
+    void Draw(std::span<const Vertex> vertices) {
+        Draw(vertices.data(), vertices.size(), sizeof(Vertex));
+    }
+    int TakeDrawCalls() { return std::exchange(m_DrawCalls, 0); }
+    /// Bytes sent to the GPU since the last time it was asked.
+    std::size_t TakeBytesSent() { return std::exchange(m_BytesSent, 0); }
+
+private:
+    void Draw(const void* vertices, std::size_t count, std::size_t stride);
+
+    GlVertexArray m_Layout;
+    GlKeptBuffer m_Buffer;
+    int m_DrawCalls = 0;
+    std::size_t m_BytesSent = 0;
 };
 
 } // namespace ff::host

@@ -27,16 +27,26 @@ void LabelPainter::BeginFrame(std::chrono::steady_clock::duration allowance) {
     m_DeferredNow.clear();
 }
 
-void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label) {
+bool LabelPainter::IsSeen(const Surface& surface, const Label& label) const {
     const Rect rect = label.Object().LocalRect();
     const Rect reach{rect.min - label.m_Size, rect.max + label.m_Size};
-    if (label.m_Color.a <= 0 || !surface.Shows(surface.ToPixels(reach)) || label.Shown().empty())
-        return;
+    return label.m_Color.a > 0 && surface.Shows(surface.ToPixels(reach)) && !label.Shown().empty();
+}
+
+void LabelPainter::Keep(const Surface& surface, const Label& label) {
+    if (IsSeen(surface, label))
+        m_ScalesNow[&label] = {surface.pixelsPerUnit, surface.ToPixels(label.Object().LocalRect().min)};
+}
+
+bool LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label) {
+    if (!IsSeen(surface, label))
+        return true;
+    const Rect rect = label.Object().LocalRect();
     const auto before = m_ScalesBefore.find(&label);
     const bool isNew = before == m_ScalesBefore.end();
     if (isNew && !m_IsUrgent && m_TimeLeft.count() <= 0 && !m_DeferredBefore.contains(&label)) {
         m_DeferredNow.insert(&label);
-        return;
+        return false;
     }
     const auto start = std::chrono::steady_clock::now();
     const ShapedText& text = m_Shaper.Shape(label);
@@ -53,6 +63,7 @@ void LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface,
     PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color, isResizing, isMoving);
     if (isNew)
         m_TimeLeft -= std::chrono::steady_clock::now() - start + m_ExtraCost;
+    return !isResizing && !isMoving;
 }
 
 void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text,

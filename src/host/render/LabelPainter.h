@@ -20,7 +20,11 @@ public:
     /// Once the frame has spent `allowance` on labels that have just come into view, further such ones wait, but
     /// only for one frame.
     void BeginFrame(std::chrono::steady_clock::duration allowance);
-    void Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label);
+    /// True if it painted the label as it would paint it again, were it to stay as it is: neither moving, nor growing
+    /// or shrinking, nor left for later.
+    bool Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label);
+    /// Takes note of a label that stays as it was, and whose quads are added again without painting it.
+    void Keep(const Surface& surface, const Label& label);
     /// How many labels this frame has left to the next one so far.
     int Deferred() const { return static_cast<int>(m_DeferredNow.size()); }
     /// While set, labels are painted whatever the time: for those that must come with a branch already shown.
@@ -32,6 +36,7 @@ public:
     std::int64_t GlyphsPainted() const { return m_GlyphsPainted; }
 
 private:
+    bool IsSeen(const Surface& surface, const Label& label) const;
     /// Paints all glyphs in one colour, grown by `outline` units.
     void PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text, Vec2 corner,
                     float outline, Color color, bool isResizing, bool isMoving);

@@ -347,6 +347,7 @@ void MeshPass::DrawBatches(const View& view) {
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(InstanceData)),
                          batch.instances.data(), GL_STREAM_DRAW);
             shape.sent = batch.instances;
+            m_BytesSent += batch.instances.size() * sizeof(InstanceData);
         }
         glDrawArraysInstanced(GL_TRIANGLES, 0, shape.count, static_cast<GLsizei>(batch.instances.size()));
         ++m_DrawCalls;

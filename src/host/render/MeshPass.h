@@ -10,6 +10,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ff {
@@ -32,6 +33,8 @@ public:
 
     void Draw(const View& view);
     int TakeDrawCalls();
+    /// Bytes of the objects' instances sent to the GPU since the last time it was asked.
+    std::size_t TakeBytesSent() { return std::exchange(m_BytesSent, 0); }
 
 private:
     struct Shape;
@@ -96,6 +99,7 @@ private:
     std::vector<LineVertex> m_LineVertices;
     Sprite m_LineTexture;
     int m_DrawCalls = 0;
+    std::size_t m_BytesSent = 0;
 };
 
 } // namespace ff::host

@@ -86,12 +86,9 @@ Polygon VisiblePart(const Surface& surface, Rect rect) {
 
 } // namespace
 
-QuadBatch::QuadBatch()
-    : m_PlainProgram(kVertexShader, kPlainShader), m_SheenProgram(kVertexShader, kSheenShader),
-      m_Stream(sizeof(QuadVertex), {{3, GL_FLOAT, offsetof(QuadVertex, position)},
-                                    {2, GL_FLOAT, offsetof(QuadVertex, uv)},
-                                    {4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color)},
-                                    {2, GL_FLOAT, offsetof(QuadVertex, sheen)}}) {}
+QuadBatch::QuadBatch() : m_PlainProgram(kVertexShader, kPlainShader), m_SheenProgram(kVertexShader, kSheenShader) {}
+
+QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::Begin(const Atlas& atlas, const Mat4& toClip) {
     Flush();
@@ -106,7 +103,7 @@ void QuadBatch::Add(const Surface& surface, const Quad& quad, std::span<const Ha
     for (const HalfPlane& cut : cuts)
         polygon.Cut(cut);
 
-    std::array<QuadVertex, 12> vertices;
+    std::array<Vertex, 12> vertices;
     for (std::size_t i = 0; i < polygon.count; ++i) {
         const Vec2 corner = polygon.corners[i];
         const Vec2 share = (corner - quad.pixels.min) / quad.pixels.Size();
@@ -116,7 +113,21 @@ void QuadBatch::Add(const Surface& surface, const Quad& quad, std::span<const Ha
         if (i >= 2)
             m_Vertices.insert(m_Vertices.end(), {vertices[0], vertices[i - 1], vertices[i]});
     }
-    m_HasSheen |= quad.sheen && polygon.count > 0;
+    const bool hasSheen = quad.sheen && polygon.count > 0;
+    m_HasSheen |= hasSheen;
+    m_SheenQuads += hasSheen;
+}
+
+std::optional<std::span<const QuadBatch::Vertex>> QuadBatch::Since(Mark mark) const {
+    if (mark.flushes != m_Flushes)
+        return std::nullopt;
+    return std::span(m_Vertices).subspan(mark.vertices);
+}
+
+void QuadBatch::AddAgain(std::span<const Vertex> vertices, bool hasSheen) {
+    m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
+    m_HasSheen |= hasSheen;
+    m_SheenQuads += hasSheen;
 }
 
 void QuadBatch::Flush() {
@@ -127,10 +138,32 @@ void QuadBatch::Flush() {
     glDepthMask(GL_FALSE);
     m_Atlas->Bind();
     (m_HasSheen ? m_SheenProgram : m_PlainProgram).Use(m_ToClip);
-    m_Stream.Draw<QuadVertex>(m_Vertices);
+    if (m_NextStream == m_Streams.size())
+        m_Streams.push_back(std::make_unique<GlKeptStream>(static_cast<int>(sizeof(Vertex)),
+                                                           std::initializer_list<GlStream::Attribute>{
+                                                               {3, GL_FLOAT, offsetof(Vertex, position)},
+                                                               {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                                               {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                                                               {2, GL_FLOAT, offsetof(Vertex, sheen)},
+                                                           }));
+    m_Streams[m_NextStream++]->Draw<Vertex>(m_Vertices);
     m_Vertices.clear();
     m_HasSheen = false;
     ++m_Flushes;
+}
+
+int QuadBatch::TakeDrawCalls() {
+    int calls = 0;
+    for (const auto& stream : m_Streams)
+        calls += stream->TakeDrawCalls();
+    return calls;
+}
+
+std::size_t QuadBatch::TakeBytesSent() {
+    std::size_t bytes = 0;
+    for (const auto& stream : m_Streams)
+        bytes += stream->TakeBytesSent();
+    return bytes;
 }
 
 bool QuadBatch::Rewind(Mark mark) {

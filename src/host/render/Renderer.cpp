@@ -1,6 +1,7 @@
 #include "host/render/Renderer.h"
 
 #include "host/render/ImagePainter.h"
+#include "host/render/KeptQuads.h"
 #include "host/render/LabelPainter.h"
 #include "host/render/MeshPass.h"
 #include "host/render/PackedColor.h"
@@ -95,6 +96,7 @@ public:
     RenderTarget m_Target;
     SpriteCache m_Sprites{Assets::Path("assets/art")};
     int m_DrawCalls = 0;
+    std::size_t m_BytesSent = 0;
     float m_PixelsPerPoint = 1;
 
     bool IsHalfMade() const { return m_IsHalfMade; }
@@ -127,6 +129,10 @@ private:
     QuadBatch m_Quads;
     LabelPainter m_Labels;
     std::optional<Atlas> m_Atlas;
+    KeptQuads m_Kept;
+    KeptQuads::Inputs m_Inputs;
+    /// While the interface is painted: what is as it was adds its kept quads.
+    bool m_IsKeeping = false;
     bool m_HasDrawnWorld = false;
 };
 
@@ -193,7 +199,7 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
                 m_Sprites.SetUrgent(true);
                 m_Labels.SetUrgent(true);
             }
-            if (const auto* whole = object.Get<DrawnWhole>(); whole && whole->IsEnabled()) {
+            if (const DrawnWhole* whole = m_Kept.WholeOf(object)) {
                 wholes.push_back(
                     {&object, whole, inherited, m_Quads.Here(), Postponed(), m_Covered, m_Sprites.IsUrgent()});
                 // A face that has shown keeps showing, whatever the time: turning back to its stand-in would flicker.
@@ -223,13 +229,47 @@ void Renderer::Passes::PaintObject(const SceneObject& object, const auto& surfac
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled())
             continue;
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+        KeptQuads::Entry& kept = m_Kept.Of(*component);
+        switch (kept.kind) {
+        case KeptQuads::EKind::Image: {
+            const auto& image = static_cast<const Image&>(*component);
             const Surface surface = surfaceAt(object.ToWorld());
-            ImagePainter(m_Quads, *m_Atlas, m_Sprites, surface, *image).Paint();
-        } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
-            m_Labels.Paint(m_Quads, *m_Atlas, surfaceAt(object.ToWorld()), *label);
-        } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
-            PaintParticles(*particles, Normalized(object.ToWorld()[0]), Normalized(object.ToWorld()[1]), surfaceAt);
+            if (!m_IsKeeping) {
+                ImagePainter(m_Quads, *m_Atlas, m_Sprites, surface, image).Paint();
+                break;
+            }
+            KeptQuads::Collect(m_Inputs, surface, image);
+            if (KeptQuads::AddAgain(kept, m_Inputs, m_Quads, *m_Atlas, m_Sprites))
+                break;
+            KeptQuads::Painting painting(kept, m_Quads, *m_Atlas, m_Sprites);
+            ImagePainter(m_Quads, *m_Atlas, m_Sprites, surface, image).Paint();
+            painting.Keep(m_Inputs);
+            break;
+        }
+        case KeptQuads::EKind::Label: {
+            const auto& label = static_cast<const Label&>(*component);
+            const Surface surface = surfaceAt(object.ToWorld());
+            if (!m_IsKeeping) {
+                m_Labels.Paint(m_Quads, *m_Atlas, surface, label);
+                break;
+            }
+            KeptQuads::Collect(m_Inputs, surface, label);
+            if (KeptQuads::AddAgain(kept, m_Inputs, m_Quads, *m_Atlas, m_Sprites)) {
+                m_Labels.Keep(surface, label);
+                break;
+            }
+            KeptQuads::Painting painting(kept, m_Quads, *m_Atlas, m_Sprites);
+            if (!m_Labels.Paint(m_Quads, *m_Atlas, surface, label))
+                painting.IsUnsettled();
+            painting.Keep(m_Inputs);
+            break;
+        }
+        case KeptQuads::EKind::Particles:
+            PaintParticles(static_cast<const ParticleSystem&>(*component), Normalized(object.ToWorld()[0]),
+                           Normalized(object.ToWorld()[1]), surfaceAt);
+            break;
+        case KeptQuads::EKind::DrawnWhole:
+        case KeptQuads::EKind::Other: break;
         }
     }
 }
@@ -284,6 +324,7 @@ void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& c
 void Renderer::Passes::DrawInterface(Vec2 screen, float zoom, const std::vector<Canvas*>& canvases,
                                      const SceneObject* cover) {
     m_Quads.Begin(*m_Atlas, glm::ortho(0.f, screen.x, 0.f, screen.y));
+    m_IsKeeping = true;
     const Rect whole{{0, 0}, screen};
     for (const Canvas* canvas : canvases) {
         if (canvas->m_Space != ECanvasSpace::Screen)
@@ -302,14 +343,19 @@ void Renderer::Passes::DrawInterface(Vec2 screen, float zoom, const std::vector<
             },
             cover);
     }
+    m_IsKeeping = false;
     m_Quads.Flush();
 }
 
 void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
     const glm::ivec2 screen = glm::ivec2(Display::Width(), Display::Height()) * zoom;
-    if (const int side = AtlasSideFor(screen); !m_Atlas || m_Atlas->Side() != side)
+    if (const int side = AtlasSideFor(screen); !m_Atlas || m_Atlas->Side() != side) {
         m_Atlas.emplace(side, [this] { m_Quads.Flush(); });
+        m_Kept.Clear();
+    }
     m_Atlas->BeginFrame();
+    m_Kept.BeginFrame();
+    m_Quads.BeginFrame();
     m_Sprites.BeginFrame(allowance);
     m_Labels.BeginFrame(allowance);
     m_Covered = 0;
@@ -331,6 +377,7 @@ void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
     }
     DrawInterface(screen, static_cast<float>(zoom), canvases, cover);
     m_DrawCalls = m_Meshes.TakeDrawCalls() + m_Quads.TakeDrawCalls();
+    m_BytesSent = m_Meshes.TakeBytesSent() + m_Quads.TakeBytesSent();
 }
 
 Renderer::Renderer(TextShaper& shaper) : m_Passes(std::make_unique<Passes>(shaper)) {}
@@ -371,6 +418,10 @@ void Renderer::SetPixelsPerPoint(float pixels) {
 
 int Renderer::DrawCalls() const {
     return m_Passes->m_DrawCalls;
+}
+
+std::size_t Renderer::BytesSent() const {
+    return m_Passes->m_BytesSent;
 }
 
 std::int64_t Renderer::GlyphsPainted() const {

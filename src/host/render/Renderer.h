@@ -33,6 +33,8 @@ public:
     void SetPixelsPerPoint(float pixels);
     /// Of the last frame.
     int DrawCalls() const;
+    /// Bytes of quads and of objects' places that the last frame sent to the GPU: none for what stayed as it was.
+    std::size_t BytesSent() const;
     /// Glyphs painted for the atlas so far: a label that only moves paints none.
     std::int64_t GlyphsPainted() const;
     const std::set<std::string>& MissingPictures() const;

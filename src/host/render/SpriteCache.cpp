@@ -55,6 +55,11 @@ void SpriteCache::BeginFrame(Duration allowance) {
     std::erase_if(m_WaitingSince, [&](const auto& entry) { return !m_Waiting.contains(entry.first); });
     m_Waiting.clear();
     m_Refusals = 0;
+    m_Makeshifts = 0;
+}
+
+void SpriteCache::AskAgain(const Asked& asked) {
+    IsResizing(*asked.history, asked.size);
 }
 
 bool SpriteCache::MayRasterise(const std::string& name) const {
@@ -120,8 +125,12 @@ std::optional<AtlasRegion> SpriteCache::Find(Atlas& atlas, const std::string& na
     History& history = m_Histories[name];
     glm::ivec2 size = WholePixels(sizeInPixels, atlas);
     const bool isResizing = IsResizing(history, size);
+    if (m_Recorded)
+        m_Recorded->push_back({&history, size});
     if (const auto exact = atlas.Find(keyOf(size)))
         return exact;
+    // Unless it is made at the size asked for below, what is shown stands in for it.
+    ++m_Makeshifts;
 
     const auto borrow = [&](const auto& willDo) -> std::optional<AtlasRegion> {
         for (const glm::ivec2 raster : history.rasterised)
@@ -142,6 +151,8 @@ std::optional<AtlasRegion> SpriteCache::Find(Atlas& atlas, const std::string& na
     if (!atlas.HasRoomToSpare(size.x, size.y))
         if (const auto other = any())
             return other;
+    if (!isResizing)
+        --m_Makeshifts;
     std::erase(history.rasterised, size);
     history.rasterised.insert(history.rasterised.begin(), size);
     history.rasterised.resize(std::min(history.rasterised.size(), kRememberedSizes));

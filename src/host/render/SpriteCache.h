@@ -38,8 +38,20 @@ public:
     const std::set<std::string>& Waiting() const { return m_Waiting; }
     /// How often this frame has had nothing to show for a picture so far.
     int Refusals() const { return m_Refusals; }
+    /// How often this frame has shown a picture at another size than the one asked for so far, or had nothing.
+    int Makeshifts() const { return m_Makeshifts + m_Refusals; }
 
-private:
+    struct History;
+    /// A size at which a picture was asked for.
+    struct Asked {
+        History* history;
+        glm::ivec2 size;
+    };
+    /// While set, every size asked for goes to the end of `asked`.
+    void Record(std::vector<Asked>* asked) { m_Recorded = asked; }
+    /// Notes the same request again, for a picture shown as it was without asking.
+    void AskAgain(const Asked& asked);
+
     struct History {
         std::int64_t frame = -1;
         std::vector<glm::ivec2> askedNow;
@@ -47,6 +59,7 @@ private:
         std::vector<glm::ivec2> rasterised;
     };
 
+private:
     std::optional<AtlasRegion> Find(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed);
     /// Notes the request, and tells whether the previous frame showed this sprite at other sizes only.
     bool IsResizing(History& history, glm::ivec2 size) const;
@@ -66,6 +79,8 @@ private:
     Duration m_TimeLeft = Duration::max();
     Duration m_ExtraCost{};
     int m_Refusals = 0;
+    int m_Makeshifts = 0;
+    std::vector<Asked>* m_Recorded = nullptr;
     bool m_IsUrgent = false;
 };
 

@@ -382,6 +382,66 @@ TEST_F(RendererTest, ALabelThatOnlyMovesPaintsNoGlyphsOnItsWay) {
         << "glyphs painted in each moving frame: " << testing::PrintToString(painted);
 }
 
+// The interface and the world's objects stay on the GPU: a frame sends only what changed since the last one, and shows
+// every change at once, however small.
+TEST_F(RendererTest, WhatStaysAsItWasIsNotSentAgainAndEveryChangeShowsAtOnce) {
+    SceneObject& triangle = AddTriangle({0, 0, 10}, Color::Hex(kRed), EShader::Unlit);
+    SceneObject& aside = AddTriangle({-30, 0, 10}, Color::Hex(kRed), EShader::Unlit);
+    Image& box = AddBox(*m_Canvas, Place::Center(300, 400, 200, 200), kRed);
+    SceneObject& panel = m_Canvas->AddChild("Panel", Place::Center(-300, 400, 200, 200));
+    auto& fade = panel.Add<CanvasGroup>();
+    AddBox(panel, Place::Fill(), kWhite);
+    Label& label = m_Canvas->AddChild("Sign", Place::Center(0, -600, 600, 100)).Add<Label>();
+    label.SetText("Gold 1234");
+    const auto signPixels = [&] {
+        std::vector<std::uint32_t> pixels;
+        for (int y = -640; y <= -560; y += 2)
+            for (int x = -300; x <= 300; x += 2)
+                pixels.push_back(At(x, y));
+        return pixels;
+    };
+    Draw();
+    Draw();
+    host::Renderer& renderer = Game().TheRenderer();
+    EXPECT_EQ(renderer.BytesSent(), 0u) << "a frame like the last one";
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> shows;
+    };
+    std::vector<std::uint32_t> sign = signPixels();
+    const std::vector<Case> cases{
+        {"a box's colour", [&] { box.m_Color = Color::Hex(kGreen); }, [&] { return At(300, 400) == kGreen; }},
+        {"a box's place",
+         [&] {
+             box.Object().SetAnchoredPosition({300, 0});
+         },
+         [&] { return At(300, 400) == kBlack && At(300, 0) == kGreen; }},
+        {"a box's fill", [&] { box.m_Fill = EFill::FromLeft, box.m_FillAmount = 0.5f; },
+         [&] { return At(250, 0) == kGreen && At(350, 0) == kBlack; }},
+        {"a parent's fading", [&] { fade.m_Alpha = 0.4f; }, [&] { return At(-300, 400) == 0x666666u; }},
+        {"a label's words", [&] { label.SetText("Gold 1235"); }, [&] { return signPixels() != sign; }},
+        {"an object's colour",
+         [&] { triangle.Get<MeshRenderer>()->m_Material = Material::Make(Color::Hex(kGreen), EShader::Unlit); },
+         [&] { return At(0, 0) == kGreen; }},
+        {"an object's place",
+         [&] {
+             aside.SetPosition({0, 0, 9});
+         },
+         [&] { return At(0, 0) == kRed; }},
+    };
+    for (const Case& row : cases) {
+        sign = signPixels();
+        row.make();
+        Draw();
+        EXPECT_TRUE(row.shows()) << row.change;
+        EXPECT_GT(renderer.BytesSent(), 0u) << row.change;
+        Draw();
+        EXPECT_EQ(renderer.BytesSent(), 0u) << "after " << row.change;
+    }
+}
+
 // A card that has turned face up stays so, though the atlas had to give its pictures' room to others.
 TEST_F(RendererTest, ABranchOnceDrawnWholeDoesNotTurnBackToItsStandIn) {
     SceneObject& face = m_Canvas->AddChild("Face", Place::Size(400, 400));
