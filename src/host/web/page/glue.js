@@ -1,7 +1,7 @@
 // The page's side of the web host: the canvas and its size, fingers and keys, the page's visibility, and the text and
 // pictures that the browser draws for the game (the data folder is storage.js's). The game's side calls it through
 // the functions of src/host/web/Page.cpp, and it calls the game through the functions that the host exports.
-/* global Module, GLctx, ffContract, addRunDependency, removeRunDependency, HEAPU8, HEAPF32, UTF8ToString */
+/* global Module, GLctx, ffContract, ffSounds, addRunDependency, removeRunDependency, HEAPU8, HEAPF32, UTF8ToString */
 
 var ffPage = (() => {
   // The keys and the pointer's events are the game's (ffContract, which the build writes).
@@ -149,13 +149,8 @@ var ffPage = (() => {
     const pressure = event.pointerType === "mouse" || !event.pressure ? 1 : event.pressure;
     Module._ff_web_pointer(kind, event.pointerId, event.pointerType === "mouse" ? 1 : 0, x, y, pressure);
   }
-  let hasSound = false;
-  function startSound() {
-    // Browsers let a page make sound only after the player has touched it.
-    if (hasSound || typeof AL === "undefined" || !AL.currentCtx)
-      return;
-    AL.currentCtx.audioCtx.resume().then(() => { hasSound = true; }, () => {});
-  }
+  // Browsers let a page make sound only after the player has touched it.
+  const startSound = () => ffSounds.resume();
   canvas.addEventListener("pointerdown", (event) => {
     event.preventDefault();
     startSound();
