@@ -13,7 +13,10 @@ const options = { seconds: 5, shop: "quiet" };
 for (let i = 2; i < process.argv.length; i += 2)
   options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 
-const kCategories = ["toplevel", "devtools.timeline", "disabled-by-default-devtools.timeline", "v8.execute"];
+const kCategories = ["toplevel", "devtools.timeline", "disabled-by-default-devtools.timeline", "v8.execute",
+                     "disabled-by-default-sequence_manager"];
+/// Seconds. Loading leaves timers of the browser's own behind it, which run out by then.
+const kSettle = 15;
 /// What a task runs, by the trace's name for it, in the order in which a name tells the task's kind.
 const kKinds = [
   ["FireAnimationFrame", "animation frame"],
@@ -62,14 +65,14 @@ function countTasks(events) {
     const inside = own.filter(({ ts, dur, name }) => ts >= task.ts && ts + dur <= task.ts + task.dur && name !== task.name);
     const names = new Set(inside.map(({ name }) => name));
     const kind = kKinds.find(([name]) => names.has(name))?.[1] ?? "the browser's own";
+    // Where the browser posted a task of its own.
+    const posted = [task, ...inside].map(({ args }) => args?.src_func).find(Boolean) ?? "";
     const entry = kinds.get(kind) ?? { count: 0, milliseconds: 0, detail: new Map() };
     entry.count += 1;
     entry.milliseconds += task.dur / 1000;
     const event = inside.find(({ name }) => name === "EventDispatch");
     const call = inside.find(({ name }) => name === "FunctionCall");
-    const posted = task.args?.src_func ?? task.args?.src?.function ?? "";
-    const what = event?.args?.data?.type ?? call?.args?.data?.functionName ?? call?.args?.data?.url ??
-                 (process.env.FF_TASK_SOURCES ? posted || [...names].slice(0, 3).join("+") : "");
+    const what = event?.args?.data?.type ?? call?.args?.data?.functionName ?? call?.args?.data?.url ?? posted;
     if (what)
       entry.detail.set(what, (entry.detail.get(what) ?? 0) + 1);
     kinds.set(kind, entry);
@@ -84,7 +87,9 @@ const browser = await launch(profile);
 try {
   const phone = await open(browser, site.url, kPhone);
   await kShops[options.shop]((line) => ask(phone, line));
+  const loaded = Date.now();
   await frames(phone, 30);
+  await new Promise((resolve) => setTimeout(resolve, Math.max(0, loaded + kSettle * 1000 - Date.now())));
   for (const rate of [1, 4]) {
     await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate });
     await frames(phone, 10);
@@ -92,7 +97,7 @@ try {
     console.log(`${options.shop} shop, processor slowed ${rate} times: ${count} frames, ` +
                 `${(tasks / count).toFixed(1)} tasks a frame, in tasks ${(busy / count).toFixed(1)} ms a frame`);
     for (const [kind, { count: many, milliseconds, detail }] of [...kinds].sort((a, b) => b[1].count - a[1].count)) {
-      const what = [...detail].sort((a, b) => b[1] - a[1]).slice(0, 4).map(([name, n]) => `${name} ${n}`).join(", ");
+      const what = [...detail].sort((a, b) => b[1] - a[1]).slice(0, 6).map(([name, n]) => `${name} ${n}`).join(", ");
       console.log(`  ${kind.padEnd(20)} ${(many / count).toFixed(2).padStart(6)} a frame, ` +
                   `${(milliseconds / count).toFixed(2).padStart(6)} ms a frame${what ? `  (${what})` : ""}`);
     }
