@@ -4,6 +4,9 @@
 //
 //   node bench/web/tasks.mjs [--seconds 5] [--shop quiet|busiest]
 //
+// Beside it, the same for its zero: a page that only clears a WebGL 2 canvas of the same size in each frame, which
+// shows the tasks that the browser runs for any page that draws.
+//
 // It needs the web build (build/web/site) and the packages of tests/web (npm ci there).
 import { serve } from "../../tools/web/site.mjs";
 import { ask, forget, frames, kPhone, launch, newProfile, open } from "../../tools/web/phone.mjs";
@@ -81,20 +84,26 @@ function countTasks(events) {
   return { frames: best.frameCount, tasks: tasks.length, busy, kinds };
 }
 
-const site = await serve();
-const profile = await newProfile();
-const browser = await launch(profile);
-try {
-  const phone = await open(browser, site.url, kPhone);
-  await kShops[options.shop]((line) => ask(phone, line));
-  const loaded = Date.now();
-  await frames(phone, 30);
-  await new Promise((resolve) => setTimeout(resolve, Math.max(0, loaded + kSettle * 1000 - Date.now())));
+const kZeroPage = `<!doctype html><body style="margin:0"><canvas id="canvas" style="width:100vw;height:100vh"></canvas>
+<script>
+  const canvas = document.getElementById("canvas");
+  canvas.width = innerWidth * devicePixelRatio;
+  canvas.height = innerHeight * devicePixelRatio;
+  const gl = canvas.getContext("webgl2");
+  const frame = (time) => {
+    gl.clearColor((time / 1000) % 1, 0.5, 0.5, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+</script>`;
+
+async function report(label, phone) {
   for (const rate of [1, 4]) {
     await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate });
     await frames(phone, 10);
     const { frames: count, tasks, busy, kinds } = countTasks(await trace(phone, Number(options.seconds)));
-    console.log(`${options.shop} shop, processor slowed ${rate} times: ${count} frames, ` +
+    console.log(`${label}, processor slowed ${rate} times: ${count} frames, ` +
                 `${(tasks / count).toFixed(1)} tasks a frame, in tasks ${(busy / count).toFixed(1)} ms a frame`);
     for (const [kind, { count: many, milliseconds, detail }] of [...kinds].sort((a, b) => b[1].count - a[1].count)) {
       const what = [...detail].sort((a, b) => b[1] - a[1]).slice(0, 6).map(([name, n]) => `${name} ${n}`).join(", ");
@@ -102,8 +111,31 @@ try {
                   `${(milliseconds / count).toFixed(2).padStart(6)} ms a frame${what ? `  (${what})` : ""}`);
     }
   }
-} finally {
-  await browser.close();
-  await forget(profile);
-  await site.close();
 }
+
+const site = await serve();
+for (const which of ["zero", options.shop]) {
+  const profile = await newProfile();
+  const browser = await launch(profile);
+  try {
+    if (which === "zero") {
+      const page = (await browser.pages())[0];
+      await page.setViewport(kPhone);
+      await page.setContent(kZeroPage);
+      const phone = { page, cdp: await page.createCDPSession() };
+      await frames(phone, 30);
+      await report("a page that only clears its canvas", phone);
+    } else {
+      const phone = await open(browser, site.url, kPhone);
+      const loaded = Date.now();
+      await kShops[which]((line) => ask(phone, line));
+      await frames(phone, 30);
+      await new Promise((resolve) => setTimeout(resolve, Math.max(0, loaded + kSettle * 1000 - Date.now())));
+      await report(`${which} shop`, phone);
+    }
+  } finally {
+    await browser.close();
+    await forget(profile);
+  }
+}
+await site.close();
