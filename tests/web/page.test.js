@@ -111,6 +111,13 @@ describe("the page", { timeout: 600_000 }, () => {
         .find(({ name }) => name === "SFX/BGM_Shop"), { timeout: 30_000 })).jsonValue();
       assert.ok(music.seconds > 60 && music.loops, JSON.stringify(music));
       assert.ok(music.from > 1, `the music started ${music.from} s in, though it waited longer`);
+      // Hidden, the page's sound holds; shown again, it goes on.
+      await setHidden(shop.phone, true);
+      await shop.phone.page.waitForFunction(() => !ffSounds.clock().isRunning);
+      const { seconds: held } = await shop.phone.page.evaluate(() => ffSounds.clock());
+      await setHidden(shop.phone, false);
+      await shop.phone.page.waitForFunction((at) => ffSounds.clock().isRunning && ffSounds.clock().seconds > at, {},
+                                            held);
       assert.ok(!shop.phone.problems.length, shop.phone.problems.join("\n"));
       // The packed data holds the clips' headers only.
       const { size } = await shop.phone.page.evaluate(() => FS.stat("/share/foil-and-fame/generated/SFX/BGM_Shop.clip"));
