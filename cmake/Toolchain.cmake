@@ -22,6 +22,9 @@ if(EMSCRIPTEN)
     # That compiler takes coroutines from std::experimental, and says so at every one.
     add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fwasm-exceptions)
+    # A phone fetches the page's code whole on its first visit: it is compiled for size, which takes a sixth off the
+    # WebAssembly that travels. The link still optimises it for speed. At -Oz it is no smaller, and slower.
+    add_compile_options(-Os)
 endif()
 if(FF_WERROR OR "$ENV{CI}" STREQUAL "true")
     add_compile_options(-Werror)

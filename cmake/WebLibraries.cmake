@@ -25,12 +25,17 @@ endif()
 enable_language(C)
 add_library(ff_sqlite STATIC ${FF_SQLITE_SOURCE}/sqlite3.c)
 target_include_directories(ff_sqlite SYSTEM PUBLIC ${FF_SQLITE_SOURCE})
-target_compile_definitions(ff_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DQS=0)
+# Without what the game never asks of it: extensions, the JSON functions, progress callbacks, shared caches, the
+# deprecated calls, the columns' declared types and the count of memory in use.
+target_compile_definitions(
+    ff_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION SQLITE_DQS=0 SQLITE_DEFAULT_MEMSTATUS=0
+                      SQLITE_OMIT_DEPRECATED SQLITE_OMIT_PROGRESS_CALLBACK SQLITE_OMIT_SHARED_CACHE SQLITE_OMIT_DECLTYPE
+                      SQLITE_OMIT_JSON)
 target_compile_options(ff_sqlite PRIVATE -w)
 
 # What the host links: OpenGL ES 3 on WebGL 2, whose calls go to WebGL as they are (the renderer keeps every array in a
-# buffer), and OpenAL on Web Audio. The page keeps the data folder in IndexedDB itself.
+# buffer). The page plays its sounds with Web Audio and keeps the data folder in IndexedDB itself.
 add_library(ff_web_libraries INTERFACE)
-target_link_options(ff_web_libraries INTERFACE -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -lopenal)
+target_link_options(ff_web_libraries INTERFACE -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2)
 add_library(PkgConfig::HOST_LIBS ALIAS ff_web_libraries)
 add_library(PkgConfig::STORE_LIBS ALIAS ff_sqlite)

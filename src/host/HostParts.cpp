@@ -34,7 +34,7 @@ void HostParts::RunFrame(HostScreen& screen, const Stepper& step, double now) {
     m_LastFrame = now;
     FitDisplay(screen);
     // A sound whose clip is still on its way starts as far in as it would have got.
-    audio.StartWaiting(elapsed);
+    audio->StartWaiting(elapsed);
     for (int steps = 0; steps == 0 || (steps <= kMostStepsForInput && Input::HasWaitingReports()); ++steps) {
         step(steps == 0 ? static_cast<float>(elapsed) : 0);
         if (Input::PointerWentUp())
@@ -54,7 +54,7 @@ bool HostParts::SetPaused(Engine& engine, bool isPaused) {
         return false;
     Log::Info("{}", isPaused ? "Paused" : "Resumed");
     fingers.LiftAll();
-    audio.SetPaused(isPaused);
+    audio->SetPaused(isPaused);
     engine.SetPaused(isPaused);
     m_LastFrame.reset();
     return true;

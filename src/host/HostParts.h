@@ -3,7 +3,7 @@
 // them once its drawing context is current, and keeps them for its whole life.
 #pragma once
 
-#include "host/audio/OpenAlOutput.h"
+#include "host/audio/HostAudio.h"
 #include "host/input/Fingers.h"
 #include "host/render/Renderer.h"
 #include "host/text/TextShaper.h"
@@ -11,6 +11,7 @@
 #include "platform/Service.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace ff::host {
@@ -54,10 +55,10 @@ public:
 
     TextShaper shaper;
     Renderer renderer{shaper};
-    OpenAlOutput audio;
+    std::unique_ptr<HostAudio> audio = MakeHostAudio();
     Fingers fingers;
     ProvidedService<ScreenCapture> providedCapture{renderer};
-    ProvidedService<AudioOutput> providedAudio{audio};
+    ProvidedService<AudioOutput> providedAudio{*audio};
 
 private:
     std::optional<double> m_LastFrame;

@@ -121,20 +121,32 @@ describe("the page", { timeout: 600_000 }, () => {
     });
     test.after(release);
     await lastLook(shop, async () => {
-      const sounds = () => shop.phone.page.evaluate(() => ({
-        // What OpenAL plays, in seconds of sound, and the longest sound that the browser has decoded so far.
-        playing: Object.values(AL.currentCtx.sources).filter((source) => source && source.state === 0x1012)
-          .flatMap((source) => source.bufQueue.map((buffer) => buffer.audioBuf?.duration ?? 0)),
-        longest: Math.max(...Object.values(AL.buffers).map((buffer) => buffer?.audioBuf?.duration ?? 0)),
-      }));
+      // What the voices play, and what the browser has decoded so far.
+      const sounds = () => shop.phone.page.evaluate(() => ({ playing: ffSounds.playing(), decoded: ffSounds.decoded() }));
+      // A key that the game does not take lets the page make sound, as a touch does.
+      await shop.phone.page.keyboard.press("q");
+      await shop.phone.page.waitForFunction(() => ffSounds.clock().isRunning);
+      const { seconds: since } = await shop.phone.page.evaluate(() => ffSounds.clock());
       await ask(shop.phone, "wait 1");
       await frames(shop.phone, 5);
+      await shop.phone.page.waitForFunction((from) => ffSounds.clock().seconds > from + 1, {}, since);
       const before = await sounds();
-      assert.ok(before.longest < 10, `the music was there before it came: ${JSON.stringify(before)}`);
+      assert.ok(!before.decoded.includes("SFX/BGM_Shop") && !before.playing.some(({ name }) => name === "SFX/BGM_Shop"),
+                `the music was there before it came: ${JSON.stringify(before)}`);
       release();
-      await shop.phone.page.waitForFunction(() => Object.values(AL.currentCtx.sources)
-        .some((source) => source && source.state === 0x1012 &&
-                          source.bufQueue.some((buffer) => buffer.audioBuf?.duration > 60)), { timeout: 30_000 });
+      // The music, which the shop asked for before it came, starts once it is decoded, as far into it as it would
+      // have got, and goes round.
+      const music = await (await shop.phone.page.waitForFunction(() => ffSounds.playing()
+        .find(({ name }) => name === "SFX/BGM_Shop"), { timeout: 30_000 })).jsonValue();
+      assert.ok(music.seconds > 60 && music.loops, JSON.stringify(music));
+      assert.ok(music.from > 1, `the music started ${music.from} s in, though it waited longer`);
+      // Hidden, the page's sound holds; shown again, it goes on.
+      await setHidden(shop.phone, true);
+      await shop.phone.page.waitForFunction(() => !ffSounds.clock().isRunning);
+      const { seconds: held } = await shop.phone.page.evaluate(() => ffSounds.clock());
+      await setHidden(shop.phone, false);
+      await shop.phone.page.waitForFunction((at) => ffSounds.clock().isRunning && ffSounds.clock().seconds > at, {},
+                                            held);
       assert.ok(!shop.phone.problems.length, shop.phone.problems.join("\n"));
       // The packed data holds the clips' headers only.
       const { size } = await shop.phone.page.evaluate(() => FS.stat("/share/foil-and-fame/generated/SFX/BGM_Shop.clip"));

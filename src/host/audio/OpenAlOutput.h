@@ -1,7 +1,7 @@
-// Plays the audio sources' voices through OpenAL. With no sound device it does nothing.
+// Plays the audio sources' voices through OpenAL, the desktop's sound. With no sound device it does nothing.
 #pragma once
 
-#include "platform/audio/AudioOutput.h"
+#include "host/audio/HostAudio.h"
 
 #include <AL/alc.h>
 #include <functional>
@@ -11,12 +11,11 @@
 
 namespace ff::host {
 
-/// Puts a clip's samples into an OpenAL buffer, or answers false while they are not there yet. Each host has its
-/// own: the desktop reads the clip's file at once; the page has the browser decode a compressed copy in the
-/// background.
+/// Puts a clip's samples into an OpenAL buffer, or answers false while they are not there yet. The desktop's reads the
+/// clip's file at once.
 bool FillBuffer(unsigned buffer, const AudioClip& clip);
 
-class OpenAlOutput final : public AudioOutput {
+class OpenAlOutput final : public HostAudio {
 public:
     using Filler = std::function<bool(unsigned buffer, const AudioClip& clip)>;
 
@@ -34,9 +33,9 @@ public:
     void Stop(int voice) override;
 
     /// Starts the waiting voices whose clips have come, `seconds` after the last call. The host calls it each frame.
-    void StartWaiting(double seconds);
+    void StartWaiting(double seconds) override;
     /// Holds every voice where it is, and stops the mixer's thread.
-    void SetPaused(bool isPaused);
+    void SetPaused(bool isPaused) override;
 
 private:
     struct Waiting {

@@ -1,4 +1,4 @@
-// Sound on the desktop: a clip's own file, unpacked when it first plays.
+// Sound on the desktop: OpenAL on the system's default device, each clip's own file unpacked when it first plays.
 
 #include "host/audio/OpenAlOutput.h"
 #include "platform/audio/AudioClip.h"
@@ -12,6 +12,10 @@ bool FillBuffer(unsigned buffer, const AudioClip& clip) {
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
                  clip.SampleRate());
     return true;
+}
+
+std::unique_ptr<HostAudio> MakeHostAudio() {
+    return std::make_unique<OpenAlOutput>();
 }
 
 } // namespace ff::host

@@ -1,8 +1,8 @@
-// Sound on the web: the page fetches each clip as Opus and has the browser decode it in the background
-// (page/sounds.js); the game's files hold only the clips' headers. A decoded clip becomes the OpenAL buffer's
-// samples as it is, with no copy.
+// Sound on the web: the page fetches each clip as Opus and has the browser decode it in the background, and plays the
+// voices with the browser's Web Audio (page/sounds.js); the game's files hold only the clips' headers. The page keeps
+// the waiting voices' time itself, on the sound's own clock, so nothing here runs in a frame.
 
-#include "host/audio/OpenAlOutput.h"
+#include "host/audio/HostAudio.h"
 #include "host/web/Page.h"
 #include "platform/Assets.h"
 #include "platform/audio/AudioClip.h"
@@ -18,12 +18,27 @@ namespace {
 
 constexpr std::string_view kClipFolder = "SFX";
 
+// What the game asks of the page's sound, in one place.
 // clang-format off
 EM_JS(void, ff_sounds_fetch, (const char* name), { ffSounds.fetch(UTF8ToString(name)); });
-EM_JS(int, ff_sounds_fill, (unsigned buffer, const char* name), {
-    return ffSounds.fill(buffer, UTF8ToString(name)) ? 1 : 0;
+EM_JS(void, ff_sounds_play, (int voice, const char* name, double offset, int loops, float volume, float pitch), {
+    ffSounds.play(voice, UTF8ToString(name), offset, loops !== 0, volume, pitch);
 });
+EM_JS(void, ff_sounds_adjust, (int voice, float volume, float pitch), { ffSounds.adjust(voice, volume, pitch); });
+EM_JS(void, ff_sounds_stop, (int voice), { ffSounds.stop(voice); });
+EM_JS(void, ff_sounds_set_paused, (int isPaused), { ffSounds.setPaused(isPaused !== 0); });
 // clang-format on
+
+class PageAudio final : public HostAudio {
+public:
+    void Play(int voice, const AudioClip& clip, double offsetSeconds, bool loops, float volume, float pitch) override {
+        ff_sounds_play(voice, clip.Name().c_str(), offsetSeconds, loops, volume, pitch);
+    }
+    void Adjust(int voice, float volume, float pitch) override { ff_sounds_adjust(voice, volume, pitch); }
+    void Stop(int voice) override { ff_sounds_stop(voice); }
+    void StartWaiting(double) override {}
+    void SetPaused(bool isPaused) override { ff_sounds_set_paused(isPaused); }
+};
 
 } // namespace
 
@@ -44,8 +59,8 @@ void FetchSounds() {
 
 } // namespace page
 
-bool FillBuffer(unsigned buffer, const AudioClip& clip) {
-    return ff_sounds_fill(buffer, clip.Name().c_str()) != 0;
+std::unique_ptr<HostAudio> MakeHostAudio() {
+    return std::make_unique<PageAudio>();
 }
 
 } // namespace ff::host

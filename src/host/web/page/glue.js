@@ -2,7 +2,7 @@
 // pictures that the browser draws for the game (the data folder is storage.js's). The game calls the functions of
 // `ffPage` that the contract names (`ffContract.pageCalls`), and the page calls the game through `ffGame`; the build
 // writes both sides' names from the game's headers.
-/* global Module, GLctx, ffContract, ffGame, ffStorage, addRunDependency, removeRunDependency, HEAPU8, HEAPF32,
+/* global Module, GLctx, ffContract, ffGame, ffSounds, ffStorage, addRunDependency, removeRunDependency, HEAPU8, HEAPF32,
    UTF8ToString */
 
 var ffPage = (() => {
@@ -152,13 +152,8 @@ var ffPage = (() => {
     const pressure = event.pointerType === "mouse" || !event.pressure ? 1 : event.pressure;
     ffGame.pointer(kind, event.pointerId, event.pointerType === "mouse" ? 1 : 0, x, y, pressure);
   }
-  let hasSound = false;
-  function startSound() {
-    // Browsers let a page make sound only after the player has touched it.
-    if (hasSound || typeof AL === "undefined" || !AL.currentCtx)
-      return;
-    AL.currentCtx.audioCtx.resume().then(() => { hasSound = true; }, () => {});
-  }
+  // Browsers let a page make sound only after the player has touched it.
+  const startSound = () => ffSounds.resume();
   canvas.addEventListener("pointerdown", (event) => {
     event.preventDefault();
     startSound();
