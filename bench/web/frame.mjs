@@ -10,15 +10,18 @@
 // threads, as a phone's GPU takes it off the page's main thread. The floor page (floor.html) draws the busiest
 // shop's world with the game's own shaders and nothing else, so it is what the drawing alone asks of the main thread.
 // The floor, the quiet shop and the busiest take turns, each in a browser of its own, round after round. It needs
-// the web build (its playtest page, build/web/playtest), the release build's foil-server and the packages of tests/web (npm ci there). Times mean little unless the machine
-// is idle.
-import { readFileSync, readdirSync } from "node:fs";
-import { basename, resolve } from "node:path";
-import { ask, forget, kPhone, launch, newProfile, open } from "../../tools/drivers/web/phone.mjs";
-import { serveSite, siteFolder } from "../../tools/drivers/web/backend.mjs";
-import { kShops } from "./shops.mjs";
+// the web build (its playtest page, build/web/playtest), the release build's foil-server and the packages of tests/web
+// (npm ci there). Times mean little unless the machine is idle.
+import {readFileSync, readdirSync} from "node:fs";
+import {basename, resolve} from "node:path";
+import {ask, forget, kPhone, launch, newProfile, open} from "../../tools/drivers/web/phone.mjs";
+import {serveSite, siteFolder} from "../../tools/drivers/web/backend.mjs";
+import {kShops} from "./shops.mjs";
 
-const options = { rounds: 3, seconds: 10 };
+const options = {
+  rounds: 3,
+  seconds: 10
+};
 for (let i = 2; i < process.argv.length; i += 2)
   options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 const kRounds = Number(options.rounds);
@@ -55,12 +58,14 @@ function processesOf(root) {
     let command = "";
     try {
       command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
-    } catch {}
+    } catch {
+    }
     all.push({ pid, type: /--type=([\w-]+)/.exec(command)?.[1] ?? "browser" });
     let children = [];
     try {
       children = readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").trim().split(/\s+/).filter(Boolean);
-    } catch {}
+    } catch {
+    }
     children.map(Number).forEach(visit);
   };
   visit(root);
@@ -72,7 +77,7 @@ function processesOf(root) {
 function clocks(browser) {
   const processes = processesOf(browser.process().pid);
   const mains = processes.filter(({ type }) => type === "renderer")
-    .flatMap(({ pid }) => threadsOf(pid).filter(({ tid }) => tid === pid));
+                  .flatMap(({ pid }) => threadsOf(pid).filter(({ tid }) => tid === pid));
   const gpu = processes.filter(({ type }) => type === "gpu-process").flatMap(({ pid }) => threadsOf(pid));
   return {
     mains: new Map(mains.map(({ pid, tid }) => [`${pid}/${tid}`, runTime(pid, tid)])),
@@ -85,11 +90,13 @@ function clocks(browser) {
 async function measureFrames(browser, page) {
   const before = clocks(browser);
   const count = await page.evaluate((seconds) => new Promise((done) => {
-    let shown = 0;
-    const end = performance.now() + seconds * 1000;
-    const next = () => (++shown, performance.now() < end ? requestAnimationFrame(next) : done(shown));
-    requestAnimationFrame(next);
-  }), kSeconds);
+                                      let shown = 0;
+                                      const end = performance.now() + seconds * 1000;
+                                      const next = () =>
+                                        (++shown, performance.now() < end ? requestAnimationFrame(next) : done(shown));
+                                      requestAnimationFrame(next);
+                                    }),
+                                    kSeconds);
   const after = clocks(browser);
   const main = Math.max(...[...after.mains].map(([thread, time]) => time - (before.mains.get(thread) ?? 0)));
   return { perSecond: count / kSeconds, main: main / 1e6 / count, gpu: (after.gpu - before.gpu) / 1e6 / count };
@@ -106,7 +113,7 @@ async function gameShaders(site) {
     await page.evaluateOnNewDocument(() => {
       window.ffShaderSources = [];
       const original = WebGL2RenderingContext.prototype.shaderSource;
-      WebGL2RenderingContext.prototype.shaderSource = function (shader, source) {
+      WebGL2RenderingContext.prototype.shaderSource = function(shader, source) {
         window.ffShaderSources.push(source);
         return original.call(this, shader, source);
       };
@@ -214,13 +221,13 @@ try {
     line(`${rounds[0].label}`, "");
     line("  on a core at 1x, times four, throttled 4x (ms a frame)",
          `${median(one).toFixed(2)} [${range(one)}], ${(median(one) * kSlowedProcessor).toFixed(1)}, ` +
-         `${median(slowed).toFixed(1)} [${range(slowed)}]`);
+           `${median(slowed).toFixed(1)} [${range(slowed)}]`);
     if (index === 0)
       continue;
     const ratio = (kind) => rounds.map(({ at }, i) => at[kind].main / floor[i].at[kind].main);
     line("  times the floor: on a core, throttled",
          `${median(ratio(1)).toFixed(2)} [${range(ratio(1))}], ` +
-         `${median(ratio(kSlowedProcessor)).toFixed(2)} [${range(ratio(kSlowedProcessor))}]`);
+           `${median(ratio(kSlowedProcessor)).toFixed(2)} [${range(ratio(kSlowedProcessor))}]`);
   }
 } finally {
   await Promise.all(sites.map((site) => site.close()));

@@ -8,18 +8,22 @@
 // `--only load` measures only the first visit and the visit back.
 //
 // It needs the web build (the players' page in build/web/site, whose files it weighs, and the playtest page beside it,
-// which it plays), the release build's foil-server and the packages of tests/web (npm ci there). Times mean little unless the
-// machine is idle.
-import { spawn, execFileSync } from "node:child_process";
-import { readFileSync, readdirSync, statSync } from "node:fs";
-import { join, resolve } from "node:path";
-import { createInterface } from "node:readline";
-import { brotliCompressSync, constants, gzipSync } from "node:zlib";
-import { serveSite, shippedSiteFolder, siteFolder } from "../../tools/drivers/web/backend.mjs";
-import { ask, forget, frames, kPhone, launch, newProfile, open, setHidden } from "../../tools/drivers/web/phone.mjs";
-import { arrangeBusiestShop, kShops } from "./shops.mjs";
+// which it plays), the release build's foil-server and the packages of tests/web (npm ci there). Times mean little
+// unless the machine is idle.
+import {spawn, execFileSync} from "node:child_process";
+import {readFileSync, readdirSync, statSync} from "node:fs";
+import {join, resolve} from "node:path";
+import {createInterface} from "node:readline";
+import {brotliCompressSync, constants, gzipSync} from "node:zlib";
+import {serveSite, shippedSiteFolder, siteFolder} from "../../tools/drivers/web/backend.mjs";
+import {ask, forget, frames, kPhone, launch, newProfile, open, setHidden} from "../../tools/drivers/web/phone.mjs";
+import {arrangeBusiestShop, kShops} from "./shops.mjs";
 
-const options = { desktop: "build/release/bin/playtest", frames: 300, seconds: 10 };
+const options = {
+  desktop: "build/release/bin/playtest",
+  frames: 300,
+  seconds: 10
+};
 for (let i = 2; i < process.argv.length; i += 2)
   options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 const kFrames = Number(options.frames);
@@ -28,7 +32,13 @@ const kSeconds = Number(options.seconds);
 /// A phone's processor is about this many times slower than one of this machine's cores.
 const kSlowedProcessor = 4;
 /// The desktop's benchmarks draw at this size; the page draws the same pixels for a fair ratio.
-const kBenchScreen = { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+const kBenchScreen = {
+  width: 540,
+  height: 960,
+  deviceScaleFactor: 1,
+  isMobile: true,
+  hasTouch: true
+};
 
 const rows = [];
 function report(figure, value, unit = "") {
@@ -65,8 +75,7 @@ function measureDownload() {
     report(`  ${name}, plain / brotli`, `${mb(bytes.length)} / ${mb(brotliCompressSync(bytes).length)}`, "MB");
   }
   report("  the sounds, Opus", mb(sounds), "MB");
-  report("first visit: plain, gzip -9, brotli 11",
-         `${mb(plain)}, ${mb(gzip)}, ${mb(brotli)}`, "MB");
+  report("first visit: plain, gzip -9, brotli 11", `${mb(plain)}, ${mb(gzip)}, ${mb(brotli)}`, "MB");
 }
 
 // ---- Our own server, foil-server, which sends the build's brotli copies or gzip and logs the bytes of each answer.
@@ -83,17 +92,18 @@ async function serveCompressed() {
 
 async function untilShop(phone) {
   return phone.page.evaluate(() => new Promise((done) => {
-    const look = () => {
-      try {
-        const ui = JSON.parse(window.playtest("ui"));
-        // The shop's bar is drawn, under the tutorial's cover too.
-        if (ui.ok && ui.texts.some(({ path }) => path.includes("BottomBar/")))
-          return done(performance.now());
-      } catch {}
-      setTimeout(look, 20);
-    };
-    look();
-  }));
+                               const look = () => {
+                                 try {
+                                   const ui = JSON.parse(window.playtest("ui"));
+                                   // The shop's bar is drawn, under the tutorial's cover too.
+                                   if (ui.ok && ui.texts.some(({ path }) => path.includes("BottomBar/")))
+                                     return done(performance.now());
+                                 } catch {
+                                 }
+                                 setTimeout(look, 20);
+                               };
+                               look();
+                             }));
 }
 
 async function measureLoad(site) {
@@ -108,8 +118,11 @@ async function measureLoad(site) {
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     // The sounds come after the shop's first frame.
     const sounds = siteFiles().filter((name) => name.startsWith("sounds/")).length;
-    await page.waitForFunction((count) => performance.getEntriesByType("resource")
-      .filter(({ name, responseEnd }) => name.includes("/sounds/") && responseEnd > 0).length >= count, {}, sounds);
+    await page.waitForFunction((count) =>
+                                 performance.getEntriesByType("resource")
+                                   .filter(({ name, responseEnd }) => name.includes("/sounds/") && responseEnd > 0)
+                                   .length >= count,
+                               {}, sounds);
     report("  sent by our server (brotli, or gzip), with the service worker's copies", mb(site.sent), "MB");
     const phone = await open(browser, site.url);
     await ask(phone, "skip-tutorial");
@@ -211,23 +224,29 @@ async function measureFrames(site, shop) {
     const phone = await open(browser, site.url, kPhone);
     await kShops[shop]((line) => ask(phone, line));
     const { customers } = await ask(phone, "stats");
-    const names = await phone.page.evaluate(() => ({
-      webgl: Object.getOwnPropertyNames(WebGL2RenderingContext.prototype),
-      canvas: [...Object.getOwnPropertyNames(CanvasRenderingContext2D.prototype),
-               ...Object.getOwnPropertyNames(OffscreenCanvasRenderingContext2D.prototype)],
-    }));
+    const names =
+      await phone.page.evaluate(() => ({
+                                  webgl: Object.getOwnPropertyNames(WebGL2RenderingContext.prototype),
+                                  canvas: [
+                                    ...Object.getOwnPropertyNames(CanvasRenderingContext2D.prototype),
+                                    ...Object.getOwnPropertyNames(OffscreenCanvasRenderingContext2D.prototype)
+                                  ],
+                                }));
     await phone.cdp.send("Profiler.enable");
     await phone.cdp.send("Profiler.setSamplingInterval", { interval: 100 });
     for (const rate of [1, kSlowedProcessor]) {
       await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate });
       await frames(phone, 30);
       await phone.cdp.send("Profiler.start");
-      const count = await phone.page.evaluate((seconds) => new Promise((done) => {
-        let shown = 0;
-        const end = performance.now() + seconds * 1000;
-        const next = () => (++shown, performance.now() < end ? requestAnimationFrame(next) : done(shown));
-        requestAnimationFrame(next);
-      }), kSeconds);
+      const count =
+        await phone.page.evaluate((seconds) => new Promise((done) => {
+                                    let shown = 0;
+                                    const end = performance.now() + seconds * 1000;
+                                    const next = () =>
+                                      (++shown, performance.now() < end ? requestAnimationFrame(next) : done(shown));
+                                    requestAnimationFrame(next);
+                                  }),
+                                  kSeconds);
       const split = splitProfile((await phone.cdp.send("Profiler.stop")).profile, names);
       const busy = split.WebAssembly + split.WebGL + split["Canvas 2D"] + split.rest;
       const processor = rate === 1 ? "this machine's core" : `slowed ${rate} times`;
@@ -268,7 +287,8 @@ function processesOf(root) {
     let command = "";
     try {
       command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
-    } catch {}
+    } catch {
+    }
     all.push({ pid, type: /--type=([\w-]+)/.exec(command)?.[1] ?? "browser" });
     children(pid).forEach(visit);
   };

@@ -2,8 +2,14 @@
 // one and answers its reply.
 
 /// Places of the saved upgrade levels (`EUpgradeType`) and the highest levels in data/upgrades.json.
-const kSpawnTime = { place: 27, highest: 50 };
-const kCustomerCap = { place: 40, highest: 30 };
+const kSpawnTime = {
+  place: 27,
+  highest: 50
+};
+const kCustomerCap = {
+  place: 40,
+  highest: 30
+};
 /// The floor holds 50 customers, and one more for each level of the cap's upgrade.
 export const kMostCustomers = 50 + kCustomerCap.highest;
 /// Long enough for the crowd to fill the shop at one customer a second.
@@ -35,4 +41,3 @@ export const kShops = {
   },
   busiest: arrangeBusiestShop,
 };
-

@@ -8,16 +8,21 @@
 // shows the tasks that the browser runs for any page that draws.
 //
 // It needs the web build (build/web/site) and the packages of tests/web (npm ci there).
-import { serve } from "../../tools/web/site.mjs";
-import { ask, forget, frames, kPhone, launch, newProfile, open } from "../../tools/web/phone.mjs";
-import { kShops } from "./shops.mjs";
+import {serve} from "../../tools/web/site.mjs";
+import {ask, forget, frames, kPhone, launch, newProfile, open} from "../../tools/web/phone.mjs";
+import {kShops} from "./shops.mjs";
 
-const options = { seconds: 5, shop: "quiet" };
+const options = {
+  seconds: 5,
+  shop: "quiet"
+};
 for (let i = 2; i < process.argv.length; i += 2)
   options[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
 
-const kCategories = ["toplevel", "devtools.timeline", "disabled-by-default-devtools.timeline", "v8.execute",
-                     "disabled-by-default-sequence_manager"];
+const kCategories = [
+  "toplevel", "devtools.timeline", "disabled-by-default-devtools.timeline", "v8.execute",
+  "disabled-by-default-sequence_manager"
+];
 /// Seconds. Loading leaves timers of the browser's own behind it, which run out by then.
 const kSettle = 15;
 /// What a task runs, by the trace's name for it, in the order in which a name tells the task's kind.
@@ -38,7 +43,8 @@ async function trace(phone, seconds) {
   const events = [];
   phone.cdp.on("Tracing.dataCollected", ({ value }) => events.push(...value));
   const done = new Promise((resolve) => phone.cdp.once("Tracing.tracingComplete", resolve));
-  await phone.cdp.send("Tracing.start", { traceConfig: { includedCategories: kCategories }, transferMode: "ReportEvents" });
+  await phone.cdp.send("Tracing.start",
+                       { traceConfig: { includedCategories: kCategories }, transferMode: "ReportEvents" });
   await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
   await phone.cdp.send("Tracing.end");
   await done;
@@ -65,7 +71,8 @@ function countTasks(events) {
   const kinds = new Map();
   let busy = 0;
   for (const task of tasks) {
-    const inside = own.filter(({ ts, dur, name }) => ts >= task.ts && ts + dur <= task.ts + task.dur && name !== task.name);
+    const inside =
+      own.filter(({ ts, dur, name }) => ts >= task.ts && ts + dur <= task.ts + task.dur && name !== task.name);
     const names = new Set(inside.map(({ name }) => name));
     const kind = kKinds.find(([name]) => names.has(name))?.[1] ?? "the browser's own";
     // Where the browser posted a task of its own.

@@ -1,14 +1,24 @@
 // A desktop and a phone's page, both playing on foil-server, which serves the page too: the two shops meet on the
 // ranking, and a shop played on the desktop comes back on a new phone once the player signs in to the game services on
 // both.
-import { after, before, describe, it } from "node:test";
+import {after, before, describe, it} from "node:test";
 import assert from "node:assert/strict";
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { startDesktop, startServer } from "../../tools/drivers/web/backend.mjs";
-import { ask, forget, has, launch, newProfile, open, reload, tapWhenSteady, until, untilShop }
-  from "../../tools/drivers/web/phone.mjs";
+import {mkdtemp, rm} from "node:fs/promises";
+import {tmpdir} from "node:os";
+import {join} from "node:path";
+import {startDesktop, startServer} from "../../tools/drivers/web/backend.mjs";
+import {
+  ask,
+  forget,
+  has,
+  launch,
+  newProfile,
+  open,
+  reload,
+  tapWhenSteady,
+  until,
+  untilShop
+} from "../../tools/drivers/web/phone.mjs";
 
 /// Long enough for the server's answers, and the page's frames, on a machine that is busy many times over.
 const kWaitSeconds = 300;
@@ -26,8 +36,8 @@ after(async () => {
 
 /// The desktop game on the shared server, past the tutorial and in its shop; `player` is who signs in.
 async function openDesktop(test, name, player) {
-  const desktop = startDesktop(["--data-dir", join(folder, name), "--device-id", name, "--backend", server.address,
-                                "--profile", player]);
+  const desktop = startDesktop(
+    ["--data-dir", join(folder, name), "--device-id", name, "--backend", server.address, "--profile", player]);
   test.after(() => desktop.kill());
   for (const line of ["skip-tutorial", "boot", "set m_HasRatedGame true", "wait 2"])
     await desktop.ask(line);
@@ -48,7 +58,7 @@ async function openPhone(test, player) {
 
 /// Lets the desktop play on until `check` gives something, and gives that.
 async function untilOn(desktop, what, check) {
-  for (const end = Date.now() + kWaitSeconds * 1000; ;) {
+  for (const end = Date.now() + kWaitSeconds * 1000;;) {
     const value = await check();
     if (value)
       return value;

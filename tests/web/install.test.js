@@ -1,8 +1,8 @@
 // The page as an app: a phone can install it, and once opened it opens and plays with no network.
-import { after, before, describe, it } from "node:test";
+import {after, before, describe, it} from "node:test";
 import assert from "node:assert/strict";
-import { serveSite } from "../../tools/drivers/web/backend.mjs";
-import { ask, forget, launch, newProfile, open, reload } from "../../tools/drivers/web/phone.mjs";
+import {serveSite} from "../../tools/drivers/web/backend.mjs";
+import {ask, forget, launch, newProfile, open, reload} from "../../tools/drivers/web/phone.mjs";
 
 let site, profile, browser, phone;
 before(async () => {
@@ -44,8 +44,8 @@ describe("installing", { timeout: 600_000 }, () => {
     await ask(phone, "wait 2");
     assert.ok((await ask(phone, "ui")).controls.some(({ path }) => path.endsWith("BottomBar/Restock")));
     // The worker and the question whether the server is a backend go to the network, which answers nothing.
-    const missing = phone.problems.slice(asked)
-      .filter((problem) => problem.startsWith("request: ") && !/\/(service-worker\.js|health) /.test(problem));
+    const missing = phone.problems.slice(asked).filter((problem) => problem.startsWith("request: ") &&
+                                                                    !/\/(service-worker\.js|health) /.test(problem));
     assert.deepEqual(missing, [], "every file came from the browser's cache");
     assert.equal((await ask(phone, "stats")).faults, 0);
   });

@@ -1,14 +1,24 @@
 // One shop, one device at a time: a desktop and a phone's page of one player play at once on foil-server. The phone is
 // asked before it plays the desktop's shop, takes it with Play here, and a new device that then asks gets the shop
 // with what both played.
-import { after, before, describe, it } from "node:test";
+import {after, before, describe, it} from "node:test";
 import assert from "node:assert/strict";
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { startDesktop, startServer } from "../../tools/drivers/web/backend.mjs";
-import { ask, awayReportAnswer, forget, frames, has, launch, newProfile, open, touchControl, until } from
-  "../../tools/drivers/web/phone.mjs";
+import {mkdtemp, rm} from "node:fs/promises";
+import {tmpdir} from "node:os";
+import {join} from "node:path";
+import {startDesktop, startServer} from "../../tools/drivers/web/backend.mjs";
+import {
+  ask,
+  awayReportAnswer,
+  forget,
+  frames,
+  has,
+  launch,
+  newProfile,
+  open,
+  touchControl,
+  until
+} from "../../tools/drivers/web/phone.mjs";
 
 const kSettings = "Sheets/Settings/Sheet/Riser/Frame/Body/Rows/Buttons/";
 const kProfileDialog = "ProfileSignIn/Prompt/Frame/Body/";
@@ -46,14 +56,15 @@ async function playOn(askOf, isOpen, draw = () => new Promise((done) => setTimeo
       if (behind > 0.05)
         await askOf(`wait ${Math.min(behind, 1).toFixed(2)}`);
     }
-  } catch {}
+  } catch {
+  }
 }
 
 /// A game of playtest on the shared server, past the tutorial and in its shop, that plays on by itself until the test
 /// ends: a device left open is one that calls the server while it plays.
 async function openDevice(test, name, player) {
-  const device = startDesktop(["--data-dir", join(folder, name), "--device-id", name, "--backend", server.address,
-                               "--profile", player]);
+  const device = startDesktop(
+    ["--data-dir", join(folder, name), "--device-id", name, "--backend", server.address, "--profile", player]);
   for (const line of ["skip-tutorial", "boot", "set m_HasRatedGame true", "wait 2"])
     await device.ask(line);
   let isPlaying = true;
@@ -110,9 +121,9 @@ async function untilShop(phone, askOf = (line) => ask(phone, line)) {
 /// Signs in to the game services through the settings: the first device chooses the password ("NewProfile"), the
 /// others type it ("SignIn"). `askOf` sends one line to the game.
 async function signIn(askOf, answer) {
-  for (const line of ["tap Hud/Top/Bar/Settings", `tap ${kSettings}GameServices`,
-                      "tap Prompts/Settings/Link/Frame/Body/Confirm", `tap ${kProfileDialog}Password`,
-                      `type ${kPassword}`, `tap ${kProfileDialog}${answer}`])
+  for (const line
+         of ["tap Hud/Top/Bar/Settings", `tap ${kSettings}GameServices`, "tap Prompts/Settings/Link/Frame/Body/Confirm",
+             `tap ${kProfileDialog}Password`, `type ${kPassword}`, `tap ${kProfileDialog}${answer}`])
     await askOf(line);
 }
 

@@ -1,13 +1,24 @@
 // The page that plays on foil-server, opened again while the server is down: the browser's cache has the page, and
 // the game starts offline as a desktop does, with the player's own shop.
-import { after, before, describe, it } from "node:test";
+import {after, before, describe, it} from "node:test";
 import assert from "node:assert/strict";
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { startServer } from "../../tools/drivers/web/backend.mjs";
-import { ask, forget, frames, has, launch, newProfile, open, setHidden, untilSaved, untilShop, whenRunning }
-  from "../../tools/drivers/web/phone.mjs";
+import {mkdtemp, rm} from "node:fs/promises";
+import {tmpdir} from "node:os";
+import {join} from "node:path";
+import {startServer} from "../../tools/drivers/web/backend.mjs";
+import {
+  ask,
+  forget,
+  frames,
+  has,
+  launch,
+  newProfile,
+  open,
+  setHidden,
+  untilSaved,
+  untilShop,
+  whenRunning
+} from "../../tools/drivers/web/phone.mjs";
 
 /// Game seconds that the page may take to open the shop without its server: a desktop restarts twice, ten seconds
 /// each, and then waits six; a phone's app would wait about five minutes.

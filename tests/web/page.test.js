@@ -1,11 +1,25 @@
 // The page on a phone: it opens cleanly and sharp, and the shop outlives a hidden page, a reload and the browser.
-import { after, before, describe, it } from "node:test";
+import {after, before, describe, it} from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
-import { pageContract, serveSite, shippedSiteFolder, siteFolder } from "../../tools/drivers/web/backend.mjs";
-import { ask, close, forget, frames, holdBack, kill, launch, newProfile, open, quit, reload, setHidden, until,
-  untilSaved } from "../../tools/drivers/web/phone.mjs";
+import {readFileSync} from "node:fs";
+import {join} from "node:path";
+import {pageContract, serveSite, shippedSiteFolder, siteFolder} from "../../tools/drivers/web/backend.mjs";
+import {
+  ask,
+  close,
+  forget,
+  frames,
+  holdBack,
+  kill,
+  launch,
+  newProfile,
+  open,
+  quit,
+  reload,
+  setHidden,
+  until,
+  untilSaved
+} from "../../tools/drivers/web/phone.mjs";
 
 let site;
 before(async () => { site = await serveSite(); });
@@ -60,7 +74,8 @@ describe("the page", { timeout: 600_000 }, () => {
   it("ships to players without playtest's commands, and opens on the game's first frame all the same", async (test) => {
     // A command's name, which only playtest's game holds.
     const holdsPlaytest = (folder) => ["foil-and-fame.js", "foil-and-fame.wasm"]
-      .map((name) => readFileSync(join(folder, name)).includes("skip-tutorial")).includes(true);
+                                        .map((name) => readFileSync(join(folder, name)).includes("skip-tutorial"))
+                                        .includes(true);
     assert.ok(holdsPlaytest(siteFolder), "the playtest page's game answers commands");
     assert.ok(!holdsPlaytest(shippedSiteFolder), "the players' page carries no playtest");
 
@@ -99,11 +114,16 @@ describe("the page", { timeout: 600_000 }, () => {
                                    { timeout: 60_000 });
         const shown = await page.evaluate(() => {
           const problem = document.getElementById("problem");
-          return { lines: [...problem.children].map((line) => line.textContent), lang: problem.lang, dir: problem.dir,
-                   canvas: getComputedStyle(document.getElementById("canvas")).display };
+          return {
+            lines: [...problem.children].map((line) => line.textContent),
+            lang: problem.lang,
+            dir: problem.dir,
+            canvas: getComputedStyle(document.getElementById("canvas")).display
+          };
         });
-        assert.deepEqual(shown, { lines: cannotDraw[code], lang: code, dir: code === "ar" ? "rtl" : "ltr",
-                                  canvas: "none" }, asked.join(", "));
+        assert.deepEqual(shown,
+                         { lines: cannotDraw[code], lang: code, dir: code === "ar" ? "rtl" : "ltr", canvas: "none" },
+                         asked.join(", "));
         assert.deepEqual(errors, []);
         await page.close();
       }
@@ -114,15 +134,16 @@ describe("the page", { timeout: 600_000 }, () => {
     }
   });
 
-  it("shows the shop before the music has come, and plays the sounds once the browser has decoded them", async (test) => {
+  it("shows the shop before the music has come, and plays the sounds once the browser has decoded them", async (
+                                                                                                           test) => {
     let release;
-    const shop = await newShop(test, "skip-tutorial", async (browser) => {
-      release = await holdBack(browser, "/sounds/SFX/BGM_Shop.opus");
-    });
+    const shop = await newShop(test, "skip-tutorial",
+                               async (browser) => { release = await holdBack(browser, "/sounds/SFX/BGM_Shop.opus"); });
     test.after(release);
     await lastLook(shop, async () => {
       // What the voices play, and what the browser has decoded so far.
-      const sounds = () => shop.phone.page.evaluate(() => ({ playing: ffSounds.playing(), decoded: ffSounds.decoded() }));
+      const sounds = () =>
+        shop.phone.page.evaluate(() => ({ playing: ffSounds.playing(), decoded: ffSounds.decoded() }));
       // A key that the game does not take lets the page make sound, as a touch does.
       await shop.phone.page.keyboard.press("q");
       await shop.phone.page.waitForFunction(() => ffSounds.clock().isRunning);
@@ -136,8 +157,9 @@ describe("the page", { timeout: 600_000 }, () => {
       release();
       // The music, which the shop asked for before it came, starts once it is decoded, as far into it as it would
       // have got, and goes round.
-      const music = await (await shop.phone.page.waitForFunction(() => ffSounds.playing()
-        .find(({ name }) => name === "SFX/BGM_Shop"), { timeout: 30_000 })).jsonValue();
+      const music = await (await shop.phone.page.waitForFunction(
+                             () => ffSounds.playing().find(({ name }) => name === "SFX/BGM_Shop"), { timeout: 30_000 }))
+                      .jsonValue();
       assert.ok(music.seconds > 60 && music.loops, JSON.stringify(music));
       assert.ok(music.from > 1, `the music started ${music.from} s in, though it waited longer`);
       // Hidden, the page's sound holds; shown again, it goes on.
@@ -149,62 +171,64 @@ describe("the page", { timeout: 600_000 }, () => {
                                             held);
       assert.ok(!shop.phone.problems.length, shop.phone.problems.join("\n"));
       // The packed data holds the clips' headers only.
-      const { size } = await shop.phone.page.evaluate(() => FS.stat("/share/foil-and-fame/generated/SFX/BGM_Shop.clip"));
+      const { size } =
+        await shop.phone.page.evaluate(() => FS.stat("/share/foil-and-fame/generated/SFX/BGM_Shop.clip"));
       assert.equal(size, 12);
     });
   });
 
   it("puts pictures and glyphs into the atlas premultiplied, with a border round them, and touches nothing else",
      async (test) => {
-    const shop = await newShop(test);
-    await lastLook(shop, async () => {
-      // A 3 × 2 picture: half-transparent red on the left, opaque blue on the right, put at (1, 1) of an 8 × 8
-      // texture full of grey. A picture's border repeats its edges; a glyph's margin is clear, and so its border.
-      for (const isClear of [false, true]) {
-        const texels = await shop.phone.page.evaluate((clear) => {
-          const gl = GLctx, side = 8;
-          const bound = [gl.getParameter(gl.TEXTURE_BINDING_2D), gl.getParameter(gl.FRAMEBUFFER_BINDING)];
-          const texture = gl.createTexture();
-          gl.bindTexture(gl.TEXTURE_2D, texture);
-          gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, side, side, 0, gl.RGBA, gl.UNSIGNED_BYTE,
-                        new Uint8Array(side * side * 4).fill(50));
-          const painter = ffPage.painter(3, 2, clear);
-          painter.fillStyle = "rgba(255, 0, 0, 0.5)";
-          painter.fillRect(0, 0, 1, 2);
-          painter.fillStyle = "#00f";
-          painter.fillRect(1, 0, 2, 2);
-          ffPage.copyPainted(1, 1, 3, 2, clear);
-          const framebuffer = gl.createFramebuffer();
-          gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
-          gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
-          const pixels = new Uint8Array(side * side * 4);
-          gl.readPixels(0, 0, side, side, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
-          gl.bindFramebuffer(gl.FRAMEBUFFER, bound[1]);
-          gl.bindTexture(gl.TEXTURE_2D, bound[0]);
-          gl.deleteFramebuffer(framebuffer);
-          gl.deleteTexture(texture);
-          return Array.from({ length: side }, (_, y) => Array.from({ length: side }, (_, x) => {
-            const at = (y * side + x) * 4;
-            return Array.from(pixels.subarray(at, at + 4));
-          }));
-        }, isClear);
-        const [grey, red, blue, clear] = [[50, 50, 50, 50], [128, 0, 0, 128], [0, 0, 255, 255], [0, 0, 0, 0]];
-        // Rows 1 to 4 and columns 1 to 5 hold the bordered picture: red, red, blue, blue, blue.
-        const expected = Array.from({ length: 8 }, (_, y) => Array.from({ length: 8 }, (_, x) => {
-          if (y < 1 || y > 4 || x < 1 || x > 5)
-            return grey;
-          if (isClear && (y === 1 || y === 4 || x === 1 || x === 5))
-            return clear;
-          return x <= 2 ? red : blue;
-        }));
-        for (let y = 0; y < 8; ++y)
-          for (let x = 0; x < 8; ++x)
-            for (let channel = 0; channel < 4; ++channel)
-              assert.ok(Math.abs(texels[y][x][channel] - expected[y][x][channel]) <= 1,
-                        `${isClear ? "glyph" : "picture"}, texel ${x}, ${y}: ${texels[y][x]}, not ${expected[y][x]}`);
-      }
-    });
-  });
+       const shop = await newShop(test);
+       await lastLook(shop, async () => {
+         // A 3 × 2 picture: half-transparent red on the left, opaque blue on the right, put at (1, 1) of an 8 × 8
+         // texture full of grey. A picture's border repeats its edges; a glyph's margin is clear, and so its border.
+         for (const isClear of [false, true]) {
+           const texels = await shop.phone.page.evaluate((clear) => {
+             const gl = GLctx, side = 8;
+             const bound = [gl.getParameter(gl.TEXTURE_BINDING_2D), gl.getParameter(gl.FRAMEBUFFER_BINDING)];
+             const texture = gl.createTexture();
+             gl.bindTexture(gl.TEXTURE_2D, texture);
+             gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, side, side, 0, gl.RGBA, gl.UNSIGNED_BYTE,
+                           new Uint8Array(side * side * 4).fill(50));
+             const painter = ffPage.painter(3, 2, clear);
+             painter.fillStyle = "rgba(255, 0, 0, 0.5)";
+             painter.fillRect(0, 0, 1, 2);
+             painter.fillStyle = "#00f";
+             painter.fillRect(1, 0, 2, 2);
+             ffPage.copyPainted(1, 1, 3, 2, clear);
+             const framebuffer = gl.createFramebuffer();
+             gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+             gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+             const pixels = new Uint8Array(side * side * 4);
+             gl.readPixels(0, 0, side, side, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+             gl.bindFramebuffer(gl.FRAMEBUFFER, bound[1]);
+             gl.bindTexture(gl.TEXTURE_2D, bound[0]);
+             gl.deleteFramebuffer(framebuffer);
+             gl.deleteTexture(texture);
+             return Array.from({ length: side }, (_, y) => Array.from({ length: side }, (_, x) => {
+               const at = (y * side + x) * 4;
+               return Array.from(pixels.subarray(at, at + 4));
+             }));
+           }, isClear);
+           const [grey, red, blue, clear] = [[50, 50, 50, 50], [128, 0, 0, 128], [0, 0, 255, 255], [0, 0, 0, 0]];
+           // Rows 1 to 4 and columns 1 to 5 hold the bordered picture: red, red, blue, blue, blue.
+           const expected = Array.from({ length: 8 }, (_, y) => Array.from({ length: 8 }, (_, x) => {
+             if (y < 1 || y > 4 || x < 1 || x > 5)
+               return grey;
+             if (isClear && (y === 1 || y === 4 || x === 1 || x === 5))
+               return clear;
+             return x <= 2 ? red : blue;
+           }));
+           for (let y = 0; y < 8; ++y)
+             for (let x = 0; x < 8; ++x)
+               for (let channel = 0; channel < 4; ++channel)
+                 assert.ok(
+                   Math.abs(texels[y][x][channel] - expected[y][x][channel]) <= 1,
+                   `${isClear ? "glyph" : "picture"}, texel ${x}, ${y}: ${texels[y][x]}, not ${expected[y][x]}`);
+         }
+       });
+     });
 
   it("opens on the shop with no error, full screen and sharp at the phone's pixel ratio", async (test) => {
     const shop = await newShop(test);
@@ -213,10 +237,21 @@ describe("the page", { timeout: 600_000 }, () => {
       assert.ok(controls.some(({ path }) => path.endsWith("BottomBar/Restock")), "the shop's bar is there");
       const canvas = await shop.phone.page.evaluate(() => {
         const { width, height, clientWidth, clientHeight } = document.getElementById("canvas");
-        return { width, height, clientWidth, clientHeight, scrolls: document.scrollingElement.scrollHeight > innerHeight };
+        return {
+          width,
+          height,
+          clientWidth,
+          clientHeight,
+          scrolls: document.scrollingElement.scrollHeight > innerHeight
+        };
       });
-      assert.deepEqual(canvas, { width: Math.round(412 * 2.625), height: Math.round(915 * 2.625), clientWidth: 412,
-                                 clientHeight: 915, scrolls: false });
+      assert.deepEqual(canvas, {
+        width: Math.round(412 * 2.625),
+        height: Math.round(915 * 2.625),
+        clientWidth: 412,
+        clientHeight: 915,
+        scrolls: false
+      });
       assert.equal((await ask(shop.phone, "stats")).faults, 0);
     });
   });
@@ -230,9 +265,7 @@ describe("the page", { timeout: 600_000 }, () => {
     await kill(shop.browser);
 
     Object.assign(shop, await openShop(shop.profile));
-    await lastLook(shop, async () => {
-      assert.equal((await ask(shop.phone, "state")).state.m_PackOpenCount, kPacks);
-    });
+    await lastLook(shop, async () => { assert.equal((await ask(shop.phone, "state")).state.m_PackOpenCount, kPacks); });
   });
 
   it("shows the same shop after each reload, and each time the browser is closed and opened again", async (test) => {
@@ -263,7 +296,8 @@ describe("the page", { timeout: 600_000 }, () => {
         const { value, notation } = (await ask(shop.phone, "state")).state.m_CoinValue;
         return value * 1000 ** notation;
       };
-      const report = async () => (await ask(shop.phone, "ui")).texts.filter(({ path }) => path.includes("/AwayReport/"));
+      const report = async () =>
+        (await ask(shop.phone, "ui")).texts.filter(({ path }) => path.includes("/AwayReport/"));
       const before = await coins();
       await setHidden(shop.phone, true);
       await ask(shop.phone, "away 3600");

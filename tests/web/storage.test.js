@@ -1,10 +1,23 @@
 // The shop in the browser's storage, tried as a player's bad day would: the storage full, the shop open in two tabs,
 // the site's data cleared while playing, a store that an older page or something else left in another shape.
-import { after, before, describe, it } from "node:test";
+import {after, before, describe, it} from "node:test";
 import assert from "node:assert/strict";
-import { pageContract, serveSite } from "../../tools/drivers/web/backend.mjs";
-import { ask, forget, frames, isSaved, kill, kPhone, launch, newProfile, open, setHidden, until, untilSaved,
-         whenRunning } from "../../tools/drivers/web/phone.mjs";
+import {pageContract, serveSite} from "../../tools/drivers/web/backend.mjs";
+import {
+  ask,
+  forget,
+  frames,
+  isSaved,
+  kill,
+  kPhone,
+  launch,
+  newProfile,
+  open,
+  setHidden,
+  until,
+  untilSaved,
+  whenRunning
+} from "../../tools/drivers/web/phone.mjs";
 
 let site, origin;
 before(async () => {
@@ -55,7 +68,7 @@ async function fillStorage(phone, isFull) {
     if (!window.putThatFills) {
       window.failedCopies = 0;
       const put = IDBObjectStore.prototype.put;
-      window.putThatFills = function (value, key) {
+      window.putThatFills = function(value, key) {
         const request = put.call(this, value, key);
         if (window.isStorageFull) {
           this.add(value, key);
@@ -94,19 +107,20 @@ async function promptOf(phone) {
 
 /// The folder of the newest record in the store, as plain arrays.
 function storedFolder(phone) {
-  return phone.page.evaluate(() => new Promise((done, failed) => {
-    const opening = indexedDB.open("foil-and-fame");
-    opening.onsuccess = () => {
-      const reading = opening.result.transaction("folders").objectStore("folders").getAll();
-      reading.onsuccess = () => {
-        opening.result.close();
-        const newest = reading.result.filter((value) => value && value.files).sort((a, b) => b.copy - a.copy)[0];
-        done(Object.fromEntries(Object.entries(newest.files).map(([name, bytes]) => [name, Array.from(bytes)])));
+  return phone.page.evaluate(
+    () => new Promise((done, failed) => {
+      const opening = indexedDB.open("foil-and-fame");
+      opening.onsuccess = () => {
+        const reading = opening.result.transaction("folders").objectStore("folders").getAll();
+        reading.onsuccess = () => {
+          opening.result.close();
+          const newest = reading.result.filter((value) => value && value.files).sort((a, b) => b.copy - a.copy)[0];
+          done(Object.fromEntries(Object.entries(newest.files).map(([name, bytes]) => [name, Array.from(bytes)])));
+        };
+        reading.onerror = () => failed(reading.error);
       };
-      reading.onerror = () => failed(reading.error);
-    };
-    opening.onerror = () => failed(opening.error);
-  }));
+      opening.onerror = () => failed(opening.error);
+    }));
 }
 
 /// The packs opened in a new game.
@@ -145,7 +159,8 @@ describe("the page's storage", { timeout: 600_000 }, () => {
     assert.deepEqual(reopened.problems, []);
   });
 
-  it("copies the folder when one of its files changed, whole, and not for a file written again as it was", async (test) => {
+  it("copies the folder when one of its files changed, whole, and not for a file written again as it was", async (
+                                                                                                             test) => {
     const { phone } = await newShop(test);
     await saveByHiding(phone);
     // Hidden, the game draws no frames and saves nothing more; each step runs whole before the page does anything else.
@@ -153,7 +168,7 @@ describe("the page's storage", { timeout: 600_000 }, () => {
     const copies = await phone.page.evaluate(() => {
       let puts = 0;
       const put = IDBObjectStore.prototype.put;
-      IDBObjectStore.prototype.put = function (...args) {
+      IDBObjectStore.prototype.put = function(...args) {
         ++puts;
         return put.apply(this, args);
       };
@@ -175,9 +190,9 @@ describe("the page's storage", { timeout: 600_000 }, () => {
         removed: after(() => FS.unlink("/save/another")),
       };
     });
-    assert.deepEqual(copies,
-                     { rewritten: 0, outside: 0, added: 1, again: 1, changed: 2, truncated: 3, renamed: 4, another: 5,
-                       removed: 6 });
+    assert.deepEqual(
+      copies,
+      { rewritten: 0, outside: 0, added: 1, again: 1, changed: 2, truncated: 3, renamed: 4, another: 5, removed: 6 });
     const inMemory = await phone.page.evaluate(() => {
       const files = {};
       const read = (path, prefix) => {
@@ -222,7 +237,8 @@ describe("the page's storage", { timeout: 600_000 }, () => {
     const stored = await storedFolder(second);
 
     await first.page.bringToFront();
-    await Promise.all([first.page.waitForNavigation({ waitUntil: "load" }), first.page.click("#storage-prompt button")]);
+    await Promise.all(
+      [first.page.waitForNavigation({ waitUntil: "load" }), first.page.click("#storage-prompt button")]);
     await whenRunning(first);
     await ask(first, "boot");
     assert.equal(await packs(first), 3001, "the tab that stopped wrote nothing after");
@@ -252,58 +268,106 @@ describe("the page's storage", { timeout: 600_000 }, () => {
 
     // Each is set up with the page closed: `folder` is a whole shop, as plain arrays of bytes.
     const cases = [
-      { name: "the older page's store of files, one of them null", packs: 5000, isTold: true,
-        setUp: (folder) => ({ version: 1, stores: { files: null }, records: { files: [
-          ...Object.entries(folder).map(([name, bytes]) => [`/save/${name}`, { contents: bytes, timestamp: 1 }]),
-          ["/save/lost.json", null]] } }) },
-      { name: "the older page's store, whole", packs: 5000, isTold: false,
-        setUp: (folder) => ({ version: 1, stores: { files: null }, records: { files:
-          Object.entries(folder).map(([name, bytes]) => [`/save/${name}`, { contents: bytes, timestamp: 1 }]) } }) },
-      { name: "an older database without the store of files", packs: kNewGame, isTold: false,
-        setUp: () => ({ version: 1, stores: {}, records: {} }) },
-      { name: "the newest folder set to null, beside a whole one", packs: 5000, isTold: true,
-        setUp: (folder) => ({ version: 1, stores: { folders: null }, records: { folders: [
-          ["folder-0", { files: folder, copy: 7, savedAt: 1 }], ["folder-1", null]] } }) },
-      { name: "no folder that can be read", packs: kNewGame, isTold: true,
-        setUp: () => ({ version: 1, stores: { folders: null }, records: { folders: [
-          ["folder-0", { files: { "savedGames_Debug01.gd": "words" }, copy: 2 }], ["folder-1", 5]] } }) },
-      { name: "a store of folders of another shape", packs: kNewGame, isTold: false,
-        setUp: () => ({ version: 3, stores: { folders: "id" }, records: { folders: [[null, { id: 1, files: 2 }]] } }) },
+      {
+        name: "the older page's store of files, one of them null",
+        packs: 5000,
+        isTold: true,
+        setUp: (folder) => ({
+          version: 1,
+          stores: { files: null },
+          records: {
+            files: [
+              ...Object.entries(folder).map(([name, bytes]) => [`/save/${name}`, { contents: bytes, timestamp: 1 }]),
+              ["/save/lost.json", null]
+            ]
+          }
+        })
+      },
+      {
+        name: "the older page's store, whole",
+        packs: 5000,
+        isTold: false,
+        setUp: (folder) => ({
+          version: 1,
+          stores: { files: null },
+          records: {
+            files: Object.entries(folder).map(([name, bytes]) => [`/save/${name}`, { contents: bytes, timestamp: 1 }])
+          }
+        })
+      },
+      {
+        name: "an older database without the store of files",
+        packs: kNewGame,
+        isTold: false,
+        setUp: () => ({ version: 1, stores: {}, records: {} })
+      },
+      {
+        name: "the newest folder set to null, beside a whole one",
+        packs: 5000,
+        isTold: true,
+        setUp: (folder) => ({
+          version: 1,
+          stores: { folders: null },
+          records: { folders: [["folder-0", { files: folder, copy: 7, savedAt: 1 }], ["folder-1", null]] }
+        })
+      },
+      {
+        name: "no folder that can be read",
+        packs: kNewGame,
+        isTold: true,
+        setUp: () => ({
+          version: 1,
+          stores: { folders: null },
+          records:
+            { folders: [["folder-0", { files: { "savedGames_Debug01.gd": "words" }, copy: 2 }], ["folder-1", 5]] }
+        })
+      },
+      {
+        name: "a store of folders of another shape",
+        packs: kNewGame,
+        isTold: false,
+        setUp: () => ({ version: 3, stores: { folders: "id" }, records: { folders: [[null, { id: 1, files: 2 }]] } })
+      },
     ];
     const { saveStore } = await pageContract();
     for (const { name, packs: wanted, isTold, setUp } of cases) {
       await phone.page.goto(`${site.url}manifest.webmanifest`);
       // An older page kept no second copy. The page that was left may still hold the one that it was writing.
-      await phone.page.waitForFunction((file) => navigator.storage.getDirectory().then((root) => root.removeEntry(file))
-        .then(() => true, (error) => error.name === "NotFoundError"), { polling: 100, timeout: 30_000 },
-                                       saveStore.secondCopy);
-      await phone.page.evaluate((database) => new Promise((done, failed) => {
-        const deleting = indexedDB.deleteDatabase("foil-and-fame");
-        deleting.onerror = () => failed(deleting.error);
-        deleting.onsuccess = () => {
-          const opening = indexedDB.open("foil-and-fame", database.version);
-          opening.onupgradeneeded = () => {
-            for (const [store, keyPath] of Object.entries(database.stores))
-              opening.result.createObjectStore(store, keyPath ? { keyPath } : undefined);
-            for (const [store, records] of Object.entries(database.records)) {
-              for (const [key, value] of records) {
-                const bytes = (list) => Array.isArray(list) ? new Uint8Array(list) : list;
-                const made = value && value.contents ? { ...value, contents: bytes(value.contents) }
-                  : value && value.files && typeof value.files === "object"
-                    ? { ...value, files: Object.fromEntries(Object.entries(value.files).map(([n, b]) => [n, bytes(b)])) }
-                    : value;
-                const target = opening.transaction.objectStore(store);
-                key === null ? target.put(made) : target.put(made, key);
+      await phone.page.waitForFunction((file) => navigator.storage.getDirectory()
+                                                   .then((root) => root.removeEntry(file))
+                                                   .then(() => true, (error) => error.name === "NotFoundError"),
+                                       { polling: 100, timeout: 30_000 }, saveStore.secondCopy);
+      await phone.page.evaluate(
+        (database) => new Promise((done, failed) => {
+          const deleting = indexedDB.deleteDatabase("foil-and-fame");
+          deleting.onerror = () => failed(deleting.error);
+          deleting.onsuccess = () => {
+            const opening = indexedDB.open("foil-and-fame", database.version);
+            opening.onupgradeneeded = () => {
+              for (const [store, keyPath] of Object.entries(database.stores))
+                opening.result.createObjectStore(store, keyPath ? { keyPath } : undefined);
+              for (const [store, records] of Object.entries(database.records)) {
+                for (const [key, value] of records) {
+                  const bytes = (list) => Array.isArray(list) ? new Uint8Array(list) : list;
+                  const made = value && value.contents ? {...value, contents: bytes(value.contents) }
+                               : value && value.files && typeof value.files === "object" ? {
+                                   ...value,
+                                   files: Object.fromEntries(Object.entries(value.files).map(([n, b]) => [n, bytes(b)]))
+                                 }
+                                                                                         : value;
+                  const target = opening.transaction.objectStore(store);
+                  key === null ? target.put(made) : target.put(made, key);
+                }
               }
-            }
+            };
+            opening.onsuccess = () => {
+              opening.result.close();
+              done();
+            };
+            opening.onerror = () => failed(opening.error);
           };
-          opening.onsuccess = () => {
-            opening.result.close();
-            done();
-          };
-          opening.onerror = () => failed(opening.error);
-        };
-      }), setUp(folder));
+        }),
+        setUp(folder));
       phone.problems.length = 0;
       await phone.page.goto(phone.address, { waitUntil: "load" });
       await whenRunning(phone);

@@ -1,9 +1,9 @@
 // A tap on a page that draws only a few frames a second: the finger goes down and up again between two frames, and
 // the next frame shows what the tap did.
-import { after, before, describe, it } from "node:test";
+import {after, before, describe, it} from "node:test";
 import assert from "node:assert/strict";
-import { serveSite } from "../../tools/drivers/web/backend.mjs";
-import { ask, openAlone } from "../../tools/drivers/web/phone.mjs";
+import {serveSite} from "../../tools/drivers/web/backend.mjs";
+import {ask, openAlone} from "../../tools/drivers/web/phone.mjs";
 
 /// As a phone that is busy with other work.
 const kSlowdown = 6;

@@ -1,9 +1,9 @@
 // The browser's text: a shop's name with a character that none of the phone's fonts has is reported as lacking a
 // glyph, and names in every script the game speaks, and the game's own names of its languages, are not.
-import { after, before, describe, it } from "node:test";
+import {after, before, describe, it} from "node:test";
 import assert from "node:assert/strict";
-import { serveSite } from "../../tools/drivers/web/backend.mjs";
-import { ask, openAlone, touchControl } from "../../tools/drivers/web/phone.mjs";
+import {serveSite} from "../../tools/drivers/web/backend.mjs";
+import {ask, openAlone, touchControl} from "../../tools/drivers/web/phone.mjs";
 
 /// Names a player might type, and whether a character of each is in none of the fonts.
 const kNames = [

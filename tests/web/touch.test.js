@@ -1,8 +1,8 @@
 // Fingers on the glass: the tutorial followed by touches at its marker, and two fingers zooming the shop.
-import { after, before, describe, it } from "node:test";
+import {after, before, describe, it} from "node:test";
 import assert from "node:assert/strict";
-import { serveSite } from "../../tools/drivers/web/backend.mjs";
-import { ask, forget, launch, newProfile, open, pinch, touch } from "../../tools/drivers/web/phone.mjs";
+import {serveSite} from "../../tools/drivers/web/backend.mjs";
+import {ask, forget, launch, newProfile, open, pinch, touch} from "../../tools/drivers/web/phone.mjs";
 
 const kMostTouches = 1200;
 const kShopName = "Lucky Foil";
@@ -29,7 +29,8 @@ async function furniture(phone) {
 function growth(before, after) {
   const common = [...before.keys()].filter((path) => after.has(path));
   assert.ok(common.length >= 2, `furniture seen both times: ${common}`);
-  const distance = (points, [a, b]) => Math.hypot(points.get(a)[0] - points.get(b)[0], points.get(a)[1] - points.get(b)[1]);
+  const distance = (points, [a, b]) =>
+    Math.hypot(points.get(a)[0] - points.get(b)[0], points.get(a)[1] - points.get(b)[1]);
   const pairs = common.flatMap((a, i) => common.slice(i + 1).map((b) => [a, b]));
   const sum = (points) => pairs.reduce((total, pair) => total + distance(points, pair), 0);
   return sum(after) / sum(before);

@@ -1,26 +1,49 @@
 // The screens of a shop well under way, in every language, on phones upright and sideways and on a tablet: with the
 // browser shaping the text, every label fits its box and every glyph is in the fonts, and every control takes a
 // fingertip.
-import { after, before, describe, it } from "node:test";
+import {after, before, describe, it} from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { serveSite } from "../../tools/drivers/web/backend.mjs";
-import { ask, forget, kPhone, kTablet, launch, newProfile, open, touch, touchControl } from "../../tools/drivers/web/phone.mjs";
+import {readFileSync} from "node:fs";
+import {serveSite} from "../../tools/drivers/web/backend.mjs";
+import {
+  ask,
+  forget,
+  kPhone,
+  kTablet,
+  launch,
+  newProfile,
+  open,
+  touch,
+  touchControl
+} from "../../tools/drivers/web/phone.mjs";
 
 /// The names of the settings' language buttons, from the game's own list.
-const kLanguages = [...readFileSync(new URL("../../src/lifecycle/settings/Languages.h", import.meta.url), "utf8")
-  .matchAll(/\{"(\w+)", "([\w-]+)", "[^"]+"\}/g)].map(([, name, code]) => ({ name, code }));
+const kLanguages = [
+  ...readFileSync(new URL("../../src/lifecycle/settings/Languages.h", import.meta.url), "utf8")
+    .matchAll(/\{"(\w+)", "([\w-]+)", "[^"]+"\}/g)
+].map(([, name, code]) => ({ name, code }));
 
 /// The buttons that open a sheet from the shop.
-const kSheets = ["BottomBar/Restock", "BottomBar/Albums", "BottomBar/Quests", "BottomBar/Upgrades", "BottomBar/Shop",
-                 "Features/Packs", "Features/Reports", "Features/Leaderboard", "Features/DailyReward", "Hud/Warehouse",
-                 "Top/Bar/Settings"];
+const kSheets = [
+  "BottomBar/Restock", "BottomBar/Albums", "BottomBar/Quests", "BottomBar/Upgrades", "BottomBar/Shop", "Features/Packs",
+  "Features/Reports", "Features/Leaderboard", "Features/DailyReward", "Hud/Warehouse", "Top/Bar/Settings"
+];
 /// Reachable only while no sheet or prompt covers the shop.
 const kShop = "Furniture/CounterFront";
 
 /// Phones held sideways, where the interface is shortest.
-const kSideways = { ...kPhone, width: kPhone.height, height: kPhone.width };
-const kSmallSideways = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kSideways = {
+  ...kPhone,
+  width: kPhone.height,
+  height: kPhone.width
+};
+const kSmallSideways = {
+  width: 844,
+  height: 390,
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true
+};
 
 let site;
 before(async () => { site = await serveSite(); });
@@ -85,8 +108,8 @@ const kFinger = 44;
 const kZoomedTo = ["Shop/Furniture/", "Shop/Pedestals/"];
 
 function smallControls({ controls }) {
-  return controls.filter(({ path, size: [width, height] }) =>
-    !kZoomedTo.some((start) => path.startsWith(start)) && width * height > 0 && Math.min(width, height) < kFinger);
+  return controls.filter(({ path, size: [width, height] }) => !kZoomedTo.some((start) => path.startsWith(start)) &&
+                                                              width * height > 0 && Math.min(width, height) < kFinger);
 }
 
 function flawsOf({ texts, controls }, where, small = smallControls({ controls })) {
@@ -109,8 +132,8 @@ async function tour(screen) {
       let small = smallControls(ui);
       if (small.length > 0) {
         const later = await settled(phone, 0.5);
-        const grown = new Set(later.controls.filter((control) => !smallControls({ controls: [control] }).length)
-          .map(({ path }) => path));
+        const grown = new Set(
+          later.controls.filter((control) => !smallControls({ controls: [control] }).length).map(({ path }) => path));
         small = small.filter(({ path }) => !grown.has(path));
       }
       flawsOf(ui, where, small).forEach((flaw) => flaws.add(flaw));

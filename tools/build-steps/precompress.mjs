@@ -3,9 +3,9 @@
 // for a file that it would not make smaller (pictures and sounds are compressed already).
 //
 //   node tools/build-steps/precompress.mjs FOLDER
-import { readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
-import { brotliCompressSync, constants } from "node:zlib";
+import {readFileSync, readdirSync, rmSync, statSync, writeFileSync} from "node:fs";
+import {join} from "node:path";
+import {brotliCompressSync, constants} from "node:zlib";
 
 /// Compressed already, or not worth it.
 const kSkipped = [".br", ".gz", ".png", ".opus"];
@@ -26,8 +26,10 @@ for (const path of filesUnder(process.argv[2])) {
     continue;
   const bytes = readFileSync(path);
   const compressed = brotliCompressSync(bytes, {
-    params: { [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
-              [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+    params: {
+      [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+      [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length
+    },
   });
   if (compressed.length < bytes.length)
     writeFileSync(copy, compressed);

@@ -130,8 +130,10 @@ def read_catalogue(path):
 
 
 def write_catalogue(path, terms, translations):
-    header = (f"Language: {path.stem}\nContent-Type: text/plain; charset=UTF-8\n"
-              f"Plural-Forms: {PLURAL_FORMS.get(path.stem, PLURAL_FORMS['en'])}\n")
+    header = (
+        f"Language: {path.stem}\nContent-Type: text/plain; charset=UTF-8\n"
+        f"Plural-Forms: {PLURAL_FORMS.get(path.stem, PLURAL_FORMS['en'])}\n"
+    )
     entries = [f'msgid ""\nmsgstr {quote(header)}\n']
     last_file = None
     for term, (file, plural) in terms.items():
@@ -164,7 +166,9 @@ def problems_of(terms, translations, code):
             # A form may leave the count out ("once"), but never a name.
             wanted = set(PLACEHOLDER.findall(term)) - {"XXX"}
             for form in translation:
-                if not wanted <= set(PLACEHOLDER.findall(form)) or not set(PLACEHOLDER.findall(form)) <= set(PLACEHOLDER.findall(term)):
+                if not wanted <= set(PLACEHOLDER.findall(form)) or not set(PLACEHOLDER.findall(form)) <= set(
+                    PLACEHOLDER.findall(term)
+                ):
                     yield f"the placeholders differ in a form of {quote(term)}"
     for term in translations.keys() - terms.keys():
         yield f"nothing asks for {quote(term)}"
@@ -179,12 +183,17 @@ def main(command="", *new_codes):
             own_wording = {term: term if plural is None else [term, plural] for term, (_, plural) in terms.items()}
             merged = (own_wording if path.stem == "en" else {}) | read_catalogue(path)
             if path.stem == "en":
-                merged |= {term: own_wording[term] for term, (_, plural) in terms.items()
-                           if plural is not None and not isinstance(merged.get(term), list)}
+                merged |= {
+                    term: own_wording[term]
+                    for term, (_, plural) in terms.items()
+                    if plural is not None and not isinstance(merged.get(term), list)
+                }
             write_catalogue(path, terms, merged)
     elif command != "check":
         return __doc__
-    problems = [f"{path.name}: {problem}" for path in paths for problem in problems_of(terms, read_catalogue(path), path.stem)]
+    problems = [
+        f"{path.name}: {problem}" for path in paths for problem in problems_of(terms, read_catalogue(path), path.stem)
+    ]
     print(*problems, f"{len(terms)} terms, {len(paths)} catalogues, {len(problems)} problems", sep="\n")
     return 1 if command == "check" and (problems or not paths) else 0
 

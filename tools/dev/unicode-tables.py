@@ -11,8 +11,13 @@ import unicodedata
 
 OUTPUT = sys.argv[1] if len(sys.argv) > 1 else "src/server/rules/UnicodeTables.cpp"
 HANGUL_FIRST, HANGUL_LAST = 0xAC00, 0xD7A3
-TYPES = {"kCombiningClasses": "CombiningClass", "kDecompositions": "Decomposition", "kCompositions": "Composition",
-         "kBlanks": "CodeRange", "kHidden": "CodeRange"}
+TYPES = {
+    "kCombiningClasses": "CombiningClass",
+    "kDecompositions": "Decomposition",
+    "kCompositions": "Composition",
+    "kBlanks": "CodeRange",
+    "kHidden": "CodeRange",
+}
 
 
 def characters():
@@ -53,7 +58,9 @@ for code, char in characters():
         hidden.append(code)
 
 with open(OUTPUT, "w") as out:
-    out.write("// Made by tools/dev/unicode-tables.py from Unicode {}: don't edit.\n".format(unicodedata.unidata_version))
+    out.write(
+        "// Made by tools/dev/unicode-tables.py from Unicode {}: don't edit.\n".format(unicodedata.unidata_version)
+    )
     out.write('#include "server/rules/UnicodeTables.h"\n\nnamespace ff::server::unicode {\n\n')
     out.write("constexpr CombiningClass kCombiningClassesList[] = {\n")
     for code, combining in classes:

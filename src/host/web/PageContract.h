@@ -1,6 +1,7 @@
 // What the game and the page's script must agree on: the keys, the kinds of pointer event, where the saves are kept,
 // how a copy of them fared, the names by which each side calls the other, and what the page says of its own. The
-// build writes these into the page's scripts (tools/build-steps/page-contract.cpp), so that a change here reaches both sides.
+// build writes these into the page's scripts (tools/build-steps/page-contract.cpp), so that a change here reaches both
+// sides.
 #pragma once
 
 #include "platform/input/Input.h"

@@ -9,8 +9,22 @@ sys.dont_write_bytecode = True
 
 from pen import Picture
 
-SHEETS = ("glyphs", "icons", "effects", "packs", "upgrades", "furniture", "people", "emotes", "relics", "events", "scenes",
-          "card_grounds", "card_frames", "monsters")
+SHEETS = (
+    "glyphs",
+    "icons",
+    "effects",
+    "packs",
+    "upgrades",
+    "furniture",
+    "people",
+    "emotes",
+    "relics",
+    "events",
+    "scenes",
+    "card_grounds",
+    "card_frames",
+    "monsters",
+)
 ART = Path(__file__).resolve().parents[3] / "assets" / "art"
 
 

@@ -19,7 +19,8 @@ def pictures():
         "fx/aura": Picture(aura(), 100, 140),
         "fx/rays": Picture(beams, 512, 512),
         "fx/sparkle": halo(64, 64, 44, WHITE, 0.6) + flat(WHITE, twinkle(64, 64, 62)),
-        "fx/ring": Picture(fade(circle(128, 128, 128), WHITE, (0.62, 0), (0.86, 0.35), (0.9, 1), (0.95, 1), (1, 0)),
-                           256, 256),
+        "fx/ring": Picture(
+            fade(circle(128, 128, 128), WHITE, (0.62, 0), (0.86, 0.35), (0.9, 1), (0.95, 1), (1, 0)), 256, 256
+        ),
         "fx/confetti": Picture(flat(WHITE, box(3, 8, 26, 16, 4)), 32, 32),
     }

@@ -11,8 +11,10 @@ def face(*features, colour=GOLD):
 
 
 def heart(x, y, r):
-    return (f"M{x} {y + r}Q{x - 1.5 * r} {y} {x - r} {y - 0.7 * r}Q{x - 0.4 * r} {y - 1.2 * r} {x} {y - 0.45 * r}"
-            f"Q{x + 0.4 * r} {y - 1.2 * r} {x + r} {y - 0.7 * r}Q{x + 1.5 * r} {y} {x} {y + r}Z")
+    return (
+        f"M{x} {y + r}Q{x - 1.5 * r} {y} {x - r} {y - 0.7 * r}Q{x - 0.4 * r} {y - 1.2 * r} {x} {y - 0.45 * r}"
+        f"Q{x + 0.4 * r} {y - 1.2 * r} {x + r} {y - 0.7 * r}Q{x + 1.5 * r} {y} {x} {y + r}Z"
+    )
 
 
 def drop(x, y, r=9):
@@ -40,19 +42,29 @@ def pictures():
     beam = detail(WHITE, "M33 74H95Q90 100 64 100T33 74Z")
     teeth = detail(WHITE, box(38, 77, 52, 19, 8), inside=line("M51 77V96M64 77V96M77 77V96", 3))
     tongue = detail(PINK, box(58, 86, 22, 24, 10))
-    heap = solid(BROWN, box(14, 82, 100, 34, 17), box(26, 54, 76, 36, 18), "M40 62Q38 34 68 12Q92 38 88 62Z",
-                 inside=line("M30 84H70M44 57H78", 4, dark(BROWN)))
+    heap = solid(
+        BROWN,
+        box(14, 82, 100, 34, 17),
+        box(26, 54, 76, 36, 18),
+        "M40 62Q38 34 68 12Q92 38 88 62Z",
+        inside=line("M30 84H70M44 57H78", 4, dark(BROWN)),
+    )
     faces = {
         "angry": face(dots, cross_brows, frown, colour=RED),
         "big_smile": face(dots, beam),
         "clench_teeth": face(dots, teeth),
         "clench_teeth2": face(squeezed, teeth),
-        "cool": face(pair(flat(INK, "M17 44H64V52H59Q57 70 41 70T21 52Z") + line("M32 52h9", 4, WHITE)),
-                     mouth("M48 88Q70 98 86 81")),
+        "cool": face(
+            pair(flat(INK, "M17 44H64V52H59Q57 70 41 70T21 52Z") + line("M32 52h9", 4, WHITE)),
+            mouth("M48 88Q70 98 86 81"),
+        ),
         "cry": face(pair(flat(TEARS, box(33, 62, 16, 44, 7))), shut, detail(LIPS, oval(64, 89, 10, 12))),
         "cute": face(shiny, cheeks, mouth("M50 83Q57 93 64 83Q71 93 78 83")),
-        "derp": face(detail(WHITE, circle(42, 54, 16), circle(86, 54, 11)),
-                     flat(INK, circle(36, 49, 6), circle(89, 58, 5)), mouth("M44 92 84 84")),
+        "derp": face(
+            detail(WHITE, circle(42, 54, 16), circle(86, 54, 11)),
+            flat(INK, circle(36, 49, 6), circle(89, 58, 5)),
+            mouth("M44 92 84 84"),
+        ),
         "disappoint": face(shut, sad_brows, level),
         "disappoint2": face(eyes("M32 51H56"), pair(flat(INK, oval(45, 57, 7, 7))), mouth("M47 91Q64 82 81 88")),
         "drool": face(arcs, smile, drop(82, 104)),
@@ -62,7 +74,9 @@ def pictures():
         "laugh": face(squeezed, grin),
         "laugh_cry": face(arcs, grin, pair(drop(18, 78))),
         "laugh_sweat": face(arcs, grin, drop(104, 38, 11)),
-        "poop": heap + pair(detail(WHITE, circle(49, 71, 9)) + flat(INK, circle(50, 71, 4))) + line("M53 103Q64 94 75 103", 5),
+        "poop": heap
+        + pair(detail(WHITE, circle(49, 71, 9)) + flat(INK, circle(50, 71, 4)))
+        + line("M53 103Q64 94 75 103", 5),
         "sad": face(dots, sad_brows, frown),
         "shocked": face(wide, detail(LIPS, oval(64, 90, 11, 14))),
         "sick1": face(dots, sad_brows, wobble, colour=QUEASY),
@@ -71,6 +85,7 @@ def pictures():
         "silly": face(flat(INK, oval(45, 56, 7, 10)), line("M93 46 74 55 93 62", 7), tongue, smile),
         "teary_eye": face(shiny, sad_brows, frown, drop(97, 84)),
         "silence": "".join(solid(SLATE, circle(x, 64, 11), depth=3) for x in (26, 64, 102)),
-        "exclamation": solid(RED, polygon([(44, 10), (84, 10), (75, 80), (53, 80)], 0.2)) + solid(RED, circle(64, 105, 12)),
+        "exclamation": solid(RED, polygon([(44, 10), (84, 10), (75, 80), (53, 80)], 0.2))
+        + solid(RED, circle(64, 105, 12)),
     }
     return {f"emotes/{name}": drawing for name, drawing in faces.items()} | {"events/sweet": sweet()}

@@ -13,20 +13,33 @@ def body(*shapes, inside=""):
 
 def arrow(angle):
     points = [(64, 12), (116, 68), (84, 68), (84, 112), (44, 112), (44, 68), (12, 68)]
-    return body(polygon([polar(64, 64, math.hypot(x - 64, y - 64), math.degrees(math.atan2(x - 64, 64 - y)) + angle)
-                         for x, y in points], 0.14))
+    return body(
+        polygon(
+            [
+                polar(64, 64, math.hypot(x - 64, y - 64), math.degrees(math.atan2(x - 64, 64 - y)) + angle)
+                for x, y in points
+            ],
+            0.14,
+        )
+    )
 
 
 def lock(colour=WHITE, is_open=False):
     shackle = "M42 60V34a21 17 0 0 1 42-3" if is_open else "M42 60V40a22 22 0 0 1 44 0V60"
-    return (tube(WHITE if colour == WHITE else STEEL, shackle, 12, 6)
-            + solid(colour, box(22, 56, 84, 60, 14), outline=6)
-            + flat(INK, circle(64, 79, 9)) + line("M64 82V98", 8))
+    return (
+        tube(WHITE if colour == WHITE else STEEL, shackle, 12, 6)
+        + solid(colour, box(22, 56, 84, 60, 14), outline=6)
+        + flat(INK, circle(64, 79, 9))
+        + line("M64 82V98", 8)
+    )
 
 
 def cog():
-    teeth = [polar(64, 64, r, tooth * 45 + offset)
-             for tooth in range(8) for r, offset in ((39, -15), (54, -10), (54, 10), (39, 15))]
+    teeth = [
+        polar(64, 64, r, tooth * 45 + offset)
+        for tooth in range(8)
+        for r, offset in ((39, -15), (54, -10), (54, 10), (39, 15))
+    ]
     return body(polygon(teeth, 0.25)) + flat(INK, circle(64, 64, 17))
 
 
@@ -49,9 +62,13 @@ def pictures():
         "star": body(star(64, 68, 62)),
         "refresh": stroke("M101 77A39 39 0 1 1 88 34", 17) + body("M110 16V56H70Z") + line("M76 27 92 38", 13, WHITE),
         "play": body(polygon([(30, 10), (118, 64), (30, 118)], 0.16)),
-        "camera": body(box(12, 38, 104, 70, 14), "M40 40 49 22H79L88 40Z") + flat(INK, circle(64, 71, 24))
-            + flat(ICE, circle(64, 71, 15)) + flat(INK, circle(99, 53, 5)),
-        "share": stroke("M94 30 32 64 94 98", 9) + body(circle(94, 30, 18)) + body(circle(32, 64, 18))
-            + body(circle(94, 98, 18)),
+        "camera": body(box(12, 38, 104, 70, 14), "M40 40 49 22H79L88 40Z")
+        + flat(INK, circle(64, 71, 24))
+        + flat(ICE, circle(64, 71, 15))
+        + flat(INK, circle(99, 53, 5)),
+        "share": stroke("M94 30 32 64 94 98", 9)
+        + body(circle(94, 30, 18))
+        + body(circle(32, 64, 18))
+        + body(circle(94, 98, 18)),
     }
     return {f"icons/{name}": drawing for name, drawing in glyphs.items()}

@@ -38,7 +38,7 @@ _ids = itertools.count()
 
 
 def _channels(colour):
-    return [int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+    return [int(colour[i : i + 2], 16) / 255 for i in (1, 3, 5)]
 
 
 def _colour(channels):
@@ -75,8 +75,10 @@ def box(x, y, w, h, r=0):
     if not r:
         return f"M{_n(x)} {_n(y)}h{_n(w)}v{_n(h)}h{_n(-w)}Z"
     arc = f"a{r} {r} 0 0 1"
-    return (f"M{_n(x + r)} {_n(y)}h{_n(w - 2 * r)}{arc} {r} {r}v{_n(h - 2 * r)}{arc} -{r} {r}"
-            f"h{_n(2 * r - w)}{arc} -{r} -{r}v{_n(2 * r - h)}{arc} {r} -{r}Z")
+    return (
+        f"M{_n(x + r)} {_n(y)}h{_n(w - 2 * r)}{arc} {r} {r}v{_n(h - 2 * r)}{arc} -{r} {r}"
+        f"h{_n(2 * r - w)}{arc} -{r} -{r}v{_n(2 * r - h)}{arc} {r} -{r}Z"
+    )
 
 
 def polar(x, y, r, degrees):
@@ -94,8 +96,10 @@ def polygon(points, soft=0):
         return polyline(points) + "Z"
     path = ""
     for i, (x, y) in enumerate(points):
-        enter, leave = (f"{_n(x + (px - x) * soft)} {_n(y + (py - y) * soft)}"
-                        for px, py in (points[i - 1], points[(i + 1) % len(points)]))
+        enter, leave = (
+            f"{_n(x + (px - x) * soft)} {_n(y + (py - y) * soft)}"
+            for px, py in (points[i - 1], points[(i + 1) % len(points)])
+        )
         path += f"{'L' if i else 'M'}{enter}Q{_n(x)} {_n(y)} {leave}"
     return path + "Z"
 
@@ -112,8 +116,10 @@ def twinkle(x, y, r):
 
 def rays(x, y, r, count):
     half = 90 / count
-    return "".join(polygon([(x, y), polar(x, y, r, a - half), polar(x, y, r, a + half)])
-                   for a in (i * 360 / count for i in range(count)))
+    return "".join(
+        polygon([(x, y), polar(x, y, r, a - half), polar(x, y, r, a + half)])
+        for a in (i * 360 / count for i in range(count))
+    )
 
 
 # Paint
@@ -160,8 +166,11 @@ def detail(colour, *shapes, depth=0, inside=""):
 
 def tube(colour, d, width, outline=OUTLINE):
     """An outlined, shaded stroke."""
-    return (line(d, width + 2 * outline) + line(d, width, dark(colour))
-            + shift(-0.05 * width, -0.1 * width, line(d, 0.78 * width, colour)))
+    return (
+        line(d, width + 2 * outline)
+        + line(d, width, dark(colour))
+        + shift(-0.05 * width, -0.1 * width, line(d, 0.78 * width, colour))
+    )
 
 
 def spark(x, y, r, colour=WHITE):
@@ -216,8 +225,9 @@ def pair(drawing, x=64):
 
 def place(x, y, scale, prop, angle=0):
     """Centres a prop on (x, y). Its outlines change less than its size, so that props of any size match."""
-    prop = re.sub(r'(class="outline" stroke-width=")([\d.]+)',
-                  lambda found: found[1] + _n(float(found[2]) * scale ** -0.5), prop)
+    prop = re.sub(
+        r'(class="outline" stroke-width=")([\d.]+)', lambda found: found[1] + _n(float(found[2]) * scale**-0.5), prop
+    )
     rotation = f" rotate({_n(angle)})" if angle else ""
     return transform(f"translate({_n(x)} {_n(y)}){rotation} scale({scale}) translate(-64 -64)", prop)
 
@@ -234,9 +244,11 @@ class Picture:
             depth -= row.startswith("</")
             rows.append("  " * depth + row)
             depth += row.startswith(("<g ", "<linearGradient", "<radialGradient"))
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}" fill="none" stroke-linecap="round" '
-                'stroke-linejoin="round">\n' + "\n".join(rows) + "\n</svg>\n")
+        return (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+            f'viewBox="0 0 {self.width} {self.height}" fill="none" stroke-linecap="round" '
+            'stroke-linejoin="round">\n' + "\n".join(rows) + "\n</svg>\n"
+        )
 
     def _with_unique_ids(self, names):
         """Numbers the definitions afresh: a prop used twice must not define one name twice."""

@@ -1,11 +1,11 @@
 // foil-server and a desktop game on this machine. The server serves the page, as `make web` does, for the browser
 // tests, the tools and the benchmarks; with a store, a page opened from it plays on the same backend as a desktop,
 // for the tests that play one account on several devices.
-import { spawn, execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
-import { createInterface } from "node:readline";
-import { join, resolve } from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import {spawn, execFileSync} from "node:child_process";
+import {existsSync} from "node:fs";
+import {createInterface} from "node:readline";
+import {join, resolve} from "node:path";
+import {fileURLToPath, pathToFileURL} from "node:url";
 
 const here = fileURLToPath(new URL(".", import.meta.url));
 /// The desktop build's programs: FF_BIN, or the release build's.
@@ -53,8 +53,10 @@ export async function startServer(store, folder = siteFolder) {
   if (!existsSync(join(folder, "index.html")))
     throw new Error(`no page in ${folder}: build the web preset first`);
   const server = started(spawn(join(binFolder, "foil-server"),
-                               ["--store", store === null ? "none" : `sqlite:${store}`, "--site", folder, "--address",
-                                "127.0.0.1", "--port", "0", "--address-rate", "0", "--ticket-rate", "0"],
+                               [
+                                 "--store", store === null ? "none" : `sqlite:${store}`, "--site", folder, "--address",
+                                 "127.0.0.1", "--port", "0", "--address-rate", "0", "--ticket-rate", "0"
+                               ],
                                { stdio: ["ignore", "pipe", "pipe"] }));
   const log = [];
   const listeners = [];
@@ -66,7 +68,8 @@ export async function startServer(store, folder = siteFolder) {
       listeners.forEach((listener) => listener(answer[1], Number(answer[2]), Number(answer[3])));
   });
   const port = await new Promise((done, fail) => {
-    const timer = setTimeout(() => fail(new Error(`foil-server did not start:\n${log.join("")}`)), kStartSeconds * 1000);
+    const timer =
+      setTimeout(() => fail(new Error(`foil-server did not start:\n${log.join("")}`)), kStartSeconds * 1000);
     createInterface({ input: server.stdout }).on("line", (line) => {
       const match = /^Listening on port (\d+)/.exec(line);
       if (match) {

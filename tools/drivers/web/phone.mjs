@@ -1,18 +1,30 @@
 // A phone in headless Chromium: the browser, the playtest page, and real fingers on it. The browser tests, the tools
 // and the benchmarks drive the page with it.
-import { createRequire } from "node:module";
-import { after } from "node:test";
-import { readdirSync, readFileSync } from "node:fs";
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { pageContract } from "./backend.mjs";
+import {createRequire} from "node:module";
+import {after} from "node:test";
+import {readdirSync, readFileSync} from "node:fs";
+import {mkdtemp, rm} from "node:fs/promises";
+import {tmpdir} from "node:os";
+import {join} from "node:path";
+import {pageContract} from "./backend.mjs";
 
 // The driver comes with the browser tests' packages: `npm ci` in tests/web.
 const puppeteer = createRequire(new URL("../../../tests/web/package.json", import.meta.url))("puppeteer-core");
 
-export const kPhone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
-export const kTablet = { width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const kPhone = {
+  width: 412,
+  height: 915,
+  deviceScaleFactor: 2.625,
+  isMobile: true,
+  hasTouch: true
+};
+export const kTablet = {
+  width: 768,
+  height: 1024,
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true
+};
 const kUserAgent =
   "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36";
 /// Long enough for the first load of the game on a busy machine, whose WebGL is drawn in software.
@@ -58,8 +70,8 @@ export const kChromium = process.env.CHROMIUM ?? "/usr/bin/chromium";
 export async function launch(profile, args = [], executable = kChromium) {
   // Tests run as root on CI, where Chromium's sandbox can't start; WebGL is drawn in software.
   const drawing = args.some((arg) => arg.startsWith("--use-angle="))
-    ? []
-    : ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+                    ? []
+                    : ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
   const browser = await puppeteer.launch({
     executablePath: executable,
     headless: true,
@@ -122,7 +134,7 @@ export async function close(browser) {
 
 /// Opens the page on a phone's screen, and collects what the page reports as going wrong. With `playtest`, waits until
 /// the game answers playtest's commands.
-export async function open(browser, url, screen = kPhone, { playtest = true } = {}) {
+export async function open(browser, url, screen = kPhone, {playtest = true} = {}) {
   const page = (await browser.pages())[0] ?? (await browser.newPage());
   const phone = { page, problems: [], screen };
   page.on("console", (message) => {
@@ -130,7 +142,8 @@ export async function open(browser, url, screen = kPhone, { playtest = true } = 
       phone.problems.push(`console: ${message.text()}`);
   });
   page.on("pageerror", (error) => phone.problems.push(`page: ${error.message}`));
-  page.on("requestfailed", (request) => phone.problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
+  page.on("requestfailed",
+          (request) => phone.problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
   page.on("response", (response) => {
     if (response.status() >= 400)
       phone.problems.push(`response: ${response.status()} ${response.url()}`);
@@ -201,7 +214,7 @@ export async function ask(phone, line) {
 /// Lets the page draw frames until `check` gives something, and gives that: the answers of a server, and what the
 /// browser does in the background, come between them. Fails with `what` after `seconds`.
 export async function until(phone, what, check, seconds = kWaitSeconds) {
-  for (const end = Date.now() + seconds * 1000; ;) {
+  for (const end = Date.now() + seconds * 1000;;) {
     const value = await check();
     if (value)
       return value;
@@ -272,9 +285,10 @@ export async function untilShop(phone, askOf = (line) => ask(phone, line)) {
 /// Lets the page draw so many frames, in real time.
 export async function frames(phone, count) {
   await phone.page.evaluate((left) => new Promise((done) => {
-    const next = () => (--left <= 0 ? done() : requestAnimationFrame(next));
-    requestAnimationFrame(next);
-  }), count);
+                              const next = () => (--left <= 0 ? done() : requestAnimationFrame(next));
+                              requestAnimationFrame(next);
+                            }),
+                            count);
 }
 
 async function touches(phone, type, points) {
@@ -321,7 +335,8 @@ export async function pinch(phone, from, to, steps = 12) {
 /// Hides the page as a phone does when its player turns to another app, and shows it again.
 export async function setHidden(phone, isHidden) {
   const { windowId } = await phone.cdp.send("Browser.getWindowForTarget");
-  await phone.cdp.send("Browser.setWindowBounds", { windowId, bounds: { windowState: isHidden ? "minimized" : "normal" } });
+  await phone.cdp.send("Browser.setWindowBounds",
+                       { windowId, bounds: { windowState: isHidden ? "minimized" : "normal" } });
   await phone.page.waitForFunction((hidden) => document.hidden === hidden, {}, isHidden);
 }
 
@@ -338,7 +353,8 @@ export async function quit(browser) {
 export async function kill(browser) {
   try {
     process.kill(-browser.process().pid, "SIGKILL");
-  } catch {}
+  } catch {
+  }
   await untilGone(browser, kCloseSeconds, true);
   browsers.delete(browser);
 }

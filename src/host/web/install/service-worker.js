@@ -13,10 +13,11 @@ self.addEventListener("install", (event) => {
 });
 
 self.addEventListener("activate", (event) => {
-  event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((name) => name.startsWith("foil-and-fame-") && name !== kCache)
-      .map((name) => caches.delete(name))))
-    .then(() => self.clients.claim()));
+  event.waitUntil(
+    caches.keys()
+      .then((names) => Promise.all(names.filter((name) => name.startsWith("foil-and-fame-") && name !== kCache)
+                                     .map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()));
 });
 
 // The game's own files come from the cache, whatever their address's query ("?lang=de"); anything else, from the
@@ -26,6 +27,6 @@ self.addEventListener("fetch", (event) => {
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin)
     return;
   event.respondWith(caches.open(kCache)
-    .then((cache) => cache.match(request, { ignoreSearch: true }))
-    .then((cached) => cached ?? fetch(request)));
+                      .then((cache) => cache.match(request, { ignoreSearch: true }))
+                      .then((cached) => cached ?? fetch(request)));
 });

@@ -2,8 +2,8 @@
 // pictures that the browser draws for the game (the data folder is storage.js's). The game calls the functions of
 // `ffPage` that the contract names (`ffContract.pageCalls`), and the page calls the game through `ffGame`; the build
 // writes both sides' names from the game's headers.
-/* global Module, GLctx, ffContract, ffGame, ffSounds, ffStorage, addRunDependency, removeRunDependency, HEAPU8, HEAPF32,
-   UTF8ToString */
+/* global Module, GLctx, ffContract, ffGame, ffSounds, ffStorage, addRunDependency, removeRunDependency, HEAPU8,
+   HEAPF32, UTF8ToString */
 
 var ffPage = (() => {
   // The keys and the pointer's events are the game's (ffContract, which the build writes).
@@ -260,8 +260,8 @@ var ffPage = (() => {
   };
 
   page.showCannotDraw = () => {
-    const code = page.languageFor(navigator.languages && navigator.languages.length ? navigator.languages
-                                                                                    : [navigator.language]);
+    const code =
+      page.languageFor(navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language]);
     const problem = document.getElementById("problem");
     problem.replaceChildren(...ffContract.cannotDraw[code].map((sentence) => {
       const line = document.createElement("p");

@@ -38,8 +38,15 @@ var ffNetwork = (() => {
         hasTimedOut = true;
         controller.abort();
       }, timeoutMs);
-      const options = { method, headers, signal: controller.signal, credentials: "omit", cache: "no-store",
-                        redirect: "error", keepalive: keepalive && body.length <= kLargestKeepalive };
+      const options = {
+        method,
+        headers,
+        signal: controller.signal,
+        credentials: "omit",
+        cache: "no-store",
+        redirect: "error",
+        keepalive: keepalive && body.length <= kLargestKeepalive
+      };
       if (method !== "GET")
         options.body = body;
       let started;
@@ -49,15 +56,17 @@ var ffNetwork = (() => {
         started = Promise.reject(error);
       }
       started.then((response) => response.arrayBuffer().then((buffer) => [response, buffer]))
-        .then(([response, buffer]) => {
-          clearTimeout(timer);
-          deliver(client, request, response.status, new Uint8Array(buffer), "",
-                  response.headers.get("Retry-After") ?? "");
-        }, (error) => {
-          clearTimeout(timer);
-          const why = hasTimedOut ? `no answer within ${timeoutMs} ms` : String((error && error.message) || error);
-          deliver(client, request, 0, new Uint8Array(0), why, "");
-        });
+        .then(
+          ([response, buffer]) => {
+            clearTimeout(timer);
+            deliver(client, request, response.status, new Uint8Array(buffer), "",
+                    response.headers.get("Retry-After") ?? "");
+          },
+          (error) => {
+            clearTimeout(timer);
+            const why = hasTimedOut ? `no answer within ${timeoutMs} ms` : String((error && error.message) || error);
+            deliver(client, request, 0, new Uint8Array(0), why, "");
+          });
     },
   };
 })();

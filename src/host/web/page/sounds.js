@@ -34,8 +34,8 @@ var ffSounds = (() => {
       voices.delete(voice);
       return;
     }
-    const source = new AudioBufferSourceNode(context, {
-      buffer: decoded, loop: playing.loops, playbackRate: Math.max(kLowestPitch, playing.pitch) });
+    const source = new AudioBufferSourceNode(
+      context, { buffer: decoded, loop: playing.loops, playbackRate: Math.max(kLowestPitch, playing.pitch) });
     const gain = new GainNode(context, { gain: Math.min(kLoudestVoice, Math.max(0, playing.volume)) });
     source.connect(gain).connect(output);
     source.onended = () => {
@@ -133,8 +133,11 @@ var ffSounds = (() => {
     /// What the voices play now, for the scripts that drive the page: each sound's name, its length and how far into
     /// it the voice started, in seconds.
     playing() {
-      return [...voices.values()].filter((playing) => playing.source).map((playing) => ({
-        name: playing.name, seconds: playing.source.buffer.duration, loops: playing.loops, from: playing.from }));
+      return [...voices.values()]
+        .filter((playing) => playing.source)
+        .map(
+          (playing) => (
+            { name: playing.name, seconds: playing.source.buffer.duration, loops: playing.loops, from: playing.from }));
     },
     /// Whether the sound runs (the player has touched the page, and it is not paused), and its clock in seconds.
     clock() {

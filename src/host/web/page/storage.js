@@ -1,10 +1,11 @@
 // The data folder kept in the browser's storage (IndexedDB), and the one tab that plays the shop.
 //
 // The game writes its folder (saves, preferences, the embedded backend's records) in the file system in memory. After
-// each change to a file the page copies the whole folder as one record (reading again only the files written since), so a stored folder is always one that a single tab held
-// at one moment, never a mix of two tabs' files or of two moments. Two records take turns, and a copy never writes
-// over the newest whole one: a record that can't be read leaves the one before it. A copy that fails (the storage is
-// full, the browser refused) reaches the game as a failed save, which shows its banner and is tried again.
+// each change to a file the page copies the whole folder as one record (reading again only the files written since), so
+// a stored folder is always one that a single tab held at one moment, never a mix of two tabs' files or of two moments.
+// Two records take turns, and a copy never writes over the newest whole one: a record that can't be read leaves the one
+// before it. A copy that fails (the storage is full, the browser refused) reaches the game as a failed save, which
+// shows its banner and is tried again.
 //
 // Each copy is also kept as one file of the site's private file system, outside IndexedDB: a browser whose disk fills
 // up can throw the site's whole IndexedDB away once a write there fails, and the file, replaced whole or not at all,
@@ -57,7 +58,8 @@ var ffStorage = (() => {
            Object.entries(value.files).every(([name, bytes]) => isName(name) && bytes instanceof Uint8Array);
   }
   function isName(name) {
-    return name !== "" && !name.startsWith("/") && name.split("/").every((part) => part && part !== "." && part !== "..");
+    return name !== "" && !name.startsWith("/") &&
+           name.split("/").every((part) => part && part !== "." && part !== "..");
   }
 
   // Makes the database take the shape that this page writes: a store of another shape is renamed, kept but unused,
@@ -141,16 +143,18 @@ var ffStorage = (() => {
       return;
     database = null;
     console.warn("The browser's storage was closed under the page; the folder is stored again");
-    const open = () => openDatabase().then((opened) => {
-      database = opened;
-      newestSlot = 1;
-      isDirty = isWholeTouched = true;
-      storage.flush();
-    }, (error) => {
-      storage.problem = kOther;
-      console.warn("The browser's storage can't be opened again:", error);
-      setTimeout(open, kWaitBeforeOpening);
-    });
+    const open = () => openDatabase().then(
+      (opened) => {
+        database = opened;
+        newestSlot = 1;
+        isDirty = isWholeTouched = true;
+        storage.flush();
+      },
+      (error) => {
+        storage.problem = kOther;
+        console.warn("The browser's storage can't be opened again:", error);
+        setTimeout(open, kWaitBeforeOpening);
+      });
     open();
   }
 
@@ -190,8 +194,8 @@ var ffStorage = (() => {
 
   function packFolder(record) {
     const names = Object.keys(record.files).sort();
-    const header = new TextEncoder().encode(JSON.stringify({
-      copy: record.copy, savedAt: record.savedAt, files: names.map((name) => [name, record.files[name].length]) }));
+    const header = new TextEncoder().encode(JSON.stringify(
+      { copy: record.copy, savedAt: record.savedAt, files: names.map((name) => [name, record.files[name].length]) }));
     const length = new Uint8Array(4);
     new DataView(length.buffer).setUint32(0, header.length);
     return new Blob([length, header].concat(names.map((name) => record.files[name])));
@@ -246,11 +250,13 @@ var ffStorage = (() => {
     nextSecondCopy = record;
     if (isWaiting)
       return;
-    secondCopies = secondCopies.then(() => {
-      const newest = nextSecondCopy;
-      nextSecondCopy = null;
-      return writeSecondCopy(newest);
-    }).catch((error) => console.warn("The second copy of the saves could not be written:", error));
+    secondCopies = secondCopies
+                     .then(() => {
+                       const newest = nextSecondCopy;
+                       nextSecondCopy = null;
+                       return writeSecondCopy(newest);
+                     })
+                     .catch((error) => console.warn("The second copy of the saves could not be written:", error));
   }
 
   async function readSecondCopy() {
@@ -297,8 +303,17 @@ var ffStorage = (() => {
   }
 
   function watchWrites() {
-    const streamPath = (fd) => { const stream = FS.getStream(fd); return stream && stream.path; };
-    const isFolder = (path) => { try { return FS.isDir(FS.stat(path).mode); } catch (error) { return false; } };
+    const streamPath = (fd) => {
+      const stream = FS.getStream(fd);
+      return stream && stream.path;
+    };
+    const isFolder = (path) => {
+      try {
+        return FS.isDir(FS.stat(path).mode);
+      } catch (error) {
+        return false;
+      }
+    };
     // The files that each change names. Opening a file to write it over truncates it by its node; a folder that is
     // renamed takes files along, unnamed.
     const pathsOf = {
@@ -310,7 +325,7 @@ var ffStorage = (() => {
     };
     for (const name of ["write", "rename", "unlink", "truncate", "ftruncate", "mkdir", "rmdir"]) {
       const original = FS[name];
-      FS[name] = function (...args) {
+      FS[name] = function(...args) {
         if (pathsOf[name]) {
           pathsOf[name](...args).forEach(touch);
         } else {
@@ -450,13 +465,14 @@ var ffStorage = (() => {
     shown = document.createElement("div");
     shown.id = isNotice ? "storage-notice" : "storage-prompt";
     shown.dir = language === "ar" ? "rtl" : "ltr";
-    shown.style.cssText = isNotice
-      ? "position: fixed; left: 12px; right: 12px; top: calc(env(safe-area-inset-top) + 12px); padding: 14px 18px;" +
-        "border-radius: 14px; background: rgba(20, 12, 38, 0.92); color: #fff; z-index: 10;" +
-        "font: bold 16px Quicksand, sans-serif; text-align: center;"
-      : "position: fixed; inset: 0; display: flex; flex-direction: column; align-items: center;" +
-        "justify-content: center; gap: 28px; padding: 2em; background: #2b1d4a; color: #fff; z-index: 10;" +
-        "font: bold 20px Quicksand, sans-serif; text-align: center;";
+    shown.style.cssText =
+      isNotice
+        ? "position: fixed; left: 12px; right: 12px; top: calc(env(safe-area-inset-top) + 12px); padding: 14px 18px;" +
+            "border-radius: 14px; background: rgba(20, 12, 38, 0.92); color: #fff; z-index: 10;" +
+            "font: bold 16px Quicksand, sans-serif; text-align: center;"
+        : "position: fixed; inset: 0; display: flex; flex-direction: column; align-items: center;" +
+            "justify-content: center; gap: 28px; padding: 2em; background: #2b1d4a; color: #fff; z-index: 10;" +
+            "font: bold 20px Quicksand, sans-serif; text-align: center;";
     const words = document.createElement("div");
     words.textContent = text;
     shown.append(words);
@@ -482,16 +498,19 @@ var ffStorage = (() => {
   function requestLock(options) {
     return new Promise((granted, refused) => {
       let isHeld = false;
-      navigator.locks.request(kLock, options, () => {
-        isHeld = true;
-        granted();
-        return new Promise((release) => { releaseLock = release; });
-      }).catch((error) => {
-        // Taken by another tab that waited long enough for this one to let go; or, still asked for, no longer wanted.
-        if (isHeld && !hasMoved)
-          stop(false);
-        refused(error);
-      });
+      navigator.locks
+        .request(kLock, options,
+                 () => {
+                   isHeld = true;
+                   granted();
+                   return new Promise((release) => { releaseLock = release; });
+                 })
+        .catch((error) => {
+          // Taken by another tab that waited long enough for this one to let go; or, still asked for, no longer wanted.
+          if (isHeld && !hasMoved)
+            stop(false);
+          refused(error);
+        });
     });
   }
 
@@ -515,10 +534,13 @@ var ffStorage = (() => {
     await lastCopy;
     await secondCopies;
     releaseLock();
-    show(pageText("movedElsewhere"), { text: pageText("playHere"), action: () => {
-      sessionStorage.setItem(kTakeOverKey, "1");
-      location.reload();
-    } });
+    show(pageText("movedElsewhere"), {
+      text: pageText("playHere"),
+      action: () => {
+        sessionStorage.setItem(kTakeOverKey, "1");
+        location.reload();
+      }
+    });
   }
 
   if (channel) {

@@ -41,13 +41,13 @@ var ffText = (() => {
   const measurer = new OffscreenCanvas(1, 1).getContext("2d");
   const checker = new OffscreenCanvas(2 * kCheckSize, 2 * kCheckSize).getContext("2d", { willReadFrequently: true });
 
-  const fonts = [];      // Font lists, by their number.
-  const glyphs = [];     // {font, text, colored, thickening}, by their number.
+  const fonts = [];  // Font lists, by their number.
+  const glyphs = []; // {font, text, colored, thickening}, by their number.
   const glyphNumbers = new Map();
   const advances = new Map();
   const layouts = new Map();
-  const missingBoxes = [];    // {advance, pixels} of a missing glyph, by font number.
-  const lacking = new Map();  // Whether no font has a character, by font and character.
+  const missingBoxes = [];   // {advance, pixels} of a missing glyph, by font number.
+  const lacking = new Map(); // Whether no font has a character, by font and character.
   let language = "", font = 0, text = "", words = [], lines = [], width = -1, breaksWords = false;
 
   // The game's fonts, then the phone's own for what they lack.
@@ -69,8 +69,13 @@ var ffText = (() => {
     if (number === undefined) {
       number = glyphs.length;
       const colored = emoji.test(text) && !/^[0-9#*]$/.test(text);
-      glyphs.push({ font, text, colored, thickening: latin.test(text) ? kQuicksandThickening : 0,
-                    direction: rightToLeft.test(text) ? "rtl" : "ltr" });
+      glyphs.push({
+        font,
+        text,
+        colored,
+        thickening: latin.test(text) ? kQuicksandThickening : 0,
+        direction: rightToLeft.test(text) ? "rtl" : "ltr"
+      });
       glyphNumbers.set(key, number);
     }
     return number;
@@ -103,8 +108,8 @@ var ffText = (() => {
       let box = missingBoxes[font];
       if (!box)
         box = missingBoxes[font] = { advance: advanceOf(kNoFontHas), pixels: pixelsAlone(kNoFontHas) };
-      missing = advanceOf(character) === box.advance &&
-                pixelsAlone(character).every((value, at) => value === box.pixels[at]);
+      missing =
+        advanceOf(character) === box.advance && pixelsAlone(character).every((value, at) => value === box.pixels[at]);
       lacking.set(key, missing);
     }
     return missing;
@@ -314,8 +319,14 @@ var ffText = (() => {
       }
       return words.hasMissing;
     },
-    setWidth(ems) { width = ems; lines = null; },
-    setBreaksWords(isOn) { breaksWords = isOn; lines = null; },
+    setWidth(ems) {
+      width = ems;
+      lines = null;
+    },
+    setBreaksWords(isOn) {
+      breaksWords = isOn;
+      lines = null;
+    },
     lineCount() {
       if (!lines)
         breakLines();
@@ -354,7 +365,9 @@ var ffText = (() => {
           pen += word.width + placed[Math.min(index, order[place + 1])].word.space;
       });
     },
-    fontOf(number) { return glyphs[number].font; },
+    fontOf(number) {
+      return glyphs[number].font;
+    },
     // Left, bottom, right and top of what the glyph covers, in ems from its origin.
     ink(number, floats) {
       const glyph = glyphs[number];

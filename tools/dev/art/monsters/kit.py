@@ -4,8 +4,33 @@ An ornament is given its foot (x, y), its length, and a clock angle to point at.
 """
 
 import pen
-from pen import (BLUE, BROWN, CREAM, CYAN, GOLD, GREEN, ICE, INDIGO, INK, MINT, ORANGE, PINK, RED, SLATE, STEEL, VIOLET,
-                 WHITE, WOOD, circle, dark, light, oval, polar, star, twinkle)
+from pen import (
+    BLUE,
+    BROWN,
+    CREAM,
+    CYAN,
+    GOLD,
+    GREEN,
+    ICE,
+    INDIGO,
+    INK,
+    MINT,
+    ORANGE,
+    PINK,
+    RED,
+    SLATE,
+    STEEL,
+    VIOLET,
+    WHITE,
+    WOOD,
+    circle,
+    dark,
+    light,
+    oval,
+    polar,
+    star,
+    twinkle,
+)
 
 from .shapes import curve, facets, fluff, girth, outlines, shag, spiral, sym, trace
 
@@ -34,8 +59,13 @@ def part(colour, *shapes, on=""):
     paths = _paths(shapes)
     size = girth(paths[0])
     depth = 0 if size < 6 else round(min(9, 0.24 * size + 1))
-    return pen.solid(colour, *paths, depth=depth, outline=3.4 if size >= 9 else 2.6,
-                     inside=on + (_highlight(paths[0]) if size > 26 else ""))
+    return pen.solid(
+        colour,
+        *paths,
+        depth=depth,
+        outline=3.4 if size >= 9 else 2.6,
+        inside=on + (_highlight(paths[0]) if size > 26 else ""),
+    )
 
 
 def mark(colour, *shapes, opacity=1):
@@ -96,12 +126,19 @@ def eye(x, y, r, iris, mood=BRIGHT, side=1):
     if mood == BABY:
         ball = mark(INK, mood) + mark(iris, "-7,3! 0,5 7,3! 4,8.5 -4,8.5") + dots(WHITE, "-3,-4.5,4 4,2,1.7")
         return at(x, y, sided(ink(mood, 1.5)) + ball, r / 10)
-    ball = (mark(dark(iris), oval(0, 0.5, 8.4, 11)) + mark(light(iris, 0.2), oval(0, 6, 6, 4.6))
-            + mark(INK, oval(0, -1, 5.4, 7.2))
-            + dots(WHITE, "-3,-4,3.2 3.5,4,1.4" if mood == BRIGHT else "-3,-2,2.7 3.5,4,1.3"))
+    ball = (
+        mark(dark(iris), oval(0, 0.5, 8.4, 11))
+        + mark(light(iris, 0.2), oval(0, 6, 6, 4.6))
+        + mark(INK, oval(0, -1, 5.4, 7.2))
+        + dots(WHITE, "-3,-4,3.2 3.5,4,1.4" if mood == BRIGHT else "-3,-2,2.7 3.5,4,1.3")
+    )
     lid = {KEEN: "-13,-11 0,-7.5 11,-1", CALM: "-15,-8 -11,-6 0,-9 10,-3", BRIGHT: "-12,-5 -6,-11 2,-12 8,-8"}[mood]
-    return at(x, y, sided(ink(mood, 4) + mark(WHITE, mood) + pen.clip([mood], at(1.8, 0, sided(ball)))
-                          + ink(lid, 3.4)), r / 10)
+    return at(
+        x,
+        y,
+        sided(ink(mood, 4) + mark(WHITE, mood) + pen.clip([mood], at(1.8, 0, sided(ball))) + ink(lid, 3.4)),
+        r / 10,
+    )
 
 
 def eyes(x, y, gap, r, iris, mood=BRIGHT):
@@ -122,8 +159,15 @@ def grin(x, y, w=8, fangs=False):
 
 def muzzle(x, y, size=1, roar=False, nose=INK):
     """A furry animal's nose and lips."""
-    return at(x, y, (grin(0, 7, 9, True) if roar else "") + ink("-10,6 -5,8.5 0,5! 5,8.5 10,6 | 0,0 0,5", 2.3)
-              + mark(nose, sym("0,-4 -5.5,-2.5 -3,2 0,3.5")) + dots(WHITE, "-2,-2,1"), size)
+    return at(
+        x,
+        y,
+        (grin(0, 7, 9, True) if roar else "")
+        + ink("-10,6 -5,8.5 0,5! 5,8.5 10,6 | 0,0 0,5", 2.3)
+        + mark(nose, sym("0,-4 -5.5,-2.5 -3,2 0,3.5"))
+        + dots(WHITE, "-2,-2,1"),
+        size,
+    )
 
 
 def beak(x, y, size=1, colour=GOLD):
@@ -135,8 +179,17 @@ def beak(x, y, size=1, colour=GOLD):
 
 def flame(x, y, length, angle=0, colours=FIRE):
     tongue = "0,4 -12,-3 -14,-14 -11,-24! -7,-18! -5,-30 4,-42! 5,-30 9,-22! 13,-27! 15,-13 11,-2"
-    return _sized(x, y, length, angle, part(colours[0], tongue, on=mark(colours[1], "0,4 -8,-5 -4,-15 1,-27! 8,-10 6,0")
-                                            + mark(colours[2], "0,3 -4,-3 0,-13! 4,-3")))
+    return _sized(
+        x,
+        y,
+        length,
+        angle,
+        part(
+            colours[0],
+            tongue,
+            on=mark(colours[1], "0,4 -8,-5 -4,-15 1,-27! 8,-10 6,0") + mark(colours[2], "0,3 -4,-3 0,-13! 4,-3"),
+        ),
+    )
 
 
 def _tongue(x, y, length, angle, share):
@@ -144,17 +197,23 @@ def _tongue(x, y, length, angle, share):
     bend = -1 if angle % 360 > 180 else 1
     spine = ((0, 0, 0.22), (0.4, 0.06, 0.25), (0.72, 0.05, 0.14), (1, -0.13, 0))
     size = length * share
-    return " ".join("{:.0f},{:.0f},{:.0f}".format(*polar(*polar(x, y, along * size, angle), bend * across * size, angle
-                                                         + 90),
-                                                 radius * size) for along, across, radius in spine)
+    return " ".join(
+        "{:.0f},{:.0f},{:.0f}".format(
+            *polar(*polar(x, y, along * size, angle), bend * across * size, angle + 90), radius * size
+        )
+        for along, across, radius in spine
+    )
 
 
 def blaze(text, colours=FIRE):
     """One fire of many tongues, each "x,y,length,angle"."""
     tongues = [tuple(map(float, word.split(","))) for word in text.split()]
     outer, middle, core = ([_tongue(*tongue, share) for tongue in tongues] for share in (1, 0.68, 0.36))
-    return pen.solid(colours[0], *_paths(outer), depth=0, outline=3.2) + mark(colours[1], *middle) + mark(colours[2],
-                                                                                                          *core)
+    return (
+        pen.solid(colours[0], *_paths(outer), depth=0, outline=3.2)
+        + mark(colours[1], *middle)
+        + mark(colours[2], *core)
+    )
 
 
 def corona(x, y, radius, length, angles, colours=FIRE):
@@ -163,13 +222,23 @@ def corona(x, y, radius, length, angles, colours=FIRE):
 
 
 def leaf(x, y, length, angle=0, colour=LEAF):
-    return _sized(x, y, length, angle,
-                  part(colour, sym("0,-40! -10,-24 -9,-9 0,0!"), on=ink("0,-2 0,-27", 2, light(colour))))
+    return _sized(
+        x, y, length, angle, part(colour, sym("0,-40! -10,-24 -9,-9 0,0!"), on=ink("0,-2 0,-27", 2, light(colour)))
+    )
 
 
 def feather(x, y, length, angle=0, colour=WHITE, tip=None):
-    return _sized(x, y, length, angle, part(colour, sym("0,-40! -6,-30 -5.5,-14 0,2!"),
-                                            on=mark(tip, "-9,-23! 0,-28! 9,-23! 9,-42! -9,-42!") if tip else ""))
+    return _sized(
+        x,
+        y,
+        length,
+        angle,
+        part(
+            colour,
+            sym("0,-40! -6,-30 -5.5,-14 0,2!"),
+            on=mark(tip, "-9,-23! 0,-28! 9,-23! 9,-42! -9,-42!") if tip else "",
+        ),
+    )
 
 
 def spike(x, y, length, angle=0, colour=CREAM):
@@ -177,8 +246,17 @@ def spike(x, y, length, angle=0, colour=CREAM):
 
 
 def crystal(x, y, length, angle=0, colour=CYAN):
-    return _sized(x, y, length, angle, part(colour, facets("0,-40 10,-28 7,2 -7,2 -10,-28", 0),
-                                            on=mark(light(colour, 0.6), "0,-40! -2,-26! -2,2! -7,2! -10,-28!")))
+    return _sized(
+        x,
+        y,
+        length,
+        angle,
+        part(
+            colour,
+            facets("0,-40 10,-28 7,2 -7,2 -10,-28", 0),
+            on=mark(light(colour, 0.6), "0,-40! -2,-26! -2,2! -7,2! -10,-28!"),
+        ),
+    )
 
 
 def bolt(x, y, length, angle=0, colour=YELLOW):
@@ -206,14 +284,26 @@ def sparkle(x, y, r, colour=YELLOW):
 
 
 def crown(x, y, length, angle=0, jewel=RED):
-    return _sized(x, y, length, angle, part(GOLD, "-22,0! -29,-30! -13,-17! 0,-38! 13,-17! 29,-30! 22,0! 0,3")
-                  + part(jewel, facets("0,-18 5,-10 0,-3 -5,-10", 0)))
+    return _sized(
+        x,
+        y,
+        length,
+        angle,
+        part(GOLD, "-22,0! -29,-30! -13,-17! 0,-38! 13,-17! 29,-30! 22,0! 0,3")
+        + part(jewel, facets("0,-18 5,-10 0,-3 -5,-10", 0)),
+    )
 
 
 def claws(x, y, length, angle=0, colour=CREAM):
-    return _sized(x, y, length, angle, part(colour, "-20,0,9 -26,-20,7 -26,-38,0")
-                  + part(colour, "20,0,9 26,-20,7 26,-38,0")
-                  + part(colour, "0,-4,10 0,-26,8 0,-46,0"))
+    return _sized(
+        x,
+        y,
+        length,
+        angle,
+        part(colour, "-20,0,9 -26,-20,7 -26,-38,0")
+        + part(colour, "20,0,9 26,-20,7 26,-38,0")
+        + part(colour, "0,-4,10 0,-26,8 0,-46,0"),
+    )
 
 
 def toes(text):
@@ -230,22 +320,31 @@ def hooves(colour, y):
 def feathered_wing(colour, tip, covert):
     """A raised left wing, 100 long, with its shoulder at the origin."""
     quills = "-8,0,48,-140 -16,-8,58,-118 -24,-18,64,-96 -30,-28,68,-74 -34,-38,70,-52 -36,-44,68,-30"
-    return (each(feather, quills, colour, tip)
-            + part(covert, "6,4 -12,16! -16,6! -34,6! -32,-6! -52,-12! -44,-22! -62,-36! -50,-40! -58,-66! "
-                           "-28,-46 -6,-20"))
+    return each(feather, quills, colour, tip) + part(
+        covert, "6,4 -12,16! -16,6! -34,6! -32,-6! -52,-12! -44,-22! -62,-36! -50,-40! -58,-66! " "-28,-46 -6,-20"
+    )
 
 
 def webbed_wing(bone, web, on=""):
     """A raised left wing, 100 long, with its shoulder at the origin."""
-    return (part(web, "0,0! -36,-66! -72,-62 -108,-30! -88,-28 -82,2! -62,-8 -48,22! -30,12 -4,28!",
-                 on=on + ink("-36,-64 -66,-36 -82,2 | -36,-64 -46,-22 -48,22", 3, dark(bone)))
-            + spike(-36, -66, 17, 15) + part(bone, "0,2,7 -18,-28,5 -36,-66,5 | -36,-66,5 -74,-61,4 -110,-28,0"))
+    return (
+        part(
+            web,
+            "0,0! -36,-66! -72,-62 -108,-30! -88,-28 -82,2! -62,-8 -48,22! -30,12 -4,28!",
+            on=on + ink("-36,-64 -66,-36 -82,2 | -36,-64 -46,-22 -48,22", 3, dark(bone)),
+        )
+        + spike(-36, -66, 17, 15)
+        + part(bone, "0,2,7 -18,-28,5 -36,-66,5 | -36,-66,5 -74,-61,4 -110,-28,0")
+    )
 
 
 def splash(x, y, w, colour="#4FB8F5"):
     """A curling wave to ride on, 2 w wide."""
-    wave = part(colour, "-20,24! -70,22 -96,2 -98,-22 -80,-34! -84,-16 -70,-2 -20,-2!",
-                on=ink("-96,2 -97,-22 -80,-33", 12, WHITE))
+    wave = part(
+        colour,
+        "-20,24! -70,22 -96,2 -98,-22 -80,-34! -84,-16 -70,-2 -20,-2!",
+        on=ink("-96,2 -97,-22 -80,-33", 12, WHITE),
+    )
     pool = part(colour, oval(0, 14, 78, 16), on=ink("-50,20 -36,23 -22,20 | 14,21 30,24 46,20", 3, WHITE))
     return at(x, y, both(wave) + pool + both(part(WHITE, fluff(-66, 14, 17, 10, 7))), w / 100)
 

@@ -41,8 +41,14 @@ def _rows(drawing):
 
 def _framed(drawing, size):
     """Scales the longer side to `size`; smaller creatures stand on the same ground as larger ones."""
-    xs, ys = zip(*(_apply(how, *point) for row, how, clipped in _rows(drawing) if "stroke=" in row and not clipped
-                   for point in trace(re.search(r' d="([^"]*)"', row)[1])))
+    xs, ys = zip(
+        *(
+            _apply(how, *point)
+            for row, how, clipped in _rows(drawing)
+            if "stroke=" in row and not clipped
+            for point in trace(re.search(r' d="([^"]*)"', row)[1])
+        )
+    )
     width, height = max(xs) - min(xs), max(ys) - min(ys)
     scale = size / max(width, height)
     floor = CANVAS - max(8, 0.3 * (CANVAS - height * scale))
@@ -61,8 +67,11 @@ def _compact(drawing):
     """Defines each outline once, however often it is painted."""
     uses = collections.Counter(re.findall(r' d="([^"]{40,})"', drawing))
     names = {path: f"p{i}" for i, path in enumerate(path for path, count in uses.items() if count > 1)}
-    body = re.sub(r'<path([^>]*?) d="([^"]*)"',
-                  lambda found: f'<use{found[1]} href="#{names[found[2]]}"' if found[2] in names else found[0], drawing)
+    body = re.sub(
+        r'<path([^>]*?) d="([^"]*)"',
+        lambda found: f'<use{found[1]} href="#{names[found[2]]}"' if found[2] in names else found[0],
+        drawing,
+    )
     definitions = "".join(f'<path id="{name}" d="{path}"/>\n' for path, name in names.items())
     return f"<defs>\n{definitions}</defs>\n{body}"
 
@@ -85,6 +94,7 @@ def ghost_portrait(drawing):
     spirit = re.sub(r"#[0-9A-F]{6}\b", _ghost_tone, kit.at(0, -8, _framed(drawing, 226)))
     puffs = ((128, 236, 34), (78, 234, 30), (178, 234, 30), (36, 228, 22), (220, 228, 22))
     mist = kit.part("#EEF2FF", *(kit.fluff(x, y, r, 13, 7) for x, y, r in puffs))
-    wisps = kit.each(kit.flame, "20,48,28,-10 236,40,24,10 240,186,18,10 16,180,18,-10",
-                     ("#B79CFF", "#D9FBFF", "#FFFFFF"))
+    wisps = kit.each(
+        kit.flame, "20,48,28,-10 236,40,24,10 240,186,18,10 16,180,18,-10", ("#B79CFF", "#D9FBFF", "#FFFFFF")
+    )
     return Picture(_compact(_evenly_inked(spirit + (mist + wisps).replace(INK, GHOST_INK))), CANVAS, CANVAS)

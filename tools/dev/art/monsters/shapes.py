@@ -42,8 +42,9 @@ def _limb(spine):
     left, right, caps = [], [], []
     for i, (x, y, r, _) in enumerate(spine):
         before, after = spine[max(i - 1, 0)], spine[min(i + 1, len(spine) - 1)]
-        heading = sum(z / abs(z) for z in (complex(x - before[0], y - before[1]), complex(after[0] - x, after[1] - y))
-                      if z)
+        heading = sum(
+            z / abs(z) for z in (complex(x - before[0], y - before[1]), complex(after[0] - x, after[1] - y)) if z
+        )
         dx, dy = heading.real / abs(heading) * r, heading.imag / abs(heading) * r
         left.append((x + dy, y - dx, not r))
         right += [(x - dy, y + dx, False)] if r else []
@@ -84,23 +85,35 @@ def _rim(x, y, rx, ry, turns, reach=1):
 def fluff(x, y, rx, ry, count=9):
     """A scalloped oval: wool, cloud, leaves."""
     bulge = 1 + 2.6 / count
-    return f"M{_rim(x, y, rx, ry, 0, 0.9)}" + "".join(
-        f"C{_rim(x, y, rx, ry, (i + 0.1) / count, bulge)} {_rim(x, y, rx, ry, (i + 0.9) / count, bulge)} "
-        f"{_rim(x, y, rx, ry, (i + 1) / count, 0.9)}" for i in range(count)) + "Z"
+    return (
+        f"M{_rim(x, y, rx, ry, 0, 0.9)}"
+        + "".join(
+            f"C{_rim(x, y, rx, ry, (i + 0.1) / count, bulge)} {_rim(x, y, rx, ry, (i + 0.9) / count, bulge)} "
+            f"{_rim(x, y, rx, ry, (i + 1) / count, 0.9)}"
+            for i in range(count)
+        )
+        + "Z"
+    )
 
 
 def shag(x, y, rx, ry, count=12, cut=0.76):
     """An oval of pointed locks: a mane or a ruff."""
-    return f"M{_rim(x, y, rx, ry, 0, cut)}" + "".join(
-        f"Q{_rim(x, y, rx, ry, (i + 0.1) / count, 0.97)} {_rim(x, y, rx, ry, (i + 0.7) / count, 1.08)}"
-        f"Q{_rim(x, y, rx, ry, (i + 0.7) / count, 0.9)} {_rim(x, y, rx, ry, (i + 1) / count, cut)}"
-        for i in range(count)) + "Z"
+    return (
+        f"M{_rim(x, y, rx, ry, 0, cut)}"
+        + "".join(
+            f"Q{_rim(x, y, rx, ry, (i + 0.1) / count, 0.97)} {_rim(x, y, rx, ry, (i + 0.7) / count, 1.08)}"
+            f"Q{_rim(x, y, rx, ry, (i + 0.7) / count, 0.9)} {_rim(x, y, rx, ry, (i + 1) / count, cut)}"
+            for i in range(count)
+        )
+        + "Z"
+    )
 
 
 def spiral(x, y, r, turns=2):
     steps = round(turns * 6)
-    return _spline([(*polar(x, y, r * (i + 1) / (steps + 1), 60 * (i - steps)), False) for i in range(steps + 1)],
-                   False)
+    return _spline(
+        [(*polar(x, y, r * (i + 1) / (steps + 1), 60 * (i - steps)), False) for i in range(steps + 1)], False
+    )
 
 
 def trace(path):
@@ -110,8 +123,9 @@ def trace(path):
         numbers = [float(n) for n in text.split()]
         if command == "a":  # half an oval
             (x, y), half, ry = points[-1], numbers[5] / 2, math.copysign(numbers[1], numbers[5])
-            points += [(x + half - half * math.cos(k * math.pi / 8), y - ry * math.sin(k * math.pi / 8))
-                       for k in range(1, 9)]
+            points += [
+                (x + half - half * math.cos(k * math.pi / 8), y - ry * math.sin(k * math.pi / 8)) for k in range(1, 9)
+            ]
             continue
         given = list(zip(numbers[::2], numbers[1::2]))
         if command in "CQ":
