@@ -48,4 +48,16 @@ enum class EAchievementID {
 };
 inline constexpr int kAchievementCount = static_cast<int>(EAchievementID::MAX);
 
+/// Says which button a request or a grant belongs to.
+namespace AdIndex {
+inline constexpr int kCustomerBoost = 0;
+inline constexpr int kRestockBoost = 1;
+inline constexpr int kMoneyBoost = 2;
+inline constexpr int kGemBoost = 3;
+inline constexpr int kDoubleEarning = 4;
+inline constexpr int kDoubleFame = 5;
+inline constexpr int kDoubleDailyReward = 6;
+inline constexpr int kOpenPacks = 7; ///< Reserved.
+} // namespace AdIndex
+
 } // namespace ff

@@ -1,6 +1,7 @@
 // Adverts, boosts, the device's game services, and the prompts that outside services ask for.
 #pragma once
 
+#include "core/enums/ServiceEnums.h"
 #include "core/events/CEventManager.h"
 
 #include <string>
@@ -46,6 +47,17 @@ struct CEventPlayer_OnGameServiceLoginSuccess : CEvent {};
 /// The player asked for the achievements before the game service had signed in, and now it has. It is delivered at
 /// once with `OnNotify`.
 struct CEventPlayer_ShowAchievements : CEvent {};
+
+/// Progress towards an achievement, for the device's game services: `currentAmount` of its target, or with
+/// `instantUnlock` all of it. It is delivered at once with `OnNotify`.
+struct CEventPlayer_AchievementProgress : CEvent {
+    CEventPlayer_AchievementProgress(EAchievementID id, int currentAmount, bool instantUnlock)
+        : m_Id(id), m_CurrentAmount(currentAmount), m_InstantUnlock(instantUnlock) {}
+
+    EAchievementID m_Id;
+    int m_CurrentAmount;
+    bool m_InstantUnlock;
+};
 
 struct CEventPlayer_OpenCrashReportScreen : CEvent {
     explicit CEventPlayer_OpenCrashReportScreen(std::string text) : m_Text(std::move(text)) {}

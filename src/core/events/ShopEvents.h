@@ -4,6 +4,7 @@
 #include "core/enums/ProgressEnums.h"
 #include "core/enums/ShopEnums.h"
 #include "core/events/CEventManager.h"
+#include "core/numbers/BigNumberValue.h"
 
 namespace ff {
 
@@ -82,6 +83,31 @@ struct CEventPlayer_CallNPCExitShop : CEvent {
     explicit CEventPlayer_CallNPCExitShop(ESpecialNPCType npcIndex) : m_NPCIndex(npcIndex) {}
 
     ESpecialNPCType m_NPCIndex;
+};
+
+// ---- For analytics, which the shop floor can't call. Each is delivered at once with `OnNotify`.
+
+/// A boost brought a rush of richer customers.
+struct CEventPlayer_CustomerBoostStarted : CEvent {};
+
+/// An advert moved every running restock order on.
+struct CEventPlayer_RestockTimeReduced : CEvent {};
+
+/// The replay of a time away put a finished restock order into stock.
+struct CEventPlayer_OfflineStockCollected : CEvent {
+    CEventPlayer_OfflineStockCollected(EItemType itemType, int amount) : m_ItemType(itemType), m_Amount(amount) {}
+
+    EItemType m_ItemType;
+    int m_Amount;
+};
+
+/// The replay of a time away is over: what its sales earned, and how many customers came.
+struct CEventPlayer_OfflineEarningReplayed : CEvent {
+    CEventPlayer_OfflineEarningReplayed(BigNumberValue earning, int customerCount)
+        : m_Earning(earning), m_CustomerCount(customerCount) {}
+
+    BigNumberValue m_Earning;
+    int m_CustomerCount;
 };
 
 } // namespace ff

@@ -5,6 +5,7 @@
 #include "platform/text/Text.h"
 #include "shell/screens/GenericSliderScreen.h"
 #include "shopfloor/inventory/StockItem.h"
+#include "shopfloor/offline/OfflineRules.h"
 
 namespace ff {
 
@@ -13,16 +14,6 @@ class Label;
 class StockItemSoldUI;
 struct CEventPlayer_FinishedCorvelWatchAd;
 struct CEventPlayer_SettleRewards;
-
-/// Why a time away sold nothing, so the report gives advice only where it helps.
-enum class ENoSaleReason {
-    /// Too short a time for a sale.
-    NoCustomer,
-    /// Customers came to empty shelves, or emptied them.
-    EmptyShelves,
-    /// Customers came, and what stood there was not for them.
-    NothingWanted,
-};
 
 class OfflineReportScreen final : public GenericSliderScreen {
 public:

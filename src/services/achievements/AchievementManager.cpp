@@ -74,6 +74,13 @@ void AchievementManager::ShowAchievementsUI() {
 void AchievementManager::OnActivated() {
     CEventManager::ListenWhileActive(this, &AchievementManager::OnGameServiceLoginSuccess);
     CEventManager::ListenWhileActive(this, &AchievementManager::OnShowAchievements);
+    // A second manager lives until the end of its first frame, and mustn't report twice.
+    if (Instance() == this)
+        CEventManager::ListenWhileActive(this, &AchievementManager::OnAchievementProgress);
+}
+
+void AchievementManager::OnAchievementProgress(const CEventPlayer_AchievementProgress& event) {
+    UpdateAchievement(event.m_Id, event.m_CurrentAmount, event.m_InstantUnlock);
 }
 
 void AchievementManager::OnShowAchievements(const CEventPlayer_ShowAchievements& /*event*/) {

@@ -11,6 +11,7 @@
 
 namespace ff {
 
+struct CEventPlayer_AchievementProgress;
 struct CEventPlayer_OnGameServiceLoginSuccess;
 struct CEventPlayer_ShowAchievements;
 
@@ -30,6 +31,8 @@ private:
     void OnActivated() override;
     void OnGameServiceLoginSuccess(const CEventPlayer_OnGameServiceLoginSuccess& event);
     void OnShowAchievements(const CEventPlayer_ShowAchievements& event);
+    /// What the floors below report, as they can't call here.
+    void OnAchievementProgress(const CEventPlayer_AchievementProgress& event);
     void OnAchievementsLoaded(const std::vector<Achievement>& achievements, const std::string& error);
     bool WantsProgress(const std::string& id) const;
 

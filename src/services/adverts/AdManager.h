@@ -3,24 +3,13 @@
 #pragma once
 
 #include "core/CSingleton.h"
+#include "core/enums/ServiceEnums.h"
 #include "platform/device/Adverts.h"
 
 #include <optional>
 #include <string>
 
 namespace ff {
-
-/// Says which button a request or a grant belongs to.
-namespace AdIndex {
-inline constexpr int kCustomerBoost = 0;
-inline constexpr int kRestockBoost = 1;
-inline constexpr int kMoneyBoost = 2;
-inline constexpr int kGemBoost = 3;
-inline constexpr int kDoubleEarning = 4;
-inline constexpr int kDoubleFame = 5;
-inline constexpr int kDoubleDailyReward = 6;
-inline constexpr int kOpenPacks = 7; ///< Reserved.
-} // namespace AdIndex
 
 class AdManager final : public CSingleton<AdManager> {
 public:

@@ -4,6 +4,7 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/CEventManager.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/events/ShopEvents.h"
 #include "core/manager/GameLife.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -73,6 +74,10 @@ void CorvelAnalytic::OnActivated() {
     CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddGem);
     CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnAddFame);
     CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnUserSegmentKnown);
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnCustomerBoostStarted);
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnRestockTimeReduced);
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnOfflineStockCollected);
+    CEventManager::ListenWhileActive(this, &CorvelAnalytic::OnOfflineEarningReplayed);
 }
 
 void CorvelAnalytic::OnAddCoin(const CEventPlayer_AddCoin& event) {
@@ -90,6 +95,23 @@ void CorvelAnalytic::OnAddFame(const CEventPlayer_AddFame& event) {
 void CorvelAnalytic::OnUserSegmentKnown(const CFabEvent_UserSegmentKnown& /*event*/) {
     SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
     FirebaseAnalytic::SetUserSegmentIndex(CPlayerData::m_UserSegmentIndex);
+}
+
+void CorvelAnalytic::OnCustomerBoostStarted(const CEventPlayer_CustomerBoostStarted& /*event*/) {
+    StartBoostCustomerCount();
+}
+
+void CorvelAnalytic::OnRestockTimeReduced(const CEventPlayer_RestockTimeReduced& /*event*/) {
+    FinishWatchAdReduceRestockTime();
+}
+
+void CorvelAnalytic::OnOfflineStockCollected(const CEventPlayer_OfflineStockCollected& event) {
+    OfflineFinishProcessStock(event.m_ItemType, event.m_Amount);
+}
+
+void CorvelAnalytic::OnOfflineEarningReplayed(const CEventPlayer_OfflineEarningReplayed& event) {
+    OfflineEarning(event.m_Earning);
+    OfflineCustomerVisit(event.m_CustomerCount);
 }
 
 void CorvelAnalytic::AddGold(BigNumberValue amount) {

@@ -12,6 +12,10 @@ namespace ff {
 struct CEventPlayer_AddCoin;
 struct CEventPlayer_AddGem;
 struct CEventPlayer_AddFame;
+struct CEventPlayer_CustomerBoostStarted;
+struct CEventPlayer_OfflineEarningReplayed;
+struct CEventPlayer_OfflineStockCollected;
+struct CEventPlayer_RestockTimeReduced;
 struct CFabEvent_UserSegmentKnown;
 
 class CorvelAnalytic final : public CSingleton<CorvelAnalytic> {
@@ -69,12 +73,18 @@ public:
 
 private:
     void OnCreated() override;
-    /// Gains are heard on the bus, as the player's state takes them, and so is the user segment.
+    /// Gains are heard on the bus, as the player's state takes them, and so are the user segment and what the shop
+    /// floor reports.
     void OnActivated() override;
     void OnAddCoin(const CEventPlayer_AddCoin& event);
     void OnAddGem(const CEventPlayer_AddGem& event);
     void OnAddFame(const CEventPlayer_AddFame& event);
     void OnUserSegmentKnown(const CFabEvent_UserSegmentKnown& event);
+    /// What the shop floor reports.
+    void OnCustomerBoostStarted(const CEventPlayer_CustomerBoostStarted& event);
+    void OnRestockTimeReduced(const CEventPlayer_RestockTimeReduced& event);
+    void OnOfflineStockCollected(const CEventPlayer_OfflineStockCollected& event);
+    void OnOfflineEarningReplayed(const CEventPlayer_OfflineEarningReplayed& event);
 };
 
 } // namespace ff

@@ -1,11 +1,11 @@
 // A boost's button hides once it was used, and for longer the more boosts were taken lately.
 #include "shopfloor/currency/CurrencyManager.h"
 
+#include "core/enums/ServiceEnums.h"
 #include "core/events/ServiceEvents.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Random.h"
 #include "platform/backend/Prices.h"
-#include "services/adverts/AdManager.h"
 
 namespace ff {
 

@@ -4,6 +4,7 @@
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ScreenEvents.h"
+#include "core/events/ShopEvents.h"
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
@@ -12,7 +13,6 @@
 #include "platform/animation/Animation.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Pool.h"
-#include "services/analytics/CorvelAnalytic.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 #include "shopfloor/hub/SaleRules.h"
 #include "shopfloor/waypoints/WaypointEditor.h"
@@ -94,7 +94,7 @@ void ShopGameMode::BoostCustomerChance() {
                                                  {ECustomerType::SuperCollector, 2}},
                                                 kTypeBoostSeconds);
     m_CustomerManager->StartBoostCustomerCount(kRushSeconds);
-    CorvelAnalytic::StartBoostCustomerCount();
+    CEventManager::Instance()->OnNotify(CEventPlayer_CustomerBoostStarted());
 }
 
 void ShopGameMode::FinishWatchAdReduceRestockTime(float time) {
@@ -102,7 +102,7 @@ void ShopGameMode::FinishWatchAdReduceRestockTime(float time) {
     for (int order = 0; order < CPlayerData::m_StockTimerList.Count(); ++order)
         if (CPlayerData::m_IsStockProcessingList[order])
             CPlayerData::m_StockTimerList[order] += time;
-    CorvelAnalytic::FinishWatchAdReduceRestockTime();
+    CEventManager::Instance()->OnNotify(CEventPlayer_RestockTimeReduced());
 }
 
 void ShopGameMode::DebugMaxCurrency() {

@@ -17,6 +17,16 @@ struct OfflineSpan {
 
 OfflineSpan MeasureOfflineSpan(double secondsAway, float cap, float warmUp);
 
+/// Why a time away sold nothing, so the report gives advice only where it helps.
+enum class ENoSaleReason {
+    /// Too short a time for a sale.
+    NoCustomer,
+    /// Customers came to empty shelves, or emptied them.
+    EmptyShelves,
+    /// Customers came, and what stood there was not for them.
+    NothingWanted,
+};
+
 struct OfflineStorePoints {
     int points = 0;
     /// Two for each game.

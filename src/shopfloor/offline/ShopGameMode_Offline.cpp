@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "core/events/CurrencyEvents.h"
+#include "core/events/ShopEvents.h"
 #include "core/manager/GameLife.h"
 #include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
@@ -15,7 +16,6 @@
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/Random.h"
-#include "services/analytics/CorvelAnalytic.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 #include "shopfloor/inventory/InventoryBase.h"
@@ -106,7 +106,7 @@ void ShopGameMode::CollectOfflineDeliveries(OfflineReplay& replay) {
         return;
     std::ranges::stable_sort(arrivals, std::greater(), &StockItem::overtime);
     for (int i = 0; i < arrivals.Count(); ++i) {
-        CorvelAnalytic::OfflineFinishProcessStock(arrivals[i].item, arrivals[i].count);
+        CEventManager::Instance()->OnNotify(CEventPlayer_OfflineStockCollected(arrivals[i].item, arrivals[i].count));
         InventoryBase::AddStock(arrivals[i].item, arrivals[i].count);
         if (arrivals.HasIndex(i + 1)) {
             const double gap = arrivals[i].overtime - arrivals[i + 1].overtime;
@@ -178,8 +178,7 @@ void ShopGameMode::ReportOfflineReplay(const OfflineReplay& replay) {
                                              replay.span.shown / replay.cap, replay.customers, totalEarning, sales,
                                              TotalByItem(replay.delivered), replay.storePoints.players,
                                              CPlayerData::GetStorePointMultipliedAmount(replay.storePoints.points));
-    CorvelAnalytic::OfflineEarning(totalEarning);
-    CorvelAnalytic::OfflineCustomerVisit(replay.customers);
+    CEventManager::Instance()->OnNotify(CEventPlayer_OfflineEarningReplayed(totalEarning, replay.customers));
 }
 
 } // namespace ff

@@ -5,6 +5,7 @@
 #include "backend/cloudsave/PlayFabSaveData.h"
 #include "core/events/AppEvents.h"
 #include "core/events/CurrencyEvents.h"
+#include "core/events/ServiceEvents.h"
 #include "core/events/ShopEvents.h"
 #include "core/manager/GameLife.h"
 #include "core/sound/SoundManager.h"
@@ -12,7 +13,6 @@
 #include "core/state/GameInstance.h"
 #include "management/shelves/ShelfScreen.h"
 #include "platform/ui/Label.h"
-#include "services/achievements/AchievementManager.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 #include "shopfloor/hub/ShopGameMode.h"
 #include "shopfloor/particles/CurrencyParticleSpawnerManager.h"
@@ -47,7 +47,7 @@ void ShelfUnlockRoom::ReportAchievement() const {
                                               EAchievementID::achievementUnlockRoom2,
                                               EAchievementID::achievementUnlockRoom3};
     if (kByRoom.HasIndex(m_RoomIndex - 1))
-        AchievementManager::UpdateAchievement(kByRoom[m_RoomIndex - 1], 100, true);
+        CEventManager::Instance()->OnNotify(CEventPlayer_AchievementProgress(kByRoom[m_RoomIndex - 1], 100, true));
 }
 
 int ShelfUnlockRoom::GetUnlockedCount() const {
