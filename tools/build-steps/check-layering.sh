@@ -5,20 +5,6 @@ cd "$(dirname "$0")/../../src" || exit 1
 
 # The game's floors, from the bottom: each sees the floors below it and none above.
 floors=(core shell backend shopfloor services cards management lifecycle)
-# The files that still climb, and where to: each holds calls to turn around, with a record on the bus or an interface
-# that the lower floor owns and the upper one implements, and then to strike from here.
-still_climbing=(
-    shopfloor/hub/ShopGameMode.cpp                    # services: analytics
-    shopfloor/hub/ShopGameMode_Navigation.cpp         # cards, management, services: opens their screens
-    shopfloor/hub/ShopGameMode_Sales.cpp              # cards: the pack screen
-    shopfloor/offline/ShopGameMode_Offline.cpp        # management, services: the away report, restock rows, analytics
-    shopfloor/customers/CustomerWaypoint_Entry.cpp    # cards: the sale-card stands
-    shopfloor/customers/CustomerWaypoint_Specials.cpp # management: the special event screen
-    shopfloor/customers/Customer_Buying.cpp           # cards: the sale-card stands
-    shopfloor/popups/CustomerBuyPopupUI.cpp           # cards: the card face
-    shopfloor/rooms/ShelfUnlockRoom.cpp               # management, services: the shelf screen, achievements
-    shopfloor/currency/CurrencyManager_Boosts.cpp     # services: adverts
-)
 game=$(IFS='|' && echo "${floors[*]}")
 host_libraries='SDL|GLES|EGL|AL/|pango|cairo|librsvg|sqlite3|curl/|emscripten'
 status=0
@@ -47,7 +33,7 @@ forbid "host/HostParts.h|host/HostParts.cpp|host/audio|host/backend|host/device|
 for ((i = 0; i < ${#floors[@]} - 1; i++)); do
     above=$(IFS='|' && echo "${floors[*]:i+1}")
     # shellcheck disable=SC2086
-    if grep -srnE "^#include [\"<]($above)/" ${floors[i]} | grep -vF "${still_climbing[@]/#/-e}" | grep .; then
+    if grep -srnE "^#include [\"<]($above)/" ${floors[i]}; then
         echo "error: the includes above climb the game's floors" >&2
         status=1
     fi

@@ -71,7 +71,7 @@ public:
 
     // ---- Special events
 
-    void StartSpecialEvent(int index, SpecialEventScreen* eventScreen);
+    void StartSpecialEvent(int index, Handle<SpecialEventScreen> eventScreen);
     void EvaluateSpecialEventTimer();
     void SpawnSpecialEventCustomer(int specialIndexCustomerIndex);
     /// Gives most customers the decoration of the event that started last.

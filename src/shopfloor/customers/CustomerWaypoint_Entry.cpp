@@ -1,7 +1,6 @@
 // Letting customers in, and taking their money.
 #include "shopfloor/customers/CustomerWaypoint.h"
 
-#include "cards/stands/SaleCardDisplayScreen.h"
 #include "core/numbers/Chance.h"
 #include "core/state/CPlayerData.h"
 #include "core/tables/StockItemData_Datatome.h"
@@ -13,6 +12,7 @@
 #include "shopfloor/customers/SpawnRules.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 #include "shopfloor/hub/ShopGameMode.h"
+#include "shopfloor/hub/Upstairs.h"
 #include "shopfloor/popups/TransactionDisplayPopupGroup.h"
 #include "shopfloor/waypoints/Waypoint.h"
 #include "shopfloor/waypoints/WaypointEditor.h"
@@ -112,7 +112,7 @@ void CustomerWaypoint::CustomerBuyCard(Customer* customer, int cardDisplayIndex)
     AddCustomerPoints(kPointsForACard);
     // A copy, as the sale empties the stand.
     const SaleCardData card = CPlayerData::m_SaleCardDataList[cardDisplayIndex];
-    const BigNumberValue earning = m_SaleCardDisplayScreen->OnCardSold(cardDisplayIndex);
+    const BigNumberValue earning = Upstairs::OnCardSold(*m_SaleCardDisplayScreen, cardDisplayIndex);
     customer->ShowPurchasedCardUI(card.cardIndex, card.cardType, earning);
     m_PitchCombo2.Play();
 }

@@ -4,10 +4,10 @@
 #include "core/manager/GameLife.h"
 #include "core/numbers/Chance.h"
 #include "core/state/CPlayerData.h"
-#include "management/events/SpecialEventScreen.h"
 #include "platform/Numeric.h"
 #include "platform/Random.h"
 #include "shopfloor/customers/Customer.h"
+#include "shopfloor/hub/Upstairs.h"
 #include "shopfloor/props/SpecialEventCustomerUIBlocker.h"
 #include "shopfloor/visitors/SpecialNPC.h"
 #include "shopfloor/waypoints/Waypoint.h"
@@ -66,10 +66,10 @@ void CustomerWaypoint::ActivateSpecialNPC(ESpecialNPCType index) {
     visitor.ActivateNPC(index, std::move(wayIn), std::move(wayOut));
 }
 
-void CustomerWaypoint::StartSpecialEvent(int index, SpecialEventScreen* eventScreen) {
+void CustomerWaypoint::StartSpecialEvent(int index, Handle<SpecialEventScreen> eventScreen) {
     if (m_SpecialEventStarted)
         return;
-    m_SpecialEventScreen = eventScreen;
+    m_SpecialEventScreen = std::move(eventScreen);
     m_SpecialEventStarted = true;
     m_EventIndex = index;
     m_SpecialEventCounter = 0;
@@ -115,7 +115,7 @@ SpecialEventCustomerUIBlocker* CustomerWaypoint::GetSpecialEventCustomerUIBlocke
 
 void CustomerWaypoint::OnPressSpecialEventCustomer(int /*specialEventCustomerIndex*/) {
     if (m_SpecialEventStarted)
-        m_SpecialEventScreen->OnPressSpecialEventCustomer();
+        Upstairs::OnPressSpecialEventCustomer(*m_SpecialEventScreen);
 }
 
 void CustomerWaypoint::OnSpecialEventCustomerReachedEnd() {

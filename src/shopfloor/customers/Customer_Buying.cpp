@@ -1,12 +1,12 @@
 // What a customer decides at the end of a stop, and the emotes that show it.
 #include "shopfloor/customers/Customer.h"
 
-#include "cards/stands/SaleCardSelector.h"
 #include "core/numbers/Chance.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Random.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 #include "shopfloor/customers/PurchaseRules.h"
+#include "shopfloor/hub/Upstairs.h"
 #include "shopfloor/inventory/InventoryBase.h"
 #include "shopfloor/popups/CustomerBuyPopupUIManager.h"
 #include "shopfloor/popups/CustomerEmotePopupUIManager.h"
@@ -57,12 +57,12 @@ void Customer::ThinkIfWantBuyItem() {
 void Customer::ThinkIfWantBuyDisplayedCard() {
     if (!CurrentWaypoint().m_OverlappedWithAreaOfInterest || !m_CurrentSaleCardSelector)
         return;
-    const int slot = m_CurrentSaleCardSelector->CustomerCheckBuy(m_CustomerProfile);
+    const int slot = Upstairs::CustomerCheckBuy(*m_CurrentSaleCardSelector, m_CustomerProfile);
     if (slot >= 0) {
         m_CustomerProfile.maxMoney.ReduceValue(CPlayerData::m_SaleCardDataList[slot].Price());
         m_CustomerManager->CustomerBuyCard(this, slot);
         ShowBuyEmoteDelayed();
-    } else if (m_CurrentSaleCardSelector->HasCardOnDisplay()) {
+    } else if (Upstairs::HasCardOnDisplay(*m_CurrentSaleCardSelector)) {
         ShowWowEmote();
     }
 }

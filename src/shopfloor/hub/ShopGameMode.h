@@ -11,7 +11,6 @@
 namespace ff {
 
 class Animation;
-class CardDisplayScreen;
 class CustomerWaypoint;
 class GameCameraMovement;
 class GhostCardDisplayScreen;
@@ -115,7 +114,9 @@ private:
     void CountSold(EItemType itemType, int amount);
     void RefreshCardPackAmounts();
 
-    void SelectCardDisplay(CardDisplayScreen& screen, int index, SceneObject* caller, bool isCycling);
+    /// The sale stands' screen or the pedestals'.
+    template <class Stands>
+    void SelectCardDisplay(Stands& stands, int index, SceneObject* caller, bool isCycling);
     void Frame(SceneObject* caller, float fieldOfView, bool isPressingCycleButton, bool waitsForScreen);
 
     void GrantOfflineStorePoints(OfflineReplay& replay);

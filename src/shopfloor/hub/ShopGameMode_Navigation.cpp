@@ -3,16 +3,14 @@
 
 #include <ranges>
 
-#include "cards/packs/OpenPackScreen.h"
-#include "cards/pedestals/GhostCardDisplayScreen.h"
-#include "cards/stands/SaleCardDisplayScreen.h"
-#include "management/shelves/ShelfScreen.h"
-#include "management/upgrades/UpgradeScreen.h"
-#include "services/shop/ShopScreen.h"
 #include "shell/camera/GameCameraMovement.h"
+#include "shell/screens/ModalScreen.h"
 #include "shopfloor/furniture/ShelfSelector.h"
+#include "shopfloor/hub/Upstairs.h"
 
 namespace ff {
+
+using Upstairs::AsScreen;
 
 namespace {
 
@@ -21,7 +19,7 @@ constexpr float kStandFieldOfView = 8;
 
 /// The screen's list ends with the pieces nearest to the door. False if none fits.
 bool TapLastPiece(const ShelfScreen& screen, const std::function<bool(const ShelfSelector&)>& fits) {
-    for (ShelfSelector* piece : Reversed(screen.m_ShelfSelectorList)) {
+    for (ShelfSelector* piece : Reversed(Upstairs::ShelfSelectorList(screen))) {
         if (fits(*piece)) {
             piece->OnPressShelf();
             return true;
@@ -52,12 +50,13 @@ void ShopGameMode::DeSelectGameShelf() {
 }
 
 void ShopGameMode::SelectGameShelf(EShelfType shelfType, SceneObject* caller, ShelfSelector* shelf) {
-    if (m_SaleCardDisplayScreen->m_IsScreenOpen || m_GhostCardDisplayScreen->m_IsScreenOpen)
+    if (AsScreen(*m_SaleCardDisplayScreen).m_IsScreenOpen || AsScreen(*m_GhostCardDisplayScreen).m_IsScreenOpen)
         return;
-    const bool wasOpen = m_ShelfScreen->m_IsScreenOpen;
-    m_ShelfScreen->UpdateShelfType(shelfType, true, shelf);
+    ModalScreen& screen = AsScreen(*m_ShelfScreen);
+    const bool wasOpen = screen.m_IsScreenOpen;
+    Upstairs::UpdateShelfType(*m_ShelfScreen, shelfType, true, shelf);
     if (!wasOpen)
-        m_ShelfScreen->OpenScreen();
+        screen.OpenScreen();
     Frame(caller, kShelfFieldOfView, false, !wasOpen);
 }
 
@@ -69,40 +68,42 @@ void ShopGameMode::SelectGhostCardDisplay(int index, SceneObject* caller, bool i
     SelectCardDisplay(*m_GhostCardDisplayScreen, index, caller, isPressingCycleButton);
 }
 
-void ShopGameMode::SelectCardDisplay(CardDisplayScreen& screen, int index, SceneObject* caller, bool isCycling) {
-    if (m_ShelfScreen->m_IsScreenOpen)
+template <class Stands>
+void ShopGameMode::SelectCardDisplay(Stands& stands, int index, SceneObject* caller, bool isCycling) {
+    if (AsScreen(*m_ShelfScreen).m_IsScreenOpen)
         return;
+    ModalScreen& screen = AsScreen(stands);
     const bool wasOpen = screen.m_IsScreenOpen;
     if (!wasOpen)
         screen.OpenScreen();
-    screen.OnPressSelectDisplay(index);
+    Upstairs::OnPressSelectDisplay(stands, index);
     Frame(caller, kStandFieldOfView, isCycling, !wasOpen);
 }
 
 int ShopGameMode::GetShelfIndex(EShelfType shelf) {
-    return Instance()->m_ShelfScreen->GetShelfRoomIndex(shelf);
+    return Upstairs::GetShelfRoomIndex(*Instance()->m_ShelfScreen, shelf);
 }
 
 List<Handle<ShelfSelector>> ShopGameMode::GetPlayTableList() {
-    return Instance()->m_ShelfScreen->GetPlayTableList();
+    return Upstairs::GetPlayTableList(*Instance()->m_ShelfScreen);
 }
 
 void ShopGameMode::OpenUpgradeScreen(int upgradeIndex, EUpgradeType upgradeType) {
-    m_UpgradeScreen->OnPressSwitchUpgradeIndex(upgradeIndex);
-    if (!m_UpgradeScreen->m_IsScreenOpen)
-        m_UpgradeScreen->OpenScreen();
-    m_UpgradeScreen->HighlightUpgrade(upgradeType);
+    Upstairs::OnPressSwitchUpgradeIndex(*m_UpgradeScreen, upgradeIndex);
+    if (ModalScreen& screen = AsScreen(*m_UpgradeScreen); !screen.m_IsScreenOpen)
+        screen.OpenScreen();
+    Upstairs::HighlightUpgrade(*m_UpgradeScreen, upgradeType);
 }
 
 void ShopGameMode::GoEmptyShelfAndHighlightItem(EItemType item) {
     const auto hasRoom = [](const ShelfSelector& piece) { return piece.GetIsUnlocked() && piece.GetPercentFull() < 1; };
     if (TapLastPiece(*m_ShelfScreen, hasRoom) || TapLastPiece(*m_ShelfScreen, &ShelfSelector::GetIsUnlocked))
-        m_ShelfScreen->HighlightItem(item);
+        Upstairs::HighlightItem(*m_ShelfScreen, item);
 }
 
 void ShopGameMode::SelectLockedShelfAndHighlightUnlock() {
     if (TapLastPiece(*m_ShelfScreen, [](const ShelfSelector& piece) { return !piece.GetIsUnlocked(); }))
-        m_ShelfScreen->HighlighUnlockButton();
+        Upstairs::HighlighUnlockButton(*m_ShelfScreen);
 }
 
 void ShopGameMode::SelectShelfAndHighlightUpgrade() {
@@ -110,23 +111,23 @@ void ShopGameMode::SelectShelfAndHighlightUpgrade() {
         return piece.GetIsUnlocked() && piece.m_ShelfType != EShelfType::VendingMachineA;
     };
     if (TapLastPiece(*m_ShelfScreen, isCandidate))
-        m_ShelfScreen->HighlighUpgradeButton();
+        Upstairs::HighlighUpgradeButton(*m_ShelfScreen);
 }
 
 void ShopGameMode::OpenCollectionScreenAndHighlightCardPack(int cardPackIndex) {
-    m_OpenPackScreen->OpenScreen();
-    m_OpenPackScreen->HighlightCardPack(cardPackIndex);
+    AsScreen(*m_OpenPackScreen).OpenScreen();
+    Upstairs::HighlightCardPack(*m_OpenPackScreen, cardPackIndex);
 }
 
 void ShopGameMode::OpenShopScreenAndHighlightItem(EShopItem shopItem, bool instantSnapToPos) {
     constexpr float kHeightAboveLowerEdge = 300;
-    if (!m_ShopScreen->m_IsScreenOpen)
-        m_ShopScreen->OpenScreenAlone();
-    m_ShopScreen->ScrollToUIDelayed(shopItem, instantSnapToPos, kHeightAboveLowerEdge);
+    if (ModalScreen& screen = AsScreen(*m_ShopScreen); !screen.m_IsScreenOpen)
+        screen.OpenScreenAlone();
+    Upstairs::ScrollToUIDelayed(*m_ShopScreen, shopItem, instantSnapToPos, kHeightAboveLowerEdge);
 }
 
 void ShopGameMode::HighlightShopItem(EShopItem shopItem) {
-    m_ShopScreen->HighlightShopItem(shopItem);
+    Upstairs::HighlightShopItem(*m_ShopScreen, shopItem);
 }
 
 } // namespace ff

@@ -1,12 +1,12 @@
 // Crediting sales: coins, collection packs and quest progress.
 #include "shopfloor/hub/ShopGameMode.h"
 
-#include "cards/packs/OpenPackScreen.h"
 #include "core/events/CurrencyEvents.h"
 #include "core/events/ShopEvents.h"
 #include "core/state/CPlayerData.h"
 #include "platform/Numeric.h"
 #include "shopfloor/hub/SaleRules.h"
+#include "shopfloor/hub/Upstairs.h"
 #include "shopfloor/inventory/InventoryBase.h"
 
 namespace ff {
@@ -58,7 +58,7 @@ void ShopGameMode::EvaluateAddCardPack(EItemType itemType, int amount) {
 }
 
 void ShopGameMode::RefreshCardPackAmounts() {
-    m_OpenPackScreen->EvaluateCardPackAmountUI();
+    Upstairs::EvaluateCardPackAmountUI(*m_OpenPackScreen);
 }
 
 int ShopGameMode::GetUpgradeCustomerBuyLimitExtraAmount(EItemType itemPicked) {

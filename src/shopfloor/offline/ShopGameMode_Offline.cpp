@@ -1,6 +1,7 @@
 // Replaying the time away in one pass: store points, deliveries, the store manager's orders, customers, the report.
 #include "shopfloor/hub/ShopGameMode.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "core/events/CurrencyEvents.h"
@@ -9,15 +10,12 @@
 #include "core/numbers/DurationParts.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
-#include "management/reports/OfflineReportScreen.h"
-#include "management/restock/RestockItemUI.h"
-#include "management/restock/RestockScreen.h"
-#include "management/shelves/ShelfScreen.h"
 #include "platform/Log.h"
 #include "platform/Numeric.h"
 #include "platform/Random.h"
 #include "shopfloor/customers/CustomerWaypoint.h"
 #include "shopfloor/furniture/ShelfSelector.h"
+#include "shopfloor/hub/Upstairs.h"
 #include "shopfloor/inventory/InventoryBase.h"
 #include "shopfloor/offline/OfflineRules.h"
 #include "shopfloor/offline/OfflineShelves.h"
@@ -77,7 +75,7 @@ void ShopGameMode::EvaluateOfflineEarning() {
         m_EnableAutoCollectRestock = true;
     Log::Info("offlineTimeToEvaluate {}", span.earning);
     FadeHabitCounters(span.earning);
-    m_ShelfScreen->EvaluateOfflineTimePassed(span.timers);
+    Upstairs::EvaluateOfflineTimePassed(*m_ShelfScreen, span.timers);
     CollectOfflineDeliveries(replay);
     if (span.earning > 0 && CPlayerData::m_AutoBuyEnabled)
         PlaceOfflineOrders(replay);
@@ -101,7 +99,7 @@ void ShopGameMode::GrantOfflineStorePoints(OfflineReplay& replay) {
 }
 
 void ShopGameMode::CollectOfflineDeliveries(OfflineReplay& replay) {
-    List<StockItem> arrivals = m_RestockManager->EvaluateOfflineTimePassed(replay.span.timers);
+    List<StockItem> arrivals = Upstairs::EvaluateOfflineTimePassed(*m_RestockManager, replay.span.timers);
     if (!m_EnableAutoCollectRestock)
         return;
     std::ranges::stable_sort(arrivals, std::greater(), &StockItem::overtime);
@@ -118,12 +116,8 @@ void ShopGameMode::CollectOfflineDeliveries(OfflineReplay& replay) {
 }
 
 void ShopGameMode::PlaceOfflineOrders(OfflineReplay& replay) {
-    List<StandingOrder> orders;
-    const auto& rows = m_RestockManager->m_ActiveRestockItemUIList;
-    for (const RestockItemUI* row : Reversed(rows))
-        if (row->CanManagerOrder())
-            orders.push_back(
-                {row->m_StockIndex, row->m_ItemType, row->m_StockCount, row->m_CostValue, row->m_ProcessTime});
+    List<StandingOrder> orders = Upstairs::ManagerOrders(*m_RestockManager);
+    std::ranges::reverse(orders);
     const OfflineOrders plan = PlanOfflineOrders(orders, CPlayerData::m_CoinValue, replay.span.earning);
     for (const StockItem& delivery : plan.delivered) {
         InventoryBase::AddStock(delivery.item, delivery.count);
@@ -133,7 +127,7 @@ void ShopGameMode::PlaceOfflineOrders(OfflineReplay& replay) {
         CPlayerData::m_IsStockProcessingList[stockIndex] = true;
         CPlayerData::m_StockTimerList[stockIndex] =
             static_cast<float>(std::max(replay.remaining - plan.busySeconds, 0.0));
-        (*std::ranges::find(rows, stockIndex, &RestockItemUI::m_StockIndex))->LoadTimer();
+        Upstairs::LoadTimer(*m_RestockManager, stockIndex);
     }
     CEventManager::QueueEvent(CEventPlayer_ReduceCoin(plan.spent, true));
     CPlayerData::m_AutoBuyTimeLeft = 0;
@@ -173,11 +167,11 @@ void ShopGameMode::ReportOfflineReplay(const OfflineReplay& replay) {
         totalEarning.AddValue(sale.earning);
     }
     GameInstance::m_OfflineTimeToEvaluate = 0;
-    m_OfflineReportScreen->SetNoSaleReason(NoSaleReason(replay));
-    m_OfflineReportScreen->UpdateOfflineData(WithoutSeconds(replay.span.shown), WithoutSeconds(replay.cap),
-                                             replay.span.shown / replay.cap, replay.customers, totalEarning, sales,
-                                             TotalByItem(replay.delivered), replay.storePoints.players,
-                                             CPlayerData::GetStorePointMultipliedAmount(replay.storePoints.points));
+    Upstairs::SetNoSaleReason(*m_OfflineReportScreen, NoSaleReason(replay));
+    Upstairs::UpdateOfflineData(*m_OfflineReportScreen, WithoutSeconds(replay.span.shown), WithoutSeconds(replay.cap),
+                                replay.span.shown / replay.cap, replay.customers, totalEarning, sales,
+                                TotalByItem(replay.delivered), replay.storePoints.players,
+                                CPlayerData::GetStorePointMultipliedAmount(replay.storePoints.points));
     CEventManager::Instance()->OnNotify(CEventPlayer_OfflineEarningReplayed(totalEarning, replay.customers));
 }
 

@@ -1,17 +1,17 @@
 #include "shopfloor/popups/CustomerBuyPopupUI.h"
 
-#include "cards/face/CardUI.h"
 #include "core/numbers/AmountText.h"
 #include "core/state/CardVariant.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "shopfloor/hub/Upstairs.h"
 #include "shopfloor/inventory/InventoryBase.h"
 
 namespace ff {
 
 void CustomerBuyPopupUI::ShowPurchasedAmountUI(EItemType itemType, int amount, BigNumberValue totalEarning) {
-    m_CardUIDisplay->Object().SetActive(false);
+    Upstairs::Object(*m_CardUIDisplay).SetActive(false);
     m_PurchasedItemImage->m_Sprite = InventoryBase::GetItemIconSprite(itemType);
     m_PurchasedItemAmount->SetText("-" + CountText(amount));
     ShowLine(true, totalEarning);
@@ -19,9 +19,9 @@ void CustomerBuyPopupUI::ShowPurchasedAmountUI(EItemType itemType, int amount, B
 
 void CustomerBuyPopupUI::ShowPurchasedCardUI(int cardIndex, int cardType, BigNumberValue totalEarning) {
     if (cardIndex >= kVariantsPerMonster) {
-        m_CardUIDisplay->Object().SetActive(true);
-        m_CardUIDisplay->ShowCard(CardVariant::FromIndex(cardIndex), cardType == 1);
-        m_CardUIDisplay->SetIsUnlocked(true);
+        Upstairs::Object(*m_CardUIDisplay).SetActive(true);
+        Upstairs::ShowCard(*m_CardUIDisplay, CardVariant::FromIndex(cardIndex), cardType == 1);
+        Upstairs::SetIsUnlocked(*m_CardUIDisplay, true);
     }
     ShowLine(false, totalEarning);
 }

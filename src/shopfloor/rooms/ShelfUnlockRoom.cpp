@@ -11,10 +11,10 @@
 #include "core/sound/SoundManager.h"
 #include "core/state/CPlayerData.h"
 #include "core/state/GameInstance.h"
-#include "management/shelves/ShelfScreen.h"
 #include "platform/ui/Label.h"
 #include "shopfloor/furniture/ShelfSelector.h"
 #include "shopfloor/hub/ShopGameMode.h"
+#include "shopfloor/hub/Upstairs.h"
 #include "shopfloor/particles/CurrencyParticleSpawnerManager.h"
 
 namespace ff {
@@ -84,7 +84,7 @@ void ShelfUnlockRoom::OnShelfUnlocked(const CEventPlayer_ShelfUnlocked&) {
 void ShelfUnlockRoom::OfferRoomIfDue() {
     if (m_IsUnlocked || !CheckIsUnlocked())
         return;
-    m_ShelfScreen->OpenUnlockedRoomScreen(this);
+    Upstairs::OpenUnlockedRoomScreen(*m_ShelfScreen, this);
 }
 
 void ShelfUnlockRoom::ShowUnlockRoom() {
