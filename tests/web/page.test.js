@@ -166,9 +166,12 @@ describe("the page", { timeout: 600_000 }, () => {
              });
            }, object, call);
            await page.goto(site.url, { waitUntil: "load" });
-           await stopped;
+           // The page stops, or else the game comes to its first frame.
+           const ran = page.waitForFunction(() => window.ffReady === true, { timeout: 0, polling: 200 });
+           ran.catch(() => {});
+           await Promise.race([stopped, ran]);
            assert.deepEqual(errors, [`the page's script has no ${name} for the game`]);
-           assert.equal(await page.evaluate(() => calledRun), false, `the game ran without ${name}`);
+           assert.equal(await page.evaluate(() => Module.calledRun), undefined, `the game ran without ${name}`);
            await page.close();
          }
        } finally {

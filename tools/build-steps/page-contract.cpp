@@ -12,7 +12,6 @@
 #include "lifecycle/settings/Languages.h"
 #include "platform/text/Catalogue.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -196,10 +195,7 @@ std::string LibraryFunction(const page::PageObject& object, const page::PageCall
     case page::EValue::Flag: body = "return " + made + " ? 1 : 0;"; break;
     default: body = "return " + made + ";";
     }
-    std::string library = "  " + function + ": function (" + parameters + ") { " + body + " },\n";
-    if (std::ranges::find(call.values, page::EValue::Text) != call.values.end())
-        library += "  " + function + "__deps: [\"$UTF8ToString\"],\n";
-    return library;
+    return "  " + function + ": function (" + parameters + ") { " + body + " },\n";
 }
 
 std::string PageCalls() {
