@@ -135,6 +135,9 @@ struct PageCall {
     std::span<const EValue> values;
 };
 
+/// The call `name` of the C function of type `Function`, whose values the build's library makes the script's own. The
+/// library names its function for the object and `name` alone, so that a declaration above that spells it otherwise
+/// finds none, and the game's link fails.
 template <typename Function>
 constexpr PageCall Call(std::string_view name) {
     return {name, Signature<Function>::kResult, Signature<Function>::kValues};
