@@ -5,6 +5,7 @@
 #include "load/LoadGenerator.h"
 #include "load/RunningServer.h"
 #include "server/contract/Codec.h"
+#include "server/contract/Wire.h"
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -52,7 +53,7 @@ unsigned Post(std::uint16_t port, const std::string& operation, std::string body
         asio::io_context context;
         beast::tcp_stream stream(context);
         stream.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
-        http::request<http::string_body> request{http::verb::post, "/v1/" + operation, 11};
+        http::request<http::string_body> request{http::verb::post, std::string(contract::kPathPrefix) + operation, 11};
         request.set(http::field::host, "localhost");
         request.set(http::field::content_type, "application/json");
         request.set(contract::kClientHeader, contract::ClientHeaderValue());

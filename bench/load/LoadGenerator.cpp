@@ -55,7 +55,7 @@ struct Shared {
 /// Sends one call and reads its answer into `answer`. Returns the status, 0 when the connection failed. Routines take
 /// what outlives them by pointer.
 asio::awaitable<unsigned> Send(beast::tcp_stream* stream, Call call, std::string ticket, std::string* answer) {
-    http::request<http::string_body> request{http::verb::post, "/v1/" + call.operation, 11};
+    http::request<http::string_body> request{http::verb::post, std::string(contract::kPathPrefix) + call.operation, 11};
     request.set(http::field::host, "localhost");
     request.set(http::field::content_type, "application/json");
     request.set(contract::kClientHeader, contract::ClientHeaderValue());

@@ -10,7 +10,7 @@
 
 namespace ff::load {
 
-/// One call as the game sends it: POST /v1/OPERATION with a JSON body.
+/// One call as the game sends it: posted to `contract::kPathPrefix` and OPERATION, with a JSON body.
 struct Call {
     std::string operation;
     std::string body;

@@ -134,6 +134,51 @@ describe("the page", { timeout: 600_000 }, () => {
     }
   });
 
+  it("stops before the game runs, and says what is missing, when the page's script lacks a call of the game's",
+     async (test) => {
+       const profile = await newProfile();
+       test.after(() => forget(profile));
+       const browser = await launch(profile);
+       const { pageCalls, pageObjects } = await pageContract();
+       // The last call of each of the page's objects that the game calls, and what the page says without it.
+       const lacking = [
+         ["ffPage", pageCalls.at(-1), pageCalls.at(-1)],
+         ...Object.entries(pageObjects).map(([object, calls]) => [object, calls.at(-1), `${object}.${calls.at(-1)}`]),
+       ];
+       try {
+         for (const [object, call, name] of lacking) {
+           const page = await browser.newPage();
+           const errors = [];
+           const stopped = new Promise((resolve) => page.on("pageerror", (error) => {
+             errors.push(error.message);
+             resolve();
+           }));
+           // The object comes without the call, as the page's script makes it.
+           await page.evaluateOnNewDocument((object, call) => {
+             let made;
+             Object.defineProperty(window, object, {
+               configurable: true,
+               get: () => made,
+               set: (value) => {
+                 delete value[call];
+                 made = value;
+               }
+             });
+           }, object, call);
+           await page.goto(site.url, { waitUntil: "load" });
+           // The page stops, or else the game comes to its first frame.
+           const ran = page.waitForFunction(() => window.ffReady === true, { timeout: 0, polling: 200 });
+           ran.catch(() => {});
+           await Promise.race([stopped, ran]);
+           assert.deepEqual(errors, [`the page's script has no ${name} for the game`]);
+           assert.equal(await page.evaluate(() => Module.calledRun), undefined, `the game ran without ${name}`);
+           await page.close();
+         }
+       } finally {
+         await close(browser);
+       }
+     });
+
   it("shows the shop before the music has come, and plays the sounds once the browser has decoded them", async (
                                                                                                            test) => {
     let release;

@@ -2,7 +2,7 @@
 // own headers and catalogues, into FOLDER:
 //   contract.js            the script that the page runs first: `ffContract`, and `ffGame`, the game's calls
 //   contract.mjs           the same contract as a module, for the scripts that drive the page
-//   page-calls.js          the library that gives the game its calls into the page's `ffPage`
+//   page-calls.js          the library that gives the game its calls into the page's `ffPage` and its other objects
 //   exports.json           the game's functions that the page's link exports
 //   playtest-exports.json  the same for the playtest page
 //   playtest.js            the playtest page's own script: `window.playtest(line)`
@@ -84,6 +84,18 @@ std::string GameFunction(std::string_view call) {
     return "ff_web_" + SnakeCase(call);
 }
 
+/// Each of the page's objects but `ffPage` by its name, with the names of its calls.
+json PageObjects() {
+    json objects = json::object();
+    for (const page::PageObject& object : page::kPageObjects) {
+        json calls = json::array();
+        for (const page::PageCall& call : object.calls)
+            calls.push_back(call.name);
+        objects[std::string(object.name)] = calls;
+    }
+    return objects;
+}
+
 json Contract(const std::filesystem::path& translations) {
     json keys = json::object();
     for (const auto& [name, key] : page::kKeys)
@@ -114,6 +126,7 @@ json Contract(const std::filesystem::path& translations) {
         {"quicksandThickening", std::stod(std::to_string(fonts::kQuicksandThickening))},
         {"copyProblems", problems},
         {"pageCalls", page::kPageCalls},
+        {"pageObjects", PageObjects()},
         {"cannotDraw", Translated(translations, page::kCannotDraw)},
         {"texts", PageTexts(translations)},
     };
@@ -129,11 +142,60 @@ std::string GameCalls() {
     // A call of the game's that the page's script lacks stops the page before the game runs.
     script += "Module.preRun = Module.preRun || [];\n"
               "Module.preRun.push(function () {\n"
+              "  const lacking = function (name) {\n"
+              "    throw new Error(\"the page's script has no \" + name + \" for the game\");\n"
+              "  };\n"
               "  for (const name of ffContract.pageCalls)\n"
               "    if (typeof ffPage[name] !== \"function\")\n"
-              "      throw new Error(\"the page's script has no \" + name + \" for the game\");\n"
+              "      lacking(name);\n"
+              "  const objects = {\n";
+    for (const page::PageObject& object : page::kPageObjects) {
+        const std::string name(object.name);
+        script += "    " + name + ": typeof " + name + " === \"undefined\" ? null : " + name + ",\n";
+    }
+    script += "  };\n"
+              "  for (const object in ffContract.pageObjects)\n"
+              "    for (const name of ffContract.pageObjects[object])\n"
+              "      if (!objects[object] || typeof objects[object][name] !== \"function\")\n"
+              "        lacking(object + \".\" + name);\n"
               "});\n";
     return script;
+}
+
+/// The call's values for the page's script, from the game's `a0`, `a1`...
+std::string Values(const page::PageCall& call) {
+    std::string values;
+    for (std::size_t at = 0; at < call.values.size(); ++at) {
+        const std::string value = "a" + std::to_string(at);
+        if (!values.empty())
+            values += ", ";
+        switch (call.values[at]) {
+        case page::EValue::Flag: values += value + " !== 0"; break;
+        case page::EValue::Text: values += "UTF8ToString(" + value + ")"; break;
+        case page::EValue::Bytes:
+            values += "HEAPU8.slice(" + value + ", " + value + " + a" + std::to_string(++at) + ")";
+            break;
+        default: values += value;
+        }
+    }
+    return values;
+}
+
+/// The library's function that hands `call` of the page's `object` on to it: the values that the game passes as they
+/// come, but a flag, a text and bytes, which are made the script's own here, with nothing more between the two.
+std::string LibraryFunction(const page::PageObject& object, const page::PageCall& call) {
+    const std::string function = SnakeCase(object.name) + "_" + SnakeCase(call.name);
+    std::string parameters;
+    for (std::size_t at = 0; at < call.values.size(); ++at)
+        parameters += (at == 0 ? "a" : ", a") + std::to_string(at);
+    const std::string made = std::string(object.name) + "." + std::string(call.name) + "(" + Values(call) + ")";
+    std::string body;
+    switch (call.result) {
+    case page::EValue::None: body = made + ";"; break;
+    case page::EValue::Flag: body = "return " + made + " ? 1 : 0;"; break;
+    default: body = "return " + made + ";";
+    }
+    return "  " + function + ": function (" + parameters + ") { " + body + " },\n";
 }
 
 std::string PageCalls() {
@@ -141,6 +203,9 @@ std::string PageCalls() {
     for (const std::string_view call : page::kPageCalls)
         library += "  ff_page_" + SnakeCase(call) + ": function () { return ffPage." + std::string(call) +
                    ".apply(null, arguments); },\n";
+    for (const page::PageObject& object : page::kPageObjects)
+        for (const page::PageCall& call : object.calls)
+            library += LibraryFunction(object, call);
     return library + "});\n";
 }
 

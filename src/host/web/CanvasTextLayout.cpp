@@ -2,29 +2,12 @@
 
 #include "host/text/TextShaper.h"
 #include "host/web/Page.h"
+#include "host/web/PageContract.h"
 
-#include <emscripten.h>
 #include <vector>
 
 namespace ff::host {
 namespace {
-
-// clang-format off
-EM_JS(void, ff_text_set_language, (const char* code), { ffText.setLanguage(UTF8ToString(code)); });
-EM_JS(void, ff_text_set_text, (const char* text), { ffText.setText(UTF8ToString(text)); });
-EM_JS(void, ff_text_set_width, (float ems), { ffText.setWidth(ems); });
-EM_JS(void, ff_text_set_breaks_words, (int isOn), { ffText.setBreaksWords(isOn !== 0); });
-EM_JS(int, ff_text_has_missing_glyphs, (), { return ffText.hasMissingGlyphs() ? 1 : 0; });
-EM_JS(int, ff_text_line_count, (), { return ffText.lineCount(); });
-EM_JS(float, ff_text_line_width, (int line), { return ffText.lineWidth(line); });
-EM_JS(int, ff_text_glyph_count, (int line), { return ffText.glyphCount(line); });
-EM_JS(void, ff_text_glyphs, (int line, float* floats), { ffText.glyphs(line, floats); });
-EM_JS(void, ff_text_ink, (int glyph, float* floats), { ffText.ink(glyph, floats); });
-EM_JS(void, ff_text_paint, (int glyph, float size, float outline, float phase, float left, float top, int width,
-                            int height), {
-    ffText.paint(glyph, size, outline, phase, left, top, width, height);
-});
-// clang-format on
 
 class CanvasTextLayout final : public TextLayout {
 public:
@@ -46,7 +29,7 @@ public:
     void SetWrap(EWrap wrap) override { ff_text_set_breaks_words(wrap == EWrap::WordOrCharacter); }
     int LineCount() override { return ff_text_line_count(); }
     float LineWidth(int line) override { return ff_text_line_width(line); }
-    bool HasMissingGlyphs() override { return ff_text_has_missing_glyphs() != 0; }
+    bool HasMissingGlyphs() override { return ff_text_has_missing_glyphs(); }
 
     void AddGlyphs(int line, Vec2 start, float scale, std::vector<Glyph>& glyphs) override {
         m_Floats.resize(static_cast<std::size_t>(ff_text_glyph_count(line)) * 4);

@@ -1,20 +1,12 @@
 #include "host/web/FetchHttpClient.h"
 
+#include "host/web/PageContract.h"
 #include "platform/Fault.h"
 
-#include <emscripten.h>
 #include <utility>
 
 namespace ff::host {
 namespace {
-
-// clang-format off
-EM_JS(void, ff_network_send, (int client, int request, const char* method, const char* url, const char* headers,
-                              const char* body, int bodyLength, int timeoutMs, int keepalive), {
-    ffNetwork.send(client, request, UTF8ToString(method), UTF8ToString(url), UTF8ToString(headers),
-                   HEAPU8.slice(body, body + bodyLength), timeoutMs, keepalive !== 0);
-});
-// clang-format on
 
 /// By their numbers, so that an answer for a client that is gone finds none, even at the same address.
 std::map<int, FetchHttpClient*>& Clients() {
@@ -47,7 +39,7 @@ void FetchHttpClient::Send(HttpRequest request, OnDone onDone) {
     m_Pending.emplace(id, std::move(onDone));
     ff_network_send(m_Number, id, request.method.c_str(), request.url.c_str(), headers.c_str(), request.body.data(),
                     static_cast<int>(request.body.size()), static_cast<int>(request.timeout.count()),
-                    request.keepalive ? 1 : 0);
+                    request.keepalive);
 }
 
 void FetchHttpClient::Arrive(int client, int request, HttpResponse response) {

@@ -4,11 +4,11 @@
 
 #include "host/audio/HostAudio.h"
 #include "host/web/Page.h"
+#include "host/web/PageContract.h"
 #include "platform/Assets.h"
 #include "platform/audio/AudioClip.h"
 
 #include <algorithm>
-#include <emscripten.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,17 +17,6 @@ namespace ff::host {
 namespace {
 
 constexpr std::string_view kClipFolder = "SFX";
-
-// What the game asks of the page's sound, in one place.
-// clang-format off
-EM_JS(void, ff_sounds_fetch, (const char* name), { ffSounds.fetch(UTF8ToString(name)); });
-EM_JS(void, ff_sounds_play, (int voice, const char* name, double offset, int loops, float volume, float pitch), {
-    ffSounds.play(voice, UTF8ToString(name), offset, loops !== 0, volume, pitch);
-});
-EM_JS(void, ff_sounds_adjust, (int voice, float volume, float pitch), { ffSounds.adjust(voice, volume, pitch); });
-EM_JS(void, ff_sounds_stop, (int voice), { ffSounds.stop(voice); });
-EM_JS(void, ff_sounds_set_paused, (int isPaused), { ffSounds.setPaused(isPaused !== 0); });
-// clang-format on
 
 class PageAudio final : public HostAudio {
 public:

@@ -4,10 +4,10 @@
 #include "host/render/SvgLibrary.h"
 
 #include "host/web/Page.h"
+#include "host/web/PageContract.h"
 #include "platform/Log.h"
 
 #include <cmath>
-#include <emscripten.h>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -16,19 +16,6 @@ namespace ff::host {
 namespace {
 
 enum EState { Unknown = -1, Loading = 0, Ready = 1, Broken = 2 };
-
-// clang-format off
-EM_JS(int, ff_pictures_state, (const char* name), { return ffPictures.state(UTF8ToString(name)); });
-EM_JS(void, ff_pictures_load, (const char* name, const char* text), {
-    ffPictures.load(UTF8ToString(name), UTF8ToString(text));
-});
-EM_JS(void, ff_pictures_draw, (const char* name, int width, int height), {
-    ffPictures.draw(UTF8ToString(name), width, height);
-});
-EM_JS(void, ff_pictures_paint, (const char* name, int width, int height, std::uint32_t* pixels), {
-    ffPictures.paint(UTF8ToString(name), width, height, pixels);
-});
-// clang-format on
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

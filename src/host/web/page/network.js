@@ -1,5 +1,6 @@
 // The game's requests, on the browser's fetch. Each answer goes to the game as soon as it has come whole; the game
 // keeps it for its next frame. A request that takes longer than its limit is called off.
+// The game calls those of its functions that the contract names (`ffContract.pageObjects`).
 /* global Module, ffGame, HEAPU8, lengthBytesUTF8, stringToUTF8 */
 
 var ffNetwork = (() => {

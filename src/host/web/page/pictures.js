@@ -1,5 +1,6 @@
 // The game's vector pictures, parsed and rasterised by the browser. A picture is decoded once, in the background;
 // after that it is drawn at any size at once.
+// The game calls those of its functions that the contract names (`ffContract.pageObjects`).
 /* global ffPage */
 
 var ffPictures = (() => {

@@ -2,7 +2,8 @@
 // other files and decoded by the browser away from the page's thread, so that neither the first frame nor any later
 // one waits for the music. The game starts, changes and stops voices (web/PageSounds.cpp); a voice whose sound is
 // still on its way waits, and starts once it is decoded, as far into it as it would have got by then. Its time is
-// the sound's own clock, which stands still while the sound is paused, as the game's does.
+// the sound's own clock, which stands still while the sound is paused, as the game's does. The game calls those of
+// its functions that the contract names (`ffContract.pageObjects`).
 
 var ffSounds = (() => {
   /// A voice's volume may exceed 1, up to this.

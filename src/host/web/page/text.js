@@ -8,6 +8,7 @@
 // glyph. It is told by drawing each character alone and comparing it with a character that no font has, drawn in the
 // same fonts: the advance first and, only where that is the same, the pixels. Each character is looked at once for
 // each font list, so a number that changes in every frame costs a look-up a digit.
+// The game calls those of its functions that the contract names (`ffContract.pageObjects`).
 /* global HEAPF32, ffContract, ffPage */
 
 var ffText = (() => {
