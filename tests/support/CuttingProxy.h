@@ -1,6 +1,6 @@
 // Stands between the game and its server on 127.0.0.1 and passes each request on, one connection to the server for
 // each. The one request that holds a watched text stops at each stage for the test, which may act there (kill the
-// game or the server) and may hang up on the game there.
+// game or the server) and may hang up on the game there, or keep the answer from it until it stops waiting.
 #pragma once
 
 #include <functional>
@@ -31,8 +31,13 @@ public:
     std::string Address() const;
     /// The first request from now on whose body holds `text` goes by `watcher`; an empty one watches none.
     void Watch(std::string text, Watcher watcher);
+    /// Instead, the first request from now on whose body holds `text` goes to the server, and its answer is kept from
+    /// the game until the game has hung up on it: a server slower than the game waits for.
+    void Outwait(std::string text);
     /// Whether that request has come.
     bool HasCome() const;
+    /// Whether the game has hung up on the request that `Outwait` names, before it had its answer.
+    bool HasBeenOutwaited() const;
 
 private:
     struct State;
