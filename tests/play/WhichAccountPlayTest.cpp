@@ -5,6 +5,7 @@
 #include "core/events/AccountEvents.h"
 #include "core/state/CPlayerData.h"
 #include "host/backend/BackendServices.h"
+#include "support/CuttingProxy.h"
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
 #include "support/TwoDevicesTest.h"
@@ -38,6 +39,13 @@ protected:
         ASSERT_TRUE(PlayUntil(game, [] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }))
             << VisibleTexts();
     }
+};
+
+/// The same, through a proxy that keeps the first link's answer from the game until the game stops waiting for it: a
+/// busy server that links the profile later than the game waits.
+class WhichAccountOnASlowServerPlayTest : public WhichAccountOnServerPlayTest {
+protected:
+    CuttingProxy m_Proxy{[this] { return m_Server.Port(); }};
 };
 
 TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountOnThisDeviceAlone) {
@@ -107,6 +115,24 @@ TEST_F(WhichAccountOnServerPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlr
         60))
         << "the account's shop, not a new one";
     EXPECT_FALSE(game.IsVisible("ExistingShop/Prompt"));
+}
+
+TEST_F(WhichAccountOnASlowServerPlayTest, AFirstSignInWhoseLinkIsAnsweredLateFinishes) {
+    m_Options.backendAddress = m_Proxy.Address();
+    Playtest& game = OpenShop();
+    const std::string device = PlayFabLogin::m_PlayerPlayFabID;
+    const EventSpy<CFabEvent_LinkGameServiceCallback> linked;
+    m_Proxy.Outwait("POST /v1/Link ");
+    SignInFirst(game);
+    EXPECT_TRUE(m_Proxy.HasBeenOutwaited()) << "the game stopped waiting for the first link's answer";
+    ASSERT_TRUE(PlayUntil(game, [&] { return linked.Count() > 0; }));
+    EXPECT_TRUE(linked.Last().m_IsSuccess);
+    EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, device) << "the device's own account took the profile";
+    ASSERT_TRUE(PlayUntil(game, [] { return PlayFabLogin::m_FinishedAllDataLoading; }));
+    CloseAwayReport(game);
+    if (!game.IsVisible("Settings/Sheet"))
+        game.TapWhenReady("Bar/Settings");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.TextOf("Rows/Shop/Account") == "Signed in as ann"; }, 5));
 }
 
 TEST_F(WhichAccountPlayTest, TheQuestionOfMovingADeviceNamesBothShops) {

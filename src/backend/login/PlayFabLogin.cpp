@@ -96,7 +96,8 @@ void LinkDevice(EIdentityKind kind, bool force, const std::string& thisShop = {}
     Backend().Call<contract::Link>({DeviceIdentity(kind), force}, MakeReply<Done>(onLinked, onError));
 }
 
-void LinkGameService(const Identity& identity) {
+/// `retryWait`: the pause that follows this try if it gets no answer, as `TakeRetryWait` keeps it.
+void LinkGameService(const Identity& identity, float retryWait = 0) {
     if (!PlayFabLogin::PlayerLoginIsValid())
         return;
     const auto onLinked = [](const auto&) {
@@ -104,7 +105,22 @@ void LinkGameService(const Identity& identity) {
         PlayFabLogin::PF_GetAccountInfo(PlayFabLogin::m_PlayerPlayFabID);
         PlayFabLogin::SetSignInMethod(ESignInMethod::GameService);
     };
-    const auto onError = [](const BackendErrorPtr& error) {
+    const int login = PlayFabLogin::m_LoginSerial;
+    const auto onError = [identity, retryWait, login](const BackendErrorPtr& error) {
+        // No answer, or a busy server's: the link may have been made or not, and the player has signed in either way.
+        // The same link again is the account's own, and its password the one that the profile was given, so it is
+        // asked again until it is answered, for as long as this login and the sign-in last.
+        PlayFabLogin* self = PlayFabLogin::Instance();
+        if (error->status >= BackendError::kStatusFault && self) {
+            Log::Info("The link of the game services is asked again: {}", error->Report());
+            float wait = retryWait;
+            const float pause = std::max(TakeRetryWait(wait), kFirstRetryWaitSeconds);
+            self->After(pause, [identity, wait, login] {
+                if (login == PlayFabLogin::m_LoginSerial && GameServiceManager::IsAuthenticated())
+                    LinkGameService(identity, wait);
+            });
+            return;
+        }
         CEventManager::QueueEvent(CFabEvent_LinkGameServiceCallback(false));
         if (GameServiceManager::TakeProfileRefusal(error->code))
             return;
