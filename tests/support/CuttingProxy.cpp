@@ -1,5 +1,6 @@
 #include "support/CuttingProxy.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <cctype>
@@ -92,7 +93,7 @@ struct CuttingProxy::State {
     std::mutex mutex;
     std::string watched;
     Watcher watcher;
-    bool isOutwaiting = false;
+    std::vector<std::string> outwaited;
     bool hasCome = false;
     bool hasBeenOutwaited = false;
     std::set<int> open;
@@ -111,10 +112,12 @@ struct CuttingProxy::State {
     /// Whether this is the request whose answer is to be kept from the game.
     bool ClaimOutwaited(std::string_view request) {
         const std::scoped_lock lock(mutex);
-        if (!isOutwaiting || request.find(watched) == std::string_view::npos)
+        if (outwaited.empty() || !std::ranges::all_of(outwaited, [&](const std::string& text) {
+                return request.find(text) != std::string_view::npos;
+            }))
             return false;
         hasCome = true;
-        isOutwaiting = false;
+        outwaited.clear();
         return true;
     }
 
@@ -201,15 +204,14 @@ void CuttingProxy::Watch(std::string text, Watcher watcher) {
     const std::scoped_lock lock(m_State->mutex);
     m_State->watched = std::move(text);
     m_State->watcher = std::move(watcher);
-    m_State->isOutwaiting = false;
+    m_State->outwaited.clear();
     m_State->hasCome = false;
 }
 
-void CuttingProxy::Outwait(std::string text) {
+void CuttingProxy::Outwait(std::vector<std::string> texts) {
     const std::scoped_lock lock(m_State->mutex);
-    m_State->watched = std::move(text);
     m_State->watcher = {};
-    m_State->isOutwaiting = true;
+    m_State->outwaited = std::move(texts);
     m_State->hasCome = false;
     m_State->hasBeenOutwaited = false;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ff {
 
@@ -31,9 +32,9 @@ public:
     std::string Address() const;
     /// The first request from now on whose body holds `text` goes by `watcher`; an empty one watches none.
     void Watch(std::string text, Watcher watcher);
-    /// Instead, the first request from now on whose body holds `text` goes to the server, and its answer is kept from
-    /// the game until the game has hung up on it: a server slower than the game waits for.
-    void Outwait(std::string text);
+    /// Instead, the first request from now on that holds each of `texts` goes to the server, and its answer is kept
+    /// from the game until the game has hung up on it: a server slower than the game waits for.
+    void Outwait(std::vector<std::string> texts);
     /// Whether that request has come.
     bool HasCome() const;
     /// Whether the game has hung up on the request that `Outwait` names, before it had its answer.

@@ -326,6 +326,7 @@ void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, co
     }
     m_RestartGameAfterSignIn = PlayerLoginIsValid();
     const auto onSuccess = [this](const Login& login) {
+        m_ProfileLoginRetryWait = 0;
         SetSignInMethod(ESignInMethod::GameService);
         // Kept before any restart, which signs in again with it.
         if (GameServices* services = Service<GameServices>::Find(); services && !login->profileToken.empty())
@@ -340,7 +341,21 @@ void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, co
     const bool isIos = Application::m_DeviceKind == EDeviceKind::Ios;
     SendLogin(
         {isIos ? EIdentityKind::IosGameService : EIdentityKind::AndroidGameService, serverAuthCode, credentials.proof},
-        false, Guarded(this, onSuccess), Guarded(this, [this](const BackendErrorPtr& error) {
+        false, Guarded(this, onSuccess),
+        Guarded(this, [this, serverAuthCode, credentials, login = m_LoginSerial](const BackendErrorPtr& error) {
+            // No answer, or a busy server's: the player has signed in, and the device's own account is another shop,
+            // so the login is asked again as it was, until it or another is answered, for as long as the sign-in
+            // lasts.
+            if (error->status >= BackendError::kStatusFault) {
+                Log::Info("The login with the game services is asked again: {}", error->Report());
+                const float pause = std::max(TakeRetryWait(m_ProfileLoginRetryWait), kFirstRetryWaitSeconds);
+                After(pause, [this, serverAuthCode, credentials, login] {
+                    if (login == m_LoginSerial && !PlayerLoginIsValid() && m_SignedInGameService &&
+                        GameServiceManager::IsAuthenticated())
+                        PF_LoginWithGameService(serverAuthCode, credentials);
+                });
+                return;
+            }
             // A profile turned away is asked for again, and linked once proven: the device's own account goes on.
             if (GameServiceManager::TakeProfileRefusal(error->code))
                 m_SignedInGameService = false;
