@@ -109,7 +109,7 @@ struct CuttingProxy::State {
         return std::exchange(watcher, {});
     }
 
-    /// Whether this is the request whose answer is to be kept from the game.
+    /// Whether this is a request whose answer is to be kept from the game.
     bool ClaimOutwaited(std::string_view request) {
         const std::scoped_lock lock(mutex);
         if (outwaited.empty() || !std::ranges::all_of(outwaited, [&](const std::string& text) {
@@ -117,7 +117,6 @@ struct CuttingProxy::State {
             }))
             return false;
         hasCome = true;
-        outwaited.clear();
         return true;
     }
 
@@ -128,6 +127,7 @@ struct CuttingProxy::State {
         }
         const std::scoped_lock lock(mutex);
         hasBeenOutwaited = true;
+        outwaited.clear();
     }
 
     void Serve(int game) {

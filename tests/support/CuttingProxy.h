@@ -32,12 +32,13 @@ public:
     std::string Address() const;
     /// The first request from now on whose body holds `text` goes by `watcher`; an empty one watches none.
     void Watch(std::string text, Watcher watcher);
-    /// Instead, the first request from now on that holds each of `texts` goes to the server, and its answer is kept
-    /// from the game until the game has hung up on it: a server slower than the game waits for.
+    /// Instead, the requests from now on that hold each of `texts` go to the server, and each answer is kept from the
+    /// game until the game has hung up on it: a server slower than the game waits for. Those that come once the game
+    /// has hung up on one go as any other.
     void Outwait(std::vector<std::string> texts);
     /// Whether that request has come.
     bool HasCome() const;
-    /// Whether the game has hung up on the request that `Outwait` names, before it had its answer.
+    /// Whether the game has hung up on a request that `Outwait` names, before it had its answer.
     bool HasBeenOutwaited() const;
 
 private:
