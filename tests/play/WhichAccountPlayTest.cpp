@@ -61,7 +61,7 @@ protected:
     /// Waits for the offer of a new device on a server, on a new account of its own, and answers it with the profile's
     /// password.
     static void SignInOnTheNewDevice(Playtest& game, const std::string& ann) {
-        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("ExistingShop/Prompt/Frame/Body/SignIn"); }, 60))
+        ASSERT_TRUE(PlayUntil(game, [&] { return game.CanTap("ExistingShop/Prompt/Frame/Body/SignIn"); }))
             << "asked before the guide";
         EXPECT_TRUE(game.Shows("Already have a shop?"));
         ASSERT_NE(PlayFabLogin::m_PlayerPlayFabID, ann);
@@ -111,7 +111,7 @@ TEST_F(WhichAccountOnServerPlayTest, TheSettingsTellTheAccountAndTheServer) {
     Playtest& game = OpenShop();
     const std::string before = PlayFabLogin::m_PlayerPlayFabID;
     SignInFirst(game);
-    ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 60));
+    ASSERT_TRUE(PlayUntil(game, [] { return PlayFabLogin::m_FinishedAllDataLoading; }));
     CloseAwayReport(game);
     CPlayerData::SetPlayerName("Anns Cards");
     if (!game.IsVisible("Settings/Sheet"))
@@ -132,7 +132,7 @@ TEST_F(WhichAccountOnServerPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlr
     m_PlaysTutorial = true;
     Playtest& game = Game();
     SignInOnTheNewDevice(game, ann);
-    EXPECT_TRUE(game.WaitUntil([&] { return PlaysTheShopOf(ann); }, 60)) << "the account's shop, not a new one";
+    EXPECT_TRUE(PlayUntil(game, [&] { return PlaysTheShopOf(ann); })) << "the account's shop, not a new one";
     EXPECT_FALSE(game.IsVisible("ExistingShop/Prompt"));
 }
 
