@@ -32,7 +32,7 @@ TEST_P(PlayLeasePlayTest, TheSecondDeviceAsksAndTheFirstHandsItsShopOver) {
         game.WaitForShop();
         const EventSpy<CFabEvent_LinkGameServiceCallback> linked;
         SignIn(game, "NewProfile");
-        EXPECT_TRUE(game.WaitUntil([&] { return linked.Count() > 0; }, 60));
+        EXPECT_TRUE(PlayUntil(game, [&] { return linked.Count() > 0; }));
         EXPECT_TRUE(linked.Count() > 0 && linked.Last().m_IsSuccess) << "the profile is the first phone's player's";
         CPlayerData::m_FamePoint = kFirstFame;
         told->isPlaying = true;
@@ -55,7 +55,7 @@ TEST_P(PlayLeasePlayTest, TheSecondDeviceAsksAndTheFirstHandsItsShopOver) {
         Playtest& phone = Game();
         phone.WaitForShop();
         SignIn(phone, "SignIn");
-        EXPECT_TRUE(phone.WaitUntil([&] { return phone.CanTap(std::string(kElsewhere) + "PlayHere"); }, 120))
+        EXPECT_TRUE(PlayUntil(phone, [&] { return phone.CanTap(std::string(kElsewhere) + "PlayHere"); }))
             << "signed in to the first phone's player, the second is asked first";
         EXPECT_TRUE(phone.Shows("Your shop is open on an Android phone. Play here?"));
         EXPECT_FALSE(PlayFabLogin::m_FinishedAllDataLoading);

@@ -4,8 +4,7 @@
 #include "backend/login/PlayFabLogin.h"
 #include "platform/input/Keyboard.h"
 #include "platform/text/Utf8.h"
-#include "support/PlayTest.h"
-#include "support/ServerProcess.h"
+#include "support/TwoDevicesTest.h"
 
 #include <fmt/format.h>
 
@@ -14,21 +13,14 @@ namespace {
 
 constexpr const char* kDialog = "ProfileSignIn/Prompt/Frame/Body/";
 
-class ProfileSignInPlayTest : public PlayTest {
+class ProfileSignInPlayTest : public TwoDevicesTest {
 protected:
-    ProfileSignInPlayTest()
-        : m_Server({.store = "sqlite:" + (m_Folder.Path() / "server.sqlite").string(), .folder = m_Folder.Path()},
-                   *m_Options.clock) {
-        m_Options.backendAddress = m_Server.Address();
-        m_Options.profile = "ann";
-    }
-
     /// As a player reaches it: through the settings.
     static void OpenSignIn(Playtest& game) {
         // The server's clock runs on while the game's races ahead, so a shop brought from the cloud may open on the
         // report of its time away, which a player closes first.
         constexpr const char* kAwayReport = "AwayReport/Prompt";
-        ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Bar/Settings") || game.IsVisible(kAwayReport); }));
+        ASSERT_TRUE(PlayUntil(game, [&] { return game.CanTap("Bar/Settings") || game.IsVisible(kAwayReport); }));
         if (game.IsVisible(kAwayReport))
             game.TapWhenReady(std::string(kAwayReport) + "/Frame/Close");
         for (const char* path : {"Bar/Settings", "Buttons/GameServices", "Link/Frame/Body/Confirm"})
@@ -47,8 +39,6 @@ protected:
         EXPECT_EQ(game.TextOf(std::string(kDialog) + "Password").find(password), std::string::npos);
         game.TapWhenReady(std::string(kDialog) + answer);
     }
-
-    ServerProcess m_Server;
 };
 
 TEST_F(ProfileSignInPlayTest, TheFirstDeviceChoosesThePasswordAndTheNextTypesIt) {
@@ -58,7 +48,7 @@ TEST_F(ProfileSignInPlayTest, TheFirstDeviceChoosesThePasswordAndTheNextTypesIt)
         OpenSignIn(game);
         EXPECT_EQ(game.TextOf(std::string(kDialog) + "Name"), "ann") << "as the launch named it";
         SignIn(game, "anns secret", "NewProfile");
-        EXPECT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
+        EXPECT_TRUE(PlayUntil(game, [] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }));
         return PlayFabLogin::m_PlayerPlayFabID;
     });
     // The phone is put away for longer than its hold on the shop lasts, so that the tablet may play it.
@@ -79,13 +69,13 @@ TEST_F(ProfileSignInPlayTest, TheFirstDeviceChoosesThePasswordAndTheNextTypesIt)
     for (const auto& attempt : refused) {
         SCOPED_TRACE(attempt.refusal);
         SignIn(game, attempt.password, attempt.answer);
-        EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(attempt.refusal); }, 30));
+        EXPECT_TRUE(PlayUntil(game, [&] { return game.Shows(attempt.refusal); }));
         EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, tablet) << "the tablet's own account goes on";
     }
 
     SignIn(game, "anns secret", "SignIn");
-    EXPECT_TRUE(game.WaitUntil(
-        [&] { return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading; }, 60));
+    EXPECT_TRUE(PlayUntil(
+        game, [&] { return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading; }));
     EXPECT_FALSE(game.IsVisible("ProfileSignIn/Prompt")) << "asked once: the restart signs in with it";
 }
 
@@ -97,7 +87,7 @@ TEST_F(ProfileSignInPlayTest, ADeviceThatSignedInBeforeGoesStraightToTheProfileA
         game.WaitForShop();
         OpenSignIn(game);
         SignIn(game, "anns secret", "NewProfile");
-        EXPECT_TRUE(game.WaitUntil([] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }, 30));
+        EXPECT_TRUE(PlayUntil(game, [] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }));
         return PlayFabLogin::m_PlayerPlayFabID;
     });
     // The phone is put away for longer than its hold on the shop lasts, so that the tablet may play it.
@@ -111,13 +101,11 @@ TEST_F(ProfileSignInPlayTest, ADeviceThatSignedInBeforeGoesStraightToTheProfileA
         OpenSignIn(game);
         SignIn(game, "anns secret", "SignIn");
         // The tablet has a shop of its own, and the account the phone's: its player keeps the phone's.
-        EXPECT_TRUE(game.WaitUntil(
-            [&] {
-                if (game.CanTap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep"))
-                    game.Tap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep");
-                return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading;
-            },
-            60));
+        EXPECT_TRUE(PlayUntil(game, [&] {
+            if (game.CanTap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep"))
+                game.Tap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep");
+            return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading;
+        }));
         return own;
     });
     ASSERT_NE(tablet, ann);
@@ -125,15 +113,13 @@ TEST_F(ProfileSignInPlayTest, ADeviceThatSignedInBeforeGoesStraightToTheProfileA
     StayClosed(std::chrono::hours(1));
     Playtest& game = Game();
     bool isAsked = false;
-    EXPECT_TRUE(game.WaitUntil(
-        [&] {
-            isAsked |= game.IsVisible("ProfileSignIn/Prompt");
-            // The launch before was stopped before it saved the phone's shop: the tablet's own is still on it.
-            if (game.CanTap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep"))
-                game.Tap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep");
-            return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading;
-        },
-        60));
+    EXPECT_TRUE(PlayUntil(game, [&] {
+        isAsked |= game.IsVisible("ProfileSignIn/Prompt");
+        // The launch before was stopped before it saved the phone's shop: the tablet's own is still on it.
+        if (game.CanTap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep"))
+            game.Tap("KeepShop/Prompt/Frame/Body/OtherDevice/Keep");
+        return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading;
+    }));
     game.WaitForShop();
     isAsked |= game.IsVisible("ProfileSignIn/Prompt");
     EXPECT_FALSE(isAsked) << "the password is asked for on a new device only";
@@ -141,9 +127,9 @@ TEST_F(ProfileSignInPlayTest, ADeviceThatSignedInBeforeGoesStraightToTheProfileA
 
     // Signing out forgets the token: the next sign-in asks again.
     GameServiceManager::SignOut(true);
-    ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 60));
+    ASSERT_TRUE(PlayUntil(game, [] { return PlayFabLogin::m_FinishedAllDataLoading; }));
     OpenSignIn(game);
-    EXPECT_TRUE(game.WaitUntil([&] { return game.IsVisible("ProfileSignIn/Prompt"); }, 30));
+    EXPECT_TRUE(PlayUntil(game, [&] { return game.IsVisible("ProfileSignIn/Prompt"); }));
 }
 
 } // namespace

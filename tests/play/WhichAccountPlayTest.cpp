@@ -5,9 +5,12 @@
 #include "core/events/AccountEvents.h"
 #include "core/state/CPlayerData.h"
 #include "host/backend/BackendServices.h"
+#include "support/CuttingProxy.h"
 #include "support/EventSpy.h"
 #include "support/PlayTest.h"
 #include "support/TwoDevicesTest.h"
+
+#include <optional>
 
 namespace ff {
 namespace {
@@ -38,6 +41,53 @@ protected:
         ASSERT_TRUE(PlayUntil(game, [] { return PlayFabLogin::SignInMethod() == ESignInMethod::GameService; }))
             << VisibleTexts();
     }
+
+    /// Ann's first device, her phone, makes her shop and is put away for longer than its hold on the shop lasts, so
+    /// that the next device may play it. Her account.
+    std::string SignUpOnThePhone() {
+        m_Options.deviceId = "phone";
+        const std::string ann = LaunchAndAsk([&](Playtest& game) {
+            SignInFirst(game);
+            Name(game, "Anns Cards");
+            game.Away(1);
+            const std::string id = PlayFabLogin::m_PlayerPlayFabID;
+            game.Quit();
+            return id;
+        });
+        m_Server.Restart(m_Server.Now() + std::chrono::minutes{2});
+        return ann;
+    }
+
+    /// Waits for the offer of a new device on a server, on a new account of its own, and answers it with the profile's
+    /// password.
+    static void SignInOnTheNewDevice(Playtest& game, const std::string& ann) {
+        ASSERT_TRUE(PlayUntil(game, [&] { return game.CanTap("ExistingShop/Prompt/Frame/Body/SignIn"); }))
+            << "asked before the guide";
+        EXPECT_TRUE(game.Shows("Already have a shop?"));
+        ASSERT_NE(PlayFabLogin::m_PlayerPlayFabID, ann);
+        game.TapWhenReady("ExistingShop/Prompt/Frame/Body/SignIn");
+        ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("ProfileSignIn/Prompt"); }, 10));
+        TypePassword(game, "SignIn");
+    }
+
+    static bool PlaysTheShopOf(const std::string& account) {
+        return PlayFabLogin::m_PlayerPlayFabID == account && PlayFabLogin::m_FinishedAllDataLoading &&
+               CPlayerData::PlayerName() == "Anns Cards";
+    }
+};
+
+/// The same, through a proxy that keeps one answer from the game until the game stops waiting for it: a busy server
+/// that answers later than the game waits. Made once the earlier launches, which are forks, have gone.
+class WhichAccountOnASlowServerPlayTest : public WhichAccountOnServerPlayTest {
+protected:
+    CuttingProxy& Proxy() {
+        if (!m_Proxy)
+            m_Proxy.emplace([this] { return m_Server.Port(); });
+        return *m_Proxy;
+    }
+
+private:
+    std::optional<CuttingProxy> m_Proxy;
 };
 
 TEST_F(WhichAccountPlayTest, TheSettingsTellTheAccountOnThisDeviceAlone) {
@@ -61,7 +111,7 @@ TEST_F(WhichAccountOnServerPlayTest, TheSettingsTellTheAccountAndTheServer) {
     Playtest& game = OpenShop();
     const std::string before = PlayFabLogin::m_PlayerPlayFabID;
     SignInFirst(game);
-    ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 60));
+    ASSERT_TRUE(PlayUntil(game, [] { return PlayFabLogin::m_FinishedAllDataLoading; }));
     CloseAwayReport(game);
     CPlayerData::SetPlayerName("Anns Cards");
     if (!game.IsVisible("Settings/Sheet"))
@@ -77,36 +127,46 @@ TEST_F(WhichAccountOnServerPlayTest, TheSettingsTellTheAccountAndTheServer) {
 }
 
 TEST_F(WhichAccountOnServerPlayTest, ANewDeviceOnAServerSignsInToTheShopItHasAlready) {
-    m_Options.deviceId = "phone";
-    const std::string ann = LaunchAndAsk([&](Playtest& game) {
-        SignInFirst(game);
-        Name(game, "Anns Cards");
-        game.Away(1);
-        const std::string id = PlayFabLogin::m_PlayerPlayFabID;
-        game.Quit();
-        return id;
-    });
-    // The phone is put away for longer than its hold on the shop lasts, so that the tablet may play it.
-    m_Server.Restart(m_Server.Now() + std::chrono::minutes{2});
-
+    const std::string ann = SignUpOnThePhone();
     UseDevice("tablet");
     m_PlaysTutorial = true;
     Playtest& game = Game();
-    ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("ExistingShop/Prompt/Frame/Body/SignIn"); }, 60))
-        << "asked before the guide";
-    EXPECT_TRUE(game.Shows("Already have a shop?"));
-    ASSERT_NE(PlayFabLogin::m_PlayerPlayFabID, ann);
-    game.TapWhenReady("ExistingShop/Prompt/Frame/Body/SignIn");
-    ASSERT_TRUE(game.WaitUntil([&] { return game.IsVisible("ProfileSignIn/Prompt"); }, 10));
-    TypePassword(game, "SignIn");
-    EXPECT_TRUE(game.WaitUntil(
-        [&] {
-            return PlayFabLogin::m_PlayerPlayFabID == ann && PlayFabLogin::m_FinishedAllDataLoading &&
-                   CPlayerData::PlayerName() == "Anns Cards";
-        },
-        60))
-        << "the account's shop, not a new one";
+    SignInOnTheNewDevice(game, ann);
+    EXPECT_TRUE(PlayUntil(game, [&] { return PlaysTheShopOf(ann); })) << "the account's shop, not a new one";
     EXPECT_FALSE(game.IsVisible("ExistingShop/Prompt"));
+}
+
+TEST_F(WhichAccountOnASlowServerPlayTest, AFirstSignInWhoseLinkIsAnsweredLateFinishes) {
+    m_Options.backendAddress = Proxy().Address();
+    Playtest& game = OpenShop();
+    const std::string device = PlayFabLogin::m_PlayerPlayFabID;
+    const EventSpy<CFabEvent_LinkGameServiceCallback> linked;
+    Proxy().Outwait({"POST /v1/Link "});
+    SignInFirst(game);
+    EXPECT_TRUE(PlayUntil(game, [&] { return Proxy().HasBeenOutwaited(); }))
+        << "the game stopped waiting for the first link's answer";
+    ASSERT_TRUE(PlayUntil(game, [&] { return linked.Count() > 0; }));
+    EXPECT_TRUE(linked.Last().m_IsSuccess);
+    EXPECT_EQ(PlayFabLogin::m_PlayerPlayFabID, device) << "the device's own account took the profile";
+    ASSERT_TRUE(PlayUntil(game, [] { return PlayFabLogin::m_FinishedAllDataLoading; }));
+    CloseAwayReport(game);
+    if (!game.IsVisible("Settings/Sheet"))
+        game.TapWhenReady("Bar/Settings");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.TextOf("Rows/Shop/Account") == "Signed in as ann"; }, 5));
+}
+
+TEST_F(WhichAccountOnASlowServerPlayTest, ANewDeviceWhoseLoginIsAnsweredLateSignsInToTheShopItHasAlready) {
+    const std::string ann = SignUpOnThePhone();
+    m_Options.backendAddress = Proxy().Address();
+    UseDevice("tablet");
+    m_PlaysTutorial = true;
+    // The profile is another account's, so the game restarts to log in to that one with it.
+    Proxy().Outwait({"POST /v1/Login ", R"("id":"ann")"});
+    Playtest& game = Game();
+    SignInOnTheNewDevice(game, ann);
+    EXPECT_TRUE(PlayUntil(game, [&] { return PlaysTheShopOf(ann); })) << "the account's shop, not a new one";
+    EXPECT_TRUE(PlayUntil(game, [&] { return Proxy().HasBeenOutwaited(); }))
+        << "the game stopped waiting for its first login to the profile";
 }
 
 TEST_F(WhichAccountPlayTest, TheQuestionOfMovingADeviceNamesBothShops) {

@@ -1,5 +1,6 @@
 #include "support/CuttingProxy.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <cctype>
@@ -92,7 +93,9 @@ struct CuttingProxy::State {
     std::mutex mutex;
     std::string watched;
     Watcher watcher;
+    std::vector<std::string> outwaited;
     bool hasCome = false;
+    bool hasBeenOutwaited = false;
     std::set<int> open;
     std::thread acceptor;
     std::vector<std::thread> threads;
@@ -106,10 +109,32 @@ struct CuttingProxy::State {
         return std::exchange(watcher, {});
     }
 
+    /// Whether this is a request whose answer is to be kept from the game.
+    bool ClaimOutwaited(std::string_view request) {
+        const std::scoped_lock lock(mutex);
+        if (outwaited.empty() || !std::ranges::all_of(outwaited, [&](const std::string& text) {
+                return request.find(text) != std::string_view::npos;
+            }))
+            return false;
+        hasCome = true;
+        return true;
+    }
+
+    /// Until the game hangs up: it sends nothing more while it waits for the answer.
+    void OutwaitGame(int game) {
+        char byte = 0;
+        while (recv(game, &byte, 1, 0) > 0) {
+        }
+        const std::scoped_lock lock(mutex);
+        hasBeenOutwaited = true;
+        outwaited.clear();
+    }
+
     void Serve(int game) {
         std::string pending;
         while (const std::optional<std::string> request = ReadMessage(game, pending)) {
             const Watcher watch = Claim(*request);
+            const bool isOutwaited = !watch && ClaimOutwaited(*request);
             const auto goesOn = [&](EStage stage) { return !watch || watch(stage); };
             if (!goesOn(EStage::Arrived))
                 break;
@@ -121,6 +146,10 @@ struct CuttingProxy::State {
             if (SendAll(server, *request) && goesOn(EStage::Forwarded))
                 answer = ReadMessage(server, answerPending);
             close(server);
+            if (answer && isOutwaited) {
+                OutwaitGame(game);
+                break;
+            }
             if (!answer || !goesOn(EStage::Answered) || !SendAll(game, *answer))
                 break;
             (void)goesOn(EStage::Relayed);
@@ -175,7 +204,21 @@ void CuttingProxy::Watch(std::string text, Watcher watcher) {
     const std::scoped_lock lock(m_State->mutex);
     m_State->watched = std::move(text);
     m_State->watcher = std::move(watcher);
+    m_State->outwaited.clear();
     m_State->hasCome = false;
+}
+
+void CuttingProxy::Outwait(std::vector<std::string> texts) {
+    const std::scoped_lock lock(m_State->mutex);
+    m_State->watcher = {};
+    m_State->outwaited = std::move(texts);
+    m_State->hasCome = false;
+    m_State->hasBeenOutwaited = false;
+}
+
+bool CuttingProxy::HasBeenOutwaited() const {
+    const std::scoped_lock lock(m_State->mutex);
+    return m_State->hasBeenOutwaited;
 }
 
 bool CuttingProxy::HasCome() const {

@@ -1,11 +1,12 @@
 // Stands between the game and its server on 127.0.0.1 and passes each request on, one connection to the server for
 // each. The one request that holds a watched text stops at each stage for the test, which may act there (kill the
-// game or the server) and may hang up on the game there.
+// game or the server) and may hang up on the game there, or keep the answer from it until it stops waiting.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ff {
 
@@ -31,8 +32,14 @@ public:
     std::string Address() const;
     /// The first request from now on whose body holds `text` goes by `watcher`; an empty one watches none.
     void Watch(std::string text, Watcher watcher);
+    /// Instead, the requests from now on that hold each of `texts` go to the server, and each answer is kept from the
+    /// game until the game has hung up on it: a server slower than the game waits for. Those that come once the game
+    /// has hung up on one go as any other.
+    void Outwait(std::vector<std::string> texts);
     /// Whether that request has come.
     bool HasCome() const;
+    /// Whether the game has hung up on a request that `Outwait` names, before it had its answer.
+    bool HasBeenOutwaited() const;
 
 private:
     struct State;

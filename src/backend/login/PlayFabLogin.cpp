@@ -96,7 +96,8 @@ void LinkDevice(EIdentityKind kind, bool force, const std::string& thisShop = {}
     Backend().Call<contract::Link>({DeviceIdentity(kind), force}, MakeReply<Done>(onLinked, onError));
 }
 
-void LinkGameService(const Identity& identity) {
+/// `retryWait`: the pause that follows this try if it gets no answer, as `TakeRetryWait` keeps it.
+void LinkGameService(const Identity& identity, float retryWait = 0) {
     if (!PlayFabLogin::PlayerLoginIsValid())
         return;
     const auto onLinked = [](const auto&) {
@@ -104,7 +105,22 @@ void LinkGameService(const Identity& identity) {
         PlayFabLogin::PF_GetAccountInfo(PlayFabLogin::m_PlayerPlayFabID);
         PlayFabLogin::SetSignInMethod(ESignInMethod::GameService);
     };
-    const auto onError = [](const BackendErrorPtr& error) {
+    const int login = PlayFabLogin::m_LoginSerial;
+    const auto onError = [identity, retryWait, login](const BackendErrorPtr& error) {
+        // No answer, or a busy server's: the link may have been made or not, and the player has signed in either way.
+        // The same link again is the account's own, and its password the one that the profile was given, so it is
+        // asked again until it is answered, for as long as this login and the sign-in last.
+        PlayFabLogin* self = PlayFabLogin::Instance();
+        if (error->status >= BackendError::kStatusFault && self) {
+            Log::Info("The link of the game services is asked again: {}", error->Report());
+            float wait = retryWait;
+            const float pause = std::max(TakeRetryWait(wait), kFirstRetryWaitSeconds);
+            self->After(pause, [identity, wait, login] {
+                if (login == PlayFabLogin::m_LoginSerial && GameServiceManager::IsAuthenticated())
+                    LinkGameService(identity, wait);
+            });
+            return;
+        }
         CEventManager::QueueEvent(CFabEvent_LinkGameServiceCallback(false));
         if (GameServiceManager::TakeProfileRefusal(error->code))
             return;
@@ -310,6 +326,7 @@ void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, co
     }
     m_RestartGameAfterSignIn = PlayerLoginIsValid();
     const auto onSuccess = [this](const Login& login) {
+        m_ProfileLoginRetryWait = 0;
         SetSignInMethod(ESignInMethod::GameService);
         // Kept before any restart, which signs in again with it.
         if (GameServices* services = Service<GameServices>::Find(); services && !login->profileToken.empty())
@@ -324,7 +341,21 @@ void PlayFabLogin::PF_LoginWithGameService(const std::string& serverAuthCode, co
     const bool isIos = Application::m_DeviceKind == EDeviceKind::Ios;
     SendLogin(
         {isIos ? EIdentityKind::IosGameService : EIdentityKind::AndroidGameService, serverAuthCode, credentials.proof},
-        false, Guarded(this, onSuccess), Guarded(this, [this](const BackendErrorPtr& error) {
+        false, Guarded(this, onSuccess),
+        Guarded(this, [this, serverAuthCode, credentials, login = m_LoginSerial](const BackendErrorPtr& error) {
+            // No answer, or a busy server's: the player has signed in, and the device's own account is another shop,
+            // so the login is asked again as it was, until it or another is answered, for as long as the sign-in
+            // lasts.
+            if (error->status >= BackendError::kStatusFault) {
+                Log::Info("The login with the game services is asked again: {}", error->Report());
+                const float pause = std::max(TakeRetryWait(m_ProfileLoginRetryWait), kFirstRetryWaitSeconds);
+                After(pause, [this, serverAuthCode, credentials, login] {
+                    if (login == m_LoginSerial && !PlayerLoginIsValid() && m_SignedInGameService &&
+                        GameServiceManager::IsAuthenticated())
+                        PF_LoginWithGameService(serverAuthCode, credentials);
+                });
+                return;
+            }
             // A profile turned away is asked for again, and linked once proven: the device's own account goes on.
             if (GameServiceManager::TakeProfileRefusal(error->code))
                 m_SignedInGameService = false;

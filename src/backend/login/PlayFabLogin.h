@@ -239,6 +239,8 @@ private:
     /// The same for StartFromSave.
     float m_StartRetryCountdown = 0;
     float m_StartRetryWait = 0;
+    /// The same for a login with the game services that got no answer.
+    float m_ProfileLoginRetryWait = 0;
     /// Seconds since the last login attempt, since the last news, and that the gate has waited on a valid login.
     float m_ReLoginTimer = 0;
     float m_NewsGetTimer = 0;
