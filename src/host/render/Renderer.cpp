@@ -131,7 +131,7 @@ private:
     std::optional<Atlas> m_Atlas;
     KeptQuads m_Kept;
     KeptQuads::Inputs m_Inputs;
-    /// While the interface is painted: what is as it was adds its kept quads.
+    /// While the canvases are painted: what is as it was adds its kept quads.
     bool m_IsKeeping = false;
     bool m_HasDrawnWorld = false;
 };
@@ -292,6 +292,9 @@ void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& c
         m_Quads.WarmUpSheen(2); // The world's and the interface's.
     m_Meshes.Draw(view);
     m_Quads.Begin(*m_Atlas, view.m_ToClip);
+    // The world's quads are in the world's units, so a sign stays as it was however the camera glides, until the
+    // step of its pixels a unit changes.
+    m_IsKeeping = true;
     for (const Canvas* canvas : canvases) {
         if (canvas->m_Space != ECanvasSpace::World)
             continue;
@@ -307,6 +310,7 @@ void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& c
             },
             cover);
     }
+    m_IsKeeping = false;
     const auto inWorld = [&](const Mat4& toWorld) { return Surface::InWorld(toWorld, view); };
     for (const SpriteRenderer* renderer : SpriteRenderer::AllAwake()) {
         const Mat4& toWorld = renderer->Object().ToWorld();
