@@ -60,15 +60,16 @@ Mat4 Facing(Vec3 position, Vec3 right, Vec3 up, float degrees) {
 }
 
 bool HidesDisplay(const SceneObject& object, const Inherited& inherited) {
+    // Few objects are solid boxes, so those go first.
+    const Image* box = object.Get<Image>();
+    if (!box || !box->IsEnabled() || box->m_Sprite || box->m_Material || box->m_IsAdditive ||
+        box->m_Fill != EFill::Whole || !(box->m_CornerRadius <= 0) || !(box->m_Color.a >= 1) ||
+        !(box->m_BottomColor.value_or(box->m_Color).a >= 1) || inherited.alpha < 1 || inherited.clip)
+        return false;
     const Surface surface = Surface::OnScreen(object.ToWorld(), 1);
     const Rect pixels = surface.ToPixels(object.LocalRect());
     const Vec2 widestGaps = glm::max(pixels.min, Display::Size() - pixels.max);
-    if (inherited.alpha < 1 || inherited.clip || !surface.isAligned || std::max(widestGaps.x, widestGaps.y) >= 0.5f)
-        return false;
-    const Image* box = object.Get<Image>();
-    return box && box->IsEnabled() && !box->m_Sprite && !box->m_Material && !box->m_IsAdditive &&
-           box->m_Fill == EFill::Whole && box->m_CornerRadius <= 0 && box->m_Color.a >= 1 &&
-           box->m_BottomColor.value_or(box->m_Color).a >= 1;
+    return surface.isAligned && !(std::max(widestGaps.x, widestGaps.y) >= 0.5f);
 }
 
 /// The frontmost box that hides everything behind it, as the loading screen's and a reveal's do.
