@@ -27,7 +27,6 @@ public:
     void Clear(float displayHeight);
     void Add(const Rect& area);
     bool Meets(const Rect& sign) const;
-    const std::vector<Rect>& All() const { return m_All; }
 
 private:
     /// Those above and below the display are filed with its top and bottom bands.
