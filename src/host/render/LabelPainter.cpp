@@ -16,13 +16,15 @@ constexpr float kOutlineSteps = 4;
 constexpr float kResizingSizesPerOctave = 2;
 constexpr float kSteadyScale = 1e-4f;  ///< Pixels a unit. A smaller change is only rounding.
 constexpr float kSteadyCorner = 1e-3f; ///< Pixels.
+/// Where a label was painted is remembered for this many frames after it was last seen.
+constexpr std::int64_t kFramesRemembered = 600;
 
 } // namespace
 
 void LabelPainter::BeginFrame(std::chrono::steady_clock::duration allowance) {
     m_TimeLeft = allowance;
-    m_ScalesBefore.swap(m_ScalesNow);
-    m_ScalesNow.clear();
+    if (++m_Frame % kFramesRemembered == 0)
+        std::erase_if(m_Placed, [&](const auto& entry) { return entry.second.frame < m_Frame - kFramesRemembered; });
     m_DeferredBefore.swap(m_DeferredNow);
     m_DeferredNow.clear();
 }
@@ -35,39 +37,45 @@ bool LabelPainter::IsSeen(const Surface& surface, const Label& label) const {
 
 void LabelPainter::Keep(const Surface& surface, const Label& label) {
     if (IsSeen(surface, label))
-        m_ScalesNow[&label] = {surface.pixelsPerUnit, surface.ToPixels(label.Object().LocalRect().min)};
+        m_Placed[&label] = {surface.pixelsPerUnit, surface.ToPixels(label.Object().LocalRect().min), m_Frame};
 }
 
 bool LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label) {
     if (!IsSeen(surface, label))
         return true;
     const Rect rect = label.Object().LocalRect();
-    const auto before = m_ScalesBefore.find(&label);
-    const bool isNew = before == m_ScalesBefore.end();
+    const auto last = m_Placed.find(&label);
+    const bool wasPainted = last != m_Placed.end();
+    const bool isNew = !wasPainted || last->second.frame < m_Frame - 1;
     if (isNew && !m_IsUrgent && m_TimeLeft.count() <= 0 && !m_DeferredBefore.contains(&label)) {
         m_DeferredNow.insert(&label);
         return false;
     }
     const auto start = std::chrono::steady_clock::now();
     const ShapedText& text = m_Shaper.Shape(label);
-    const Placed placed{surface.pixelsPerUnit, surface.ToPixels(rect.min)};
-    m_ScalesNow[&label] = placed;
-    const bool isResizing = !isNew && glm::distance(before->second.scale, placed.scale) > kSteadyScale;
+    const Placed placed{surface.pixelsPerUnit, surface.ToPixels(rect.min), m_Frame};
+    // A label that shows again, as a pooled popup does, is compared with where it was last: one that pops in again
+    // grows through the few sizes of the last time, not through sizes of its own.
+    const bool isResizing = wasPainted && glm::distance(last->second.scale, placed.scale) > kSteadyScale;
     // A label on its way somewhere starts on whole pixels, and so reuses its glyphs wherever it passes.
-    const bool isMoving = !isNew && glm::distance(before->second.corner, placed.corner) > kSteadyCorner;
+    const bool isMoving = wasPainted && glm::distance(last->second.corner, placed.corner) > kSteadyCorner;
+    m_Placed[&label] = placed;
+    // So does one painted for the first time: most such, as a sale's figures, rise at once. One that stays moves to
+    // its third of a pixel in the next frame.
+    const bool isOnWholePixels = isMoving || !wasPainted;
     if (label.m_OutlineWidth > 0 && label.m_OutlineColor.a > 0) {
         const float width = label.m_OutlineWidth * text.fontSize / label.m_Size;
         const Color color = label.m_OutlineColor.WithAlpha(label.m_OutlineColor.a * label.m_Color.a);
-        PaintLayer(batch, atlas, surface, text, rect.min, width, color, isResizing, isMoving);
+        PaintLayer(batch, atlas, surface, text, rect.min, width, color, isResizing, isOnWholePixels);
     }
-    PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color, isResizing, isMoving);
+    PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color, isResizing, isOnWholePixels);
     if (isNew)
         m_TimeLeft -= std::chrono::steady_clock::now() - start + m_ExtraCost;
-    return !isResizing && !isMoving;
+    return !isResizing && !isOnWholePixels;
 }
 
 void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text,
-                              Vec2 corner, float outline, Color color, bool isResizing, bool isMoving) {
+                              Vec2 corner, float outline, Color color, bool isResizing, bool isOnWholePixels) {
     const Vec2 wanted = surface.pixelsPerUnit * text.fontSize;
     const float larger = std::max(wanted.x, wanted.y);
     if (!(larger >= kSmallestSize))
@@ -78,7 +86,7 @@ void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& sur
     const bool isSharp =
         surface.isAligned && !isResizing && larger <= kLargestSize && std::abs(wanted.x - wanted.y) < 0.01f * larger;
     const Vec2 stretch = isSharp ? Vec2(1) : wanted / size;
-    const float phases = size <= kLargestPhased && !isMoving ? kPhases : 1;
+    const float phases = size <= kLargestPhased && !isOnWholePixels ? kPhases : 1;
     GlyphStyle style{size, std::ceil(std::min(outline / text.fontSize, 1.f) * size * kOutlineSteps) / kOutlineSteps, 0};
 
     for (const Glyph& glyph : text.glyphs) {

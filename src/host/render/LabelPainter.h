@@ -21,7 +21,7 @@ public:
     /// only for one frame.
     void BeginFrame(std::chrono::steady_clock::duration allowance);
     /// True if it painted the label as it would paint it again, were it to stay as it is: neither moving, nor growing
-    /// or shrinking, nor left for later.
+    /// or shrinking, nor just come, nor left for later.
     bool Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface, const Label& label);
     /// Takes note of a label that stays as it was, and whose quads are added again without painting it.
     void Keep(const Surface& surface, const Label& label);
@@ -39,20 +39,21 @@ private:
     bool IsSeen(const Surface& surface, const Label& label) const;
     /// Paints all glyphs in one colour, grown by `outline` units.
     void PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text, Vec2 corner,
-                    float outline, Color color, bool isResizing, bool isMoving);
+                    float outline, Color color, bool isResizing, bool isOnWholePixels);
     /// What the glyph covers, in ems from its origin.
     const Rect& InkOf(const Glyph& glyph);
 
     TextShaper& m_Shaper;
     std::unordered_map<std::uint64_t, Rect> m_Inks;
-    /// Where each label that was painted lay: its pixels a unit, and its corner in pixels. The labels are only
-    /// compared, and may be gone.
+    /// Where each label that was painted lay the last time: its pixels a unit, its corner in pixels, and the frame.
+    /// The labels are only compared, and may be gone.
     struct Placed {
         Vec2 scale;
         Vec2 corner;
+        std::int64_t frame = 0;
     };
-    std::unordered_map<const Label*, Placed> m_ScalesNow;
-    std::unordered_map<const Label*, Placed> m_ScalesBefore;
+    std::unordered_map<const Label*, Placed> m_Placed;
+    std::int64_t m_Frame = 0;
     std::unordered_set<const Label*> m_DeferredNow;
     std::unordered_set<const Label*> m_DeferredBefore;
     std::chrono::steady_clock::duration m_TimeLeft{};

@@ -255,10 +255,26 @@ void MeshPass::CollectVisible(const View& view) {
         else
             m_Opaque.push_back({&shape, &toWorld, &material, determinant, radius});
     }
-    std::ranges::sort(m_Opaque, {}, [](const Instance& instance) {
-        const Sprite texture = instance.material->texture;
-        return std::pair(texture ? std::string_view(texture.Name()) : std::string_view(), instance.order);
-    });
+    // By texture, in the order of their names, then by size. Each texture's place among the names is found once, so
+    // that the sort compares numbers.
+    m_TextureRanks.clear();
+    m_TextureNames.clear();
+    for (const Instance& instance : m_Opaque)
+        if (const Sprite texture = instance.material->texture;
+            texture && m_TextureRanks.emplace(&texture.Name(), 0).second)
+            m_TextureNames.push_back(&texture.Name());
+    std::ranges::sort(m_TextureNames, {}, [](const std::string* name) { return std::string_view(*name); });
+    for (std::size_t i = 0; i < m_TextureNames.size(); ++i) {
+        // Names that are alike share a place, and an empty one goes with no texture.
+        const bool isLikeLast = i > 0 ? *m_TextureNames[i] == *m_TextureNames[i - 1] : m_TextureNames[i]->empty();
+        m_TextureRanks[m_TextureNames[i]] =
+            isLikeLast ? m_TextureRanks[m_TextureNames[i > 0 ? i - 1 : 0]] : static_cast<int>(i) + 1;
+    }
+    for (Instance& instance : m_Opaque)
+        if (const Sprite texture = instance.material->texture)
+            instance.textureRank = m_TextureRanks[&texture.Name()];
+    std::ranges::sort(m_Opaque, {},
+                      [](const Instance& instance) { return std::pair(instance.textureRank, instance.order); });
     std::ranges::stable_sort(m_Transparent, {}, &Instance::order);
 }
 

@@ -44,6 +44,8 @@ private:
         const MaterialData* material;
         float determinant; ///< Of the linear part: below 0, the object is mirrored and its triangles turn round.
         float order;
+        /// Of opaque ones: where its texture's name comes among those of this frame, none first.
+        int textureRank = 0;
     };
     /// What the vertex shader gets for each object, in the order of its instanced attributes.
     struct InstanceData {
@@ -87,6 +89,9 @@ private:
     std::unordered_multimap<std::size_t, std::unique_ptr<Shape>> m_Shapes;
     std::unordered_map<std::string, GlTexture> m_Textures;
     std::vector<Instance> m_Opaque;
+    /// The textures of this frame's opaque objects, by their names.
+    std::unordered_map<const std::string*, int> m_TextureRanks;
+    std::vector<const std::string*> m_TextureNames;
     std::vector<Instance> m_Transparent;
     std::vector<Batch> m_Batches;
     std::map<BatchKey, std::size_t> m_BatchOf;

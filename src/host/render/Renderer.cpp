@@ -60,15 +60,16 @@ Mat4 Facing(Vec3 position, Vec3 right, Vec3 up, float degrees) {
 }
 
 bool HidesDisplay(const SceneObject& object, const Inherited& inherited) {
+    // Few objects are solid boxes, so those go first.
+    const Image* box = object.Get<Image>();
+    if (!box || !box->IsEnabled() || box->m_Sprite || box->m_Material || box->m_IsAdditive ||
+        box->m_Fill != EFill::Whole || !(box->m_CornerRadius <= 0) || !(box->m_Color.a >= 1) ||
+        !(box->m_BottomColor.value_or(box->m_Color).a >= 1) || inherited.alpha < 1 || inherited.clip)
+        return false;
     const Surface surface = Surface::OnScreen(object.ToWorld(), 1);
     const Rect pixels = surface.ToPixels(object.LocalRect());
     const Vec2 widestGaps = glm::max(pixels.min, Display::Size() - pixels.max);
-    if (inherited.alpha < 1 || inherited.clip || !surface.isAligned || std::max(widestGaps.x, widestGaps.y) >= 0.5f)
-        return false;
-    const Image* box = object.Get<Image>();
-    return box && box->IsEnabled() && !box->m_Sprite && !box->m_Material && !box->m_IsAdditive &&
-           box->m_Fill == EFill::Whole && box->m_CornerRadius <= 0 && box->m_Color.a >= 1 &&
-           box->m_BottomColor.value_or(box->m_Color).a >= 1;
+    return surface.isAligned && !(std::max(widestGaps.x, widestGaps.y) >= 0.5f);
 }
 
 /// The frontmost box that hides everything behind it, as the loading screen's and a reveal's do.
@@ -131,7 +132,7 @@ private:
     std::optional<Atlas> m_Atlas;
     KeptQuads m_Kept;
     KeptQuads::Inputs m_Inputs;
-    /// While the interface is painted: what is as it was adds its kept quads.
+    /// While the canvases are painted: what is as it was adds its kept quads.
     bool m_IsKeeping = false;
     bool m_HasDrawnWorld = false;
 };
@@ -292,6 +293,9 @@ void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& c
         m_Quads.WarmUpSheen(2); // The world's and the interface's.
     m_Meshes.Draw(view);
     m_Quads.Begin(*m_Atlas, view.m_ToClip);
+    // The world's quads are in the world's units, so a sign stays as it was however the camera glides, until the
+    // step of its pixels a unit changes.
+    m_IsKeeping = true;
     for (const Canvas* canvas : canvases) {
         if (canvas->m_Space != ECanvasSpace::World)
             continue;
@@ -307,6 +311,7 @@ void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& c
             },
             cover);
     }
+    m_IsKeeping = false;
     const auto inWorld = [&](const Mat4& toWorld) { return Surface::InWorld(toWorld, view); };
     for (const SpriteRenderer* renderer : SpriteRenderer::AllAwake()) {
         const Mat4& toWorld = renderer->Object().ToWorld();

@@ -24,11 +24,19 @@ Mat4 Camera::ViewProjection() const {
     return glm::perspectiveLH_NO(glm::radians(m_FieldOfView), aspect, m_NearPlane, m_FarPlane) * view;
 }
 
-Vec3 Camera::WorldToScreen(Vec3 point) const {
-    const Vec3 seen = glm::conjugate(Object().Rotation()) * (point - Object().Position());
+Vec3 CameraLens::WorldToScreen(Vec3 point) const {
+    const Vec3 seen = toCamera * (point - eye);
     if (seen.z == 0)
         return {};
-    return {(Vec2(seen) / (seen.z * HalfExtent()) + 1.0f) * 0.5f * Display::Size(), seen.z};
+    return {(Vec2(seen) / (seen.z * halfExtent) + 1.0f) * 0.5f * display, seen.z};
+}
+
+CameraLens Camera::Lens() const {
+    return {glm::conjugate(Object().Rotation()), Object().Position(), HalfExtent(), Display::Size()};
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+    return Lens().WorldToScreen(point);
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {

@@ -99,14 +99,20 @@ Rect Pointer::ScreenBounds(const SceneObject& object) {
         return object.WorldRect();
     if (!Camera::Main())
         return {};
+    return ScreenBounds(object, Camera::Main()->Lens());
+}
 
+Rect Pointer::ScreenBounds(const SceneObject& object, const CameraLens& lens) {
+    const Canvas* canvas = CanvasOf(&object);
+    if (canvas && canvas->m_Space == ECanvasSpace::Screen)
+        return object.WorldRect();
     const auto* collider = object.Get<Collider>();
     const Vec3 center = collider ? collider->m_Center : Vec3(object.LocalRect().Center(), 0);
     const Vec3 size = collider ? collider->m_Size : Vec3(object.Size(), 0);
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 offset = Vec3(corner & 1, (corner >> 1) & 1, corner >> 2) - 0.5f;
-        const Vec2 pixel = Camera::Main()->WorldToScreen(TransformPoint(object.ToWorld(), center + offset * size));
+        const Vec2 pixel = lens.WorldToScreen(TransformPoint(object.ToWorld(), center + offset * size));
         bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
     }
     return bounds;

@@ -6,6 +6,7 @@
 namespace ff {
 
 class Button;
+struct CameraLens;
 class SceneObject;
 
 class Pointer {
@@ -19,6 +20,8 @@ public:
     static Button* ButtonAt(Vec2 pixel);
     /// The pixels that an object covers: a rectangle on either kind of canvas, or a collider.
     static Rect ScreenBounds(const SceneObject& object);
+    /// The same, seen through `lens`, the main camera's as it is now: for many objects in one drawing.
+    static Rect ScreenBounds(const SceneObject& object, const CameraLens& lens);
     static const Button* HeldButton();
 
 private:

@@ -1,4 +1,7 @@
 #include "host/render/Renderer.h"
+
+#include <algorithm>
+
 #include "host/render/Bitmap.h"
 #include "platform/Assets.h"
 #include "platform/render/Camera.h"
@@ -214,6 +217,8 @@ TEST_F(RendererTest, AMissingPictureIsListedAndStandsInAsADisc) {
 TEST_F(RendererTest, AFrameThatOutgrowsTheAtlasIsStillRight) {
     Label& label = m_Canvas->AddChild("Title", Place::Top(0, 0, 800, 100)).Add<Label>();
     label.SetText("Foil & Fame");
+    // The first drawing puts new words on whole pixels.
+    Draw();
     Draw();
     const std::vector title(m_Frame.pixels.begin(), m_Frame.pixels.begin() + 50 * m_Frame.width);
     ASSERT_GT(std::set(title.begin(), title.end()).size(), 10u) << "the text has no smoothed edges";
@@ -382,6 +387,67 @@ TEST_F(RendererTest, ALabelThatOnlyMovesPaintsNoGlyphsOnItsWay) {
         << "glyphs painted in each moving frame: " << testing::PrintToString(painted);
 }
 
+// A pooled popup that shows again grows through the glyphs of its last time, and each frame draws its words at the
+// size that it has then.
+TEST_F(RendererTest, ALabelThatShowsAgainReusesItsGlyphsAtTheSizeItHasNow) {
+    SceneObject& popup = m_Canvas->AddChild("Popup", Place::Center(0, 0, 400, 60));
+    Label& label = popup.AddChild("Amount", Place::Fill()).Add<Label>();
+    label.SetText("+$1,234");
+    label.m_Size = 40;
+    constexpr float kGrowth = 0.05f; ///< Of its size, a frame.
+    /// Columns of the frame in which something is drawn.
+    const auto inkWidth = [&] {
+        int left = m_Frame.width, right = -1;
+        for (int y = 0; y < m_Frame.height; ++y)
+            for (int x = 0; x < m_Frame.width; ++x)
+                if ((m_Frame.pixels[y * m_Frame.width + x] & 0xFFFFFF) != 0)
+                    left = std::min(left, x), right = std::max(right, x);
+        return right - left + 1;
+    };
+    const auto popIn = [&](float from) {
+        std::vector<int> widths;
+        for (float scale = from; scale < 1; scale += kGrowth) {
+            popup.SetLocalScale(scale);
+            Draw();
+            widths.push_back(inkWidth());
+        }
+        popup.SetLocalScale(1);
+        Draw();
+        Draw();
+        return widths;
+    };
+    popIn(0.3f);
+    const host::Bitmap settled = m_Frame;
+    const int fullWidth = inkWidth();
+    const std::int64_t painted = Game().TheRenderer().GlyphsPainted();
+
+    struct Case {
+        const char* shows;
+        float from;
+        Vec2 at;
+    };
+    for (const Case& row : {Case{"later in its growth", 0.37f, {0, 0}}, Case{"elsewhere", 0.52f, {200, 0}},
+                            Case{"at once whole where it was", 1, {200, 0}}}) {
+        popup.SetActive(false);
+        Draw();
+        popup.SetAnchoredPosition(row.at);
+        popup.SetActive(true);
+        const std::vector<int> widths = popIn(row.from);
+        EXPECT_EQ(Game().TheRenderer().GlyphsPainted(), painted) << "glyphs painted when it shows " << row.shows;
+        for (std::size_t frame = 0; frame < widths.size(); ++frame) {
+            const float scale = row.from + kGrowth * static_cast<float>(frame);
+            EXPECT_NEAR(widths[frame], fullWidth * scale, 3 + fullWidth * scale * 0.03f)
+                << "drawn at the wrong size at " << scale << " of its size, showing " << row.shows;
+        }
+        const int shift = static_cast<int>(row.at.x / 2);
+        std::size_t unlike = 0;
+        for (int y = 0; y < m_Frame.height; ++y)
+            for (int x = std::max(0, -shift); x < m_Frame.width - std::max(0, shift); ++x)
+                unlike += m_Frame.pixels[y * m_Frame.width + x + shift] != settled.pixels[y * m_Frame.width + x];
+        EXPECT_EQ(unlike, 0u) << "settled unlike the first time, showing " << row.shows;
+    }
+}
+
 // The interface and the world's objects stay on the GPU: a frame sends only what changed since the last one, and shows
 // every change at once, however small.
 TEST_F(RendererTest, WhatStaysAsItWasIsNotSentAgainAndEveryChangeShowsAtOnce) {
@@ -393,13 +459,27 @@ TEST_F(RendererTest, WhatStaysAsItWasIsNotSentAgainAndEveryChangeShowsAtOnce) {
     AddBox(panel, Place::Fill(), kWhite);
     Label& label = m_Canvas->AddChild("Sign", Place::Center(0, -600, 600, 100)).Add<Label>();
     label.SetText("Gold 1234");
-    const auto signPixels = [&] {
+    // A sign on the floor, nearer than the triangle and below it on the screen.
+    SceneObject& floorSign = Scene::Create("Floor").AddChild("Sign", Place::Size(400, 60));
+    floorSign.Add<Canvas>(ECanvasSpace::World);
+    floorSign.SetPosition({0, -0.3f, 9});
+    floorSign.SetLocalScale(0.002f);
+    auto& floorFade = floorSign.Add<CanvasGroup>();
+    Label& floorLabel = floorSign.AddChild("Words", Place::Fill()).Add<Label>();
+    floorLabel.SetText("Shelf 12");
+    floorLabel.m_Size = 40;
+    SceneObject& camera = Camera::Main()->Object();
+    const auto pixelsIn = [&](int bottom, int top, int width) {
         std::vector<std::uint32_t> pixels;
-        for (int y = -640; y <= -560; y += 2)
-            for (int x = -300; x <= 300; x += 2)
+        for (int y = bottom; y <= top; y += 2)
+            for (int x = -width; x <= width; x += 2)
                 pixels.push_back(At(x, y));
         return pixels;
     };
+    const auto signPixels = [&] { return pixelsIn(-640, -560, 300); };
+    const auto floorPixels = [&] { return pixelsIn(-300, -190, 340); };
+    // New words come on whole pixels, and then move to their thirds of a pixel.
+    Draw();
     Draw();
     Draw();
     host::Renderer& renderer = Game().TheRenderer();
@@ -409,8 +489,14 @@ TEST_F(RendererTest, WhatStaysAsItWasIsNotSentAgainAndEveryChangeShowsAtOnce) {
         const char* change;
         std::function<void()> make;
         std::function<bool()> shows;
+        /// A camera that only glides sends nothing: the floor's quads are in the world's units.
+        bool sends = true;
+        /// Words that grow are painted at their own size once they have stopped.
+        int framesToSettle = 1;
     };
     std::vector<std::uint32_t> sign = signPixels();
+    std::vector<std::uint32_t> floor = floorPixels();
+    ASSERT_NE(std::ranges::count(floor, kBlack), std::ssize(floor)) << "the floor's sign is seen";
     const std::vector<Case> cases{
         {"a box's colour", [&] { box.m_Color = Color::Hex(kGreen); }, [&] { return At(300, 400) == kGreen; }},
         {"a box's place",
@@ -430,14 +516,33 @@ TEST_F(RendererTest, WhatStaysAsItWasIsNotSentAgainAndEveryChangeShowsAtOnce) {
              aside.SetPosition({0, 0, 9});
          },
          [&] { return At(0, 0) == kRed; }},
+        {"a floor sign's words", [&] { floorLabel.SetText("Shelf 13"); }, [&] { return floorPixels() != floor; }},
+        {"a floor sign's colour", [&] { floorLabel.m_Color = Color::Hex(kGreen); },
+         [&] { return std::ranges::count(floorPixels(), kGreen) > 0; }},
+        {"a floor sign's fading", [&] { floorFade.m_Alpha = 0.5f; },
+         [&] { return std::ranges::count(floorPixels(), kGreen) == 0 && floorPixels() != floor; }},
+        {"a camera that glides",
+         [&] {
+             camera.SetPosition({0.05f, 0, 0});
+         },
+         [&] { return floorPixels() != floor; }, false},
+        {"a camera that comes nearer",
+         [&] {
+             camera.SetPosition({0.05f, 0, 4});
+         },
+         [&] { return floorPixels() != floor; }, true, 2},
     };
     for (const Case& row : cases) {
         sign = signPixels();
+        floor = floorPixels();
         row.make();
         Draw();
         EXPECT_TRUE(row.shows()) << row.change;
-        EXPECT_GT(renderer.BytesSent(), 0u) << row.change;
-        Draw();
+        if (row.sends) {
+            EXPECT_GT(renderer.BytesSent(), 0u) << row.change;
+        }
+        for (int frame = 0; frame < row.framesToSettle; ++frame)
+            Draw();
         EXPECT_EQ(renderer.BytesSent(), 0u) << "after " << row.change;
     }
 }
