@@ -7,9 +7,10 @@
 // Beside it, the same for its zero: a page that only clears a WebGL 2 canvas of the same size in each frame, which
 // shows the tasks that the browser runs for any page that draws.
 //
-// It needs the web build (build/web/site) and the packages of tests/web (npm ci there).
-import {serve} from "../../tools/web/site.mjs";
-import {ask, forget, frames, kPhone, launch, newProfile, open} from "../../tools/web/phone.mjs";
+// It needs the web build (its playtest page, build/web/playtest), the release build's foil-server and the packages of
+// tests/web (npm ci there).
+import {serveSite} from "../../tools/drivers/web/backend.mjs";
+import {ask, forget, frames, kPhone, launch, newProfile, open} from "../../tools/drivers/web/phone.mjs";
 import {kShops} from "./shops.mjs";
 
 const options = {
@@ -120,7 +121,7 @@ async function report(label, phone) {
   }
 }
 
-const site = await serve();
+const site = await serveSite();
 for (const which of ["zero", options.shop]) {
   const profile = await newProfile();
   const browser = await launch(profile);
