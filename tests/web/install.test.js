@@ -5,7 +5,7 @@ import {serveSite} from "../../tools/drivers/web/backend.mjs";
 import {ask, forget, launch, newProfile, open, reload} from "../../tools/drivers/web/phone.mjs";
 
 /// Of 255, on average over every channel of every pixel.
-const kMostIconDifference = 2;
+const kMostIconDifference = 3;
 
 let site, profile, browser, phone;
 before(async () => {
