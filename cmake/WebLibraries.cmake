@@ -12,7 +12,9 @@ function(ff_header_library name)
     target_include_directories(${name} SYSTEM INTERFACE ${FF_SYSTEM_HEADERS})
     target_compile_definitions(${name} INTERFACE ${ARGN})
 endfunction()
-ff_header_library(fmt::fmt FMT_HEADER_ONLY)
+# fmt without std::locale, which would bring every one of the standard library's facets into the page's code: the
+# page formats nothing by a locale's rules ("{:L}"), and the separator here stands only for that.
+ff_header_library(fmt::fmt FMT_HEADER_ONLY "FMT_STATIC_THOUSANDS_SEPARATOR=','")
 ff_header_library(glm::glm)
 ff_header_library(nlohmann_json::nlohmann_json)
 ff_header_library(CLI11::CLI11)

@@ -4,8 +4,10 @@
 // beside the desktop's in the same run, and the page's memory.
 //
 //   node bench/web/measure.mjs [--desktop build/release/bin/playtest] [--frames 300] [--seconds 10] [--only load]
+//                              [--weigh FOLDER[,FOLDER...]]
 //
-// `--only load` measures only the first visit and the visit back.
+// `--only load` measures only the first visit and the visit back. `--weigh` weighs the first visit of the players'
+// pages in those folders (each a build's build/web/site) one after the other, in place of this build's.
 //
 // It needs the web build (the players' page in build/web/site, whose files it weighs, and the playtest page beside it,
 // which it plays), the release build's foil-server and the packages of tests/web (npm ci there). Times mean little
@@ -61,10 +63,10 @@ function siteFiles(folder = shippedSiteFolder, under = "") {
   });
 }
 
-function measureDownload() {
+function measureDownload(folder, label) {
   let plain = 0, gzip = 0, brotli = 0, sounds = 0;
-  for (const name of siteFiles()) {
-    const bytes = readFileSync(join(shippedSiteFolder, name));
+  for (const name of siteFiles(folder)) {
+    const bytes = readFileSync(join(folder, name));
     plain += bytes.length;
     gzip += gzipSync(bytes, { level: 9 }).length;
     brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
@@ -75,7 +77,8 @@ function measureDownload() {
     report(`  ${name}, plain / brotli`, `${mb(bytes.length)} / ${mb(brotliCompressSync(bytes).length)}`, "MB");
   }
   report("  the sounds, Opus", mb(sounds), "MB");
-  report("first visit: plain, gzip -9, brotli 11", `${mb(plain)}, ${mb(gzip)}, ${mb(brotli)}`, "MB");
+  report(`${label}first visit: plain, gzip -9, brotli 11`, `${mb(plain)}, ${mb(gzip)}, ${(brotli / 1e6).toFixed(3)}`,
+         "MB");
 }
 
 // ---- Our own server, foil-server, which sends the build's brotli copies or gzip and logs the bytes of each answer.
@@ -326,7 +329,9 @@ async function measureTheRest(site) {
 const site = await serveCompressed();
 try {
   console.log(`The page in ${siteFolder}, served at ${site.url}`);
-  measureDownload();
+  const weighed = options.weigh ? options.weigh.split(",").map((folder) => resolve(folder)) : [shippedSiteFolder];
+  for (const folder of weighed)
+    measureDownload(folder, weighed.length > 1 ? `${folder}: ` : "");
   await measureLoad(site);
   if (options.only !== "load")
     await measureTheRest(site);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fmt/format.h>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,19 @@ bool g_IsStartedElsewhere = false;
 
 std::chrono::microseconds ToDuration(double seconds) {
     return std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+}
+
+/// The part of the calendar that "%Y", "%m", "%d", "%H", "%M" or "%S" names, by its letter.
+std::optional<long long> CalendarPart(const std::tm& time, char letter) {
+    switch (letter) {
+    case 'Y': return 1900LL + time.tm_year;
+    case 'm': return time.tm_mon + 1;
+    case 'd': return time.tm_mday;
+    case 'H': return time.tm_hour;
+    case 'M': return time.tm_min;
+    case 'S': return time.tm_sec;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -54,6 +68,20 @@ std::optional<UtcTime> ParseUtcTime(const std::string& text) {
     if (std::string_view(zone.data()) != "Z" || !date.ok() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     return chrono::sys_days(date) + chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
+}
+
+std::string FormatCalendar(const std::tm& time, std::string_view pattern) {
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char part = at + 1 < pattern.size() && pattern[at] == '%' ? pattern[at + 1] : '\0';
+        if (const std::optional<long long> value = CalendarPart(time, part)) {
+            fmt::format_to(std::back_inserter(text), "{:0{}}", *value, part == 'Y' ? 4 : 2);
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
 }
 
 } // namespace ff

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ff {
 
@@ -39,6 +41,10 @@ inline double SecondsBetween(UtcTime earlier, UtcTime later) {
 /// The device's clock, in UTC: the system's own, until a simulated one is set.
 /// From "2027-03-02T09:00:00Z".
 std::optional<UtcTime> ParseUtcTime(const std::string& text);
+
+/// The calendar's parts written in a pattern such as "%Y-%m-%d %H:%M:%S": the year with four digits at least, the
+/// others with two, and the rest of the pattern as it is.
+std::string FormatCalendar(const std::tm& time, std::string_view pattern);
 
 class WallClock {
 public:

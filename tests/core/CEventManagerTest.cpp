@@ -102,5 +102,12 @@ TEST(Singleton, TheFirstInstanceOutlivesAReloadAndNoneIsMadeAfterQuitting) {
     EXPECT_FALSE(Scene::FindObject("(singleton)CEventManager"));
 }
 
+TEST(Singleton, OneThatNothingMadeIsMadeWhereItIsFirstAskedForAndNamedAfterItsClass) {
+    Engine engine([] {});
+    EXPECT_FALSE(Scene::FindObject("(singleton)CEventManager"));
+    CEventManager::QueueEvent(Ping(0));
+    EXPECT_TRUE(Scene::FindObject("(singleton)CEventManager"));
+}
+
 } // namespace
 } // namespace ff

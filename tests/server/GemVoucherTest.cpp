@@ -56,8 +56,24 @@ TEST(GemVoucherTest, TheSecretIsMadeOnceAndKeptPrivate) {
     EXPECT_EQ(LoadOrMakeSecret(file), secret);
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    std::ofstream(file) << "short";
-    EXPECT_THROW(LoadOrMakeSecret(file), std::runtime_error);
+    // What somebody may have put there in its place: the secret is the file's first word.
+    const struct {
+        std::string held;
+        std::optional<std::string> read;
+    } kHeld[] = {
+        {"short", std::nullopt},
+        {"", std::nullopt},
+        {" \t\n" + secret + "\r\n", secret},
+        {secret + " kept for the backend", secret},
+        {secret.substr(1) + " " + secret, std::nullopt},
+    };
+    for (const auto& [held, read] : kHeld) {
+        std::ofstream(file) << held;
+        if (read)
+            EXPECT_EQ(LoadOrMakeSecret(file), *read) << held;
+        else
+            EXPECT_THROW(LoadOrMakeSecret(file), std::runtime_error) << held;
+    }
 }
 
 TEST(GemVoucherTest, ASharedServerRefusesASecretThatOthersMayRead) {

@@ -4,6 +4,9 @@ import assert from "node:assert/strict";
 import {serveSite} from "../../tools/drivers/web/backend.mjs";
 import {ask, forget, launch, newProfile, open, reload} from "../../tools/drivers/web/phone.mjs";
 
+/// Of 255, on average over every channel of every pixel.
+const kMostIconDifference = 3;
+
 let site, profile, browser, phone;
 before(async () => {
   site = await serveSite();
@@ -24,13 +27,33 @@ describe("installing", { timeout: 600_000 }, () => {
     assert.equal(url, new URL("manifest.webmanifest", site.url).href);
     const { installabilityErrors } = await phone.cdp.send("Page.getInstallabilityErrors");
     assert.deepEqual(installabilityErrors, []);
-    const icon = await phone.page.evaluate(async () => {
-      const image = new Image();
-      image.src = "icon-512.png";
-      await image.decode();
-      return [image.naturalWidth, image.naturalHeight];
+    // Each picture of the manifest is the game's icon at its size: drawn beside the icon itself, each channel of each
+    // pixel differs by so much on average, edges drawn another way and fewer colours included.
+    const icons = await phone.page.evaluate(async () => {
+      const drawn = async (source, side) => {
+        const image = new Image();
+        image.src = source;
+        await image.decode();
+        const context = new OffscreenCanvas(side, side).getContext("2d");
+        context.drawImage(image, 0, 0, side, side);
+        return {
+          size: `${image.naturalWidth}x${image.naturalHeight}`,
+          pixels: context.getImageData(0, 0, side, side).data
+        };
+      };
+      const { icons } = await (await fetch("manifest.webmanifest")).json();
+      return Promise.all(icons.filter(({ type }) => type === "image/png").map(async ({ src, sizes }) => {
+        const side = Number(sizes.split("x")[0]);
+        const [picture, icon] = await Promise.all([drawn(src, side), drawn("icon.svg", side)]);
+        let difference = 0;
+        picture.pixels.forEach((value, at) => { difference += Math.abs(value - icon.pixels[at]); });
+        return { src, sizes, size: picture.size, difference: difference / picture.pixels.length };
+      }));
     });
-    assert.deepEqual(icon, [512, 512]);
+    assert.deepEqual(icons.map(({ src, size }) => [src, size]),
+                     [["icon-192.png", "192x192"], ["icon-512.png", "512x512"]]);
+    for (const { src, difference } of icons)
+      assert.ok(difference < kMostIconDifference, `${src} differs by ${difference.toFixed(2)} a channel`);
   });
 
   it("opens and plays with no network once it has been opened", async () => {

@@ -48,7 +48,7 @@ std::unique_ptr<server::Store> OpenChecked(const std::filesystem::path& file) {
 std::filesystem::path SetAside(const std::filesystem::path& file) {
     const std::time_t now =
         std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(WallClock::Now()));
-    const std::string stamp = fmt::format(".damaged-{:%Y%m%dT%H%M%SZ}", fmt::gmtime(now));
+    const std::string stamp = FormatCalendar(fmt::gmtime(now), ".damaged-%Y%m%dT%H%M%SZ");
     std::filesystem::path aside = WithSuffix(file, stamp);
     for (int again = 2; std::filesystem::exists(aside); ++again)
         aside = WithSuffix(file, fmt::format("{}-{}", stamp, again));

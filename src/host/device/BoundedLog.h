@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -14,15 +13,20 @@ public:
     static constexpr std::uintmax_t kMostBytes = 256 * 1024;
 
     explicit BoundedLog(std::string name) : m_Name(std::move(name)) {}
+    BoundedLog(const BoundedLog&) = delete;
+    BoundedLog& operator=(const BoundedLog&) = delete;
+    ~BoundedLog() { Close(); }
 
     /// Losing a line is no reason to disturb the game, so failures pass in silence.
     void Append(std::string_view line);
 
 private:
     void Open();
+    void Close();
 
     std::string m_Name;
-    std::ofstream m_File;
+    /// The file, open for appending; negative while it is closed.
+    int m_File = -1;
     std::uintmax_t m_Bytes = 0;
 };
 

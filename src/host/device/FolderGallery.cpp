@@ -3,6 +3,7 @@
 #include "host/device/StoredJson.h"
 #include "host/render/Bitmap.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/storage/DataFolder.h"
 
 #include <cctype>
@@ -48,7 +49,7 @@ std::optional<std::string> FolderGallery::InsertImage(const Picture& picture, co
 
 std::optional<std::string> FolderGallery::SaveScreenshot(const Picture& picture) {
     return Save(picture, m_DocumentsFolder / "Screenshots",
-                fmt::format("{:%Y-%m-%d %H-%M-%S}", fmt::localtime(UnixSeconds())));
+                FormatCalendar(fmt::localtime(UnixSeconds()), "%Y-%m-%d %H-%M-%S"));
 }
 
 } // namespace ff::host

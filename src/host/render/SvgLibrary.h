@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace ff::host {
@@ -16,6 +17,9 @@ namespace ff::host {
 constexpr float kStandInSize = 128;
 /// What stands in for such a picture: a grey disc, stretched over so many pixels. Premultiplied.
 Bitmap PaintStandIn(int width, int height);
+/// The size that a picture's text declares: its root element's view box, or else its width and height; the stand-in's
+/// where neither reads as a size.
+glm::vec2 SvgSizeOf(std::string_view text);
 
 /// A picture that is missing or malformed is logged once and stands in as a grey disc.
 class SvgLibrary {

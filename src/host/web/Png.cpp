@@ -2,9 +2,10 @@
 
 #include "host/render/Bitmap.h"
 
+#include "platform/storage/Files.h"
+
 #include <array>
 #include <fmt/format.h>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -88,8 +89,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     AppendChunk(png, "IHDR", header);
     AppendChunk(png, "IDAT", Stored(rows));
     AppendChunk(png, "IEND", "");
-    std::ofstream out(file, std::ios::binary);
-    if (!(out << png) || !out.flush())
+    if (!WriteWholeFile(file, png))
         throw std::runtime_error(fmt::format("can't write {}", file.string()));
 }
 

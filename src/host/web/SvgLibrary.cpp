@@ -6,45 +6,14 @@
 #include "host/web/Page.h"
 #include "host/web/PageContract.h"
 #include "platform/Log.h"
+#include "platform/storage/Files.h"
 
 #include <cmath>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 namespace ff::host {
 namespace {
 
 enum EState { Unknown = -1, Loading = 0, Ready = 1, Broken = 2 };
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-/// From the root element's view box, or else its width and height.
-glm::vec2 SizeOf(const std::string& text) {
-    const std::size_t start = text.find("<svg");
-    const std::string root = text.substr(start, text.find('>', start) - start);
-    std::smatch match;
-    static const std::regex viewBox(
-        R"re(viewBox\s*=\s*["']\s*[-\d.eE]+[\s,]+[-\d.eE]+[\s,]+([\d.eE]+)[\s,]+([\d.eE]+))re");
-    static const std::regex width(R"re(\swidth\s*=\s*["']\s*([\d.eE]+))re");
-    static const std::regex height(R"re(\sheight\s*=\s*["']\s*([\d.eE]+))re");
-    glm::vec2 size{0};
-    if (std::regex_search(root, match, viewBox)) {
-        size = {std::stof(match[1]), std::stof(match[2])};
-    } else {
-        std::smatch other;
-        if (std::regex_search(root, match, width) && std::regex_search(root, other, height))
-            size = {std::stof(match[1]), std::stof(other[1])};
-    }
-    return size.x > 0 && size.y > 0 ? size : glm::vec2(kStandInSize);
-}
 
 } // namespace
 
@@ -59,12 +28,12 @@ SvgLibrary::~SvgLibrary() = default;
 glm::vec2 SvgLibrary::NaturalSize(const std::string& name) {
     if (const auto found = m_Sizes.find(name); found != m_Sizes.end())
         return found->second;
-    const std::optional<std::string> text = ReadFile(m_Folder / (name + ".svg"));
+    const std::optional<std::string> text = ReadWholeFile(m_Folder / (name + ".svg"));
     if (!text) {
         Log::Warning("Picture '{}' is missing", name);
         m_Missing.insert(name);
     }
-    return m_Sizes[name] = text ? SizeOf(*text) : glm::vec2(kStandInSize);
+    return m_Sizes[name] = text ? SvgSizeOf(*text) : glm::vec2(kStandInSize);
 }
 
 bool SvgLibrary::IsReady(const std::string& name) {
@@ -77,7 +46,7 @@ bool SvgLibrary::IsReady(const std::string& name) {
         m_Missing.insert(name);
         return true;
     case Unknown:
-        if (const std::optional<std::string> text = ReadFile(m_Folder / (name + ".svg"))) {
+        if (const std::optional<std::string> text = ReadWholeFile(m_Folder / (name + ".svg"))) {
             ff_pictures_load(name.c_str(), text->c_str());
             return false;
         }

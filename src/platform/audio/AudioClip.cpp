@@ -1,12 +1,11 @@
 #include "platform/audio/AudioClip.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 
 #include "platform/Assets.h"
 #include "platform/audio/ClipFile.h"
+#include "platform/storage/Files.h"
 
 namespace ff {
 
@@ -24,11 +23,11 @@ const AudioClip* AudioClip::Load(std::string_view name) {
 }
 
 bool AudioClip::ReadHeader() {
-    std::ifstream file(m_File, std::ios::binary);
-    std::string bytes(kClipHeaderSize, '\0');
-    if (!file.read(bytes.data(), kClipHeaderSize))
+    constexpr auto kHeaderBytes = static_cast<std::size_t>(kClipHeaderSize);
+    const std::optional<std::string> bytes = ReadWholeFile(m_File, kHeaderBytes);
+    if (!bytes || bytes->size() < kHeaderBytes)
         return false;
-    const std::optional<ClipHeader> header = ReadClipHeader(bytes);
+    const std::optional<ClipHeader> header = ReadClipHeader(*bytes);
     if (!header)
         return false;
     m_SampleCount = header->sampleCount;
@@ -37,9 +36,7 @@ bool AudioClip::ReadHeader() {
 }
 
 std::vector<std::int16_t> AudioClip::ReadSamples() const {
-    std::ifstream file(m_File, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::vector<std::int16_t> samples = DecodeClip(bytes);
+    std::vector<std::int16_t> samples = DecodeClip(ReadWholeFile(m_File).value_or(std::string()));
     // A file changed since its header was read still gives the count of samples told.
     samples.resize(static_cast<std::size_t>(m_SampleCount));
     return samples;

@@ -1,13 +1,12 @@
 #include "platform/data/JsonReader.h"
 
 #include "platform/Assets.h"
+#include "platform/storage/Files.h"
 
 #include <cmath>
 #include <fmt/format.h>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
 namespace ff {
@@ -37,12 +36,10 @@ JsonReader JsonReader::FromDataFile(std::string_view name) {
 }
 
 JsonReader JsonReader::FromFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text)
         throw DataError(fmt::format("{}: can't be opened", path.string()));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return FromText(text.str(), path.filename().string());
+    return FromText(*text, path.filename().string());
 }
 
 JsonReader JsonReader::FromText(std::string_view text, std::string_view source) {

@@ -1,11 +1,10 @@
 #include "platform/text/Localisation.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Catalogue.h"
 
@@ -35,10 +34,8 @@ bool IsLanguageCode(std::string_view code) {
 State Load(std::string_view code) {
     State state{std::string(IsLanguageCode(code) ? code : kEnglish)};
     const auto path = Assets::Path("assets/translations/" + state.language + ".po");
-    if (const std::ifstream file{path}) {
-        std::ostringstream text;
-        text << file.rdbuf();
-        state.catalogue = ParseCatalogue(text.str());
+    if (const std::optional<std::string> text = ReadWholeFile(path)) {
+        state.catalogue = ParseCatalogue(*text);
     } else if (state.language != kEnglish) {
         Log::Warning("No catalogue at {}", path.string());
     }

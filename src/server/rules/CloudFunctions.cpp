@@ -1,6 +1,7 @@
 #include "server/rules/CloudFunctions.h"
 
 #include "platform/Numeric.h"
+#include "platform/Time.h"
 #include "platform/backend/Deals.h"
 #include "platform/backend/Grants.h"
 #include "platform/backend/Prices.h"
@@ -100,7 +101,7 @@ struct Call {
     // Each function's rule, told apart by its deal.
 
     deal::Text Serve(deal::GetServerTimeNow /*d*/) {
-        return {fmt::format("{:%Y:%m:%d:%H:%M:%S}", fmt::gmtime(SecondsOf(request.now)))};
+        return {FormatCalendar(fmt::gmtime(SecondsOf(request.now)), "%Y:%m:%d:%H:%M:%S")};
     }
 
     deal::Text Serve(deal::GetServerTimestamp /*d*/) {
@@ -125,7 +126,7 @@ struct Call {
     deal::Text Serve(deal::GetGameTitleData /*d*/) {
         const ScheduledEvent event = request.rules.EventAt(request.now);
         const auto text = [](ServerTime time) {
-            return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(SecondsOf(time)));
+            return FormatCalendar(fmt::gmtime(SecondsOf(time)), "%m/%d/%Y %H:%M:%S");
         };
         return {fmt::format("0_{0}_{1}_{1}%{2}%{3}", request.rules.ratePromptPower, event.id, text(event.start),
                             text(event.end))};

@@ -3,10 +3,11 @@
 #include "server/rules/SecureRandom.h"
 #include "server/rules/Sha256.h"
 
+#include "platform/storage/Files.h"
+
 #include <charconv>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
@@ -46,6 +47,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
             return parts;
         start = end + 1;
     }
+}
+
+/// The first word of the text, which white space bounds.
+std::string_view FirstWord(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const std::size_t start = std::min(text.find_first_not_of(kSpace), text.size());
+    return text.substr(start, text.find_first_of(kSpace, start) - start);
 }
 
 template <class Number>
@@ -108,9 +116,9 @@ std::string LoadOrMakeSecret(const std::filesystem::path& file, ESecretAccess ac
         throw std::runtime_error(fmt::format("The secret {0} is open to others (its mode is {1:04o}), and whoever "
                                              "reads it can sign gems: make it its owner's alone with chmod 600 {0}",
                                              file.string(), status.st_mode & 07777));
-    if (std::ifstream existing(file); existing) {
-        std::string secret;
-        if (existing >> secret && secret.size() >= 2 * kSecretBytes)
+    if (const std::optional<std::string> existing = ReadWholeFile(file)) {
+        const std::string secret(FirstWord(*existing));
+        if (secret.size() >= 2 * kSecretBytes)
             return secret;
         throw std::runtime_error("The secret in " + file.string() + " is too short");
     }

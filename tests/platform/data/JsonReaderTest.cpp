@@ -15,6 +15,7 @@ TEST(JsonReaderTest, AnErrorNamesTheFileAndThePlace) {
         {[&] { item.IntOr("stock", 0); }, "shop.json: items[0].stock: is out of range"},
         {[&] { file["items"].Items(8); }, "shop.json: items: must have 8 entries, but has 1"},
         {[&] { JsonReader::FromText("{\n,}", "bad.json"); }, "line 2"},
+        {[&] { JsonReader::FromFile("/no/such/folder/shop.json"); }, "/no/such/folder/shop.json: can't be opened"},
     };
     for (const auto& [read, message] : cases)
         EXPECT_THAT(read, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));

@@ -3,6 +3,7 @@
 #include "app/LaunchOptions.h"
 #include "core/save/SavedMembers.h"
 #include "platform/Compat.h"
+#include "platform/Time.h"
 #include "platform/data/JsonReader.h"
 
 #include <charconv>
@@ -27,8 +28,8 @@ Json ToJson(const T& value) {
     if constexpr (std::is_same_v<T, float>) {
         return ShortestDouble(value);
     } else if constexpr (std::is_same_v<T, UtcTime>) {
-        return fmt::format("{:%FT%TZ}",
-                           fmt::gmtime(std::chrono::floor<std::chrono::seconds>(value).time_since_epoch().count()));
+        return FormatCalendar(fmt::gmtime(std::chrono::floor<std::chrono::seconds>(value).time_since_epoch().count()),
+                              "%Y-%m-%dT%H:%M:%SZ");
     } else if constexpr (SavedCompound<T>) {
         Json object;
         SavedType<T>::Visit(value, [&](const char* name, const auto& member) { object[name] = ToJson(member); });
