@@ -14,7 +14,7 @@
 // (npm ci there). Times mean little unless the machine is idle.
 import {readFileSync, readdirSync} from "node:fs";
 import {basename, resolve} from "node:path";
-import {ask, forget, kPhone, launch, newProfile, open} from "../../tools/drivers/web/phone.mjs";
+import {ask, forget, framesIn, kPhone, launch, newProfile, open} from "../../tools/drivers/web/phone.mjs";
 import {serveSite, siteFolder} from "../../tools/drivers/web/backend.mjs";
 import {kShops} from "./shops.mjs";
 
@@ -89,14 +89,7 @@ function clocks(browser) {
 /// Of the renderers' main threads, the page's is the one that ran most.
 async function measureFrames(browser, page) {
   const before = clocks(browser);
-  const count = await page.evaluate((seconds) => new Promise((done) => {
-                                      let shown = 0;
-                                      const end = performance.now() + seconds * 1000;
-                                      const next = () =>
-                                        (++shown, performance.now() < end ? requestAnimationFrame(next) : done(shown));
-                                      requestAnimationFrame(next);
-                                    }),
-                                    kSeconds);
+  const count = await framesIn(page, kSeconds);
   const after = clocks(browser);
   const main = Math.max(...[...after.mains].map(([thread, time]) => time - (before.mains.get(thread) ?? 0)));
   return { perSecond: count / kSeconds, main: main / 1e6 / count, gpu: (after.gpu - before.gpu) / 1e6 / count };

@@ -18,7 +18,17 @@ import {join, resolve} from "node:path";
 import {createInterface} from "node:readline";
 import {brotliCompressSync, constants, gzipSync} from "node:zlib";
 import {serveSite, shippedSiteFolder, siteFolder} from "../../tools/drivers/web/backend.mjs";
-import {ask, forget, frames, kPhone, launch, newProfile, open, setHidden} from "../../tools/drivers/web/phone.mjs";
+import {
+  ask,
+  forget,
+  frames,
+  framesIn,
+  kPhone,
+  launch,
+  newProfile,
+  open,
+  setHidden
+} from "../../tools/drivers/web/phone.mjs";
 import {arrangeBusiestShop, kShops} from "./shops.mjs";
 
 const options = {
@@ -241,15 +251,7 @@ async function measureFrames(site, shop) {
       await phone.cdp.send("Emulation.setCPUThrottlingRate", { rate });
       await frames(phone, 30);
       await phone.cdp.send("Profiler.start");
-      const count =
-        await phone.page.evaluate((seconds) => new Promise((done) => {
-                                    let shown = 0;
-                                    const end = performance.now() + seconds * 1000;
-                                    const next = () =>
-                                      (++shown, performance.now() < end ? requestAnimationFrame(next) : done(shown));
-                                    requestAnimationFrame(next);
-                                  }),
-                                  kSeconds);
+      const count = await framesIn(phone.page, kSeconds);
       const split = splitProfile((await phone.cdp.send("Profiler.stop")).profile, names);
       const busy = split.WebAssembly + split.WebGL + split["Canvas 2D"] + split.rest;
       const processor = rate === 1 ? "this machine's core" : `slowed ${rate} times`;

@@ -9,7 +9,7 @@
 // `ninja -C build/web -t commands foil-and-fame-playtest`, with the flag added and `-o` pointed at the copy.
 // It needs the web build, the release build's foil-server and the packages of tests/web (npm ci there).
 import {resolve} from "node:path";
-import {ask, forget, kPhone, launch, newProfile, open} from "../../tools/drivers/web/phone.mjs";
+import {ask, forget, framesIn, kPhone, launch, newProfile, open} from "../../tools/drivers/web/phone.mjs";
 import {serveSite, siteFolder} from "../../tools/drivers/web/backend.mjs";
 import {kShops} from "./shops.mjs";
 
@@ -60,15 +60,7 @@ try {
       await phone.cdp.send("Profiler.enable");
       await phone.cdp.send("Profiler.setSamplingInterval", { interval: kInterval });
       await phone.cdp.send("Profiler.start");
-      const count =
-        await phone.page.evaluate((seconds) => new Promise((done) => {
-                                    let shown = 0;
-                                    const end = performance.now() + seconds * 1000;
-                                    const next = () =>
-                                      (++shown, performance.now() < end ? requestAnimationFrame(next) : done(shown));
-                                    requestAnimationFrame(next);
-                                  }),
-                                  Number(options.seconds));
+      const count = await framesIn(phone.page, Number(options.seconds));
       const { own, total } = timesOf((await phone.cdp.send("Profiler.stop")).profile);
       const idle = own.get("(idle)") ?? 0;
       const busy = [...own].reduce((sum, [name, ms]) => sum + (name === "(idle)" ? 0 : ms), 0);

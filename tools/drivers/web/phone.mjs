@@ -291,6 +291,18 @@ export async function frames(phone, count) {
                             count);
 }
 
+/// Lets the page draw for `seconds`, in real time, and resolves to the number of frames that it drew.
+export async function framesIn(page, seconds) {
+  return page.evaluate((seconds) => new Promise((done) => {
+                         let shown = 0;
+                         const end = performance.now() + seconds * 1000;
+                         const next = () =>
+                           (++shown, performance.now() < end ? requestAnimationFrame(next) : done(shown));
+                         requestAnimationFrame(next);
+                       }),
+                       seconds);
+}
+
 async function touches(phone, type, points) {
   await phone.cdp.send("Input.dispatchTouchEvent", {
     type,
