@@ -15,6 +15,8 @@
 #include "shopfloor/popups/TransactionDisplayPopupGroup.h"
 #include "shopfloor/popups/TransactionUI.h"
 
+#include <algorithm>
+
 namespace ff::scene {
 
 using namespace theme;
@@ -178,10 +180,10 @@ CustomerEmotePopupUI& AddBubble(SceneObject& pool, const std::string& name, floa
 /// A visitor waits to be spoken to, and says so across its bubble.
 void AddVisitorBubble(SceneObject& pool) {
     CustomerEmotePopupUI& bubble = AddBubble(pool, "Visitor", kVisitorBubble, kCoin.Lighter(0.45f));
-    // Stays big enough for a finger.
-    bubble.m_SmallestScale = 0.8f;
     SceneObject& group = *bubble.m_Group;
     group.SetPlace(StandingOnPoint(kRibbon.x, group.Size().y));
+    // However far the view is zoomed out, it stays big enough for a finger each way.
+    bubble.m_SmallestScale = kTouch / std::min(group.Size().x, group.Size().y);
     bubble.m_Image->Object().SetPlace(Place::Top(0, kVisitorEmoteTop, kVisitorBubble * 0.6f, kVisitorBubble * 0.6f));
     Image& ribbon =
         AddPanel(group, "Ribbon", Place::Top(0, kVisitorBubble * 0.66f, kRibbon.x, kRibbon.y), kGo, kRibbon.y / 2);

@@ -41,7 +41,7 @@ void AddNameSign(ShopFloor& floor, Vec3 position) {
             mesh.Prism({side * (kBoard.x / 2 - 0.012f), 0.045f, -0.014f}, StarOutline(0.036f), 0.012f, paint::kPink);
     });
 
-    const float unit = floor.m_View.UnitSize();
+    const float unit = floor.m_View.PaintedUnitSize();
     SceneObject& face = sign.AddChild("Face", Place::Size((kBoard.x - 0.1f) / unit, kBoard.y / unit));
     face.SetLocalPosition({0, 0, -0.014f});
     face.SetLocalScale(unit);

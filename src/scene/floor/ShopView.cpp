@@ -1,5 +1,6 @@
 #include "scene/floor/ShopView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Application.h"
@@ -92,6 +93,11 @@ SceneObject& ShopView::AddSign(SceneObject& parent, std::string name, Vec3 posit
 
 float ShopView::UnitSize() const {
     return ViewHeight(GameCameraMovement::kUsualView) / m_ScreenUnits;
+}
+
+float ShopView::PaintedUnitSize() const {
+    // Upright, the camera backs off as far as the screen is taller, so this is the unit of every tall display.
+    return UnitSize() * std::min(m_ScreenUnits / Canvas::kReferenceSize.y, 1.0f);
 }
 
 float ShopView::ViewHeight(float fieldOfView) const {

@@ -30,6 +30,9 @@ public:
     SceneObject& AddSign(SceneObject& parent, std::string name, Vec3 position, Vec2 size, float forward) const;
     /// World units for one interface unit at the usual zoom.
     float UnitSize() const;
+    /// The same on an upright display, whatever this one is. What is painted on the shop itself is laid out in these,
+    /// so that the same words fit it on every display.
+    float PaintedUnitSize() const;
 
     Handle<GameCameraMovement> m_Movement;
 

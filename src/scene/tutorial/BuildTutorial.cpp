@@ -114,8 +114,11 @@ void ShowBar(TutorialSubGroup& step, const Bar& bar) {
 // ---- Getting the shop ready
 
 void AddOrdering(TutorialManager& part, const Hud& hud) {
+    // She points at the shop by its sign, which still waits for a name.
     AddStep(part, "Welcome",
-            {{.kind = Read, .speech = Tr("Hi, I'm Pia! Let's get your very own card shop ready for its first day.")}});
+            {{.kind = Read,
+              .target = Stage::Get<ShopFloor>().m_NameSign->Object(),
+              .speech = Tr("Hi, I'm Pia! Let's get your very own card shop ready for its first day.")}});
     AddStep(part, "OpenUpgrades", {{Tap, hud.m_Upgrades.object, Tr("First we need something to sell. Tap Upgrades.")}})
         .m_GoNextAfterPressUpgradeScreen = true;
     AddSupplyStep(part, tutorial::kBuySupplyStep, Tr("Everyone loves Basic Packs. Unlock the supply!"));
