@@ -13,6 +13,7 @@ import {
   launch,
   newProfile,
   open,
+  pinch,
   touch,
   touchControl
 } from "../../tools/drivers/web/phone.mjs";
@@ -118,6 +119,22 @@ function flawsOf({ texts, controls }, where, small = smallControls({ controls })
     .concat(small.map(({ path, size }) => `${where}: ${path} is ${size.join(" x ")}, too small for a finger`));
 }
 
+/// Sends for the lender, who waits at the counter with a bubble to tap, and shows the shop zoomed out as far as the
+/// fingers take it: the bubble is then at its smallest. Gives what the screen shows then.
+async function visitorFromAfar(phone) {
+  for (const line of ["set m_NPCLoanHasVisitedShop false", "set m_TradeNPCVisitStoreCount 0", "reload"])
+    await ask(phone, line);
+  const isWaiting = ({ controls }) => controls.some(({ path }) => path.endsWith("Visitor0/Bubble"));
+  let ui = await settled(phone, 1);
+  for (let seconds = 1; !isWaiting(ui); ++seconds) {
+    assert.ok(seconds < 300, "the lender comes in and waits to be spoken to");
+    ui = await settled(phone, 1);
+  }
+  for (let pinches = 0; pinches < 3; ++pinches)
+    await pinch(phone, phone.screen.width * 0.7, phone.screen.width * 0.1);
+  return settled(phone, 1);
+}
+
 /// Every screen of the tour in every language, by touches, on a new shop in a browser of its own.
 async function tour(screen) {
   const profile = await newProfile();
@@ -156,6 +173,7 @@ async function tour(screen) {
         shop = await backToShop(phone, opened);
       }
     }
+    await note(await visitorFromAfar(phone), "a visitor seen from afar");
     assert.ok(flaws.size === 0, `${flaws.size} flaws:\n${[...flaws].join("\n")}`);
     assert.deepEqual(phone.problems, []);
   } finally {

@@ -205,6 +205,10 @@ void Visitors(Tour& tour) {
     sendFor(true);
     tour.Await("Visitor0/Bubble", 180);
     tour.Stop("lender-waiting");
+    // Zoomed out as far as it goes, where the bubble is at its smallest, and back.
+    tour.Game().Pinch(0.2f);
+    tour.Stop("lender-waiting-afar", 1);
+    tour.Game().Pinch(5);
     Greet(tour, "lender");
     tour.Tap({"Offer/Accept"});
     Listen(tour, "lender-accepted");
