@@ -120,7 +120,8 @@ function flawsOf({ texts, controls }, where, small = smallControls({ controls })
 }
 
 /// Sends for the lender, who waits at the counter with a bubble to tap, and shows the shop zoomed out as far as the
-/// fingers take it: the bubble is then at its smallest. Gives what the screen shows then.
+/// fingers take it: the bubble is then at its smallest. Gives what the screen shows then, of the controls the bubbles
+/// alone, as the zoom sizes the rest of the floor.
 async function visitorFromAfar(phone) {
   for (const line of ["set m_NPCLoanHasVisitedShop false", "set m_TradeNPCVisitStoreCount 0", "reload"])
     await ask(phone, line);
@@ -132,7 +133,9 @@ async function visitorFromAfar(phone) {
   }
   for (let pinches = 0; pinches < 3; ++pinches)
     await pinch(phone, phone.screen.width * 0.7, phone.screen.width * 0.1);
-  return settled(phone, 1);
+  const afar = await settled(phone, 1);
+  assert.ok(isWaiting(afar), "the lender still waits once the shop is zoomed out");
+  return {...afar, controls: afar.controls.filter(({ path }) => path.includes("/Visitors/")) };
 }
 
 /// Every screen of the tour in every language, by touches, on a new shop in a browser of its own.
