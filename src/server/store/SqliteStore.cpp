@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -21,7 +22,18 @@ constexpr const char* kSettings = "PRAGMA journal_mode = WAL; PRAGMA synchronous
 /// An extended result code keeps its primary code in the low byte.
 constexpr int kPrimaryCode = 0xff;
 
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+/// Resets a kept statement once it has run, so that it holds no read of the file, and forgets the values bound to it,
+/// which were the caller's.
+struct Ready {
+    sqlite3_stmt* statement;
+    explicit Ready(sqlite3_stmt* prepared) : statement(prepared) {}
+    Ready(const Ready&) = delete;
+    Ready& operator=(const Ready&) = delete;
+    ~Ready() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
 
 int Bind(sqlite3_stmt* statement, int index, const std::variant<std::int64_t, std::string_view>& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value))
@@ -63,6 +75,8 @@ struct SqliteStore::Writer {
     /// Those waiting for their turn.
     std::atomic<int> waiting = 0;
     std::unique_ptr<sqlite3, void (*)(sqlite3*)> connection{nullptr, CloseConnection};
+    /// The connection's, finalized before it closes.
+    PreparedStatements statements;
 
     // Held by the turn:
     bool isOpen = false;
@@ -76,16 +90,25 @@ struct SqliteStore::Writer {
     std::uint64_t lastFailed = 0;
     std::string failure;
 
+    /// One of the statements with which the turns begin and end, on the writer's connection. Holds the turn.
+    int Run(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (const int status = statements.Prepare(connection.get(), sql, statement); status != SQLITE_OK)
+            return status;
+        const Ready ready{statement};
+        const int status = sqlite3_step(statement);
+        return status == SQLITE_DONE || status == SQLITE_ROW ? SQLITE_OK : status;
+    }
+
     /// Commits the open batch, or undoes it if it failed, and tells everybody waiting for it. Holds the turn.
     void End(bool isSound) {
         std::string error;
-        if (isSound && sqlite3_get_autocommit(connection.get()) == 0 &&
-            sqlite3_exec(connection.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (isSound && sqlite3_get_autocommit(connection.get()) == 0 && Run("COMMIT") != SQLITE_OK)
             error = sqlite3_errmsg(connection.get());
         if (!isSound)
             error = "A change that another call made beside it failed";
         if (sqlite3_get_autocommit(connection.get()) == 0)
-            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            Run("ROLLBACK");
         isOpen = false;
         calls = 0;
         const std::scoped_lock lock(state);
@@ -120,6 +143,33 @@ std::shared_ptr<SqliteStore::Writer> WriterOf(const std::filesystem::path& file)
 
 } // namespace
 
+int PreparedStatements::Prepare(sqlite3* connection, const char* sql, sqlite3_stmt*& statement) {
+    ++m_Uses;
+    if (const auto found = m_Statements.find(std::string_view(sql)); found != m_Statements.end()) {
+        found->second.lastUsed = m_Uses;
+        statement = found->second.statement.get();
+        return SQLITE_OK;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    const int status = sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    if (status != SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        return status;
+    }
+    if (m_Statements.size() >= kMost)
+        m_Statements.erase(
+            std::ranges::min_element(m_Statements, {}, [](const auto& kept) { return kept.second.lastUsed; }));
+    m_Statements.emplace(sql, Kept{Statement(prepared, sqlite3_finalize), m_Uses});
+    statement = prepared;
+    return SQLITE_OK;
+}
+
+sqlite3_stmt* PreparedStatements::Of(sqlite3* connection, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    SqliteStore::Check(Prepare(connection, sql, statement), connection);
+    return statement;
+}
+
 SqliteStore::SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
     : m_File(file), m_LockWait(lockWait), m_Writer(WriterOf(file)), m_Connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
@@ -146,6 +196,10 @@ sqlite3* SqliteStore::Active() const {
     return m_IsWriting ? m_Writer->connection.get() : m_Connection.get();
 }
 
+PreparedStatements& SqliteStore::ActiveStatements() {
+    return m_IsWriting ? m_Writer->statements : m_Statements;
+}
+
 void SqliteStore::RunScript(const char* sql) {
     Check(sqlite3_exec(Active(), sql, nullptr, nullptr, nullptr));
 }
@@ -156,9 +210,8 @@ int SqliteStore::RunExecute(const char* sql, std::span<const Value> values) {
 }
 
 std::vector<Row> SqliteStore::RunQuery(const char* sql, std::span<const Value> values) {
-    sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(Active(), sql, -1, &prepared, nullptr));
-    const Statement statement(prepared, sqlite3_finalize);
+    sqlite3_stmt* prepared = ActiveStatements().Of(Active(), sql);
+    const Ready ready{prepared};
     for (int index = 1; const auto& value : values)
         Check(Bind(prepared, index++, value));
 
@@ -224,11 +277,11 @@ void SqliteStore::Begin() {
         }
         sqlite3* connection = writer.connection.get();
         if (!writer.isOpen) {
-            Check(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), connection);
+            Check(writer.Run("BEGIN IMMEDIATE"), connection);
             writer.isOpen = true;
             ++writer.batch;
         }
-        Check(sqlite3_exec(connection, "SAVEPOINT each_call", nullptr, nullptr, nullptr), connection);
+        Check(writer.Run("SAVEPOINT each_call"), connection);
         m_WriterChangesAtTurn = sqlite3_total_changes64(connection);
     } catch (...) {
         if (writer.isOpen)
@@ -279,7 +332,7 @@ void SqliteStore::Commit() {
         return;
     }
     sqlite3* connection = m_Writer->connection.get();
-    Check(sqlite3_exec(connection, "RELEASE each_call", nullptr, nullptr, nullptr), connection);
+    Check(m_Writer->Run("RELEASE each_call"), connection);
     m_WriterChanges += sqlite3_total_changes64(connection) - m_WriterChangesAtTurn;
     EndTurn(sqlite3_get_autocommit(connection) == 0, true);
 }
@@ -293,8 +346,8 @@ void SqliteStore::Rollback() noexcept {
     sqlite3* connection = m_Writer->connection.get();
     // Only this call's changes are undone, unless a failure undid the whole batch already.
     if (sqlite3_get_autocommit(connection) == 0) {
-        sqlite3_exec(connection, "ROLLBACK TO each_call", nullptr, nullptr, nullptr);
-        sqlite3_exec(connection, "RELEASE each_call", nullptr, nullptr, nullptr);
+        m_Writer->Run("ROLLBACK TO each_call");
+        m_Writer->Run("RELEASE each_call");
     }
     try {
         EndTurn(sqlite3_get_autocommit(connection) == 0, false);

@@ -50,5 +50,35 @@ TEST(SqliteTurnsTest, CallsThatShareACommitAreAnsweredOnceItIsKeptAndARefusedOne
     EXPECT_THAT(reader.Column("SELECT id FROM accounts ORDER BY id"), ElementsAre("A", "C"));
 }
 
+TEST(SqliteTurnsTest, AStatementKeptToRunAgainSeesTheStoreAsItIsNowWithTheValuesGivenNow) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "store";
+    OpenStore(file.string());
+    SqliteStore reader(file), writer(file);
+    const char* countAccounts = "SELECT count(*) FROM accounts WHERE id >= ?";
+    EXPECT_EQ(reader.First(countAccounts, {""})->Int(0), 0);
+    RunTransaction(writer, [&] {
+        writer.Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0), ('B', 0, 0)");
+    });
+    EXPECT_EQ(reader.First(countAccounts, {""})->Int(0), 2) << "a kept read holds no snapshot of the file";
+    EXPECT_EQ(reader.First(countAccounts, {"B"})->Int(0), 1);
+
+    // More texts than are kept, as statements of many rows make: the first is prepared again once it is forgotten.
+    for (std::size_t values = 1; values <= PreparedStatements::kMost + 8; ++values) {
+        std::string sql = "SELECT count(*) FROM accounts WHERE id IN (?";
+        std::vector<Store::Value> ids{"A"};
+        for (; ids.size() < values; ids.emplace_back("B"))
+            sql += ", ?";
+        EXPECT_EQ(reader.QueryList((sql + ")").c_str(), ids).front().Int(0), values == 1 ? 1 : 2) << sql;
+    }
+    EXPECT_EQ(reader.First(countAccounts, {"A"})->Int(0), 2);
+
+    // A statement that failed as it ran runs again from its start.
+    const char* addAccount = "INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)";
+    EXPECT_THROW(RunTransaction(writer, [&] { writer.Execute(addAccount, {"A"}); }), StoreError);
+    RunTransaction(writer, [&] { writer.Execute(addAccount, {"C"}); });
+    EXPECT_EQ(reader.First(countAccounts, {""})->Int(0), 3);
+}
+
 } // namespace
 } // namespace ff::server
