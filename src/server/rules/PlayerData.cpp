@@ -225,7 +225,7 @@ private:
             }
         }
         sql += " ON CONFLICT (player, section, key) DO UPDATE SET value = excluded.value";
-        db.ExecuteLater(sql.c_str(), values);
+        db.ExecuteListLater(sql.c_str(), values);
     }
 
     static void Remove(Store& db, std::span<const Key* const> keys) {
@@ -252,7 +252,7 @@ private:
             }
             sql += ")";
         }
-        db.ExecuteLater(sql.c_str(), values);
+        db.ExecuteListLater(sql.c_str(), values);
     }
 
     std::map<Key, Known, std::less<>> m_Rows;

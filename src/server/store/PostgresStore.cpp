@@ -343,11 +343,10 @@ bool PostgresStore::TryExclusive(std::string_view job) {
 void PostgresStore::Hold(std::string_view key, bool shared) {
     // Schemas share the database's locks, as in TryExclusive. The lock goes with the next statement, which the server
     // runs once it holds it, and which sees what the last holder committed.
-    const Value values[] = {key};
     ExecuteLater(
         shared ? "SELECT pg_advisory_xact_lock_shared(hashtextextended(?, 0) # hashtextextended(current_schema(), 0))"
                : "SELECT pg_advisory_xact_lock(hashtextextended(?, 0) # hashtextextended(current_schema(), 0))",
-        values);
+        {key});
 }
 
 void PostgresStore::Begin() {

@@ -80,7 +80,11 @@ int Store::ExecuteList(const char* sql, std::span<const Value> values) {
     return Around(sql, [&] { return RunExecute(sql, values); });
 }
 
-void Store::ExecuteLater(const char* sql, std::span<const Value> values) {
+void Store::ExecuteLater(const char* sql, Values values) {
+    ExecuteListLater(sql, {values.begin(), values.size()});
+}
+
+void Store::ExecuteListLater(const char* sql, std::span<const Value> values) {
     Around(sql, [&] { RunLater(sql, values); });
 }
 

@@ -261,8 +261,7 @@ TEST_P(StoreTest, ATransactionThatFailsChangesNothing) {
 TEST_P(StoreTest, AChangeSentLaterIsCountedSeenAndKeptWithItsTransaction) {
     const auto store = OpenMigrated();
     const auto later = [&](std::string_view id) {
-        const Store::Value values[] = {id};
-        store->ExecuteLater("INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)", values);
+        store->ExecuteLater("INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)", {id});
     };
     const auto ids = [](Store& on) { return on.Column("SELECT id FROM accounts ORDER BY id"); };
     {
@@ -522,10 +521,7 @@ TEST_P(PostgresStoreTest, ALostConnectionFailsWhatItWasDoingAndTheNextUseConnect
 TEST_P(PostgresStoreTest, AFailureThatWentWithTheBeginOrTheCommitFailsTheTransactionAsOnItsOwn) {
     const auto store = OpenMigrated();
     store->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0)");
-    const auto later = [&](const char* sql, std::string_view value) {
-        const Store::Value values[] = {value};
-        store->ExecuteLater(sql, values);
-    };
+    const auto later = [&](const char* sql, std::string_view value) { store->ExecuteLater(sql, {value}); };
     const auto ids = [&] { return store->Column("SELECT id FROM accounts ORDER BY id"); };
     constexpr const char* kAccount = "INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)";
     // A section that the table refuses: a failure, and no conflict.
@@ -605,8 +601,7 @@ TEST_P(PostgresStoreTest, ATransactionBegunOnADroppedConnectionGoesOnANewOneWhat
         {"changes that wait for no answer", EAccess::Change,
          [&] {
              store->Hold("key", false);
-             const Store::Value values[] = {"A"};
-             store->ExecuteLater("INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)", values);
+             store->ExecuteLater("INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)", {"A"});
          }},
         {"a read", EAccess::Read, [&] { EXPECT_THAT(ids(), ElementsAre("A")); }},
     };
