@@ -87,7 +87,7 @@ constexpr std::string_view kOftenRead[] = {"LastDay",
 constexpr std::size_t kRowsPerStatement = 200;
 
 /// What the transaction has read of players' data and what it has changed, which goes to the store in one statement
-/// when anything else is asked of it, and at the latest before the commit.
+/// when anything else is asked of it, and at the latest with the commit.
 class PlayerRows final : public TransactionState {
 public:
     /// A value that is known, or known to be missing.
