@@ -73,7 +73,7 @@ LoginResult LogIn(const Request& request, const Identity& identity, bool createA
     const std::string playerId = owner ? *owner : NewPlayerId(request, identity);
     request.session.playerId = playerId;
     if (owner) {
-        request.db.Execute("UPDATE accounts SET last_login = ? WHERE id = ?", {now, playerId});
+        request.db.ExecuteLater("UPDATE accounts SET last_login = ? WHERE id = ?", {now, playerId});
     } else {
         request.db.Execute("INSERT INTO accounts (id, first_login, last_login) VALUES (?, ?, ?)", {playerId, now, now});
         GiveToCaller(request, identity);

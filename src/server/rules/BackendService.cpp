@@ -342,9 +342,12 @@ WireAnswer BackendService::Transact(const StoreSource& source, const std::string
                 if (needsLease)
                     RequireLease(store, session);
             }
-            const std::int64_t changesBefore = store.TotalChanges();
+            // Whether the call changed anything matters to a read, and to a change only when the disk is nearly full:
+            // asking waits for what the call gathered to be written, which otherwise may go with the commit.
+            const bool mustNotChange = access == EAccess::Read || store.FreeBytes() < m_Rules.keptFreeBytes;
+            const std::int64_t changesBefore = mustNotChange ? store.TotalChanges() : 0;
             body = work({store, m_Rules, session, now});
-            if (store.TotalChanges() != changesBefore) {
+            if (mustNotChange && store.TotalChanges() != changesBefore) {
                 // PostgreSQL refuses it by itself; SQLite would take the write lock that a read is not to hold.
                 if (access == EAccess::Read)
                     throw std::logic_error("A read changed the store");

@@ -101,7 +101,7 @@ int AddPoints(const Request& request, int points) {
     // A clock that went back must not earn the same hours again when it comes forward.
     hidden.Set(kAllowanceHour, std::max(HourOf(request.now), hidden.Int64(kAllowanceHour)));
     if (accepted > 0) {
-        request.db.Execute(
+        request.db.ExecuteLater(
             "INSERT INTO scores (version, player, points, reached) VALUES (?, ?, ?, ?) "
             "ON CONFLICT (version, player) DO UPDATE SET points = excluded.points, reached = excluded.reached",
             {season, request.Caller(), current + accepted, SecondsOf(request.now)});

@@ -51,8 +51,8 @@ FunctionResult ServeGrantOnce(const Request& request, const std::string& functio
     }
     FunctionResult result = serve();
     if (result.value && !result.value->empty())
-        request.db.Execute("UPDATE grants SET answer = ? WHERE player = ? AND key = ?",
-                           {*result.value, request.Caller(), key});
+        request.db.ExecuteLater("UPDATE grants SET answer = ? WHERE player = ? AND key = ?",
+                                {*result.value, request.Caller(), key});
     return result;
 }
 

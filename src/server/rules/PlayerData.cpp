@@ -87,7 +87,7 @@ constexpr std::string_view kOftenRead[] = {"LastDay",
 constexpr std::size_t kRowsPerStatement = 200;
 
 /// What the transaction has read of players' data and what it has changed, which goes to the store in one statement
-/// when anything else is asked of it, and at the latest before the commit.
+/// when anything else is asked of it, and at the latest with the commit.
 class PlayerRows final : public TransactionState {
 public:
     /// A value that is known, or known to be missing.
@@ -225,7 +225,7 @@ private:
             }
         }
         sql += " ON CONFLICT (player, section, key) DO UPDATE SET value = excluded.value";
-        db.ExecuteList(sql.c_str(), values);
+        db.ExecuteListLater(sql.c_str(), values);
     }
 
     static void Remove(Store& db, std::span<const Key* const> keys) {
@@ -252,7 +252,7 @@ private:
             }
             sql += ")";
         }
-        db.ExecuteList(sql.c_str(), values);
+        db.ExecuteListLater(sql.c_str(), values);
     }
 
     std::map<Key, Known, std::less<>> m_Rows;

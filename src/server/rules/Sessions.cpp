@@ -22,11 +22,11 @@ OpenedSession OpenSession(const Request& request) {
             "The launch id is empty or too long");
     OpenedSession opened{SecureRandomHex(kTicketBytes), ExpiryOfNew(request)};
     const std::int64_t expires = SecondsOf(opened.expires);
-    request.db.Execute(
+    request.db.ExecuteLater(
         "INSERT INTO sessions (ticket_hash, player, launch, expires, device, device_kind) VALUES (?, ?, ?, ?, ?, ?)",
         {Sha256Hex(opened.ticket), session.playerId, session.launch, expires, session.device, session.deviceKind});
     // What the launch has been told lasts as long as its newest ticket.
-    request.db.Execute("UPDATE told_time_away SET expires = ? WHERE launch = ?", {expires, session.launch});
+    request.db.ExecuteLater("UPDATE told_time_away SET expires = ? WHERE launch = ?", {expires, session.launch});
     return opened;
 }
 

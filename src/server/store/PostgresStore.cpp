@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace ff::server {
 namespace {
@@ -119,7 +121,7 @@ pg_conn* PostgresStore::Connection() {
     if (m_Handle && PQstatus(m_Handle.get()) == CONNECTION_OK)
         return m_Handle.get();
     // Whatever the transaction had done is gone with the connection, and the rest of it must not go on without it.
-    if (m_IsInTransaction)
+    if (m_Transaction == ETransaction::Open)
         throw StoreError("The connection to the store was lost during the transaction");
     m_Statements.clear();
     m_Handle.reset(PQconnectdb(m_Connection.c_str()));
@@ -139,7 +141,7 @@ PostgresStore::Result PostgresStore::Check(Result result) const {
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
         return result;
     std::string message = result ? Trimmed(PQresultErrorMessage(result.get())) : "";
-    if (message.empty())
+    if (message.empty() && m_Handle)
         message = Trimmed(PQerrorMessage(m_Handle.get()));
     const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
     message = Hidden(m_Connection, message);
@@ -148,50 +150,162 @@ PostgresStore::Result PostgresStore::Check(Result result) const {
     throw StoreError(message.empty() ? "The store failed without saying why" : message);
 }
 
-const std::string& PostgresStore::Prepared(const char* sql, std::span<const Value> values) {
-    std::string key;
-    for (const Value& value : values)
-        key += std::holds_alternative<std::int64_t>(value) ? 'i' : 't';
-    key += ':';
-    key += sql;
-    pg_conn* connection = Connection();
-    if (const auto found = m_Statements.find(key); found != m_Statements.end())
-        return found->second;
+PostgresStore::Outgoing PostgresStore::Statement(const char* sql, std::span<const Value> values) const {
+    Outgoing outgoing;
+    for (const Value& value : values) {
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            outgoing.key += 'i';
+            outgoing.texts.push_back(std::to_string(*number));
+        } else {
+            outgoing.key += 't';
+            outgoing.texts.emplace_back(std::get<std::string_view>(value));
+        }
+    }
+    outgoing.key += ':';
+    outgoing.key += sql;
+    if (!m_Statements.contains(outgoing.key)) {
+        std::size_t count = 0;
+        NumberValues(sql, count);
+        if (count != values.size())
+            throw StoreError(
+                fmt::format("The statement takes {} values and was given {}: {}", count, values.size(), sql));
+    }
+    return outgoing;
+}
 
-    std::size_t count = 0;
-    const std::string numbered = NumberValues(sql, count);
-    if (count != values.size())
-        throw StoreError(fmt::format("The statement takes {} values and was given {}: {}", count, values.size(), sql));
-    std::vector<Oid> types;
-    for (const Value& value : values)
-        types.push_back(std::holds_alternative<std::int64_t>(value) ? kInt8 : kText);
-    std::string name = "ff" + std::to_string(m_Statements.size());
-    Check(Result(PQprepare(connection, name.c_str(), numbered.c_str(), static_cast<int>(types.size()), types.data()),
-                 PQclear));
-    return m_Statements.emplace(std::move(key), std::move(name)).first->second;
+PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch) {
+    pg_conn* connection = Connection();
+    if (PQenterPipelineMode(connection) != 1)
+        throw StoreError(Hidden(m_Connection, Trimmed(PQerrorMessage(connection))));
+    // What each result that comes back answers: a statement of the batch, or the preparing of one first.
+    struct Answer {
+        const Outgoing* outgoing;
+        bool isPrepare = false;
+    };
+    std::vector<Answer> answers;
+    bool isSent = true;
+    for (const Outgoing& outgoing : batch) {
+        if (outgoing.isCommand) {
+            isSent = PQsendQueryParams(connection, outgoing.key.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+            answers.push_back({&outgoing});
+            if (!isSent)
+                break;
+            continue;
+        }
+        auto found = m_Statements.find(outgoing.key);
+        if (found == m_Statements.end()) {
+            const std::size_t colon = outgoing.key.find(':');
+            std::size_t count = 0;
+            const std::string numbered = NumberValues(std::string_view(outgoing.key).substr(colon + 1), count);
+            std::vector<Oid> types;
+            for (std::size_t index = 0; index < colon; ++index)
+                types.push_back(outgoing.key[index] == 'i' ? kInt8 : kText);
+            // Names aren't given twice, so none stands for a statement that failed to be prepared.
+            found = m_Statements.emplace(outgoing.key, "ff" + std::to_string(m_NextName++)).first;
+            isSent = PQsendPrepare(connection, found->second.c_str(), numbered.c_str(), static_cast<int>(types.size()),
+                                   types.data()) == 1;
+            answers.push_back({&outgoing, true});
+            if (!isSent)
+                break;
+        }
+        std::vector<const char*> pointers;
+        pointers.reserve(outgoing.texts.size());
+        for (const std::string& text : outgoing.texts)
+            pointers.push_back(text.c_str());
+        isSent = PQsendQueryPrepared(connection, found->second.c_str(), static_cast<int>(pointers.size()),
+                                     pointers.data(), nullptr, nullptr, 0) == 1;
+        answers.push_back({&outgoing});
+        if (!isSent)
+            break;
+    }
+    isSent = isSent && PQpipelineSync(connection) == 1;
+
+    // Every answer is read, up to the sync, so that the connection is left ready for the next.
+    Result last(nullptr, PQclear), failure(nullptr, PQclear);
+    bool isLost = !isSent;
+    for (const Answer& answer : answers) {
+        Result result(isLost ? nullptr : PQgetResult(connection), PQclear);
+        if (!result) {
+            isLost = true;
+        } else {
+            while (PGresult* more = PQgetResult(connection))
+                PQclear(more);
+        }
+        const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+        const bool isDone = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+        if (answer.isPrepare) {
+            if (!isDone)
+                m_Statements.erase(answer.outgoing->key);
+        } else if (isDone) {
+            m_TotalChanges += ChangesOf(result.get());
+        }
+        if (!isDone && status != PGRES_PIPELINE_ABORTED && !failure && result)
+            failure = std::move(result);
+        else if (isDone && answer.outgoing == &batch.back())
+            last = std::move(result);
+    }
+    if (!isLost) {
+        const Result sync(PQgetResult(connection), PQclear);
+        isLost = !sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(connection) != 1;
+    }
+    if (isLost) {
+        const std::string reason = Trimmed(PQerrorMessage(connection));
+        // A connection that lost its place in the conversation is of no more use.
+        if (PQstatus(connection) == CONNECTION_OK)
+            m_Handle.reset();
+        if (failure)
+            Check(std::move(failure));
+        throw StoreError(Hidden(m_Connection, reason.empty() ? "The store stopped answering" : reason));
+    }
+    if (failure || !last)
+        Check(std::move(failure));
+    return last;
+}
+
+PostgresStore::Result PostgresStore::SendWaiting() {
+    const std::vector<Outgoing> batch = std::exchange(m_Waiting, {});
+    if (m_Transaction != ETransaction::Waiting)
+        return Exchange(batch);
+    // The transaction's first round trip carries its BEGIN: a connection that the server dropped while it lay idle is
+    // found out only now, before anything was done on it, and the same goes again on a new one. The COMMIT never goes
+    // with it (see Commit), as a commit whose answer was lost on the way back must not be made twice.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Result result = Exchange(batch);
+            m_Transaction = ETransaction::Open;
+            return result;
+        } catch (const StoreError&) {
+            const bool isLost = !m_Handle || PQstatus(m_Handle.get()) != CONNECTION_OK;
+            if (!isLost || attempt == 2) {
+                m_Transaction = ETransaction::Open;
+                throw;
+            }
+        }
+    }
 }
 
 PostgresStore::Result PostgresStore::Run(const char* sql, std::span<const Value> values) {
-    const std::string& name = Prepared(sql, values);
-    std::vector<std::string> texts;
-    texts.reserve(values.size());
-    for (const Value& value : values) {
-        if (const auto* number = std::get_if<std::int64_t>(&value))
-            texts.push_back(std::to_string(*number));
-        else
-            texts.emplace_back(std::get<std::string_view>(value));
-    }
-    std::vector<const char*> pointers;
-    for (const std::string& text : texts)
-        pointers.push_back(text.c_str());
-    Result result = Check(Result(PQexecPrepared(m_Handle.get(), name.c_str(), static_cast<int>(pointers.size()),
-                                                pointers.data(), nullptr, nullptr, 0),
-                                 PQclear));
-    m_TotalChanges += ChangesOf(result.get());
-    return result;
+    m_Waiting.push_back(Statement(sql, values));
+    return SendWaiting();
+}
+
+void PostgresStore::RunLater(const char* sql, std::span<const Value> values) {
+    // Outside a transaction it would share the next statement's, or be lost if none came.
+    if (m_Transaction == ETransaction::None)
+        Run(sql, values);
+    else
+        m_Waiting.push_back(Statement(sql, values));
+}
+
+void PostgresStore::Settle() {
+    if (std::ranges::any_of(m_Waiting, [](const Outgoing& outgoing) { return !outgoing.isCommand; }))
+        SendWaiting();
 }
 
 void PostgresStore::RunScript(const char* sql) {
+    // A script may hold several statements, which a pipeline doesn't take.
+    if (!m_Waiting.empty())
+        SendWaiting();
     Check(Result(PQexec(Connection(), sql), PQclear));
 }
 
@@ -227,10 +341,12 @@ bool PostgresStore::TryExclusive(std::string_view job) {
 }
 
 void PostgresStore::Hold(std::string_view key, bool shared) {
-    // Schemas share the database's locks, as in TryExclusive.
-    Query(shared ? "SELECT pg_advisory_xact_lock_shared(hashtextextended(?, 0) # hashtextextended(current_schema(), 0))"
-                 : "SELECT pg_advisory_xact_lock(hashtextextended(?, 0) # hashtextextended(current_schema(), 0))",
-          {key});
+    // Schemas share the database's locks, as in TryExclusive. The lock goes with the next statement, which the server
+    // runs once it holds it, and which sees what the last holder committed.
+    ExecuteLater(
+        shared ? "SELECT pg_advisory_xact_lock_shared(hashtextextended(?, 0) # hashtextextended(current_schema(), 0))"
+               : "SELECT pg_advisory_xact_lock(hashtextextended(?, 0) # hashtextextended(current_schema(), 0))",
+        {key});
 }
 
 void PostgresStore::Begin() {
@@ -242,26 +358,33 @@ void PostgresStore::BeginRead() {
 }
 
 void PostgresStore::BeginWith(const char* begin) {
-    try {
-        Script(begin);
-    } catch (const StoreError&) {
-        // A connection that the server dropped while it lay idle is found out only now, before anything was done on it.
-        if (m_Handle && PQstatus(m_Handle.get()) == CONNECTION_OK)
-            throw;
-        Script(begin);
-    }
-    m_IsInTransaction = true;
+    m_Waiting.clear();
+    m_Waiting.push_back({begin, {}, true});
+    m_Transaction = ETransaction::Waiting;
 }
 
 void PostgresStore::Commit() {
+    if (m_Transaction == ETransaction::Waiting && m_Waiting.size() == 1) {
+        // Nothing was asked of the store.
+        m_Waiting.clear();
+        m_Transaction = ETransaction::None;
+        return;
+    }
+    if (m_Transaction == ETransaction::Waiting)
+        SendWaiting();
     if (PQtransactionStatus(Connection()) == PQTRANS_INERROR)
         throw StoreError("A statement of the transaction failed, so none of it was kept");
-    Check(Result(PQexec(m_Handle.get(), "COMMIT"), PQclear));
-    m_IsInTransaction = false;
+    m_Waiting.push_back({"COMMIT", {}, true});
+    const Result result = SendWaiting();
+    // A transaction that had failed ends with a ROLLBACK instead.
+    if (std::string_view(PQcmdStatus(result.get())) != "COMMIT")
+        throw StoreError("A statement of the transaction failed, so none of it was kept");
+    m_Transaction = ETransaction::None;
 }
 
 void PostgresStore::Rollback() noexcept {
-    m_IsInTransaction = false;
+    m_Transaction = ETransaction::None;
+    m_Waiting.clear();
     if (!m_Handle)
         return;
     const PGTransactionStatusType status = PQtransactionStatus(m_Handle.get());

@@ -4,6 +4,10 @@
 // keys against the changes of others; one that met another head-on, in a deadlock or at a unique key, is undone with
 // StoreConflict, for its runner to start again. A read sees one snapshot. A connection that was lost fails what was
 // being done, and the next use connects afresh.
+//
+// Each wait for the server costs a round trip, so what needs no answer of its own waits and goes with the next
+// statement that does, in one pipeline: a transaction's BEGIN, the keys it holds, and the changes written before the
+// commit, which go with the COMMIT.
 #pragma once
 
 #include "server/store/Store.h"
@@ -11,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct pg_conn;
 struct pg_result;
@@ -33,7 +38,23 @@ private:
     int RunExecute(const char* sql, std::span<const Value> values) override;
     std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) override;
     std::int64_t ChangesSoFar() const override { return m_TotalChanges; }
+    void RunLater(const char* sql, std::span<const Value> values) override;
+    void Settle() override;
     using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
+
+    /// A statement that waits to be sent: prepared, with its values as text, or a command as it is written.
+    struct Outgoing {
+        /// The types of the values, one letter each, and the statement as written with `?`; or the command.
+        std::string key;
+        std::vector<std::string> texts;
+        bool isCommand = false;
+    };
+    enum class ETransaction {
+        None,
+        /// Its BEGIN waits to go with the first statement.
+        Waiting,
+        Open,
+    };
 
     void Begin() override;
     void Commit() override;
@@ -47,14 +68,20 @@ private:
     /// Throws unless the result is a success. Keeps the result alive.
     Result Check(Result result) const;
     Result Run(const char* sql, std::span<const Value> values);
-    /// The name of the statement prepared on this connection for the text and the types of its values.
-    const std::string& Prepared(const char* sql, std::span<const Value> values);
+    Outgoing Statement(const char* sql, std::span<const Value> values) const;
+    /// Sends what waits and returns the last one's result, once every one has succeeded.
+    Result SendWaiting();
+    /// One round trip.
+    Result Exchange(const std::vector<Outgoing>& batch);
 
     std::string m_Connection;
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_Handle;
+    /// The name of each statement prepared on this connection, by its key.
     std::unordered_map<std::string, std::string> m_Statements;
+    int m_NextName = 0;
+    std::vector<Outgoing> m_Waiting;
     std::int64_t m_TotalChanges = 0;
-    bool m_IsInTransaction = false;
+    ETransaction m_Transaction = ETransaction::None;
 };
 
 } // namespace ff::server

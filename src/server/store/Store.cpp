@@ -80,6 +80,14 @@ int Store::ExecuteList(const char* sql, std::span<const Value> values) {
     return Around(sql, [&] { return RunExecute(sql, values); });
 }
 
+void Store::ExecuteLater(const char* sql, Values values) {
+    ExecuteListLater(sql, {values.begin(), values.size()});
+}
+
+void Store::ExecuteListLater(const char* sql, std::span<const Value> values) {
+    Around(sql, [&] { RunLater(sql, values); });
+}
+
 std::vector<Row> Store::Query(const char* sql, Values values) {
     return QueryList(sql, {values.begin(), values.size()});
 }
@@ -94,6 +102,7 @@ std::vector<Row> Store::QueryFor(TransactionState& /*state*/, const char* sql, s
 
 std::int64_t Store::TotalChanges() {
     FlushKept();
+    Settle();
     return ChangesSoFar();
 }
 

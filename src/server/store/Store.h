@@ -95,6 +95,11 @@ public:
     std::vector<Row> QueryList(const char* sql, std::span<const Value> values);
     /// As Execute, with as many values as the statement has `?`.
     int ExecuteList(const char* sql, std::span<const Value> values);
+    /// As Execute, for a change whose count of rows nobody waits for. Inside a transaction the store may send it with
+    /// the next statement that is answered, or with the commit, and then its failure fails that one.
+    void ExecuteLater(const char* sql, Values values = {});
+    /// As ExecuteLater, with as many values as the statement has `?`.
+    void ExecuteListLater(const char* sql, std::span<const Value> values);
 
     /// Seconds since 1970, UTC, by the store's own clock: one clock for every process that shares the store, whatever
     /// their machines' clocks say. PostgreSQL's stands at the start of the transaction.
@@ -139,6 +144,9 @@ protected:
     virtual int RunExecute(const char* sql, std::span<const Value> values) = 0;
     virtual std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) = 0;
     virtual std::int64_t ChangesSoFar() const = 0;
+    virtual void RunLater(const char* sql, std::span<const Value> values) { RunExecute(sql, values); }
+    /// Waits until whatever was sent to be done later is done.
+    virtual void Settle() {}
 
     friend class Transaction;
     /// A change. SQLite's takes the write lock at once, so that two requests never deadlock half-way; PostgreSQL's

@@ -19,6 +19,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -257,6 +258,34 @@ TEST_P(StoreTest, ATransactionThatFailsChangesNothing) {
     EXPECT_THAT(store->Column("SELECT id FROM accounts"), ElementsAre("C")) << "the store goes on after a failure";
 }
 
+TEST_P(StoreTest, AChangeSentLaterIsCountedSeenAndKeptWithItsTransaction) {
+    const auto store = OpenMigrated();
+    const auto later = [&](std::string_view id) {
+        store->ExecuteLater("INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)", {id});
+    };
+    const auto ids = [](Store& on) { return on.Column("SELECT id FROM accounts ORDER BY id"); };
+    {
+        Transaction transaction(*store);
+        const std::int64_t before = store->TotalChanges();
+        later("A");
+        EXPECT_EQ(store->TotalChanges(), before + 1);
+        later("B");
+        EXPECT_THAT(ids(*store), ElementsAre("A", "B")) << "by the next statement";
+        later("C");
+        transaction.Commit();
+    }
+    EXPECT_THAT(ids(*Open()), ElementsAre("A", "B", "C")) << "the last with the commit";
+    EXPECT_THROW(
+        {
+            Transaction transaction(*store);
+            later("D");
+            later("A");
+            transaction.Commit();
+        },
+        StoreError);
+    EXPECT_THAT(ids(*store), ElementsAre("A", "B", "C"));
+}
+
 TEST_P(StoreTest, WritersSideBySideLoseNoUpdate) {
     constexpr int kAdds = 25;
     OpenMigrated()->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0)");
@@ -487,6 +516,105 @@ TEST_P(PostgresStoreTest, ALostConnectionFailsWhatItWasDoingAndTheNextUseConnect
         EXPECT_THROW(accounts(), StoreError) << "nor does the rest of the transaction go on without it";
     }
     EXPECT_THAT(accounts(), ElementsAre("A"));
+}
+
+TEST_P(PostgresStoreTest, AFailureThatWentWithTheBeginOrTheCommitFailsTheTransactionAsOnItsOwn) {
+    const auto store = OpenMigrated();
+    store->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0)");
+    const auto later = [&](const char* sql, std::string_view value) { store->ExecuteLater(sql, {value}); };
+    const auto ids = [&] { return store->Column("SELECT id FROM accounts ORDER BY id"); };
+    constexpr const char* kAccount = "INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)";
+    // A section that the table refuses: a failure, and no conflict.
+    constexpr const char* kRow = "INSERT INTO player_data (player, section, key, value) VALUES ('A', ?, 'key', 'v')";
+    const struct {
+        const char* what;
+        std::function<void(int run)> work;
+        int runs;
+        bool isRefused;
+    } cases[] = {
+        {"an account's id taken, with the BEGIN",
+         [&](int run) {
+             store->Hold("key", false);
+             later(kAccount, run == 1 ? "A" : "B");
+             ids();
+         },
+         2, false},
+        {"an account's id taken, with the COMMIT",
+         [&](int run) {
+             ids();
+             later(kAccount, run == 1 ? "A" : "C");
+         },
+         2, false},
+        {"a row refused, with the BEGIN",
+         [&](int) {
+             later(kAccount, "D");
+             later(kRow, "attic");
+             ids();
+         },
+         1, true},
+        {"a row refused, with the COMMIT",
+         [&](int) {
+             ids();
+             later(kAccount, "D");
+             later(kRow, "attic");
+         },
+         1, true},
+        {"a statement that can't be prepared, with the BEGIN",
+         [&](int) {
+             later(kAccount, "D");
+             store->Query("SELECT * FROM attic");
+         },
+         1, true},
+    };
+    for (const auto& [what, work, runs, isRefused] : cases) {
+        SCOPED_TRACE(what);
+        int run = 0;
+        std::string failure;
+        try {
+            RunTransaction(*store, [&] { work(++run); });
+        } catch (const StoreConflict& conflict) {
+            ADD_FAILURE() << "a conflict after every run: " << conflict.what();
+        } catch (const StoreError& error) {
+            failure = error.what();
+        }
+        EXPECT_EQ(run, runs) << "a conflict runs it again, and nothing else does";
+        EXPECT_EQ(!failure.empty(), isRefused) << failure;
+    }
+    EXPECT_THAT(ids(), ElementsAre("A", "B", "C")) << "nothing of a failed run was kept, and the store goes on";
+    try {
+        store->Query("SELECT * FROM attic");
+        ADD_FAILURE() << "a missing table was read";
+    } catch (const StoreError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("attic")) << "a statement that failed to be prepared is prepared again";
+    }
+}
+
+TEST_P(PostgresStoreTest, ATransactionBegunOnADroppedConnectionGoesOnANewOneWhateverItAsksFirst) {
+    const auto store = OpenMigrated(), admin = Open();
+    const auto backend = [&] { return store->First("SELECT pg_backend_pid()")->Int64(0); };
+    const auto ids = [&] { return store->Column("SELECT id FROM accounts ORDER BY id"); };
+    const struct {
+        const char* what;
+        EAccess access;
+        std::function<void()> work;
+    } cases[] = {
+        {"changes that wait for no answer", EAccess::Change,
+         [&] {
+             store->Hold("key", false);
+             store->ExecuteLater("INSERT INTO accounts (id, first_login, last_login) VALUES (?, 0, 0)", {"A"});
+         }},
+        {"a read", EAccess::Read, [&] { EXPECT_THAT(ids(), ElementsAre("A")); }},
+    };
+    for (const auto& [what, access, work] : cases) {
+        SCOPED_TRACE(what);
+        const std::int64_t dropped = backend();
+        admin->Query("SELECT pg_terminate_backend(CAST(? AS INTEGER), 5000)", {dropped});
+        Transaction transaction(*store, access);
+        work();
+        transaction.Commit();
+        EXPECT_NE(backend(), dropped);
+    }
+    EXPECT_THAT(ids(), ElementsAre("A"));
 }
 
 /// A file that the game made before the store's tables had versions.
