@@ -10,6 +10,7 @@
 #include "playtest/TempFolder.h"
 #include "support/Balancer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,12 +43,14 @@ constexpr double kP99BudgetMilliseconds = 25;
 /// Each server of the balanced pair stands for a box of its own: it gets as many cores as the one that players reach
 /// straight, and the balancer, the players and PostgreSQL others, so that the boxes' cores and not the store's are
 /// what runs out. One core, as a server with more drives the PostgreSQL beside it on the same machine as far as it
-/// goes; the balancer, a box of its own too, gets enough that it never waits for a core.
+/// goes; the balancer, a box of its own too, gets enough that it never waits for a core: it took under half of one
+/// to pass on the two servers' 6,000 calls a second.
 constexpr int kCoresPerServer = 1;
-constexpr int kCoresOfTheBalancer = 6;
+constexpr int kCoresOfTheBalancer = 2;
 /// Fewer than the guide's cap of connections from one address, as the simulated players all come from 127.0.0.1.
 constexpr int kBalancedPlayers = 200;
 constexpr double kBalancedGoal = 1.8;
+constexpr int kBalancedRounds = 3;
 
 /// The server has no limit of calls nor of connections for the one address that all simulated players come from. Its
 /// secret is kept in `folder`, which goes when the bench ends.
@@ -212,15 +215,6 @@ void MeasureBalanced(const std::string& store, const std::filesystem::path& fold
     const std::string name =
         fmt::format("PostgreSQL, {} core{} a server", kCoresPerServer, kCoresPerServer == 1 ? "" : "s");
 
-    double straight = 0;
-    {
-        const load::RunningServer server(ServerOptions(store, folder), first);
-        const load::LoadFigures figures = Play(server.Port(), kBalancedPlayers);
-        straight = figures.callsPerSecond;
-        Report(fmt::format("{}: straight to one, calls a second, {} players", name, kBalancedPlayers), straight, "");
-        Report(fmt::format("{}: straight to one, p99", name), figures.p99Milliseconds, "ms");
-        ReportFailures(name + ", straight to one", figures);
-    }
     std::vector<std::string> options = ServerOptions(store, folder);
     options.insert(options.end(), {"--trust-proxy", "127.0.0.1"});
     {
@@ -231,17 +225,38 @@ void MeasureBalanced(const std::string& store, const std::filesystem::path& fold
         Report(fmt::format("{}: haproxy to one, calls a second", name), figures.callsPerSecond, "");
         ReportFailures(name + ", haproxy to one", figures);
     }
-    {
+    const auto straight = [&] {
+        const load::RunningServer server(ServerOptions(store, folder), first);
+        return Play(server.Port(), kBalancedPlayers);
+    };
+    const auto balanced = [&] {
         const load::RunningServer one(options, first);
         const load::RunningServer two(options, second);
         const Balancer proxy(folder, one.Port(), two.Port(), [&] { load::KeepTo(0, balancer); });
-        const load::LoadFigures figures = Play(proxy.Port(), kBalancedPlayers);
-        Report(fmt::format("{}: haproxy to two, calls a second", name), figures.callsPerSecond, "");
-        Report(fmt::format("{}: haproxy to two, p99", name), figures.p99Milliseconds, "ms");
-        ReportFailures(name + ", haproxy to two", figures);
-        ReportAtLeast("haproxy to two servers against straight to one: times the calls a second",
-                      straight > 0 ? figures.callsPerSecond / straight : 0, "", kBalancedGoal);
+        return Play(proxy.Port(), kBalancedPlayers);
+    };
+    // In turns, each first in a round of its own, as whichever comes first meets a store that the other has yet to
+    // fill and warm.
+    std::vector<double> ratios;
+    for (int round = 0; round < kBalancedRounds; ++round) {
+        const bool isStraightFirst = round % 2 == 0;
+        const load::LoadFigures early = isStraightFirst ? straight() : balanced();
+        const load::LoadFigures late = isStraightFirst ? balanced() : straight();
+        const load::LoadFigures& toOne = isStraightFirst ? early : late;
+        const load::LoadFigures& toTwo = isStraightFirst ? late : early;
+        const std::string turn = fmt::format("round {}", round + 1);
+        Report(fmt::format("{}, {}: straight to one, calls a second, {} players", name, turn, kBalancedPlayers),
+               toOne.callsPerSecond, "");
+        Report(fmt::format("{}, {}: straight to one, p99", name, turn), toOne.p99Milliseconds, "ms");
+        ReportFailures(fmt::format("{}, {}, straight to one", name, turn), toOne);
+        Report(fmt::format("{}, {}: haproxy to two, calls a second", name, turn), toTwo.callsPerSecond, "");
+        Report(fmt::format("{}, {}: haproxy to two, p99", name, turn), toTwo.p99Milliseconds, "ms");
+        ReportFailures(fmt::format("{}, {}, haproxy to two", name, turn), toTwo);
+        ratios.push_back(toOne.callsPerSecond > 0 ? toTwo.callsPerSecond / toOne.callsPerSecond : 0);
     }
+    std::ranges::sort(ratios);
+    ReportAtLeast("haproxy to two servers against straight to one, in turns: times the calls a second, the median",
+                  ratios[ratios.size() / 2], "", kBalancedGoal);
     load::KeepTo(0, allowed);
     if (postgres)
         load::KeepTo(*postgres, allowed);
