@@ -53,12 +53,20 @@ std::size_t ThreadsOnCores(int cores) {
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
-TEST(ServerThreads, EachCoreThatTheServerMayRunOnAddsOneIoThreadAndTwoWorkers) {
+TEST(ServerThreads, EachCoreThatTheServerMayRunOnAddsAnIoThreadAndEightWorkersUpToThirtyTwo) {
     cpu_set_t allowed;
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-    if (CPU_COUNT(&allowed) < 2)
-        GTEST_SKIP() << "Needs two cores";
-    EXPECT_EQ(ThreadsOnCores(2), ThreadsOnCores(1) + 3);
+    struct Step {
+        int cores;
+        std::size_t added;
+    };
+    // From four cores on, the workers' 32 connections to the store are as many as one server keeps.
+    for (const Step step : {Step{1, 9}, Step{4, 1}}) {
+        SCOPED_TRACE(step.cores);
+        if (CPU_COUNT(&allowed) <= step.cores)
+            GTEST_SKIP() << "Needs " << step.cores + 1 << " cores";
+        EXPECT_EQ(ThreadsOnCores(step.cores + 1), ThreadsOnCores(step.cores) + step.added);
+    }
 }
 
 } // namespace

@@ -36,8 +36,13 @@ struct ServerShared {
             site.emplace(options.siteFolder);
     }
 
+    /// A call holds its worker while it waits on the store, most of its time on PostgreSQL, so a core takes several
+    /// to keep busy; each worker keeps a connection to the store, and a few servers of many cores would run a
+    /// PostgreSQL out of its hundred.
     static std::size_t WorkerCount(int asked) {
-        return static_cast<std::size_t>(asked > 0 ? asked : 2 * AllowedCores());
+        constexpr int kWorkersPerCore = 8;
+        constexpr int kMostWorkers = 32;
+        return static_cast<std::size_t>(asked > 0 ? asked : std::min(kWorkersPerCore * AllowedCores(), kMostWorkers));
     }
 
     const ServerOptions options;
