@@ -6,6 +6,7 @@
 #include "host/render/SpriteCache.h"
 #include "platform/Handle.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -45,8 +46,6 @@ public:
     void Clear() { m_Entries.clear(); }
     /// What it knows of the component, and of which kind the component is.
     Entry& Of(const Component& component);
-    /// The object's enabled `DrawnWhole`, if it has one.
-    const DrawnWhole* WholeOf(const SceneObject& object);
 
     static void Collect(Inputs& inputs, const Surface& surface, const Image& image);
     static void Collect(Inputs& inputs, const Surface& surface, const Label& label);
@@ -76,7 +75,14 @@ public:
     };
 
 private:
-    std::unordered_map<const Component*, Entry> m_Entries;
+    /// Addresses are as good a hash as any.
+    struct ByAddress {
+        std::size_t operator()(const Component* component) const {
+            return reinterpret_cast<std::uintptr_t>(component) / alignof(std::max_align_t);
+        }
+    };
+
+    std::unordered_map<const Component*, Entry, ByAddress> m_Entries;
     std::int64_t m_Frame = 0;
 };
 
