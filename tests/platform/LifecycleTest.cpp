@@ -4,7 +4,6 @@
 #include "platform/Fault.h"
 #include "platform/Time.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Canvas.h"
 
 namespace ff {
 namespace {
@@ -68,28 +67,6 @@ TEST(Lifecycle, WakesABuiltSceneInOrderAndAHiddenObjectInsideTheCallThatShowsIt)
     Scene::FindObject("a")->SetActive(true);
     engine.Step(kFrame);
     EXPECT_EQ(TakeTrace(), "a.off b.off hidden.off a.on b.on hidden.on hidden.first ");
-}
-
-TEST(Lifecycle, AnObjectGivesItsFirstComponentOfAKindAndNoneOfAKindItLacks) {
-    Engine engine;
-    SceneObject& object = Scene::Create("object");
-    Ticker& ticker = object.Add<Ticker>();
-    Clip& clip = object.Add<Clip>();
-    CanvasGroup& group = object.Add<CanvasGroup>();
-    object.Add<CanvasGroup>();
-    object.Add<Clip>();
-    // A kind that nothing derives from, and one that another derives from, found behind components of other kinds.
-    EXPECT_EQ(object.Get<CanvasGroup>(), &group);
-    EXPECT_EQ(object.Get<Clip>(), &clip);
-    EXPECT_EQ(object.Get<Probe>(), &ticker);
-    EXPECT_EQ(object.Get<Component>(), &ticker);
-    EXPECT_EQ(object.Get<Canvas>(), nullptr);
-    SceneObject& plain = Scene::Create("plain");
-    plain.Add<Probe>();
-    EXPECT_EQ(plain.Get<Ticker>(), nullptr);
-    EXPECT_EQ(plain.Get<CanvasGroup>(), nullptr);
-    EXPECT_EQ(Scene::Create("bare").Get<Clip>(), nullptr);
-    TakeTrace();
 }
 
 TEST(Lifecycle, RunsAFrameInItsFixedOrderAndCapsItsLength) {

@@ -71,6 +71,13 @@ KeptQuads::Entry& KeptQuads::Of(const Component& component) {
     return entry;
 }
 
+const DrawnWhole* KeptQuads::WholeOf(const SceneObject& object) {
+    for (const auto& component : object.Components())
+        if (Of(*component).kind == EKind::DrawnWhole)
+            return component->IsEnabled() ? static_cast<const DrawnWhole*>(component.get()) : nullptr;
+    return nullptr;
+}
+
 void KeptQuads::Collect(Inputs& inputs, const Surface& surface, const Image& image) {
     inputs.clear();
     Words words{inputs};

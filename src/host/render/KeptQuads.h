@@ -6,7 +6,6 @@
 #include "host/render/SpriteCache.h"
 #include "platform/Handle.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +45,8 @@ public:
     void Clear() { m_Entries.clear(); }
     /// What it knows of the component, and of which kind the component is.
     Entry& Of(const Component& component);
+    /// The object's enabled `DrawnWhole`, if it has one.
+    const DrawnWhole* WholeOf(const SceneObject& object);
 
     static void Collect(Inputs& inputs, const Surface& surface, const Image& image);
     static void Collect(Inputs& inputs, const Surface& surface, const Label& label);
@@ -75,14 +76,7 @@ public:
     };
 
 private:
-    /// Addresses are as good a hash as any.
-    struct ByAddress {
-        std::size_t operator()(const Component* component) const {
-            return reinterpret_cast<std::uintptr_t>(component) / alignof(std::max_align_t);
-        }
-    };
-
-    std::unordered_map<const Component*, Entry, ByAddress> m_Entries;
+    std::unordered_map<const Component*, Entry> m_Entries;
     std::int64_t m_Frame = 0;
 };
 

@@ -19,7 +19,6 @@
 
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
-#include <span>
 #include <unordered_set>
 
 namespace ff::host {
@@ -73,41 +72,19 @@ bool HidesDisplay(const SceneObject& object, const Inherited& inherited) {
     return surface.isAligned && !(std::max(widestGaps.x, widestGaps.y) >= 0.5f);
 }
 
-/// One step of a walk over a canvas: an object visited, with what it inherits, or left once its branch has been.
-struct WalkStep {
-    SceneObject* object;
-    Inherited inherited;
-    bool isLeaving;
-};
-
-/// A walk over the screen canvases, taken once a drawing: the search for a cover and the painting go by it.
-struct InterfaceWalk {
-    std::vector<WalkStep> steps;
-    /// Where each screen canvas's steps end, in drawing order.
-    std::vector<std::size_t> ends;
-    /// The frontmost box that hides everything behind it, as the loading screen's and a reveal's do.
+/// The frontmost box that hides everything behind it, as the loading screen's and a reveal's do.
+const SceneObject* FindCover(const std::vector<Canvas*>& canvases) {
     const SceneObject* cover = nullptr;
-
-    void Take(const std::vector<Canvas*>& canvases) {
-        steps.clear();
-        ends.clear();
-        cover = nullptr;
-        for (const Canvas* canvas : canvases) {
-            if (canvas->m_Space != ECanvasSpace::Screen)
-                continue;
-            canvas->Walk(
-                [&](SceneObject& object, const Inherited& inherited) {
-                    if (HidesDisplay(object, inherited))
-                        cover = &object;
-                    steps.push_back({&object, inherited, false});
-                },
-                [&](SceneObject& object) {
-                    steps.push_back({&object, {}, true});
-                });
-            ends.push_back(steps.size());
-        }
+    for (const Canvas* canvas : canvases) {
+        if (canvas->m_Space != ECanvasSpace::Screen)
+            continue;
+        canvas->Walk([&](const SceneObject& object, const Inherited& inherited) {
+            if (HidesDisplay(object, inherited))
+                cover = &object;
+        });
     }
-};
+    return cover;
+}
 
 } // namespace
 
@@ -130,15 +107,14 @@ public:
 private:
     void DrawWorld(const View& view, const std::vector<Canvas*>& canvases);
     /// Leaves out what lies behind `cover`, if there is one.
-    void DrawInterface(Vec2 screen, float zoom, const SceneObject* cover);
+    void DrawInterface(Vec2 screen, float zoom, const std::vector<Canvas*>& canvases, const SceneObject* cover);
     /// `surfaceAt` makes the surface for a transform.
     void PaintObject(const SceneObject& object, const auto& surfaceAt);
     void PaintParticles(const ParticleSystem& system, Vec3 right, Vec3 up, const auto& surfaceAt);
     void PaintBillboard(const Surface& surface, Sprite sprite, Vec2 size, Vec4 color);
-    /// Paints the objects of a canvas, and the stand-ins of branches that can't be drawn whole yet. `walk` takes
-    /// the canvas's visit and leave, as `Canvas::Walk` does; `surfaceFor` makes a `surfaceAt` for what the object
-    /// inherits. Leaves out what lies behind `cover` until it is reached.
-    void PaintCanvas(const auto& walk, const auto& surfaceFor, const SceneObject*& cover);
+    /// Paints the objects of a canvas, and the stand-ins of branches that can't be drawn whole yet. `surfaceFor`
+    /// makes a `surfaceAt` for what the object inherits. Leaves out what lies behind `cover` until it is reached.
+    void PaintCanvas(const Canvas& canvas, const auto& surfaceFor, const SceneObject*& cover);
     /// Whatever in this frame is left for later.
     int Postponed() const { return m_Sprites.Refusals() + m_Labels.Deferred(); }
 
@@ -150,7 +126,6 @@ private:
     /// The branches that this frame and the last one drew whole.
     std::unordered_set<const DrawnWhole*> m_WholeNow, m_WholeBefore;
 
-    InterfaceWalk m_Walk;
     MeshPass m_Meshes{m_Sprites.Library()};
     QuadBatch m_Quads;
     LabelPainter m_Labels;
@@ -162,7 +137,7 @@ private:
     bool m_HasDrawnWorld = false;
 };
 
-void Renderer::Passes::PaintCanvas(const auto& walk, const auto& surfaceFor, const SceneObject*& cover) {
+void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor, const SceneObject*& cover) {
     struct Whole {
         const SceneObject* object;
         const DrawnWhole* whole;
@@ -213,7 +188,7 @@ void Renderer::Passes::PaintCanvas(const auto& walk, const auto& surfaceFor, con
             if (companion)
                 leftOut.push_back(companion.Get());
     };
-    walk(
+    canvas.Walk(
         [&](SceneObject& object, const Inherited& inherited) {
             if (cover && cover != &object)
                 return;
@@ -225,7 +200,7 @@ void Renderer::Passes::PaintCanvas(const auto& walk, const auto& surfaceFor, con
                 m_Sprites.SetUrgent(true);
                 m_Labels.SetUrgent(true);
             }
-            if (const DrawnWhole* whole = object.Get<DrawnWhole>(); whole && whole->IsEnabled()) {
+            if (const DrawnWhole* whole = m_Kept.WholeOf(object)) {
                 wholes.push_back(
                     {&object, whole, inherited, m_Quads.Here(), Postponed(), m_Covered, m_Sprites.IsUrgent()});
                 // A face that has shown keeps showing, whatever the time: turning back to its stand-in would flicker.
@@ -325,15 +300,16 @@ void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& c
         if (canvas->m_Space != ECanvasSpace::World)
             continue;
         const SceneObject* cover = nullptr;
-        PaintCanvas([canvas](const auto& visit, const auto& leave) { canvas->Walk(visit, leave); },
-                    [&](const Inherited& inherited) {
-                        return [&view, alpha = inherited.alpha](const Mat4& toWorld) {
-                            Surface surface = Surface::InWorld(toWorld, view);
-                            surface.alpha *= alpha;
-                            return surface;
-                        };
-                    },
-                    cover);
+        PaintCanvas(
+            *canvas,
+            [&](const Inherited& inherited) {
+                return [&view, alpha = inherited.alpha](const Mat4& toWorld) {
+                    Surface surface = Surface::InWorld(toWorld, view);
+                    surface.alpha *= alpha;
+                    return surface;
+                };
+            },
+            cover);
     }
     m_IsKeeping = false;
     const auto inWorld = [&](const Mat4& toWorld) { return Surface::InWorld(toWorld, view); };
@@ -350,23 +326,16 @@ void Renderer::Passes::DrawWorld(const View& view, const std::vector<Canvas*>& c
     m_Quads.Flush();
 }
 
-void Renderer::Passes::DrawInterface(Vec2 screen, float zoom, const SceneObject* cover) {
+void Renderer::Passes::DrawInterface(Vec2 screen, float zoom, const std::vector<Canvas*>& canvases,
+                                     const SceneObject* cover) {
     m_Quads.Begin(*m_Atlas, glm::ortho(0.f, screen.x, 0.f, screen.y));
     m_IsKeeping = true;
     const Rect whole{{0, 0}, screen};
-    std::size_t start = 0;
-    for (const std::size_t end : m_Walk.ends) {
-        const std::span<const WalkStep> steps(m_Walk.steps.data() + start, end - start);
-        start = end;
+    for (const Canvas* canvas : canvases) {
+        if (canvas->m_Space != ECanvasSpace::Screen)
+            continue;
         PaintCanvas(
-            [steps](const auto& visit, const auto& leave) {
-                for (const WalkStep& step : steps) {
-                    if (step.isLeaving)
-                        leave(*step.object);
-                    else
-                        visit(*step.object, step.inherited);
-                }
-            },
+            *canvas,
             [&](const Inherited& inherited) {
                 return [&, inherited](const Mat4& toWorld) {
                     Surface surface = Surface::OnScreen(toWorld, zoom);
@@ -400,8 +369,7 @@ void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
     m_WholeNow.clear();
 
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
-    m_Walk.Take(canvases);
-    const SceneObject* cover = m_Walk.cover;
+    const SceneObject* cover = FindCover(canvases);
     if (cover) {
         m_Target.BeginInterfaceAlone(screen);
     } else {
@@ -412,7 +380,7 @@ void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
             DrawWorld(View(*camera, m_Target.WorldSize().y), canvases);
         m_Target.BeginInterface();
     }
-    DrawInterface(screen, static_cast<float>(zoom), cover);
+    DrawInterface(screen, static_cast<float>(zoom), canvases, cover);
     m_DrawCalls = m_Meshes.TakeDrawCalls() + m_Quads.TakeDrawCalls();
     m_BytesSent = m_Meshes.TakeBytesSent() + m_Quads.TakeBytesSent();
 }

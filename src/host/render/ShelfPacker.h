@@ -1,7 +1,6 @@
 // Finds room for rectangles in a square, and takes it back from those that were not used for longest.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -49,12 +48,7 @@ private:
     int m_Side;
     std::int64_t m_Round = 1;
     Shelves m_Shelves;
-    /// Keys are mixed already: their low bits do for a hash.
-    struct ByLowBits {
-        std::size_t operator()(Key key) const { return static_cast<std::size_t>(key); }
-    };
-
-    std::unordered_map<Key, Entry, ByLowBits> m_Entries;
+    std::unordered_map<Key, Entry> m_Entries;
 };
 
 } // namespace ff::host

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/List.h"
@@ -63,17 +61,9 @@ public:
     }
     template <class T>
     T* Get() const {
-        for (const auto& owned : m_Components) {
-            Component* const component = owned.get();
-            // A kind that nothing derives from is known by its type alone, without a search of the hierarchy: the
-            // drawing asks every object of the interface for its fading group and its clip in each frame.
-            if constexpr (std::is_final_v<T>) {
-                if (typeid(*component) == typeid(T))
-                    return static_cast<T*>(component);
-            } else if (auto* match = dynamic_cast<T*>(component)) {
+        for (const auto& component : m_Components)
+            if (auto* match = dynamic_cast<T*>(component.get()))
                 return match;
-            }
-        }
         return nullptr;
     }
     /// The components on this object and below it, hidden ones included, in scene order.

@@ -28,7 +28,7 @@ struct Inherited {
     std::optional<Rect> clip;
 };
 
-class Canvas final : public ListedComponent<Canvas> {
+class Canvas : public ListedComponent<Canvas> {
 public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
     static constexpr float kWidestColumn = 1440;
@@ -62,7 +62,7 @@ private:
 };
 
 /// Fades a branch, or makes the pointer pass through it.
-class CanvasGroup final : public Component {
+class CanvasGroup : public Component {
 public:
     float m_Alpha = 1;
     bool m_TakesInput = true;
@@ -70,7 +70,7 @@ public:
 
 /// Cuts a branch to this object's rectangle, or to that of `m_Area` if it has one, for the eye and for the pointer.
 /// With an area of its own, the branch may move behind a window that stays.
-class Clip final : public Component {
+class Clip : public Component {
 public:
     Handle<SceneObject> m_Area;
 
@@ -79,7 +79,7 @@ public:
 
 /// Keeps a branch from being seen half drawn. While a picture or a label in it has yet to be rasterised, the stand-in
 /// is drawn in its place, or nothing. The stand-in's own pictures are drawn, shown or hidden, but not its branch.
-class DrawnWhole final : public Component {
+class DrawnWhole : public Component {
 public:
     Handle<SceneObject> m_StandIn;
     /// Drawn after the branch and belonging to it, such as a mark on a card's face: left out with their branches

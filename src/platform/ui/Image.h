@@ -17,7 +17,7 @@ enum class EFill {
     Clockwise, ///< From twelve o'clock.
 };
 
-class Image final : public Component {
+class Image : public Component {
 public:
     /// Without a sprite the image is a box.
     Sprite m_Sprite;

@@ -12,7 +12,7 @@ namespace ff {
 enum class EAlign { Left, Center, Right };
 enum class EVerticalAlign { Top, Middle, Bottom };
 
-class Label final : public Component {
+class Label : public Component {
 public:
     void SetText(Text text);
     const Text& GetText() const { return m_Text; }
