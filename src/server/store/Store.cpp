@@ -111,6 +111,16 @@ std::optional<Row> Store::First(const char* sql, Values values) {
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
+std::optional<Row> Store::FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
+                                       std::string_view /*column*/) {
+    std::vector<Row> rows = QueryList(sql, values);
+    if (rows.empty())
+        return std::nullopt;
+    if (IsChanging())
+        Hold(std::string(prefix) + rows.front().Text(0));
+    return std::move(rows.front());
+}
+
 std::int64_t Store::ClockSeconds() {
     const char* sql = Dialect() == EDialect::Sqlite ? "SELECT CAST(strftime('%s', 'now') AS INTEGER)"
                                                     : "SELECT CAST(floor(EXTRACT(EPOCH FROM now())) AS BIGINT)";

@@ -118,6 +118,11 @@ public:
     /// another transaction that held it had done is seen from the next statement on. Shared holders don't wait for
     /// each other, only for one that holds it alone. SQLite's write lock holds everything already.
     virtual void Hold(std::string_view /*key*/, bool /*shared*/ = false) {}
+    /// As First, and inside a change holds, as Hold does, the key that is `prefix` and the row's first column, whose
+    /// name is `column`. A store that can holds it in the same statement, and what other transactions that held it had
+    /// done is seen from the next statement on.
+    virtual std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
+                                            std::string_view column);
 
     bool IsInTransaction() const { return m_IsInTransaction; }
     /// Inside a transaction that may change the store.
