@@ -100,6 +100,21 @@ std::string Hidden(const std::string& connection, std::string message) {
     return message;
 }
 
+std::vector<Row> RowsOf(pg_result* result) {
+    std::vector<Row> rows;
+    const int columns = PQnfields(result);
+    for (int row = 0; row < PQntuples(result); ++row) {
+        std::vector<std::string> texts(static_cast<std::size_t>(columns));
+        for (int column = 0; column < columns; ++column) {
+            if (PQgetisnull(result, row, column) == 0)
+                texts[static_cast<std::size_t>(column)].assign(PQgetvalue(result, row, column),
+                                                               PQgetlength(result, row, column));
+        }
+        rows.emplace_back(std::move(texts));
+    }
+    return rows;
+}
+
 int ChangesOf(pg_result* result) {
     // A query's row count is no change.
     if (std::string_view(PQcmdStatus(result)).starts_with("SELECT"))
@@ -178,17 +193,14 @@ bool PostgresStore::Send(pg_conn* connection, const std::vector<Outgoing>& batch
     if (PQenterPipelineMode(connection) != 1)
         throw StoreError(Hidden(m_Connection, Trimmed(PQerrorMessage(connection))));
     for (const Outgoing& outgoing : batch) {
-        if (outgoing.isCommand) {
-            answers.push_back({&outgoing});
-            if (PQsendQueryParams(connection, outgoing.key.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
-                return false;
-            continue;
-        }
+        // A command is prepared too, the first time, so that the server doesn't parse each BEGIN and COMMIT afresh.
         auto found = m_Statements.find(outgoing.key);
         if (found == m_Statements.end()) {
-            const std::size_t colon = outgoing.key.find(':');
+            const std::size_t colon = outgoing.isCommand ? 0 : outgoing.key.find(':');
             std::size_t count = 0;
-            const std::string numbered = NumberValues(std::string_view(outgoing.key).substr(colon + 1), count);
+            const std::string numbered = outgoing.isCommand
+                                             ? outgoing.key
+                                             : NumberValues(std::string_view(outgoing.key).substr(colon + 1), count);
             std::vector<Oid> types;
             for (std::size_t index = 0; index < colon; ++index)
                 types.push_back(outgoing.key[index] == 'i' ? kInt8 : kText);
@@ -239,6 +251,7 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
 
     // Every answer is read, up to the sync, so that the connection is left ready for the next.
     Result last(nullptr, PQclear), failure(nullptr, PQclear);
+    std::vector<std::pair<const RowCheck*, std::vector<Row>>> checked;
     bool isLost = !isSent;
     for (const Answer& answer : answers) {
         Result result(isLost ? nullptr : PQgetResult(connection), PQclear);
@@ -255,6 +268,8 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
                 m_Statements.erase(answer.outgoing->key);
         } else if (isDone) {
             m_TotalChanges += ChangesOf(result.get());
+            if (answer.outgoing->check)
+                checked.emplace_back(&answer.outgoing->check, RowsOf(result.get()));
         }
         if (!isDone && status != PGRES_PIPELINE_ABORTED && !failure && result)
             failure = std::move(result);
@@ -276,6 +291,9 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
     }
     if (failure || !last)
         Check(std::move(failure));
+    // The connection is ready for the next: what a check throws fails only the transaction.
+    for (const auto& [check, rows] : checked)
+        (*check)(rows);
     return last;
 }
 
@@ -314,6 +332,15 @@ void PostgresStore::RunLater(const char* sql, std::span<const Value> values) {
         m_Waiting.push_back(Statement(sql, values));
 }
 
+void PostgresStore::RunQueryLater(const char* sql, std::span<const Value> values, RowCheck check) {
+    if (m_Transaction == ETransaction::None) {
+        check(RowsOf(Run(sql, values).get()));
+        return;
+    }
+    m_Waiting.push_back(Statement(sql, values));
+    m_Waiting.back().check = std::move(check);
+}
+
 void PostgresStore::Settle() {
     if (std::ranges::any_of(m_Waiting, [](const Outgoing& outgoing) { return !outgoing.isCommand; }))
         SendWaiting();
@@ -332,19 +359,7 @@ int PostgresStore::RunExecute(const char* sql, std::span<const Value> values) {
 }
 
 std::vector<Row> PostgresStore::RunQuery(const char* sql, std::span<const Value> values) {
-    const Result result = Run(sql, values);
-    std::vector<Row> rows;
-    const int columns = PQnfields(result.get());
-    for (int row = 0; row < PQntuples(result.get()); ++row) {
-        std::vector<std::string> texts(static_cast<std::size_t>(columns));
-        for (int column = 0; column < columns; ++column) {
-            if (PQgetisnull(result.get(), row, column) == 0)
-                texts[static_cast<std::size_t>(column)].assign(PQgetvalue(result.get(), row, column),
-                                                               PQgetlength(result.get(), row, column));
-        }
-        rows.emplace_back(std::move(texts));
-    }
-    return rows;
+    return RowsOf(Run(sql, values).get());
 }
 
 std::uintmax_t PostgresStore::FreeBytes() const {
@@ -417,7 +432,10 @@ void PostgresStore::Commit() {
         m_Transaction = ETransaction::None;
         return;
     }
-    if (m_Transaction == ETransaction::Waiting)
+    // A query's check has its say before the commit.
+    const bool isChecking =
+        std::ranges::any_of(m_Waiting, [](const Outgoing& outgoing) { return static_cast<bool>(outgoing.check); });
+    if (m_Transaction == ETransaction::Waiting || isChecking)
         SendWaiting();
     if (PQtransactionStatus(Connection()) == PQTRANS_INERROR)
         throw StoreError("A statement of the transaction failed, so none of it was kept");

@@ -43,15 +43,18 @@ private:
     std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) override;
     std::int64_t ChangesSoFar() const override { return m_TotalChanges; }
     void RunLater(const char* sql, std::span<const Value> values) override;
+    void RunQueryLater(const char* sql, std::span<const Value> values, RowCheck check) override;
     void Settle() override;
     using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
 
-    /// A statement that waits to be sent: prepared, with its values as text, or a command as it is written.
+    /// A statement that waits to be sent, with its values as text, or a command, which takes none. Each is prepared.
     struct Outgoing {
         /// The types of the values, one letter each, and the statement as written with `?`; or the command.
         std::string key;
         std::vector<std::string> texts;
         bool isCommand = false;
+        /// For a query sent later: what looks at its rows once they are in.
+        RowCheck check;
     };
     enum class ETransaction {
         None,

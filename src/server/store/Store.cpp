@@ -88,6 +88,10 @@ void Store::ExecuteListLater(const char* sql, std::span<const Value> values) {
     Around(sql, [&] { RunLater(sql, values); });
 }
 
+void Store::QueryLater(const char* sql, Values values, RowCheck check) {
+    Around(sql, [&] { RunQueryLater(sql, {values.begin(), values.size()}, std::move(check)); });
+}
+
 std::vector<Row> Store::Query(const char* sql, Values values) {
     return QueryList(sql, {values.begin(), values.size()});
 }
