@@ -341,6 +341,11 @@ void PostgresStore::RunQueryLater(const char* sql, std::span<const Value> values
     m_Waiting.back().check = std::move(check);
 }
 
+void PostgresStore::SettleChecks() {
+    if (std::ranges::any_of(m_Waiting, [](const Outgoing& outgoing) { return static_cast<bool>(outgoing.check); }))
+        SendWaiting();
+}
+
 void PostgresStore::Settle() {
     if (std::ranges::any_of(m_Waiting, [](const Outgoing& outgoing) { return !outgoing.isCommand; }))
         SendWaiting();
@@ -433,9 +438,8 @@ void PostgresStore::Commit() {
         return;
     }
     // A query's check has its say before the commit.
-    const bool isChecking =
-        std::ranges::any_of(m_Waiting, [](const Outgoing& outgoing) { return static_cast<bool>(outgoing.check); });
-    if (m_Transaction == ETransaction::Waiting || isChecking)
+    SettleChecks();
+    if (m_Transaction == ETransaction::Waiting)
         SendWaiting();
     if (PQtransactionStatus(Connection()) == PQTRANS_INERROR)
         throw StoreError("A statement of the transaction failed, so none of it was kept");

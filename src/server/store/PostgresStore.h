@@ -34,6 +34,7 @@ public:
     EDialect Dialect() const override { return EDialect::Postgres; }
     bool TryExclusive(std::string_view job) override;
     void Hold(std::string_view key, bool shared) override;
+    void SettleChecks() override;
     std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
                                     std::string_view column) override;
 

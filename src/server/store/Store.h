@@ -106,8 +106,8 @@ public:
     /// statement that is answered, and calls `check` before that one returns, or before the commit at the latest; what
     /// it throws fails that statement.
     void QueryLater(const char* sql, Values values, RowCheck check);
-    /// Sends what waits, so that the checks of queries sent later have had their say when it returns.
-    void SettleChecks() { Settle(); }
+    /// If a query sent later waits, sends it and what waits with it, so that its check has had its say.
+    virtual void SettleChecks() {}
 
     /// Seconds since 1970, UTC, by the store's own clock: one clock for every process that shares the store, whatever
     /// their machines' clocks say. PostgreSQL's stands at the start of the transaction.
