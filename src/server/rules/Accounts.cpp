@@ -105,6 +105,9 @@ void LinkIdentity(const Request& request, const Identity& identity, bool force, 
 }
 
 void RequireAccount(const Request& request, const std::string& playerId) {
+    // The caller's own account was found with their ticket, in the same transaction.
+    if (!playerId.empty() && playerId == request.Caller())
+        return;
     Require(AccountExists(request, playerId), EBackendError::NotFound, "There is no such player");
 }
 

@@ -346,7 +346,13 @@ WireAnswer BackendService::Transact(const StoreSource& source, const std::string
             // asking waits for what the call gathered to be written, which otherwise may go with the commit.
             const bool mustNotChange = access == EAccess::Read || store.FreeBytes() < m_Rules.keptFreeBytes;
             const std::int64_t changesBefore = mustNotChange ? store.TotalChanges() : 0;
-            body = work({store, m_Rules, session, now});
+            try {
+                body = work({store, m_Rules, session, now});
+            } catch (const Refusal&) {
+                // A lease that another device took refuses the call first, whatever else was wrong with it.
+                store.SettleChecks();
+                throw;
+            }
             if (mustNotChange && store.TotalChanges() != changesBefore) {
                 // PostgreSQL refuses it by itself; SQLite would take the write lock that a read is not to hold.
                 if (access == EAccess::Read)

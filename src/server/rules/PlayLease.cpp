@@ -162,13 +162,17 @@ PlayLease ServeLease(const Request& request, ELeaseAction action) {
 }
 
 void RequireLease(Store& db, const Session& session) {
-    const auto row = db.First("SELECT holder FROM play_leases WHERE player = ?", {session.playerId});
-    // An account that no device has taken the lease of since the store kept leases: the tickets given before then
-    // go on as they did, until a device takes it.
-    if (!row && session.device.empty())
-        return;
-    Require(row && !session.device.empty() && row->Text(0) == session.device, EBackendError::LeaseLost,
-            "Another device of the account plays its shop now");
+    // Nothing waits for the answer: it is looked at with the call's next statement, and a call refused undoes whatever
+    // it did meanwhile.
+    db.QueryLater("SELECT holder FROM play_leases WHERE player = ?", {session.playerId},
+                  [device = session.device](const std::vector<Row>& rows) {
+                      // An account that no device has taken the lease of since the store kept leases: the tickets
+                      // given before then go on as they did, until a device takes it.
+                      if (rows.empty() && device.empty())
+                          return;
+                      Require(!rows.empty() && !device.empty() && rows.front().Text(0) == device,
+                              EBackendError::LeaseLost, "Another device of the account plays its shop now");
+                  });
 }
 
 } // namespace ff::server

@@ -25,7 +25,8 @@ PlayLease TakeLeaseAtLogin(const Request& request);
 /// The lease as the caller's device asks: Keep, Take or Release.
 PlayLease ServeLease(const Request& request, ELeaseAction action);
 
-/// Refuses with LeaseLost unless the session's device holds its player's lease. One read of one row by its key.
+/// Refuses with LeaseLost unless the session's device holds its player's lease: one read of one row by its key, which
+/// may go with the next statement, and then refuses there, or at the commit at the latest.
 void RequireLease(Store& db, const Session& session);
 
 } // namespace ff::server

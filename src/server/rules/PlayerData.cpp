@@ -173,7 +173,7 @@ public:
     /// Once in each change of the store.
     void Hold(Store& db, const std::string& player) {
         if (db.IsChanging() && m_Held.insert(player).second)
-            db.Hold("player:" + player);
+            db.Hold(std::string(kPlayerHoldPrefix) + player);
     }
 
     void Flush(Store& db) override {

@@ -43,6 +43,8 @@ struct Request {
 /// Held by each change made for a player (Store::Hold), so that one player's calls are served one after another while
 /// other players' go on beside them. A change of a player's data holds the player before it reads any (PlayerData).
 void HoldPlayer(Store& db, const std::string& playerId);
+/// What the key that holds a player starts with, before their id.
+inline constexpr std::string_view kPlayerHoldPrefix = "player:";
 
 /// A parameter of a cloud function or script. One that is missing or of another type refuses the request.
 template <class T>

@@ -33,9 +33,13 @@ OpenedSession OpenSession(const Request& request) {
 std::optional<Session> FindSession(Store& db, const std::string& ticket, ServerTime now) {
     if (ticket.empty())
         return std::nullopt;
-    const auto row = db.First("SELECT player, launch, device, device_kind FROM sessions JOIN accounts ON player = id "
-                              "WHERE ticket_hash = ? AND expires > ?",
-                              {Sha256Hex(ticket), SecondsOf(now)});
+    // A change holds the player that it serves from the statement that finds them.
+    const std::string hash = Sha256Hex(ticket);
+    const Store::Value values[] = {hash, SecondsOf(now)};
+    const auto row =
+        db.FirstHolding("SELECT player, launch, device, device_kind FROM sessions JOIN accounts ON player = id "
+                        "WHERE ticket_hash = ? AND expires > ?",
+                        values, kPlayerHoldPrefix, "player");
     return row ? std::optional(Session{row->Text(0), row->Text(1), row->Text(2), row->Text(3)}) : std::nullopt;
 }
 

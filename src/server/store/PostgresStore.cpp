@@ -100,6 +100,21 @@ std::string Hidden(const std::string& connection, std::string message) {
     return message;
 }
 
+std::vector<Row> RowsOf(pg_result* result) {
+    std::vector<Row> rows;
+    const int columns = PQnfields(result);
+    for (int row = 0; row < PQntuples(result); ++row) {
+        std::vector<std::string> texts(static_cast<std::size_t>(columns));
+        for (int column = 0; column < columns; ++column) {
+            if (PQgetisnull(result, row, column) == 0)
+                texts[static_cast<std::size_t>(column)].assign(PQgetvalue(result, row, column),
+                                                               PQgetlength(result, row, column));
+        }
+        rows.emplace_back(std::move(texts));
+    }
+    return rows;
+}
+
 int ChangesOf(pg_result* result) {
     // A query's row count is no change.
     if (std::string_view(PQcmdStatus(result)).starts_with("SELECT"))
@@ -118,6 +133,7 @@ PostgresStore::PostgresStore(std::string connection)
 }
 
 pg_conn* PostgresStore::Connection() {
+    ReadOwedCommit();
     if (m_Handle && PQstatus(m_Handle.get()) == CONNECTION_OK)
         return m_Handle.get();
     // Whatever the transaction had done is gone with the connection, and the rest of it must not go on without it.
@@ -173,55 +189,69 @@ PostgresStore::Outgoing PostgresStore::Statement(const char* sql, std::span<cons
     return outgoing;
 }
 
-PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch) {
-    pg_conn* connection = Connection();
+bool PostgresStore::Send(pg_conn* connection, const std::vector<Outgoing>& batch, std::vector<Answer>& answers) {
     if (PQenterPipelineMode(connection) != 1)
         throw StoreError(Hidden(m_Connection, Trimmed(PQerrorMessage(connection))));
-    // What each result that comes back answers: a statement of the batch, or the preparing of one first.
-    struct Answer {
-        const Outgoing* outgoing;
-        bool isPrepare = false;
-    };
-    std::vector<Answer> answers;
-    bool isSent = true;
     for (const Outgoing& outgoing : batch) {
-        if (outgoing.isCommand) {
-            isSent = PQsendQueryParams(connection, outgoing.key.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
-            answers.push_back({&outgoing});
-            if (!isSent)
-                break;
-            continue;
-        }
+        // A command is prepared too, the first time, so that the server doesn't parse each BEGIN and COMMIT afresh.
         auto found = m_Statements.find(outgoing.key);
         if (found == m_Statements.end()) {
-            const std::size_t colon = outgoing.key.find(':');
+            const std::size_t colon = outgoing.isCommand ? 0 : outgoing.key.find(':');
             std::size_t count = 0;
-            const std::string numbered = NumberValues(std::string_view(outgoing.key).substr(colon + 1), count);
+            const std::string numbered = outgoing.isCommand
+                                             ? outgoing.key
+                                             : NumberValues(std::string_view(outgoing.key).substr(colon + 1), count);
             std::vector<Oid> types;
             for (std::size_t index = 0; index < colon; ++index)
                 types.push_back(outgoing.key[index] == 'i' ? kInt8 : kText);
             // Names aren't given twice, so none stands for a statement that failed to be prepared.
             found = m_Statements.emplace(outgoing.key, "ff" + std::to_string(m_NextName++)).first;
-            isSent = PQsendPrepare(connection, found->second.c_str(), numbered.c_str(), static_cast<int>(types.size()),
-                                   types.data()) == 1;
             answers.push_back({&outgoing, true});
-            if (!isSent)
-                break;
+            if (PQsendPrepare(connection, found->second.c_str(), numbered.c_str(), static_cast<int>(types.size()),
+                              types.data()) != 1)
+                return false;
         }
         std::vector<const char*> pointers;
         pointers.reserve(outgoing.texts.size());
         for (const std::string& text : outgoing.texts)
             pointers.push_back(text.c_str());
-        isSent = PQsendQueryPrepared(connection, found->second.c_str(), static_cast<int>(pointers.size()),
-                                     pointers.data(), nullptr, nullptr, 0) == 1;
         answers.push_back({&outgoing});
-        if (!isSent)
-            break;
+        if (PQsendQueryPrepared(connection, found->second.c_str(), static_cast<int>(pointers.size()), pointers.data(),
+                                nullptr, nullptr, 0) != 1)
+            return false;
     }
-    isSent = isSent && PQpipelineSync(connection) == 1;
+    return PQpipelineSync(connection) == 1;
+}
+
+void PostgresStore::ReadOwedCommit() noexcept {
+    if (!std::exchange(m_IsCommitOwed, false) || !m_Handle)
+        return;
+    pg_conn* connection = m_Handle.get();
+    // The transaction changed nothing, so whether its COMMIT went through matters to nobody: only the connection's
+    // place in the conversation does.
+    bool isLost = false;
+    if (PGresult* result = PQgetResult(connection)) {
+        PQclear(result);
+        while (PGresult* more = PQgetResult(connection))
+            PQclear(more);
+        PGresult* sync = PQgetResult(connection);
+        isLost = sync == nullptr || PQresultStatus(sync) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(connection) != 1;
+        PQclear(sync);
+    } else {
+        isLost = true;
+    }
+    if (isLost)
+        m_Handle.reset();
+}
+
+PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch) {
+    pg_conn* connection = Connection();
+    std::vector<Answer> answers;
+    bool isSent = Send(connection, batch, answers);
 
     // Every answer is read, up to the sync, so that the connection is left ready for the next.
     Result last(nullptr, PQclear), failure(nullptr, PQclear);
+    std::vector<std::pair<const RowCheck*, std::vector<Row>>> checked;
     bool isLost = !isSent;
     for (const Answer& answer : answers) {
         Result result(isLost ? nullptr : PQgetResult(connection), PQclear);
@@ -238,6 +268,8 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
                 m_Statements.erase(answer.outgoing->key);
         } else if (isDone) {
             m_TotalChanges += ChangesOf(result.get());
+            if (answer.outgoing->check)
+                checked.emplace_back(&answer.outgoing->check, RowsOf(result.get()));
         }
         if (!isDone && status != PGRES_PIPELINE_ABORTED && !failure && result)
             failure = std::move(result);
@@ -259,6 +291,9 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
     }
     if (failure || !last)
         Check(std::move(failure));
+    // The connection is ready for the next: what a check throws fails only the transaction.
+    for (const auto& [check, rows] : checked)
+        (*check)(rows);
     return last;
 }
 
@@ -297,6 +332,20 @@ void PostgresStore::RunLater(const char* sql, std::span<const Value> values) {
         m_Waiting.push_back(Statement(sql, values));
 }
 
+void PostgresStore::RunQueryLater(const char* sql, std::span<const Value> values, RowCheck check) {
+    if (m_Transaction == ETransaction::None) {
+        check(RowsOf(Run(sql, values).get()));
+        return;
+    }
+    m_Waiting.push_back(Statement(sql, values));
+    m_Waiting.back().check = std::move(check);
+}
+
+void PostgresStore::SettleChecks() {
+    if (std::ranges::any_of(m_Waiting, [](const Outgoing& outgoing) { return static_cast<bool>(outgoing.check); }))
+        SendWaiting();
+}
+
 void PostgresStore::Settle() {
     if (std::ranges::any_of(m_Waiting, [](const Outgoing& outgoing) { return !outgoing.isCommand; }))
         SendWaiting();
@@ -306,6 +355,7 @@ void PostgresStore::RunScript(const char* sql) {
     // A script may hold several statements, which a pipeline doesn't take.
     if (!m_Waiting.empty())
         SendWaiting();
+    m_IsCommitAwaited = true;
     Check(Result(PQexec(Connection(), sql), PQclear));
 }
 
@@ -314,19 +364,7 @@ int PostgresStore::RunExecute(const char* sql, std::span<const Value> values) {
 }
 
 std::vector<Row> PostgresStore::RunQuery(const char* sql, std::span<const Value> values) {
-    const Result result = Run(sql, values);
-    std::vector<Row> rows;
-    const int columns = PQnfields(result.get());
-    for (int row = 0; row < PQntuples(result.get()); ++row) {
-        std::vector<std::string> texts(static_cast<std::size_t>(columns));
-        for (int column = 0; column < columns; ++column) {
-            if (PQgetisnull(result.get(), row, column) == 0)
-                texts[static_cast<std::size_t>(column)].assign(PQgetvalue(result.get(), row, column),
-                                                               PQgetlength(result.get(), row, column));
-        }
-        rows.emplace_back(std::move(texts));
-    }
-    return rows;
+    return RowsOf(Run(sql, values).get());
 }
 
 std::uintmax_t PostgresStore::FreeBytes() const {
@@ -335,18 +373,44 @@ std::uintmax_t PostgresStore::FreeBytes() const {
 
 bool PostgresStore::TryExclusive(std::string_view job) {
     // The database's locks are shared by its schemas, and each schema may hold a store of its own.
+    m_IsCommitAwaited = true;
     const auto row =
         First("SELECT pg_try_advisory_xact_lock(? # hashtextextended(current_schema(), 0))", {LockKey(job)});
     return row && row->Text(0) == "t";
 }
 
 void PostgresStore::Hold(std::string_view key, bool shared) {
+    if (m_Held.contains(key))
+        return;
+    if (!shared)
+        m_Held.emplace(key);
     // Schemas share the database's locks, as in TryExclusive. The lock goes with the next statement, which the server
     // runs once it holds it, and which sees what the last holder committed.
     ExecuteLater(
         shared ? "SELECT pg_advisory_xact_lock_shared(hashtextextended(?, 0) # hashtextextended(current_schema(), 0))"
                : "SELECT pg_advisory_xact_lock(hashtextextended(?, 0) # hashtextextended(current_schema(), 0))",
         {key});
+}
+
+std::optional<Row> PostgresStore::FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
+                                               std::string_view column) {
+    if (!IsChanging()) {
+        std::vector<Row> rows = QueryList(sql, values);
+        return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+    }
+    // The lock is taken for the row that the statement returns, once it has found it: the statement itself saw the
+    // store as it was before, and the next one sees what the last holder committed.
+    const std::string holding = fmt::format("SELECT held.*, pg_advisory_xact_lock(hashtextextended(? || held.{}, 0) # "
+                                            "hashtextextended(current_schema(), 0)) "
+                                            "FROM ({}) AS held",
+                                            column, sql);
+    std::vector<Value> all{prefix};
+    all.insert(all.end(), values.begin(), values.end());
+    std::vector<Row> rows = QueryList(holding.c_str(), all);
+    if (rows.empty())
+        return std::nullopt;
+    m_Held.emplace(std::string(prefix) + rows.front().Text(0));
+    return std::move(rows.front());
 }
 
 void PostgresStore::Begin() {
@@ -361,6 +425,9 @@ void PostgresStore::BeginWith(const char* begin) {
     m_Waiting.clear();
     m_Waiting.push_back({begin, {}, true});
     m_Transaction = ETransaction::Waiting;
+    m_ChangesAtBegin = m_TotalChanges;
+    m_Held.clear();
+    m_IsCommitAwaited = false;
 }
 
 void PostgresStore::Commit() {
@@ -370,11 +437,26 @@ void PostgresStore::Commit() {
         m_Transaction = ETransaction::None;
         return;
     }
+    // A query's check has its say before the commit.
+    SettleChecks();
     if (m_Transaction == ETransaction::Waiting)
         SendWaiting();
     if (PQtransactionStatus(Connection()) == PQTRANS_INERROR)
         throw StoreError("A statement of the transaction failed, so none of it was kept");
     m_Waiting.push_back({"COMMIT", {}, true});
+    // What changed no row has nothing to lose, so nobody waits for its COMMIT: the server ends the transaction as soon
+    // as it reads it all the same, and a key that it held is taken by the next in line a moment later. A script's
+    // changes aren't counted, and a job that it took must be free for the next caller, so those wait.
+    if (m_Waiting.size() == 1 && m_TotalChanges == m_ChangesAtBegin && !m_IsCommitAwaited) {
+        std::vector<Answer> answers;
+        const bool isSent = Send(Connection(), m_Waiting, answers);
+        m_Waiting.clear();
+        m_Transaction = ETransaction::None;
+        if (!isSent)
+            m_Handle.reset();
+        m_IsCommitOwed = isSent;
+        return;
+    }
     const Result result = SendWaiting();
     // A transaction that had failed ends with a ROLLBACK instead.
     if (std::string_view(PQcmdStatus(result.get())) != "COMMIT")
@@ -385,6 +467,7 @@ void PostgresStore::Commit() {
 void PostgresStore::Rollback() noexcept {
     m_Transaction = ETransaction::None;
     m_Waiting.clear();
+    ReadOwedCommit();
     if (!m_Handle)
         return;
     const PGTransactionStatusType status = PQtransactionStatus(m_Handle.get());

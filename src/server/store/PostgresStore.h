@@ -7,12 +7,14 @@
 //
 // Each wait for the server costs a round trip, so what needs no answer of its own waits and goes with the next
 // statement that does, in one pipeline: a transaction's BEGIN, the keys it holds, and the changes written before the
-// commit, which go with the COMMIT.
+// commit, which go with the COMMIT. A transaction that changed nothing has nothing to lose, so its COMMIT isn't waited
+// for: its answer is read before the connection's next statement.
 #pragma once
 
 #include "server/store/Store.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +34,9 @@ public:
     EDialect Dialect() const override { return EDialect::Postgres; }
     bool TryExclusive(std::string_view job) override;
     void Hold(std::string_view key, bool shared) override;
+    void SettleChecks() override;
+    std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
+                                    std::string_view column) override;
 
 private:
     void RunScript(const char* sql) override;
@@ -39,15 +44,18 @@ private:
     std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) override;
     std::int64_t ChangesSoFar() const override { return m_TotalChanges; }
     void RunLater(const char* sql, std::span<const Value> values) override;
+    void RunQueryLater(const char* sql, std::span<const Value> values, RowCheck check) override;
     void Settle() override;
     using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
 
-    /// A statement that waits to be sent: prepared, with its values as text, or a command as it is written.
+    /// A statement that waits to be sent, with its values as text, or a command, which takes none. Each is prepared.
     struct Outgoing {
         /// The types of the values, one letter each, and the statement as written with `?`; or the command.
         std::string key;
         std::vector<std::string> texts;
         bool isCommand = false;
+        /// For a query sent later: what looks at its rows once they are in.
+        RowCheck check;
     };
     enum class ETransaction {
         None,
@@ -73,6 +81,16 @@ private:
     Result SendWaiting();
     /// One round trip.
     Result Exchange(const std::vector<Outgoing>& batch);
+    /// What each result that comes back answers: a statement of the batch, or the preparing of one first.
+    struct Answer {
+        const Outgoing* outgoing;
+        bool isPrepare = false;
+    };
+    /// Sends the batch and the sync that ends it, in a pipeline, and reads none of the answers yet. False if the
+    /// connection failed on the way.
+    bool Send(pg_conn* connection, const std::vector<Outgoing>& batch, std::vector<Answer>& answers);
+    /// Reads the answers of a COMMIT that wasn't waited for, if they are owed, and leaves the pipeline.
+    void ReadOwedCommit() noexcept;
 
     std::string m_Connection;
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_Handle;
@@ -81,6 +99,14 @@ private:
     int m_NextName = 0;
     std::vector<Outgoing> m_Waiting;
     std::int64_t m_TotalChanges = 0;
+    /// The keys that the transaction holds alone, which it needn't ask for again.
+    std::set<std::string, std::less<>> m_Held;
+    /// The count of changes when the transaction began.
+    std::int64_t m_ChangesAtBegin = 0;
+    /// The transaction's COMMIT is waited for even if it changed nothing that was counted.
+    bool m_IsCommitAwaited = false;
+    /// The connection is still in its pipeline, with the answers of a COMMIT to be read.
+    bool m_IsCommitOwed = false;
     ETransaction m_Transaction = ETransaction::None;
 };
 

@@ -88,6 +88,10 @@ void Store::ExecuteListLater(const char* sql, std::span<const Value> values) {
     Around(sql, [&] { RunLater(sql, values); });
 }
 
+void Store::QueryLater(const char* sql, Values values, RowCheck check) {
+    Around(sql, [&] { RunQueryLater(sql, {values.begin(), values.size()}, std::move(check)); });
+}
+
 std::vector<Row> Store::Query(const char* sql, Values values) {
     return QueryList(sql, {values.begin(), values.size()});
 }
@@ -109,6 +113,16 @@ std::int64_t Store::TotalChanges() {
 std::optional<Row> Store::First(const char* sql, Values values) {
     std::vector<Row> rows = Query(sql, values);
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+std::optional<Row> Store::FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
+                                       std::string_view /*column*/) {
+    std::vector<Row> rows = QueryList(sql, values);
+    if (rows.empty())
+        return std::nullopt;
+    if (IsChanging())
+        Hold(std::string(prefix) + rows.front().Text(0));
+    return std::move(rows.front());
 }
 
 std::int64_t Store::ClockSeconds() {

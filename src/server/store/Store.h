@@ -100,6 +100,14 @@ public:
     void ExecuteLater(const char* sql, Values values = {});
     /// As ExecuteLater, with as many values as the statement has `?`.
     void ExecuteListLater(const char* sql, std::span<const Value> values);
+    /// What looks at the rows of a query sent later, and throws if the transaction is not to go on.
+    using RowCheck = std::function<void(const std::vector<Row>&)>;
+    /// As Query, for rows that only `check` looks at. Inside a transaction the store may send it with the next
+    /// statement that is answered, and calls `check` before that one returns, or before the commit at the latest; what
+    /// it throws fails that statement.
+    void QueryLater(const char* sql, Values values, RowCheck check);
+    /// If a query sent later waits, sends it and what waits with it, so that its check has had its say.
+    virtual void SettleChecks() {}
 
     /// Seconds since 1970, UTC, by the store's own clock: one clock for every process that shares the store, whatever
     /// their machines' clocks say. PostgreSQL's stands at the start of the transaction.
@@ -118,6 +126,11 @@ public:
     /// another transaction that held it had done is seen from the next statement on. Shared holders don't wait for
     /// each other, only for one that holds it alone. SQLite's write lock holds everything already.
     virtual void Hold(std::string_view /*key*/, bool /*shared*/ = false) {}
+    /// As First, and inside a change holds, as Hold does, the key that is `prefix` and the row's first column, whose
+    /// name is `column`. A store that can holds it in the same statement, and what other transactions that held it had
+    /// done is seen from the next statement on.
+    virtual std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
+                                            std::string_view column);
 
     bool IsInTransaction() const { return m_IsInTransaction; }
     /// Inside a transaction that may change the store.
@@ -145,6 +158,9 @@ protected:
     virtual std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) = 0;
     virtual std::int64_t ChangesSoFar() const = 0;
     virtual void RunLater(const char* sql, std::span<const Value> values) { RunExecute(sql, values); }
+    virtual void RunQueryLater(const char* sql, std::span<const Value> values, RowCheck check) {
+        check(RunQuery(sql, values));
+    }
     /// Waits until whatever was sent to be done later is done.
     virtual void Settle() {}
 

@@ -5,6 +5,7 @@
 #include "server/rules/Leaderboard.h"
 #include "server/rules/PlayerData.h"
 #include "server/rules/ProfilePasswords.h"
+#include "server/rules/Sessions.h"
 #include "server/rules/Upkeep.h"
 #include "server/rules/Vouchers.h"
 #include "server/store/OpenStore.h"
@@ -144,6 +145,24 @@ TEST_P(SideBySideTest, PointsAddedWhileTheirSeasonClosesGoToTheNext) {
     EXPECT_THAT(m_Watcher->Column("SELECT version FROM scores WHERE player = ?", {m_Ids[1]}),
                 testing::ElementsAre(std::to_string(march + 1)))
         << "not in the month whose places are fixed";
+}
+
+TEST_P(SideBySideTest, TwoCallsOfOneTicketWaitForEachOtherAndLoseNoGem) {
+    Caller ann = On(*m_First, 0);
+    ann.session.launch = "ann's launch";
+    std::string ticket;
+    RunTransaction(*m_First, [&] { ticket = OpenSession(ann()).ticket; });
+    // As a call is served: the ticket finds the player, whose record is read and changed.
+    const auto credit = [&](Store& db) {
+        const std::optional<Session> session = FindSession(db, ticket, kMarch);
+        ASSERT_TRUE(session.has_value());
+        Caller caller{db, m_Rules, *session};
+        const Request request = caller();
+        PlayerRecord(request).Credit(5);
+    };
+    const int before = Gems(0);
+    EXPECT_EQ(SideBySide([&] { credit(*m_First); }, [&] { credit(*m_Second); }), std::nullopt);
+    EXPECT_EQ(Gems(0), before + 10) << "the second read the gems after the first had added to them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SideBySideTest, testing::Values(EDialect::Postgres),
