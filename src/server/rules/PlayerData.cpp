@@ -170,9 +170,9 @@ public:
         at->second.isChanged = true;
     }
 
-    /// Once in each change of the store.
+    /// The store asks for a key once in each change, however often it is held.
     void Hold(Store& db, const std::string& player) {
-        if (db.IsChanging() && m_Held.insert(player).second)
+        if (db.IsChanging())
             db.Hold(std::string(kPlayerHoldPrefix) + player);
     }
 
@@ -258,8 +258,6 @@ private:
     std::map<Key, Known, std::less<>> m_Rows;
     /// The players whose whole record is known.
     std::set<std::string, std::less<>> m_Records;
-    /// The players held, for as long as the transaction.
-    std::set<std::string, std::less<>> m_Held;
 };
 
 std::vector<std::string> SplitDays(std::string_view text) {

@@ -124,7 +124,8 @@ public:
     virtual bool TryExclusive(std::string_view job) = 0;
     /// Inside a change: waits until no other transaction holds `key`, and holds it until this one ends. Whatever
     /// another transaction that held it had done is seen from the next statement on. Shared holders don't wait for
-    /// each other, only for one that holds it alone. SQLite's write lock holds everything already.
+    /// each other, only for one that holds it alone. A key that the transaction holds already is not asked for again.
+    /// SQLite's write lock holds everything already.
     virtual void Hold(std::string_view /*key*/, bool /*shared*/ = false) {}
     /// As First, and inside a change holds, as Hold does, the key that is `prefix` and the row's first column, whose
     /// name is `column`. A store that can holds it in the same statement, and what other transactions that held it had
