@@ -33,13 +33,14 @@ OpenedSession OpenSession(const Request& request) {
 std::optional<Session> FindSession(Store& db, const std::string& ticket, ServerTime now) {
     if (ticket.empty())
         return std::nullopt;
-    // A change holds the player that it serves from the statement that finds them.
+    // A change holds the player that it serves from the statement that finds them. The ticket names its session,
+    // and the time only says whether it has expired.
     const std::string hash = Sha256Hex(ticket);
     const Store::Value values[] = {hash, SecondsOf(now)};
     const auto row =
         db.FirstHolding("SELECT player, launch, device, device_kind FROM sessions JOIN accounts ON player = id "
                         "WHERE ticket_hash = ? AND expires > ?",
-                        values, kPlayerHoldPrefix, "player");
+                        values, 1, kPlayerHoldPrefix, "player");
     return row ? std::optional(Session{row->Text(0), row->Text(1), row->Text(2), row->Text(3)}) : std::nullopt;
 }
 

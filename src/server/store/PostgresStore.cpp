@@ -29,6 +29,9 @@ constexpr std::string_view kConflicts[] = {"40001", "40P01", "23505", "23503"};
 constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
 
+/// The rows that FirstHolding expects, on each connection.
+constexpr std::size_t kMostExpected = 4096;
+
 std::string Trimmed(const char* message) {
     std::string text = message == nullptr ? "" : message;
     while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
@@ -392,24 +395,57 @@ void PostgresStore::Hold(std::string_view key, bool shared) {
         {key});
 }
 
-std::optional<Row> PostgresStore::FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
-                                               std::string_view column) {
-    if (!IsChanging()) {
-        std::vector<Row> rows = QueryList(sql, values);
-        return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
-    }
+std::optional<Row> PostgresStore::FirstHolding(const char* sql, std::span<const Value> values, std::size_t naming,
+                                               std::string_view prefix, std::string_view column) {
     // The lock is taken for the row that the statement returns, once it has found it: the statement itself saw the
     // store as it was before, and the next one sees what the last holder committed.
-    const std::string holding = fmt::format("SELECT held.*, pg_advisory_xact_lock(hashtextextended(? || held.{}, 0) # "
-                                            "hashtextextended(current_schema(), 0)) "
-                                            "FROM ({}) AS held",
-                                            column, sql);
-    std::vector<Value> all{prefix};
+    const bool isChanging = IsChanging();
+    const std::string holding =
+        isChanging ? fmt::format("SELECT held.*, pg_advisory_xact_lock(hashtextextended(? || held.{}, 0) # "
+                                 "hashtextextended(current_schema(), 0)) "
+                                 "FROM ({}) AS held",
+                                 column, sql)
+                   : std::string();
+    const char* statement = isChanging ? holding.c_str() : sql;
+    std::vector<Value> all;
+    if (isChanging)
+        all.emplace_back(prefix);
     all.insert(all.end(), values.begin(), values.end());
-    std::vector<Row> rows = QueryList(holding.c_str(), all);
-    if (rows.empty())
+
+    std::string named = statement;
+    for (const Value& value : values.first(std::min(naming, values.size()))) {
+        named += '\0';
+        if (const auto* number = std::get_if<std::int64_t>(&value))
+            named += std::to_string(*number);
+        else
+            named += std::get<std::string_view>(value);
+    }
+    const auto held = [&](const Row& row) {
+        if (isChanging)
+            m_Held.emplace(std::string(prefix) + row.Text(0));
+    };
+    // What the same naming found the last time is answered at once, and the statement goes with the next one that is
+    // answered, which runs only once the key is held: the call waits for one round trip less.
+    if (const auto expected = m_Expected.find(named); expected != m_Expected.end() && IsInTransaction()) {
+        QueryListLater(statement, all, [this, named, row = expected->second](const std::vector<Row>& rows) {
+            if (rows.size() != 1 || rows.front() != row) {
+                m_Expected.erase(named);
+                throw StoreConflict("What the statement found has changed since the last time");
+            }
+        });
+        held(expected->second);
+        return expected->second;
+    }
+    std::vector<Row> rows = QueryList(statement, all);
+    if (rows.empty()) {
+        m_Expected.erase(named);
         return std::nullopt;
-    m_Held.emplace(std::string(prefix) + rows.front().Text(0));
+    }
+    held(rows.front());
+    // A connection serves one server's players, so this stays small; it forgets them all once it holds many.
+    if (m_Expected.size() >= kMostExpected)
+        m_Expected.clear();
+    m_Expected.insert_or_assign(std::move(named), rows.front());
     return std::move(rows.front());
 }
 

@@ -35,8 +35,8 @@ public:
     bool TryExclusive(std::string_view job) override;
     void Hold(std::string_view key, bool shared) override;
     void SettleChecks() override;
-    std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
-                                    std::string_view column) override;
+    std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::size_t naming,
+                                    std::string_view prefix, std::string_view column) override;
 
 private:
     void RunScript(const char* sql) override;
@@ -99,6 +99,8 @@ private:
     int m_NextName = 0;
     std::vector<Outgoing> m_Waiting;
     std::int64_t m_TotalChanges = 0;
+    /// The row that each naming of FirstHolding found the last time on this connection, by its statement and naming.
+    std::unordered_map<std::string, Row> m_Expected;
     /// The keys that the transaction holds alone, which it needn't ask for again.
     std::set<std::string, std::less<>> m_Held;
     /// The count of changes when the transaction began.

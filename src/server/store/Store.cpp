@@ -89,7 +89,11 @@ void Store::ExecuteListLater(const char* sql, std::span<const Value> values) {
 }
 
 void Store::QueryLater(const char* sql, Values values, RowCheck check) {
-    Around(sql, [&] { RunQueryLater(sql, {values.begin(), values.size()}, std::move(check)); });
+    QueryListLater(sql, {values.begin(), values.size()}, std::move(check));
+}
+
+void Store::QueryListLater(const char* sql, std::span<const Value> values, RowCheck check) {
+    Around(sql, [&] { RunQueryLater(sql, values, std::move(check)); });
 }
 
 std::vector<Row> Store::Query(const char* sql, Values values) {
@@ -115,8 +119,8 @@ std::optional<Row> Store::First(const char* sql, Values values) {
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
-std::optional<Row> Store::FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
-                                       std::string_view /*column*/) {
+std::optional<Row> Store::FirstHolding(const char* sql, std::span<const Value> values, std::size_t /*naming*/,
+                                       std::string_view prefix, std::string_view /*column*/) {
     std::vector<Row> rows = QueryList(sql, values);
     if (rows.empty())
         return std::nullopt;

@@ -71,6 +71,8 @@ public:
     /// Saturates.
     int Int(std::size_t column) const;
 
+    bool operator==(const Row&) const = default;
+
 private:
     std::vector<std::string> m_Columns;
 };
@@ -106,6 +108,8 @@ public:
     /// statement that is answered, and calls `check` before that one returns, or before the commit at the latest; what
     /// it throws fails that statement.
     void QueryLater(const char* sql, Values values, RowCheck check);
+    /// As QueryLater, with as many values as the statement has `?`.
+    void QueryListLater(const char* sql, std::span<const Value> values, RowCheck check);
     /// If a query sent later waits, sends it and what waits with it, so that its check has had its say.
     virtual void SettleChecks() {}
 
@@ -130,8 +134,12 @@ public:
     /// As First, and inside a change holds, as Hold does, the key that is `prefix` and the row's first column, whose
     /// name is `column`. A store that can holds it in the same statement, and what other transactions that held it had
     /// done is seen from the next statement on.
-    virtual std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::string_view prefix,
-                                            std::string_view column);
+    /// The first `naming` values name the row; the others only say whether it is still to be found, as a time does.
+    /// Inside a transaction a store may answer at once with the row that the same naming found the last time, and
+    /// send the statement with the next one that is answered, or with the commit: if the row then differs, the
+    /// transaction is undone with StoreConflict, and the next try asks afresh.
+    virtual std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::size_t naming,
+                                            std::string_view prefix, std::string_view column);
 
     bool IsInTransaction() const { return m_IsInTransaction; }
     /// Inside a transaction that may change the store.

@@ -286,6 +286,41 @@ TEST_P(StoreTest, AChangeSentLaterIsCountedSeenAndKeptWithItsTransaction) {
     EXPECT_THAT(ids(*store), ElementsAre("A", "B", "C"));
 }
 
+TEST_P(StoreTest, ARowFoundAgainIsTheOneThatIsThereWhenTheTransactionEnds) {
+    const auto store = Open(), other = Open();
+    other->Script("CREATE TABLE tickets (name TEXT PRIMARY KEY, owner TEXT, until INTEGER);"
+                  "CREATE TABLE seen (owner TEXT)");
+    other->Execute("INSERT INTO tickets VALUES ('t', 'alice', 100)");
+    // What each transaction that got as far as its commit found, by the ticket's name and the time.
+    const auto find = [&](EAccess access, std::int64_t now) {
+        std::string found;
+        RunTransaction(*store, access, [&] {
+            const Store::Value values[] = {"t", now};
+            const auto row = store->FirstHolding("SELECT owner, until FROM tickets WHERE name = ? AND until > ?",
+                                                 values, 1, "owner:", "owner");
+            found = row ? row->Text(0) : "none";
+            // Whatever the transaction asks next is answered with what the store holds.
+            EXPECT_EQ(store->Column("SELECT name FROM tickets").size(), 1u);
+            if (access == EAccess::Change)
+                store->Execute("INSERT INTO seen VALUES (?)", {found});
+        });
+        return found;
+    };
+    for (const EAccess access : {EAccess::Change, EAccess::Read}) {
+        SCOPED_TRACE(access == EAccess::Change ? "a change" : "a read");
+        other->Execute("UPDATE tickets SET owner = 'alice', until = 100");
+        EXPECT_EQ(find(access, 10), "alice");
+        EXPECT_EQ(find(access, 10), "alice") << "found again";
+        other->Execute("UPDATE tickets SET owner = 'bob'");
+        EXPECT_EQ(find(access, 10), "bob");
+        EXPECT_EQ(find(access, 100), "none") << "expired, by a value that doesn't name it";
+        EXPECT_EQ(find(access, 10), "bob");
+        other->Execute("UPDATE tickets SET until = 50");
+        EXPECT_EQ(find(access, 60), "none");
+    }
+    EXPECT_THAT(other->Column("SELECT owner FROM seen"), ElementsAre("alice", "alice", "bob", "none", "bob", "none"));
+}
+
 TEST_P(StoreTest, WritersSideBySideLoseNoUpdate) {
     constexpr int kAdds = 25;
     OpenMigrated()->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0)");
