@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -29,8 +30,36 @@ constexpr std::string_view kConflicts[] = {"40001", "40P01", "23505", "23503"};
 constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
 
-/// The rows that FirstHolding expects, on each connection.
-constexpr std::size_t kMostExpected = 4096;
+/// What FirstHolding found the last time, by the store, the statement and the values that name the row, for every
+/// connection of the process, as a player's calls come on any of them. It forgets them all once it holds many.
+class FoundRows {
+public:
+    std::optional<Row> Find(const std::string& named) const {
+        const std::scoped_lock lock(m_Mutex);
+        const auto found = m_Rows.find(named);
+        return found == m_Rows.end() ? std::nullopt : std::optional(found->second);
+    }
+    void Keep(std::string named, Row row) {
+        const std::scoped_lock lock(m_Mutex);
+        if (m_Rows.size() >= kMostRows)
+            m_Rows.clear();
+        m_Rows.insert_or_assign(std::move(named), std::move(row));
+    }
+    void Forget(const std::string& named) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Rows.erase(named);
+    }
+
+private:
+    static constexpr std::size_t kMostRows = 16384;
+    mutable std::mutex m_Mutex;
+    std::unordered_map<std::string, Row> m_Rows;
+};
+
+FoundRows& Found() {
+    static FoundRows rows;
+    return rows;
+}
 
 std::string Trimmed(const char* message) {
     std::string text = message == nullptr ? "" : message;
@@ -412,7 +441,8 @@ std::optional<Row> PostgresStore::FirstHolding(const char* sql, std::span<const 
         all.emplace_back(prefix);
     all.insert(all.end(), values.begin(), values.end());
 
-    std::string named = statement;
+    // Each statement is a literal of its own, so its address names it.
+    std::string named = fmt::format("{}\n{}\n{}", m_Connection, static_cast<const void*>(sql), isChanging);
     for (const Value& value : values.first(std::min(naming, values.size()))) {
         named += '\0';
         if (const auto* number = std::get_if<std::int64_t>(&value))
@@ -426,26 +456,23 @@ std::optional<Row> PostgresStore::FirstHolding(const char* sql, std::span<const 
     };
     // What the same naming found the last time is answered at once, and the statement goes with the next one that is
     // answered, which runs only once the key is held: the call waits for one round trip less.
-    if (const auto expected = m_Expected.find(named); expected != m_Expected.end() && IsInTransaction()) {
-        QueryListLater(statement, all, [this, named, row = expected->second](const std::vector<Row>& rows) {
+    if (std::optional<Row> expected = IsInTransaction() ? Found().Find(named) : std::nullopt) {
+        QueryListLater(statement, all, [named, row = *expected](const std::vector<Row>& rows) {
             if (rows.size() != 1 || rows.front() != row) {
-                m_Expected.erase(named);
+                Found().Forget(named);
                 throw StoreConflict("What the statement found has changed since the last time");
             }
         });
-        held(expected->second);
-        return expected->second;
+        held(*expected);
+        return expected;
     }
     std::vector<Row> rows = QueryList(statement, all);
     if (rows.empty()) {
-        m_Expected.erase(named);
+        Found().Forget(named);
         return std::nullopt;
     }
     held(rows.front());
-    // A connection serves one server's players, so this stays small; it forgets them all once it holds many.
-    if (m_Expected.size() >= kMostExpected)
-        m_Expected.clear();
-    m_Expected.insert_or_assign(std::move(named), rows.front());
+    Found().Keep(std::move(named), rows.front());
     return std::move(rows.front());
 }
 

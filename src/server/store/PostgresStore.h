@@ -100,8 +100,6 @@ private:
     int m_NextName = 0;
     std::vector<Outgoing> m_Waiting;
     std::int64_t m_TotalChanges = 0;
-    /// The row that each naming of FirstHolding found the last time on this connection, by its statement and naming.
-    std::unordered_map<std::string, Row> m_Expected;
     /// The keys that the transaction holds alone, which it needn't ask for again.
     std::set<std::string, std::less<>> m_Held;
     /// The count of changes when the transaction began.
