@@ -9,7 +9,7 @@
 // statement that does, in one pipeline: a transaction's BEGIN, the keys it holds, and the changes written before the
 // commit, which go with the COMMIT. A transaction that changed nothing has nothing to lose, so its COMMIT isn't waited
 // for: its answer is read before the connection's next statement. The row that FirstHolding found is expected again
-// the next time, and its statement goes with the next one, which checks it.
+// the next time, on any of the process's connections, and its statement goes with the next one, which checks it.
 #pragma once
 
 #include "server/store/Store.h"
