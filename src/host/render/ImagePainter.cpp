@@ -28,53 +28,21 @@ Bitmap CornerBitmap(int reach, float radius, float ring) {
 
 } // namespace
 
-bool ImagePainter::Place() {
+void ImagePainter::Paint() {
     m_Pixels = m_Surface.ToPixels(m_Image.Object().LocalRect());
     if (!m_Surface.Shows(m_Pixels) || (m_Image.m_Fill != EFill::Whole && m_Image.m_FillAmount <= 0))
-        return false;
-    if (!m_Image.m_Sprite) {
-        if (m_Surface.isAligned) {
-            m_Pixels.min = glm::round(m_Pixels.min);
-            m_Pixels.max = glm::max(glm::round(m_Pixels.max), m_Pixels.min + 1.f);
-        }
-        return true;
-    }
-    if (m_Image.m_Color.a <= 0)
-        return false;
-    const std::optional<Vec2> knownSize = m_Sprites.NaturalSize(m_Image.m_Sprite.Name());
-    if (!knownSize)
-        return false;
-    m_Natural = *knownSize;
-    Vec2 size = m_Pixels.Size();
-    if (m_Image.m_KeepsAspect && m_Image.m_SliceBorder <= 0) {
-        const Vec2 room = m_Image.Object().Size() / m_Natural;
-        size = m_Natural * std::min(room.x, room.y) * m_Surface.pixelsPerUnit;
-    }
-    // The size is rounded apart from the place, so that a picture that moves keeps its raster.
-    if (m_Surface.isAligned)
-        size = glm::max(glm::round(size), 1.f);
-    const Vec2 corner = m_Pixels.Center() - size / 2.f;
-    m_Pixels.min = m_Surface.isAligned ? glm::round(corner) : corner;
-    m_Pixels.max = m_Pixels.min + size;
-    m_Size = size;
-    return true;
-}
-
-void ImagePainter::PaintPlaced() {
+        return;
     if (m_Image.m_Sprite)
         PaintPicture();
     else
         PaintBox();
 }
 
-bool ImagePainter::MovesWhole() const {
-    const Material& material = m_Image.m_Material;
-    return m_Surface.isAligned && m_Image.m_SliceBorder <= 0 &&
-           !(material && material.Data().shader == EShader::Sheen) &&
-           (m_Image.m_Fill == EFill::Whole || m_Image.m_FillAmount >= 1);
-}
-
 void ImagePainter::PaintBox() {
+    if (m_Surface.isAligned) {
+        m_Pixels.min = glm::round(m_Pixels.min);
+        m_Pixels.max = glm::max(glm::round(m_Pixels.max), m_Pixels.min + 1.f);
+    }
     const float scale = std::min(m_Surface.pixelsPerUnit.x, m_Surface.pixelsPerUnit.y);
     const float radius = m_Image.m_CornerRadius * scale;
     const float ring = m_Image.m_OutlineColor.a > 0 ? m_Image.m_OutlineWidth * scale : 0;
@@ -111,10 +79,26 @@ void ImagePainter::PaintRounded(const Rect& rect, float radius, float ring, Colo
 }
 
 void ImagePainter::PaintPicture() {
+    if (m_Image.m_Color.a <= 0)
+        return;
     const std::string& name = m_Image.m_Sprite.Name();
-    const Vec2 natural = m_Natural;
+    const std::optional<Vec2> knownSize = m_Sprites.NaturalSize(name);
+    if (!knownSize)
+        return;
+    const Vec2 natural = *knownSize;
     const bool isSliced = m_Image.m_SliceBorder > 0;
-    const Vec2 size = m_Size;
+    Vec2 size = m_Pixels.Size();
+    if (m_Image.m_KeepsAspect && !isSliced) {
+        const Vec2 room = m_Image.Object().Size() / natural;
+        size = natural * std::min(room.x, room.y) * m_Surface.pixelsPerUnit;
+    }
+    // The size is rounded apart from the place, so that a picture that moves keeps its raster.
+    if (m_Surface.isAligned)
+        size = glm::max(glm::round(size), 1.f);
+    const Vec2 corner = m_Pixels.Center() - size / 2.f;
+    m_Pixels.min = m_Surface.isAligned ? glm::round(corner) : corner;
+    m_Pixels.max = m_Pixels.min + size;
+
     const Vec2 rasterSize = isSliced ? natural * m_Surface.pixelsPerUnit : size;
     const std::optional<AtlasRegion> region = m_Sprites.Get(m_Atlas, name, rasterSize, m_Image.m_IsGreyed);
     if (!region)

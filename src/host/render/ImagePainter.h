@@ -18,19 +18,7 @@ public:
     ImagePainter(QuadBatch& batch, Atlas& atlas, SpriteCache& sprites, const Surface& surface, const Image& image)
         : m_Batch(batch), m_Atlas(atlas), m_Sprites(sprites), m_Surface(surface), m_Image(image) {}
 
-    void Paint() {
-        if (Place())
-            PaintPlaced();
-    }
-    /// Finds where the image goes, in pixels. False if nothing of it is painted.
-    bool Place();
-    /// Paints it where `Place` put it.
-    void PaintPlaced();
-    /// Where `Place` put it.
-    const Rect& Placed() const { return m_Pixels; }
-    /// Whether its quads, placed elsewhere by whole pixels, are those it would paint there: on the screen's own
-    /// pixels, with no cut or band that depends on more than its corner.
-    bool MovesWhole() const;
+    void Paint();
 
 private:
     /// One of the three columns or rows of a picture that is cut in nine. `from` and `to` are shares of the picture.
@@ -54,9 +42,6 @@ private:
     const Surface& m_Surface;
     const Image& m_Image;
     Rect m_Pixels;
-    /// A picture's natural size, and the size it is painted at.
-    Vec2 m_Natural{};
-    Vec2 m_Size{};
 };
 
 } // namespace ff::host

@@ -9,28 +9,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <span>
 
 namespace ff::host {
 namespace {
 
 /// Entries of what was not drawn for this many frames go.
 constexpr std::int64_t kFramesKept = 120;
-/// The surface's offset, in pixels, is the third and fourth word of what an image or a label collects.
-constexpr std::size_t kOffsetFrom = 2;
-constexpr std::size_t kOffsetTo = 4;
-
-/// The corners of the quads, all of them inside `clip` and off its edges, so that none was cut by it.
-std::optional<Rect> UncutBounds(std::span<const QuadBatch::Vertex> vertices, const std::optional<Rect>& clip) {
-    if (vertices.empty())
-        return std::nullopt;
-    Rect bounds{Vec2(vertices.front().position), Vec2(vertices.front().position)};
-    for (const QuadBatch::Vertex& vertex : vertices)
-        bounds = {glm::min(bounds.min, Vec2(vertex.position)), glm::max(bounds.max, Vec2(vertex.position))};
-    if (clip && !(glm::all(glm::greaterThan(bounds.min, clip->min)) && glm::all(glm::lessThan(bounds.max, clip->max))))
-        return std::nullopt;
-    return bounds;
-}
 
 struct Words {
     KeptQuads::Inputs& to;
@@ -137,45 +121,10 @@ bool KeptQuads::AddAgain(Entry& entry, const Inputs& inputs, QuadBatch& batch, A
     return true;
 }
 
-bool KeptQuads::HasOnlyMoved(const Entry& entry, const Inputs& inputs) {
-    return entry.hasQuads && entry.movable && entry.inputs.size() == inputs.size() &&
-           std::equal(inputs.begin(), inputs.begin() + kOffsetFrom, entry.inputs.begin()) &&
-           std::equal(inputs.begin() + kOffsetTo, inputs.end(), entry.inputs.begin() + kOffsetTo);
-}
-
-bool KeptQuads::AddMoved(Entry& entry, const Inputs& inputs, const Rect& placed, const std::optional<Rect>& clip,
-                         QuadBatch& batch, Atlas& atlas, SpriteCache& sprites) {
-    if (!HasOnlyMoved(entry, inputs))
-        return false;
-    // Placed by whole pixels, so every corner moves by as many.
-    const Vec2 step = placed.min - entry.movable->min;
-    if (placed.max - entry.movable->max != step || glm::round(step) != step)
-        return false;
-    for (QuadBatch::Vertex& vertex : entry.vertices)
-        vertex.position += Vec3(step, 0);
-    // Unless they are uncut where they are now, they are painted anew, from where they were.
-    if (!UncutBounds(entry.vertices, clip)) {
-        for (QuadBatch::Vertex& vertex : entry.vertices)
-            vertex.position -= Vec3(step, 0);
-        return false;
-    }
-    Inputs before = std::move(entry.inputs);
-    entry.inputs = inputs;
-    if (!AddAgain(entry, inputs, batch, atlas, sprites)) {
-        for (QuadBatch::Vertex& vertex : entry.vertices)
-            vertex.position -= Vec3(step, 0);
-        entry.inputs = std::move(before);
-        return false;
-    }
-    entry.movable = placed;
-    return true;
-}
-
 KeptQuads::Painting::Painting(Entry& entry, QuadBatch& batch, Atlas& atlas, SpriteCache& sprites)
     : m_Entry(entry), m_Batch(batch), m_Atlas(atlas), m_Sprites(sprites), m_Mark(batch.Here()),
       m_Makeshifts(sprites.Makeshifts()) {
     entry.hasQuads = false;
-    entry.movable.reset();
     entry.uses.clear();
     entry.asked.clear();
     atlas.Record(&entry.uses);
@@ -202,12 +151,6 @@ void KeptQuads::Painting::Keep(const Inputs& inputs) {
     m_Entry.vertices.assign(added->begin(), added->end());
     m_Entry.hasSheen = m_Batch.HasSheenSince(m_Mark);
     m_Entry.hasQuads = true;
-}
-
-void KeptQuads::Painting::KeepMovable(const Inputs& inputs, const Rect& placed, const std::optional<Rect>& clip) {
-    Keep(inputs);
-    if (m_Entry.hasQuads && UncutBounds(m_Entry.vertices, clip))
-        m_Entry.movable = placed;
 }
 
 } // namespace ff::host

@@ -7,7 +7,6 @@
 #include "platform/Handle.h"
 
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -39,8 +38,6 @@ public:
         std::vector<Atlas::Use> uses;
         std::vector<SpriteCache::Asked> asked;
         bool hasSheen = false;
-        /// An image that `MovesWhole`, where it was placed: its quads may be moved by whole pixels.
-        std::optional<Rect> movable;
     };
 
     void BeginFrame();
@@ -56,12 +53,6 @@ public:
 
     /// Adds the kept quads, if the entry has some for these inputs that still show what they did.
     static bool AddAgain(Entry& entry, const Inputs& inputs, QuadBatch& batch, Atlas& atlas, SpriteCache& sprites);
-    /// Whether the entry is of a movable image, and the inputs differ from its own in the surface's offset at most.
-    static bool HasOnlyMoved(const Entry& entry, const Inputs& inputs);
-    /// The same as `AddAgain` for a movable image whose inputs differ only in the surface's offset, and that is now
-    /// `placed` by whole pixels elsewhere, inside `clip` as before: its quads are moved there and kept so.
-    static bool AddMoved(Entry& entry, const Inputs& inputs, const Rect& placed, const std::optional<Rect>& clip,
-                         QuadBatch& batch, Atlas& atlas, SpriteCache& sprites);
 
     /// Watches one painting, and keeps its quads if it would paint them again as long as its inputs stay the same.
     class Painting {
@@ -73,8 +64,6 @@ public:
         /// It was left for later in part, or painted in passing.
         void IsUnsettled() { m_IsSettled = false; }
         void Keep(const Inputs& inputs);
-        /// Keeps them as `Keep` does, and lets them be moved later, if they lay inside `clip` uncut.
-        void KeepMovable(const Inputs& inputs, const Rect& placed, const std::optional<Rect>& clip);
 
     private:
         Entry& m_Entry;

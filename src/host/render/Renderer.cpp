@@ -242,22 +242,9 @@ void Renderer::Passes::PaintObject(const SceneObject& object, const auto& surfac
             KeptQuads::Collect(m_Inputs, surface, image);
             if (KeptQuads::AddAgain(kept, m_Inputs, m_Quads, *m_Atlas, m_Sprites))
                 break;
-            ImagePainter painter(m_Quads, *m_Atlas, m_Sprites, surface, image);
-            // Placing asks for the picture's size, which one that only moved knows already.
-            const bool hasMoved = KeptQuads::HasOnlyMoved(kept, m_Inputs);
-            bool isPlaced = hasMoved && painter.Place();
-            if (isPlaced && painter.MovesWhole() &&
-                KeptQuads::AddMoved(kept, m_Inputs, painter.Placed(), surface.clip, m_Quads, *m_Atlas, m_Sprites))
-                break;
             KeptQuads::Painting painting(kept, m_Quads, *m_Atlas, m_Sprites);
-            if (!hasMoved)
-                isPlaced = painter.Place();
-            if (isPlaced)
-                painter.PaintPlaced();
-            if (isPlaced && painter.MovesWhole())
-                painting.KeepMovable(m_Inputs, painter.Placed(), surface.clip);
-            else
-                painting.Keep(m_Inputs);
+            ImagePainter(m_Quads, *m_Atlas, m_Sprites, surface, image).Paint();
+            painting.Keep(m_Inputs);
             break;
         }
         case KeptQuads::EKind::Label: {

@@ -450,42 +450,6 @@ TEST_F(RendererTest, ALabelThatShowsAgainReusesItsGlyphsAtTheSizeItHasNow) {
 
 // The interface and the world's objects stay on the GPU: a frame sends only what changed since the last one, and shows
 // every change at once, however small.
-// A picture or a box that only moves adds its kept quads where it is now: they must be those it would paint there.
-TEST_F(RendererTest, AnImageThatOnlyMovesShowsAsIfPaintedAnewWhereItIs) {
-    SceneObject& group = m_Canvas->AddChild("Group", Place::Center(0, 200, 800, 400));
-    Image& rounded = AddBox(group, Place::Center(-200, 0, 301, 161), kRed);
-    rounded.m_CornerRadius = 40;
-    rounded.m_OutlineWidth = 7;
-    rounded.m_OutlineColor = Color::Hex(kGreen);
-    Image& picture = AddBox(group, Place::Center(200, 0, 203, 197), kWhite);
-    picture.m_Sprite = Sprite("monsters/ashpup");
-    // Its edges, on parts of a pixel, round to sizes that differ from place to place.
-    Image& uneven = AddBox(group, Place::Center(0, 150, 101, 41), kWhite);
-    SceneObject& window = m_Canvas->AddChild("Window", Place::Center(0, -500, 400, 200));
-    window.Add<Clip>();
-    Image& cut = AddBox(window, Place::Center(0, 0, 300, 100), kGreen);
-    const std::vector<Image*> images{&rounded, &picture, &uneven, &cut};
-    Draw();
-    Draw();
-
-    // By whole pixels, by parts of one, out over the window's edge and back inside it.
-    const std::vector<Vec2> moves{{2, 0}, {0.7f, -1.3f}, {3.25f, 5.5f}, {-151.5f, 0}, {120, 37.25f}, {-2, -2}};
-    for (const Vec2 move : moves) {
-        for (Image* image : {&rounded, &picture, &uneven, &cut})
-            image->Object().SetAnchoredPosition(image->Object().AnchoredPosition() + move);
-        Draw();
-        const host::Bitmap moved = m_Frame;
-        // Each is painted anew where it is: its colour changes, and changes back.
-        for (Image* image : images)
-            image->m_Color.a = 0.5f;
-        Draw();
-        for (Image* image : images)
-            image->m_Color.a = 1;
-        Draw();
-        EXPECT_TRUE(m_Frame.pixels == moved.pixels) << "moved by " << move.x << ", " << move.y;
-    }
-}
-
 TEST_F(RendererTest, WhatStaysAsItWasIsNotSentAgainAndEveryChangeShowsAtOnce) {
     SceneObject& triangle = AddTriangle({0, 0, 10}, Color::Hex(kRed), EShader::Unlit);
     SceneObject& aside = AddTriangle({-30, 0, 10}, Color::Hex(kRed), EShader::Unlit);
