@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--certificate", options.certificateFile, "TLS: the certificate chain, PEM");
     commandLine.add_option("--key", options.keyFile, "TLS: the certificate's private key, PEM");
     commandLine.add_option("--threads", options.workerThreads,
-                           "Threads that serve calls; 0 is eight per core, at most 32");
+                           "Threads that serve calls; 0 is eight per core, at most 16");
     commandLine.add_option("--secret", secretFile,
                            "The file of the secret that signs gem vouchers, made if missing, its owner's alone; every "
                            "server of one store takes the same. Default: the SQLite file's name with .key, or "

@@ -53,15 +53,15 @@ std::size_t ThreadsOnCores(int cores) {
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
-TEST(ServerThreads, EachCoreThatTheServerMayRunOnAddsAnIoThreadAndEightWorkersUpToThirtyTwo) {
+TEST(ServerThreads, EachCoreThatTheServerMayRunOnAddsAnIoThreadAndEightWorkersUpToSixteen) {
     cpu_set_t allowed;
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
     struct Step {
         int cores;
         std::size_t added;
     };
-    // From four cores on, the workers' 32 connections to the store are as many as one server keeps.
-    for (const Step step : {Step{1, 9}, Step{4, 1}}) {
+    // From two cores on, the workers' 16 connections to the store are as many as one server keeps.
+    for (const Step step : {Step{1, 9}, Step{2, 1}}) {
         SCOPED_TRACE(step.cores);
         if (CPU_COUNT(&allowed) <= step.cores)
             GTEST_SKIP() << "Needs " << step.cores + 1 << " cores";

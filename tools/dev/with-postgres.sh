@@ -16,5 +16,5 @@ for _ in $(seq 50); do
 done
 
 # -t keeps the server's files in a folder of their own even for root. Each test's foil-server may open a connection
-# for each of its threads, two a core, and the tests run one a core side by side: the default 100 is soon taken.
+# for each of its workers, up to 16, and the tests run one a core side by side: the default 100 is soon taken.
 PGPORT=$port exec pg_virtualenv -t -o max_connections=1000 sh -c 'FF_TEST_POSTGRES="postgresql://$PGHOST:$PGPORT/$PGDATABASE" exec "$@"' sh "$@"

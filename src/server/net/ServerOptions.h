@@ -45,7 +45,7 @@ struct ServerOptions {
     std::string address = "::"; ///< "::" takes IPv4 as well as IPv6.
     std::uint16_t port = 0;     ///< 0 takes any free port: Port() tells which.
     int ioThreads = 0;          ///< Threads that move the bytes; 0 is one per core that the process may run on.
-    int workerThreads = 0;      ///< Threads that run the handler; 0 is eight per such core, at most 32.
+    int workerThreads = 0;      ///< Threads that run the handler; 0 is eight per such core, at most 16.
     /// TLS when both are given, PEM files. The certificate file may hold the chain after it.
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;

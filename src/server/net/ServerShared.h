@@ -37,11 +37,11 @@ struct ServerShared {
     }
 
     /// A call holds its worker while it waits on the store, most of its time on PostgreSQL, so a core takes several
-    /// to keep busy; each worker keeps a connection to the store, and a few servers of many cores would run a
-    /// PostgreSQL out of its hundred.
+    /// to keep busy. Each worker keeps a connection to the store, and each connection is a process of PostgreSQL's:
+    /// more than 16 calls at once served fewer calls a second, not more, and a slower last one.
     static std::size_t WorkerCount(int asked) {
         constexpr int kWorkersPerCore = 8;
-        constexpr int kMostWorkers = 32;
+        constexpr int kMostWorkers = 16;
         return static_cast<std::size_t>(asked > 0 ? asked : std::min(kWorkersPerCore * AllowedCores(), kMostWorkers));
     }
 
