@@ -147,6 +147,13 @@ std::vector<Row> RowsOf(pg_result* result) {
     return rows;
 }
 
+/// A value as the server is sent it: both kinds go as text.
+std::string TextOf(const Store::Value& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        return std::to_string(*number);
+    return std::string(std::get<std::string_view>(value));
+}
+
 int ChangesOf(pg_result* result) {
     // A query's row count is no change.
     if (std::string_view(PQcmdStatus(result)).starts_with("SELECT"))
@@ -201,13 +208,8 @@ PostgresStore::Result PostgresStore::Check(Result result) const {
 PostgresStore::Outgoing PostgresStore::Statement(const char* sql, std::span<const Value> values) const {
     Outgoing outgoing;
     for (const Value& value : values) {
-        if (const auto* number = std::get_if<std::int64_t>(&value)) {
-            outgoing.key += 'i';
-            outgoing.texts.push_back(std::to_string(*number));
-        } else {
-            outgoing.key += 't';
-            outgoing.texts.emplace_back(std::get<std::string_view>(value));
-        }
+        outgoing.key += std::holds_alternative<std::int64_t>(value) ? 'i' : 't';
+        outgoing.texts.push_back(TextOf(value));
     }
     outgoing.key += ':';
     outgoing.key += sql;
@@ -443,13 +445,8 @@ std::optional<Row> PostgresStore::FirstHolding(const char* sql, std::span<const 
 
     // Each statement is a literal of its own, so its address names it.
     std::string named = fmt::format("{}\n{}\n{}", m_Connection, static_cast<const void*>(sql), isChanging);
-    for (const Value& value : values.first(std::min(naming, values.size()))) {
-        named += '\0';
-        if (const auto* number = std::get_if<std::int64_t>(&value))
-            named += std::to_string(*number);
-        else
-            named += std::get<std::string_view>(value);
-    }
+    for (const Value& value : values.first(std::min(naming, values.size())))
+        (named += '\0') += TextOf(value);
     const auto held = [&](const Row& row) {
         if (isChanging)
             m_Held.emplace(std::string(prefix) + row.Text(0));
