@@ -85,6 +85,9 @@ void Lifecycle::UpdateShown(SceneObject& object, Components& changed) {
     if (isShown == object.m_IsShown)
         return;
     object.m_IsShown = isShown;
+    object.Changed();
+    if (object.m_Parent)
+        object.m_Parent->Changed();
     for (const auto& component : object.m_Components) {
         if (!isShown)
             component->StopAllRoutines();
@@ -196,6 +199,8 @@ void Lifecycle::FreeDestroyed() {
             if (!object)
                 continue;
             std::erase(object->Siblings(), object.Get());
+            if (SceneObject* parent = object->Parent())
+                parent->Changed();
             delete object.Get();
         }
     }

@@ -4,8 +4,13 @@
 #include "platform/scene/Lifecycle.h"
 
 namespace ff {
+namespace {
 
-SceneObject::SceneObject(std::string name) : m_Name(std::move(name)) {}
+std::uint64_t g_LastVersion = 0;
+
+} // namespace
+
+SceneObject::SceneObject(std::string name) : m_Name(std::move(name)), m_Version(++g_LastVersion) {}
 
 SceneObject::~SceneObject() {
     for (SceneObject* child : m_Children)
@@ -20,6 +25,7 @@ SceneObject& SceneObject::AddChild(std::string name) {
     SceneObject& child = *m_Children.emplace_back(new SceneObject(std::move(name)));
     child.m_Parent = this;
     child.m_IsShown = m_IsShown;
+    Changed();
     return child;
 }
 
@@ -57,8 +63,13 @@ void SceneObject::SetParent(SceneObject* parent) {
     if (parent && parent->IsInside(*this))
         RaiseFault(Path() + " can't be put inside itself");
     std::erase(Siblings(), this);
+    if (m_Parent)
+        m_Parent->Changed();
     m_Parent = parent;
     Siblings().push_back(this);
+    if (m_Parent)
+        m_Parent->Changed();
+    Changed();
     MarkMoved();
     Lifecycle::Settle(*this);
 }
@@ -75,6 +86,8 @@ void SceneObject::SetSiblingIndex(int index) {
     List<SceneObject*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, siblings.Count()), this);
+    if (m_Parent)
+        m_Parent->Changed();
 }
 
 void SceneObject::SetActive(bool isActive) {
@@ -95,8 +108,13 @@ void SceneObject::KeepAcrossScenes() {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *m_Components.emplace_back(std::move(component));
     attached.m_Object = this;
+    Changed();
     Lifecycle::Settle(attached);
     return attached;
+}
+
+void SceneObject::Changed() {
+    m_Version = ++g_LastVersion;
 }
 
 void SceneObject::VisitComponents(const std::function<void(Component&)>& visit) {

@@ -1,6 +1,7 @@
 // A named node of the scene: a transform, perhaps an interface rectangle, components and children.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,10 @@ public:
     void Destroy();
     /// Makes the object a root that outlives scene reloads.
     void KeepAcrossScenes();
+    /// Changes, never to an earlier value, whenever the object is shown or hidden, gains a component, or gains, loses
+    /// or reorders children. While none of a branch's shown objects has a new version, the same objects are shown in
+    /// it, in the same order and with the same components.
+    std::uint64_t Version() const { return m_Version; }
 
     // ---- Components
 
@@ -126,6 +131,8 @@ private:
     List<SceneObject*>& Siblings() const;
     Vec2 AnchorPoint() const;
     void MarkMoved();
+    /// Gives the object a new `Version`.
+    void Changed();
 
     std::string m_Name;
     SceneObject* m_Parent = nullptr;
@@ -139,6 +146,7 @@ private:
     mutable Mat4 m_ToWorld{1};
     mutable Vec2 m_Size{};
     mutable bool m_IsStale = true;
+    std::uint64_t m_Version;
 
     bool m_HasRect = false;
     bool m_IsActive = true;

@@ -8,30 +8,6 @@
 
 namespace ff {
 
-namespace {
-
-void WalkBranch(SceneObject& object, Inherited inherited, bool clips,
-                const std::function<void(SceneObject&, const Inherited&)>& visit,
-                const std::function<void(SceneObject&)>& leave) {
-    if (!object.IsShown())
-        return;
-    if (const auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
-        inherited.alpha *= group->m_Alpha;
-        inherited.takesInput &= group->m_TakesInput;
-    }
-    if (const auto* clip = object.Get<Clip>(); clips && clip && clip->IsEnabled()) {
-        const Rect area = clip->Area().WorldRect();
-        inherited.clip = inherited.clip ? inherited.clip->Intersect(area) : area;
-    }
-    visit(object, inherited);
-    for (SceneObject* child : object.Children())
-        WalkBranch(*child, inherited, clips, visit, leave);
-    if (leave)
-        leave(object);
-}
-
-} // namespace
-
 // Upright, the column's width sets the scale, and a tall display only gives it more height. Held sideways, a column
 // of full height would be far too small to read or touch: the canvas is then shorter, at the scale of the upright
 // column of the narrowest phone, and the interface spreads out across the width.
@@ -61,9 +37,63 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
     return canvases;
 }
 
+void Canvas::AddSteps(SceneObject& object) const {
+    if (!object.IsShown())
+        return;
+    const std::size_t at = m_Steps.size();
+    m_Steps.push_back({&object, object.Version(), 0, object.Get<CanvasGroup>(), object.Get<Clip>()});
+    for (SceneObject* child : object.Children())
+        AddSteps(*child);
+    m_Steps[at].end = static_cast<std::uint32_t>(m_Steps.size());
+}
+
+// Each object that was shown is still there while its parent's version stands, so the steps are checked in order, and
+// none is looked at once one before it has changed.
+void Canvas::UpdateSteps() const {
+    const bool isCurrent = m_StepsVersion == Object().Version() && std::ranges::all_of(m_Steps, [](const Step& step) {
+                               return step.object->Version() == step.version;
+                           });
+    if (isCurrent)
+        return;
+    m_Steps.clear();
+    m_StepsVersion = Object().Version();
+    AddSteps(Object());
+}
+
 void Canvas::Walk(const std::function<void(SceneObject&, const Inherited&)>& visit,
                   const std::function<void(SceneObject&)>& leave) const {
-    WalkBranch(Object(), {}, m_Space == ECanvasSpace::Screen, visit, leave);
+    UpdateSteps();
+    const bool clips = m_Space == ECanvasSpace::Screen;
+    // The branches entered and not yet left, innermost last, with what each one's objects inherit.
+    struct Open {
+        std::uint32_t step;
+        Inherited inherited;
+    };
+    std::vector<Open> open;
+    const auto leaveUntil = [&](std::uint32_t step) {
+        while (!open.empty() && m_Steps[open.back().step].end <= step) {
+            SceneObject& object = *m_Steps[open.back().step].object;
+            open.pop_back();
+            if (leave)
+                leave(object);
+        }
+    };
+    for (std::uint32_t i = 0; i < m_Steps.size(); ++i) {
+        leaveUntil(i);
+        const Step& step = m_Steps[i];
+        Inherited inherited = open.empty() ? Inherited{} : open.back().inherited;
+        if (step.group && step.group->IsEnabled()) {
+            inherited.alpha *= step.group->m_Alpha;
+            inherited.takesInput &= step.group->m_TakesInput;
+        }
+        if (clips && step.clip && step.clip->IsEnabled()) {
+            const Rect area = step.clip->Area().WorldRect();
+            inherited.clip = inherited.clip ? inherited.clip->Intersect(area) : area;
+        }
+        visit(*step.object, inherited);
+        open.push_back({i, inherited});
+    }
+    leaveUntil(static_cast<std::uint32_t>(m_Steps.size()));
 }
 
 void Canvas::FitToDisplay() {

@@ -1,6 +1,7 @@
 // The root of a tree of interface rectangles, and the components that act on whole branches of it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -19,6 +20,9 @@ enum class ECanvasSpace {
     /// In the 3D view, tested against its depth. It is read from behind, like a camera's picture: x right, y up.
     World,
 };
+
+class CanvasGroup;
+class Clip;
 
 /// What the objects above an interface object make of it.
 struct Inherited {
@@ -54,11 +58,27 @@ public:
     const int m_Order;
 
 private:
+    /// A shown object, in the order of the walk.
+    struct Step {
+        SceneObject* object;
+        std::uint64_t version;
+        /// Where its branch ends among the steps.
+        std::uint32_t end;
+        const CanvasGroup* group;
+        const Clip* clip;
+    };
+
     void OnActivated() override;
     void OnLayout() override;
+    /// Finds the shown objects again, unless none of them, and not the canvas's own, has changed its `Version`.
+    void UpdateSteps() const;
+    void AddSteps(SceneObject& object) const;
 
     /// The display's size and its pixels per point.
     Vec3 m_FittedDisplay{};
+    /// The canvas's own object's version, whether it is shown or not, when the steps were found.
+    mutable std::uint64_t m_StepsVersion = 0;
+    mutable std::vector<Step> m_Steps;
 };
 
 /// Fades a branch, or makes the pointer pass through it.
