@@ -53,28 +53,45 @@ struct Words {
 
 void KeptQuads::BeginFrame() {
     if (++m_Frame % kFramesKept == 0)
-        std::erase_if(m_Entries, [&](const auto& entry) { return entry.second.seen < m_Frame - kFramesKept; });
+        std::erase_if(m_Objects, [&](const auto& object) { return object.second.seen < m_Frame - kFramesKept; });
 }
 
-KeptQuads::Entry& KeptQuads::Of(const Component& component) {
-    Entry& entry = m_Entries[&component];
-    entry.seen = m_Frame;
-    // Another component may live where a gone one did.
-    if (entry.component.Get() != &component) {
-        entry = {.component = &component, .seen = m_Frame};
-        entry.kind = dynamic_cast<const Image*>(&component)            ? EKind::Image
-                     : dynamic_cast<const Label*>(&component)          ? EKind::Label
-                     : dynamic_cast<const ParticleSystem*>(&component) ? EKind::Particles
-                     : dynamic_cast<const DrawnWhole*>(&component)     ? EKind::DrawnWhole
-                                                                       : EKind::Other;
+std::span<KeptQuads::Entry> KeptQuads::Of(const SceneObject& object) {
+    Object& kept = m_Objects[&object];
+    kept.seen = m_Frame;
+    if (kept.version == object.Version())
+        return kept.entries;
+    kept.version = object.Version();
+    const auto& components = object.Components();
+    // Another object may live where a gone one did.
+    bool isAnother = kept.entries.size() > components.size();
+    for (std::size_t i = 0; i < kept.entries.size() && !isAnother; ++i)
+        isAnother = kept.entries[i].component.Get() != components[i].get();
+    if (isAnother)
+        kept.entries.clear();
+    for (std::size_t i = kept.entries.size(); i < components.size(); ++i) {
+        const Component* component = components[i].get();
+        kept.entries.push_back({.component = component});
+        kept.entries.back().kind = dynamic_cast<const Image*>(component)            ? EKind::Image
+                                   : dynamic_cast<const Label*>(component)          ? EKind::Label
+                                   : dynamic_cast<const ParticleSystem*>(component) ? EKind::Particles
+                                   : dynamic_cast<const DrawnWhole*>(component)     ? EKind::DrawnWhole
+                                                                                    : EKind::Other;
     }
-    return entry;
+    return kept.entries;
 }
 
-const DrawnWhole* KeptQuads::WholeOf(const SceneObject& object) {
-    for (const auto& component : object.Components())
-        if (Of(*component).kind == EKind::DrawnWhole)
-            return component->IsEnabled() ? static_cast<const DrawnWhole*>(component.get()) : nullptr;
+const DrawnWhole* KeptQuads::WholeOf(std::span<const Entry> entries) {
+    for (const Entry& entry : entries)
+        if (entry.kind == EKind::DrawnWhole)
+            return entry.component->IsEnabled() ? static_cast<const DrawnWhole*>(entry.component.Get()) : nullptr;
+    return nullptr;
+}
+
+const Image* KeptQuads::ImageOf(std::span<const Entry> entries) {
+    for (const Entry& entry : entries)
+        if (entry.kind == EKind::Image)
+            return entry.component->IsEnabled() ? static_cast<const Image*>(entry.component.Get()) : nullptr;
     return nullptr;
 }
 

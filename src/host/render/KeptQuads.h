@@ -7,6 +7,7 @@
 #include "platform/Handle.h"
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,6 @@ public:
     struct Entry {
         Handle<const Component> component;
         EKind kind = EKind::Other;
-        std::int64_t seen = 0;
         /// Whether `vertices` may be added again.
         bool hasQuads = false;
         Inputs inputs;
@@ -42,11 +42,13 @@ public:
 
     void BeginFrame();
     /// Forgets everything, as when the atlas is made anew.
-    void Clear() { m_Entries.clear(); }
-    /// What it knows of the component, and of which kind the component is.
-    Entry& Of(const Component& component);
-    /// The object's enabled `DrawnWhole`, if it has one.
-    const DrawnWhole* WholeOf(const SceneObject& object);
+    void Clear() { m_Objects.clear(); }
+    /// What it knows of each of the object's components, in their order, and of which kind each one is.
+    std::span<Entry> Of(const SceneObject& object);
+    /// The object's enabled `DrawnWhole`, if it has one, of what `Of` gave.
+    static const DrawnWhole* WholeOf(std::span<const Entry> entries);
+    /// The object's enabled `Image`, if it has one, of what `Of` gave.
+    static const Image* ImageOf(std::span<const Entry> entries);
 
     static void Collect(Inputs& inputs, const Surface& surface, const Image& image);
     static void Collect(Inputs& inputs, const Surface& surface, const Label& label);
@@ -76,7 +78,14 @@ public:
     };
 
 private:
-    std::unordered_map<const Component*, Entry> m_Entries;
+    /// An object's components are never taken away, and it gains one only with a new `Version`.
+    struct Object {
+        std::uint64_t version = 0;
+        std::int64_t seen = 0;
+        std::vector<Entry> entries;
+    };
+
+    std::unordered_map<const SceneObject*, Object> m_Objects;
     std::int64_t m_Frame = 0;
 };
 

@@ -59,31 +59,16 @@ Mat4 Facing(Vec3 position, Vec3 right, Vec3 up, float degrees) {
     return {Vec4(right * cosine + up * sine, 0), Vec4(up * cosine - right * sine, 0), Vec4(0), Vec4(position, 1)};
 }
 
-bool HidesDisplay(const SceneObject& object, const Inherited& inherited) {
+bool HidesDisplay(const SceneObject& object, const Image* box, const Inherited& inherited) {
     // Few objects are solid boxes, so those go first.
-    const Image* box = object.Get<Image>();
-    if (!box || !box->IsEnabled() || box->m_Sprite || box->m_Material || box->m_IsAdditive ||
-        box->m_Fill != EFill::Whole || !(box->m_CornerRadius <= 0) || !(box->m_Color.a >= 1) ||
-        !(box->m_BottomColor.value_or(box->m_Color).a >= 1) || inherited.alpha < 1 || inherited.clip)
+    if (!box || box->m_Sprite || box->m_Material || box->m_IsAdditive || box->m_Fill != EFill::Whole ||
+        !(box->m_CornerRadius <= 0) || !(box->m_Color.a >= 1) || !(box->m_BottomColor.value_or(box->m_Color).a >= 1) ||
+        inherited.alpha < 1 || inherited.clip)
         return false;
     const Surface surface = Surface::OnScreen(object.ToWorld(), 1);
     const Rect pixels = surface.ToPixels(object.LocalRect());
     const Vec2 widestGaps = glm::max(pixels.min, Display::Size() - pixels.max);
     return surface.isAligned && !(std::max(widestGaps.x, widestGaps.y) >= 0.5f);
-}
-
-/// The frontmost box that hides everything behind it, as the loading screen's and a reveal's do.
-const SceneObject* FindCover(const std::vector<Canvas*>& canvases) {
-    const SceneObject* cover = nullptr;
-    for (const Canvas* canvas : canvases) {
-        if (canvas->m_Space != ECanvasSpace::Screen)
-            continue;
-        canvas->Walk([&](const SceneObject& object, const Inherited& inherited) {
-            if (HidesDisplay(object, inherited))
-                cover = &object;
-        });
-    }
-    return cover;
 }
 
 } // namespace
@@ -93,6 +78,8 @@ public:
     explicit Passes(TextShaper& shaper) : m_Labels(shaper) {}
 
     void Draw(int zoom, SpriteCache::Duration allowance);
+    /// The frontmost box that hides everything behind it, as the loading screen's and a reveal's do.
+    const SceneObject* FindCover(const std::vector<Canvas*>& canvases);
 
     RenderTarget m_Target;
     SpriteCache m_Sprites{Assets::Path("assets/art")};
@@ -108,8 +95,8 @@ private:
     void DrawWorld(const View& view, const std::vector<Canvas*>& canvases);
     /// Leaves out what lies behind `cover`, if there is one.
     void DrawInterface(Vec2 screen, float zoom, const std::vector<Canvas*>& canvases, const SceneObject* cover);
-    /// `surfaceAt` makes the surface for a transform.
-    void PaintObject(const SceneObject& object, const auto& surfaceAt);
+    /// `surfaceAt` makes the surface for a transform. `kept` is what `m_Kept` knows of the object.
+    void PaintObject(const SceneObject& object, std::span<KeptQuads::Entry> kept, const auto& surfaceAt);
     void PaintParticles(const ParticleSystem& system, Vec3 right, Vec3 up, const auto& surfaceAt);
     void PaintBillboard(const Surface& surface, Sprite sprite, Vec2 size, Vec4 color);
     /// Paints the objects of a canvas, and the stand-ins of branches that can't be drawn whole yet. `surfaceFor`
@@ -180,7 +167,7 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
         const int before = Postponed();
         if (standIn) {
             m_Sprites.SetUrgent(true);
-            PaintObject(*standIn, surfaceFor(whole.inherited));
+            PaintObject(*standIn, m_Kept.Of(*standIn), surfaceFor(whole.inherited));
             m_Sprites.SetUrgent(whole.wasUrgent);
         }
         m_IsHalfMade |= !isRewound && (!standIn || Postponed() != before);
@@ -200,14 +187,15 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
                 m_Sprites.SetUrgent(true);
                 m_Labels.SetUrgent(true);
             }
-            if (const DrawnWhole* whole = m_Kept.WholeOf(object)) {
+            const std::span<KeptQuads::Entry> kept = m_Kept.Of(object);
+            if (const DrawnWhole* whole = KeptQuads::WholeOf(kept)) {
                 wholes.push_back(
                     {&object, whole, inherited, m_Quads.Here(), Postponed(), m_Covered, m_Sprites.IsUrgent()});
                 // A face that has shown keeps showing, whatever the time: turning back to its stand-in would flicker.
                 if (whole->m_StandIn && m_WholeBefore.contains(whole))
                     m_Sprites.SetUrgent(true);
             }
-            PaintObject(object, surfaceFor(inherited));
+            PaintObject(object, kept, surfaceFor(inherited));
         },
         [&](SceneObject& object) {
             if (!wholes.empty() && wholes.back().object == &object)
@@ -220,17 +208,31 @@ void Renderer::Passes::PaintCanvas(const Canvas& canvas, const auto& surfaceFor,
         });
 }
 
+const SceneObject* Renderer::Passes::FindCover(const std::vector<Canvas*>& canvases) {
+    const SceneObject* cover = nullptr;
+    for (const Canvas* canvas : canvases) {
+        if (canvas->m_Space != ECanvasSpace::Screen)
+            continue;
+        canvas->Walk([&](const SceneObject& object, const Inherited& inherited) {
+            if (HidesDisplay(object, KeptQuads::ImageOf(m_Kept.Of(object)), inherited))
+                cover = &object;
+        });
+    }
+    return cover;
+}
+
 void Renderer::Passes::PaintParticles(const ParticleSystem& system, Vec3 right, Vec3 up, const auto& surfaceAt) {
     for (const Particle& particle : system.Particles())
         PaintBillboard(surfaceAt(Facing(particle.position, right, up, particle.angle)), system.m_Settings.sprite,
                        Vec2(particle.size), Premultiplied(particle.color, system.m_Settings.isAdditive));
 }
 
-void Renderer::Passes::PaintObject(const SceneObject& object, const auto& surfaceAt) {
-    for (const auto& component : object.Components()) {
-        if (!component->IsEnabled())
+void Renderer::Passes::PaintObject(const SceneObject& object, std::span<KeptQuads::Entry> entries,
+                                   const auto& surfaceAt) {
+    for (KeptQuads::Entry& kept : entries) {
+        const Component* component = kept.component.Get();
+        if (kept.kind == KeptQuads::EKind::Other || !component->IsEnabled())
             continue;
-        KeptQuads::Entry& kept = m_Kept.Of(*component);
         switch (kept.kind) {
         case KeptQuads::EKind::Image: {
             const auto& image = static_cast<const Image&>(*component);
