@@ -459,6 +459,9 @@ TEST_F(RendererTest, WhatStaysAsItWasIsNotSentAgainAndEveryChangeShowsAtOnce) {
     AddBox(panel, Place::Fill(), kWhite);
     Label& label = m_Canvas->AddChild("Sign", Place::Center(0, -600, 600, 100)).Add<Label>();
     label.SetText("Gold 1234");
+    Image& under = AddBox(*m_Canvas, Place::Center(0, 200, 200, 200), kRed);
+    AddBox(*m_Canvas, Place::Center(0, 200, 100, 100), kWhite);
+    SceneObject& bare = m_Canvas->AddChild("Bare", Place::Center(300, 700, 100, 100));
     // A sign on the floor, nearer than the triangle and below it on the screen.
     SceneObject& floorSign = Scene::Create("Floor").AddChild("Sign", Place::Size(400, 60));
     floorSign.Add<Canvas>(ECanvasSpace::World);
@@ -506,6 +509,12 @@ TEST_F(RendererTest, WhatStaysAsItWasIsNotSentAgainAndEveryChangeShowsAtOnce) {
          [&] { return At(300, 400) == kBlack && At(300, 0) == kGreen; }},
         {"a box's fill", [&] { box.m_Fill = EFill::FromLeft, box.m_FillAmount = 0.5f; },
          [&] { return At(250, 0) == kGreen && At(350, 0) == kBlack; }},
+        {"a box hidden", [&] { box.Object().SetActive(false); }, [&] { return At(250, 0) == kBlack; }},
+        {"and shown again", [&] { box.Object().SetActive(true); }, [&] { return At(250, 0) == kGreen; }},
+        {"boxes in another order", [&] { under.Object().SetSiblingIndex(m_Canvas->Children().Count()); },
+         [&] { return At(0, 200) == kRed; }},
+        {"a box on an object drawn bare", [&] { bare.Add<Image>().m_Color = Color::Hex(kGreen); },
+         [&] { return At(300, 700) == kGreen; }},
         {"a parent's fading", [&] { fade.m_Alpha = 0.4f; }, [&] { return At(-300, 400) == 0x666666u; }},
         {"a label's words", [&] { label.SetText("Gold 1235"); }, [&] { return signPixels() != sign; }},
         {"an object's colour",
