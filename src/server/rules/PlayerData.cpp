@@ -163,11 +163,12 @@ public:
     void Change(Store& db, const std::string& player, std::string_view section, std::string_view key,
                 std::optional<std::string> value) {
         Hold(db, player);
-        const auto [at, isNew] = m_Rows.try_emplace(Key(player, section, key));
-        if (!isNew && at->second.value == value)
+        // A key of a record that was read whole is known, even when the store has no row of it.
+        if (const Known* known = Find(player, section, key); known && known->value == value)
             return;
-        at->second.value = std::move(value);
-        at->second.isChanged = true;
+        Known& known = m_Rows[Key(player, section, key)];
+        known.value = std::move(value);
+        known.isChanged = true;
     }
 
     /// The store asks for a key once in each change, however often it is held.

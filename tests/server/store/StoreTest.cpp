@@ -145,6 +145,44 @@ struct Caller {
     Session session;
 };
 
+/// Passes everything on to another store, and keeps the text of each statement that it was asked to run.
+class Recording final : public Store {
+public:
+    explicit Recording(Store& store) : m_Store(store) {}
+
+    std::uintmax_t FreeBytes() const override { return m_Store.FreeBytes(); }
+    EDialect Dialect() const override { return m_Store.Dialect(); }
+    bool TryExclusive(std::string_view job) override { return m_Store.TryExclusive(job); }
+    void Hold(std::string_view key, bool shared) override { m_Store.Hold(key, shared); }
+
+    std::vector<std::string> statements;
+
+private:
+    void RunScript(const char* sql) override {
+        statements.emplace_back(sql);
+        m_Store.Script(sql);
+    }
+    int RunExecute(const char* sql, std::span<const Value> values) override {
+        statements.emplace_back(sql);
+        return m_Store.ExecuteList(sql, values);
+    }
+    std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) override {
+        statements.emplace_back(sql);
+        return m_Store.QueryList(sql, values);
+    }
+    std::int64_t ChangesSoFar() const override { return m_Store.TotalChanges(); }
+    void Begin() override { m_Transaction.emplace(m_Store); }
+    void BeginRead() override { m_Transaction.emplace(m_Store, EAccess::Read); }
+    void Commit() override {
+        m_Transaction->Commit();
+        m_Transaction.reset();
+    }
+    void Rollback() noexcept override { m_Transaction.reset(); }
+
+    Store& m_Store;
+    std::optional<Transaction> m_Transaction;
+};
+
 TEST_P(StoreTest, ProcessesThatStartTogetherMigrateOnce) {
     Open(); // The file, made before the race.
     EXPECT_THAT(RunTogether(
@@ -332,6 +370,37 @@ TEST_P(StoreTest, WritersSideBySideLoseNoUpdate) {
         });
     EXPECT_THAT(failures, ElementsAre());
     EXPECT_EQ(PlayerData(*Open(), "A", ESection::Record).Int("GemAmount"), 2 * kAdds);
+}
+
+TEST_P(StoreTest, AChangeOfARecordReadWholeWritesOnlyWhatDiffersFromTheStore) {
+    const auto store = OpenMigrated();
+    store->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0)");
+    PlayerData(*store, "A", ESection::Record).Set("GemAmount", 5);
+    struct Case {
+        const char* what;
+        std::function<void(PlayerData&)> change;
+        std::ptrdiff_t writes;
+    };
+    const Case cases[] = {
+        {"a key that the store has no row of, removed", [](PlayerData& record) { record.Remove("Missing"); }, 0},
+        {"a value set as the store has it", [](PlayerData& record) { record.Set("GemAmount", 5); }, 0},
+        {"a value removed", [](PlayerData& record) { record.Remove("GemAmount"); }, 1},
+        {"a value added", [](PlayerData& record) { record.Set("GemAmount", 5); }, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Recording recording(*store);
+        RunTransaction(recording, [&] {
+            PlayerData record(recording, "A", ESection::Record);
+            // The first read of the record brings it whole.
+            EXPECT_EQ(record.Int("Unknown"), 0);
+            test.change(record);
+        });
+        EXPECT_EQ(std::ranges::count_if(recording.statements,
+                                        [](const std::string& sql) { return !sql.starts_with("SELECT"); }),
+                  test.writes);
+    }
+    EXPECT_EQ(PlayerData(*store, "A", ESection::Record).Int("GemAmount"), 5);
 }
 
 TEST_P(StoreTest, ValuesAndQuotedTextComeBackUnchanged) {
