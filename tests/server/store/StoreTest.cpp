@@ -403,6 +403,37 @@ TEST_P(StoreTest, AChangeOfARecordReadWholeWritesOnlyWhatDiffersFromTheStore) {
     EXPECT_EQ(PlayerData(*store, "A", ESection::Record).Int("GemAmount"), 5);
 }
 
+TEST_P(StoreTest, ASaveWritesOnlyWhatDiffersAndNoMoreThanThePlayersShare) {
+    const auto store = OpenMigrated();
+    Caller ann{*store, m_Rules};
+    ann.session.playerId = ann.LogIn("phone");
+    // The rows that a save changed.
+    const auto save = [&](const KeyValues& values) {
+        std::int64_t changed = 0;
+        RunTransaction(*store, [&] {
+            const std::int64_t before = store->TotalChanges();
+            WriteUserData(ann(), values);
+            changed = store->TotalChanges() - before;
+        });
+        return changed;
+    };
+    const auto saved = [&] {
+        return PlayerData(*store, ann.session.playerId, ESection::Save).FindAll({"a", "b", "c"});
+    };
+    // What changed a row is counted, so that its commit is waited for.
+    EXPECT_GT(save({{"a", "1"}, {"b", "2"}}), 0);
+    EXPECT_EQ(save({{"a", "1"}, {"b", "2"}}), 0) << "as it was";
+    EXPECT_GT(save({{"a", "1"}, {"b", "3"}, {"c", "4"}}), 0);
+
+    const std::string most(static_cast<std::size_t>(m_Rules.maxStoredBytesPerPlayer / 2), 'x');
+    EXPECT_GT(save({{"a", most}}), 0);
+    EXPECT_EQ(RefusalOf([&] { save({{"b", most}, {"c", "5"}}); }), EBackendError::PlayerDataFull);
+    EXPECT_EQ(saved(), (KeyValues{{"a", most}, {"b", "3"}, {"c", "4"}})) << "nothing of the refused save";
+    EXPECT_GT(save({{"a", most}, {"c", "5"}}), 0) << "a value as it was takes no more room";
+    EXPECT_GT(save({{"a", "1"}, {"b", most}}), 0) << "in the room that the first left";
+    EXPECT_EQ(saved(), (KeyValues{{"a", "1"}, {"b", most}, {"c", "5"}}));
+}
+
 TEST_P(StoreTest, ValuesAndQuotedTextComeBackUnchanged) {
     const auto store = OpenMigrated();
     store->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0)");
