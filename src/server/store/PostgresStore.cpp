@@ -286,6 +286,7 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
     // Every answer is read, up to the sync, so that the connection is left ready for the next.
     Result last(nullptr, PQclear), failure(nullptr, PQclear);
     std::vector<std::pair<const RowCheck*, std::vector<Row>>> checked;
+    std::int64_t changes = 0;
     bool isLost = !isSent;
     for (const Answer& answer : answers) {
         Result result(isLost ? nullptr : PQgetResult(connection), PQclear);
@@ -301,7 +302,7 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
             if (!isDone)
                 m_Statements.erase(answer.outgoing->key);
         } else if (isDone) {
-            m_TotalChanges += ChangesOf(result.get());
+            changes += ChangesOf(result.get());
             if (answer.outgoing->check)
                 checked.emplace_back(&answer.outgoing->check, RowsOf(result.get()));
         }
@@ -325,9 +326,11 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
     }
     if (failure || !last)
         Check(std::move(failure));
-    // The connection is ready for the next: what a check throws fails only the transaction.
+    // The connection is ready for the next: what a check throws fails only the transaction, and what the batch
+    // changed is counted only once the checks let it stand.
     for (const auto& [check, rows] : checked)
         (*check)(rows);
+    m_TotalChanges += changes;
     return last;
 }
 
