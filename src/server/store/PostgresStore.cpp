@@ -450,14 +450,26 @@ std::optional<Row> PostgresStore::FirstHolding(const char* sql, std::span<const 
     std::string named = fmt::format("{}\n{}\n{}", m_Connection, static_cast<const void*>(sql), isChanging);
     for (const Value& value : values.first(std::min(naming, values.size())))
         (named += '\0') += TextOf(value);
-    const auto held = [&](const Row& row) {
-        if (isChanging)
-            m_Held.emplace(std::string(prefix) + row.Text(0));
-    };
     // What the same naming found the last time is answered at once, and the statement goes with the next one that is
     // answered, which runs only once the key is held: the call waits for one round trip less.
+    return Remembered(named, statement, all, [&](const Row& row) {
+        if (isChanging)
+            m_Held.emplace(std::string(prefix) + row.Text(0));
+    });
+}
+
+std::optional<Row> PostgresStore::FirstRemembered(const char* sql, std::span<const Value> values) {
+    std::string named = fmt::format("{}\n{}", m_Connection, static_cast<const void*>(sql));
+    for (const Value& value : values)
+        (named += '\0') += TextOf(value);
+    return Remembered(named, sql, values, [](const Row&) {});
+}
+
+std::optional<Row> PostgresStore::Remembered(const std::string& named, const char* statement,
+                                             std::span<const Value> values,
+                                             const std::function<void(const Row&)>& held) {
     if (std::optional<Row> expected = IsInTransaction() ? Found().Find(named) : std::nullopt) {
-        QueryListLater(statement, all, [named, row = *expected](const std::vector<Row>& rows) {
+        QueryListLater(statement, values, [named, row = *expected](const std::vector<Row>& rows) {
             if (rows.size() != 1 || rows.front() != row) {
                 Found().Forget(named);
                 throw StoreConflict("What the statement found has changed since the last time");
@@ -466,13 +478,13 @@ std::optional<Row> PostgresStore::FirstHolding(const char* sql, std::span<const 
         held(*expected);
         return expected;
     }
-    std::vector<Row> rows = QueryList(statement, all);
+    std::vector<Row> rows = QueryList(statement, values);
     if (rows.empty()) {
         Found().Forget(named);
         return std::nullopt;
     }
     held(rows.front());
-    Found().Keep(std::move(named), rows.front());
+    Found().Keep(named, rows.front());
     return std::move(rows.front());
 }
 

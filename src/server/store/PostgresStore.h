@@ -14,6 +14,7 @@
 
 #include "server/store/Store.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,6 +39,7 @@ public:
     void SettleChecks() override;
     std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::size_t naming,
                                     std::string_view prefix, std::string_view column) override;
+    std::optional<Row> FirstRemembered(const char* sql, std::span<const Value> values) override;
 
 private:
     void RunScript(const char* sql) override;
@@ -72,6 +74,10 @@ private:
     void BeginRead() override;
     void BeginWith(const char* begin);
 
+    /// The row that `named` found the last time, if any, answered at once while `statement` goes with the next
+    /// statement to check it; else `statement`'s first row, which is kept for the next time. `held` is told the row.
+    std::optional<Row> Remembered(const std::string& named, const char* statement, std::span<const Value> values,
+                                  const std::function<void(const Row&)>& held);
     /// Connects again if the connection was lost.
     pg_conn* Connection();
     /// Throws unless the result is a success. Keeps the result alive.

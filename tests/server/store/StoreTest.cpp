@@ -359,6 +359,33 @@ TEST_P(StoreTest, ARowFoundAgainIsTheOneThatIsThereWhenTheTransactionEnds) {
     EXPECT_THAT(other->Column("SELECT owner FROM seen"), ElementsAre("alice", "alice", "bob", "none", "bob", "none"));
 }
 
+TEST_P(StoreTest, ARowRememberedIsTheOneThatIsThereWhenTheTransactionEnds) {
+    const auto store = Open(), other = Open();
+    other->Script("CREATE TABLE months (closed INTEGER); CREATE TABLE seen (month TEXT)");
+    const auto last = [&](EAccess access) {
+        std::string found;
+        RunTransaction(*store, access, [&] {
+            found = store->FirstRemembered("SELECT MAX(closed) FROM months", {})->Text(0);
+            // The next statement, which the check goes with, sees the same.
+            EXPECT_EQ(store->First("SELECT MAX(closed) FROM months")->Text(0), found);
+            if (access == EAccess::Change)
+                store->Execute("INSERT INTO seen VALUES (?)", {found});
+        });
+        return found;
+    };
+    for (const EAccess access : {EAccess::Change, EAccess::Read}) {
+        SCOPED_TRACE(access == EAccess::Change ? "a change" : "a read");
+        other->Execute("DELETE FROM months");
+        EXPECT_EQ(last(access), "");
+        other->Execute("INSERT INTO months VALUES (1)");
+        EXPECT_EQ(last(access), "1");
+        EXPECT_EQ(last(access), "1") << "remembered";
+        other->Execute("INSERT INTO months VALUES (2)");
+        EXPECT_EQ(last(access), "2");
+    }
+    EXPECT_THAT(other->Column("SELECT month FROM seen"), ElementsAre("", "1", "1", "2"));
+}
+
 TEST_P(StoreTest, WritersSideBySideLoseNoUpdate) {
     constexpr int kAdds = 25;
     OpenMigrated()->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0)");
