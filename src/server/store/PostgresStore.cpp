@@ -29,6 +29,7 @@ constexpr std::string_view kConflicts[] = {"40001", "40P01", "23505", "23503"};
 /// a key for (Hold), or a row, or a unique key decides.
 constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+constexpr const char* kKeepPlans = "SET plan_cache_mode = force_generic_plan";
 
 /// What FirstHolding found the last time, by the store, the statement and the values that name the row, for every
 /// connection of the process, as a player's calls come on any of them. It forgets them all once it holds many.
@@ -188,7 +189,17 @@ pg_conn* PostgresStore::Connection() {
     // Notices, such as a table that is there already, are no failures, and the server's log has them.
     PQsetNoticeProcessor(
         m_Handle.get(), [](void*, const char*) {}, nullptr);
+    if (m_KeepsPlans)
+        Check(Result(PQexec(m_Handle.get(), kKeepPlans), PQclear));
     return m_Handle.get();
+}
+
+void PostgresStore::KeepPlans() {
+    m_KeepsPlans = true;
+    if (m_Transaction == ETransaction::None && m_Handle && PQstatus(m_Handle.get()) == CONNECTION_OK) {
+        ReadOwedCommit();
+        Check(Result(PQexec(m_Handle.get(), kKeepPlans), PQclear));
+    }
 }
 
 PostgresStore::Result PostgresStore::Check(Result result) const {

@@ -32,6 +32,12 @@ public:
     /// comes from PGHOST, PGUSER and the rest.
     explicit PostgresStore(std::string connection);
 
+    /// Plans each statement once and keeps the plan, whatever values it is given, on this connection and on any that
+    /// replaces it. For the connections that serve calls, whose statements find a player's few rows by their keys:
+    /// PostgreSQL otherwise plans some of them afresh at each use, as their first plans looked a little cheaper with
+    /// the values known, and planning a player's read took about as long as the read.
+    void KeepPlans();
+
     std::uintmax_t FreeBytes() const override;
     EDialect Dialect() const override { return EDialect::Postgres; }
     bool TryExclusive(std::string_view job) override;
@@ -115,6 +121,7 @@ private:
     /// The connection is still in its pipeline, with the answers of a COMMIT to be read.
     bool m_IsCommitOwed = false;
     ETransaction m_Transaction = ETransaction::None;
+    bool m_KeepsPlans = false;
 };
 
 } // namespace ff::server

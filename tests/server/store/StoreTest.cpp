@@ -680,6 +680,19 @@ TEST_P(PostgresStoreTest, ALostConnectionFailsWhatItWasDoingAndTheNextUseConnect
     EXPECT_THAT(accounts(), ElementsAre("A"));
 }
 
+TEST_P(PostgresStoreTest, AConnectionThatKeepsItsPlansKeepsThemOnTheOneThatReplacesIt) {
+    PostgresStore store(Where());
+    const auto admin = Open();
+    const auto mode = [&] { return store.First("SHOW plan_cache_mode")->Text(0); };
+    EXPECT_EQ(mode(), "auto");
+    store.KeepPlans();
+    EXPECT_EQ(mode(), "force_generic_plan");
+    admin->Query("SELECT pg_terminate_backend(CAST(? AS INTEGER), 5000)",
+                 {store.First("SELECT pg_backend_pid()")->Int64(0)});
+    EXPECT_THROW(mode(), StoreError);
+    EXPECT_EQ(mode(), "force_generic_plan");
+}
+
 TEST_P(PostgresStoreTest, AFailureThatWentWithTheBeginOrTheCommitFailsTheTransactionAsOnItsOwn) {
     const auto store = OpenMigrated();
     store->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0)");
