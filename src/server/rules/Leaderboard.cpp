@@ -61,7 +61,8 @@ int PointsIn(const Request& request, int season) {
 
 int CurrentSeason(const Request& request) {
     const int season = request.rules.SeasonAt(request.now);
-    const auto closed = request.db.First("SELECT MAX(version) FROM closed_seasons");
+    // A month is closed once a month, so what was found the last time goes.
+    const auto closed = request.db.FirstRemembered("SELECT MAX(version) FROM closed_seasons", {});
     return closed && !closed->Text(0).empty() ? std::max(season, closed->Int(0) + 1) : season;
 }
 

@@ -163,11 +163,12 @@ public:
     void Change(Store& db, const std::string& player, std::string_view section, std::string_view key,
                 std::optional<std::string> value) {
         Hold(db, player);
-        const auto [at, isNew] = m_Rows.try_emplace(Key(player, section, key));
-        if (!isNew && at->second.value == value)
+        // A key of a record that was read whole is known, even when the store has no row of it.
+        if (const Known* known = Find(player, section, key); known && known->value == value)
             return;
-        at->second.value = std::move(value);
-        at->second.isChanged = true;
+        Known& known = m_Rows[Key(player, section, key)];
+        known.value = std::move(value);
+        known.isChanged = true;
     }
 
     /// The store asks for a key once in each change, however often it is held.
@@ -509,21 +510,61 @@ UserDataResult ReadUserData(const Request& request, EUserData kind, const std::s
     return result;
 }
 
-void RequireRoom(const Request& request, std::int64_t growth) {
-    // A change that leaves as much room as before is made, even past the quota: a save that shrinks must go through.
-    if (growth <= 0)
-        return;
-    const std::int64_t total = StoredBytes(request.db, request.Caller()) + growth;
+namespace {
+
+/// Refuses a change that makes the caller's StoredBytes `total`, past what one player may keep.
+void RequireRoomFor(const Request& request, std::int64_t total) {
     if (total > request.rules.maxStoredBytesPerPlayer)
         throw Refusal(EBackendError::PlayerDataFull,
                       fmt::format("The player's data would take {} bytes, past the {} that one player may keep", total,
                                   request.rules.maxStoredBytesPerPlayer));
 }
 
+/// Writes those of `values` that differ from the caller's save in one statement, which reads what they replace as it
+/// writes them, and returns how much more room the save takes. PostgreSQL only.
+std::int64_t WriteSaveAtOnce(const Request& request, const KeyValues& values) {
+    std::vector<std::string_view> keys, texts;
+    std::int64_t growth = 0;
+    for (const auto& [key, value] : values) {
+        keys.push_back(key);
+        texts.push_back(value);
+        growth += StoredBytes(key, value);
+    }
+    const std::string keyArray = ArrayText(keys), valueArray = ArrayText(texts);
+    // Every part of the statement sees the save as it was before it, so `replaced` holds the rows that it replaces.
+    // The count of rows written is the change's, which a value written as it was is not part of.
+    const Store::Value given[] = {keyArray, valueArray, request.Caller(), request.Caller(), kRowBytes};
+    const std::vector<Row> rows = request.db.QueryList(
+        "WITH given AS (SELECT * FROM unnest(CAST(? AS TEXT[]), CAST(? AS TEXT[])) AS given (key, value)), "
+        "replaced AS (SELECT key, value FROM player_data "
+        "WHERE player = ? AND section = 'save' AND key IN (SELECT key FROM given)) "
+        "INSERT INTO player_data (player, section, key, value) SELECT ?, 'save', key, value FROM given "
+        "ON CONFLICT (player, section, key) DO UPDATE SET value = excluded.value "
+        "WHERE player_data.value <> excluded.value "
+        "RETURNING (SELECT COALESCE(SUM(octet_length(key) + octet_length(value) + ?), 0) FROM replaced)",
+        given);
+    // No row comes back when nothing was written, and then nothing grew.
+    return rows.empty() ? 0 : growth - rows.front().Int64(0);
+}
+
+} // namespace
+
+void RequireRoom(const Request& request, std::int64_t growth) {
+    // A change that leaves as much room as before is made, even past the quota: a save that shrinks must go through.
+    if (growth > 0)
+        RequireRoomFor(request, StoredBytes(request.db, request.Caller()) + growth);
+}
+
 void WriteUserData(const Request& request, const KeyValues& values) {
     Require(values.size() <= BackendClient::kMaxKeysPerUpdate, EBackendError::InvalidRequest,
             "Too many keys in one update");
     RequireWritableKeys(values);
+    if (request.db.Dialect() == EDialect::Postgres) {
+        // Written first and undone with the rest of the call if it takes more room than there is.
+        if (WriteSaveAtOnce(request, values) > 0)
+            RequireRoomFor(request, StoredBytes(request.db, request.Caller()));
+        return;
+    }
     PlayerData save(request.db, request.Caller(), ESection::Save);
     Strings keys;
     std::int64_t growth = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "server/store/OpenStore.h"
+#include "server/store/PostgresStore.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -16,8 +17,13 @@ constexpr auto kHealthInterval = std::chrono::seconds(1);
 
 Store& ConnectionPerThread::ThisThreads() {
     thread_local std::unique_ptr<Store> connection;
-    if (!connection)
-        connection = OpenStore(m_Location);
+    if (!connection) {
+        std::unique_ptr<Store> opened = OpenStore(m_Location);
+        // A call's statements each find a player's few rows by their keys, which one plan serves whatever the keys.
+        if (auto* postgres = dynamic_cast<PostgresStore*>(opened.get()))
+            postgres->KeepPlans();
+        connection = std::move(opened);
+    }
     return *connection;
 }
 

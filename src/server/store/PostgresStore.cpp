@@ -29,6 +29,7 @@ constexpr std::string_view kConflicts[] = {"40001", "40P01", "23505", "23503"};
 /// a key for (Hold), or a row, or a unique key decides.
 constexpr const char* kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+constexpr const char* kKeepPlans = "SET plan_cache_mode = force_generic_plan";
 
 /// What FirstHolding found the last time, by the store, the statement and the values that name the row, for every
 /// connection of the process, as a player's calls come on any of them. It forgets them all once it holds many.
@@ -188,7 +189,17 @@ pg_conn* PostgresStore::Connection() {
     // Notices, such as a table that is there already, are no failures, and the server's log has them.
     PQsetNoticeProcessor(
         m_Handle.get(), [](void*, const char*) {}, nullptr);
+    if (m_KeepsPlans)
+        Check(Result(PQexec(m_Handle.get(), kKeepPlans), PQclear));
     return m_Handle.get();
+}
+
+void PostgresStore::KeepPlans() {
+    m_KeepsPlans = true;
+    if (m_Transaction == ETransaction::None && m_Handle && PQstatus(m_Handle.get()) == CONNECTION_OK) {
+        ReadOwedCommit();
+        Check(Result(PQexec(m_Handle.get(), kKeepPlans), PQclear));
+    }
 }
 
 PostgresStore::Result PostgresStore::Check(Result result) const {
@@ -286,6 +297,7 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
     // Every answer is read, up to the sync, so that the connection is left ready for the next.
     Result last(nullptr, PQclear), failure(nullptr, PQclear);
     std::vector<std::pair<const RowCheck*, std::vector<Row>>> checked;
+    std::int64_t changes = 0;
     bool isLost = !isSent;
     for (const Answer& answer : answers) {
         Result result(isLost ? nullptr : PQgetResult(connection), PQclear);
@@ -301,7 +313,7 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
             if (!isDone)
                 m_Statements.erase(answer.outgoing->key);
         } else if (isDone) {
-            m_TotalChanges += ChangesOf(result.get());
+            changes += ChangesOf(result.get());
             if (answer.outgoing->check)
                 checked.emplace_back(&answer.outgoing->check, RowsOf(result.get()));
         }
@@ -325,9 +337,11 @@ PostgresStore::Result PostgresStore::Exchange(const std::vector<Outgoing>& batch
     }
     if (failure || !last)
         Check(std::move(failure));
-    // The connection is ready for the next: what a check throws fails only the transaction.
+    // The connection is ready for the next: what a check throws fails only the transaction, and what the batch
+    // changed is counted only once the checks let it stand.
     for (const auto& [check, rows] : checked)
         (*check)(rows);
+    m_TotalChanges += changes;
     return last;
 }
 
@@ -447,14 +461,26 @@ std::optional<Row> PostgresStore::FirstHolding(const char* sql, std::span<const 
     std::string named = fmt::format("{}\n{}\n{}", m_Connection, static_cast<const void*>(sql), isChanging);
     for (const Value& value : values.first(std::min(naming, values.size())))
         (named += '\0') += TextOf(value);
-    const auto held = [&](const Row& row) {
-        if (isChanging)
-            m_Held.emplace(std::string(prefix) + row.Text(0));
-    };
     // What the same naming found the last time is answered at once, and the statement goes with the next one that is
     // answered, which runs only once the key is held: the call waits for one round trip less.
+    return Remembered(named, statement, all, [&](const Row& row) {
+        if (isChanging)
+            m_Held.emplace(std::string(prefix) + row.Text(0));
+    });
+}
+
+std::optional<Row> PostgresStore::FirstRemembered(const char* sql, std::span<const Value> values) {
+    std::string named = fmt::format("{}\n{}", m_Connection, static_cast<const void*>(sql));
+    for (const Value& value : values)
+        (named += '\0') += TextOf(value);
+    return Remembered(named, sql, values, [](const Row&) {});
+}
+
+std::optional<Row> PostgresStore::Remembered(const std::string& named, const char* statement,
+                                             std::span<const Value> values,
+                                             const std::function<void(const Row&)>& held) {
     if (std::optional<Row> expected = IsInTransaction() ? Found().Find(named) : std::nullopt) {
-        QueryListLater(statement, all, [named, row = *expected](const std::vector<Row>& rows) {
+        QueryListLater(statement, values, [named, row = *expected](const std::vector<Row>& rows) {
             if (rows.size() != 1 || rows.front() != row) {
                 Found().Forget(named);
                 throw StoreConflict("What the statement found has changed since the last time");
@@ -463,13 +489,13 @@ std::optional<Row> PostgresStore::FirstHolding(const char* sql, std::span<const 
         held(*expected);
         return expected;
     }
-    std::vector<Row> rows = QueryList(statement, all);
+    std::vector<Row> rows = QueryList(statement, values);
     if (rows.empty()) {
         Found().Forget(named);
         return std::nullopt;
     }
     held(rows.front());
-    Found().Keep(std::move(named), rows.front());
+    Found().Keep(named, rows.front());
     return std::move(rows.front());
 }
 

@@ -14,6 +14,7 @@
 
 #include "server/store/Store.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,12 @@ public:
     /// comes from PGHOST, PGUSER and the rest.
     explicit PostgresStore(std::string connection);
 
+    /// Plans each statement once and keeps the plan, whatever values it is given, on this connection and on any that
+    /// replaces it. For the connections that serve calls, whose statements find a player's few rows by their keys:
+    /// PostgreSQL otherwise plans some of them afresh at each use, as their first plans looked a little cheaper with
+    /// the values known, and planning a player's read took about as long as the read.
+    void KeepPlans();
+
     std::uintmax_t FreeBytes() const override;
     EDialect Dialect() const override { return EDialect::Postgres; }
     bool TryExclusive(std::string_view job) override;
@@ -38,6 +45,7 @@ public:
     void SettleChecks() override;
     std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::size_t naming,
                                     std::string_view prefix, std::string_view column) override;
+    std::optional<Row> FirstRemembered(const char* sql, std::span<const Value> values) override;
 
 private:
     void RunScript(const char* sql) override;
@@ -72,6 +80,10 @@ private:
     void BeginRead() override;
     void BeginWith(const char* begin);
 
+    /// The row that `named` found the last time, if any, answered at once while `statement` goes with the next
+    /// statement to check it; else `statement`'s first row, which is kept for the next time. `held` is told the row.
+    std::optional<Row> Remembered(const std::string& named, const char* statement, std::span<const Value> values,
+                                  const std::function<void(const Row&)>& held);
     /// Connects again if the connection was lost.
     pg_conn* Connection();
     /// Throws unless the result is a success. Keeps the result alive.
@@ -109,6 +121,7 @@ private:
     /// The connection is still in its pipeline, with the answers of a COMMIT to be read.
     bool m_IsCommitOwed = false;
     ETransaction m_Transaction = ETransaction::None;
+    bool m_KeepsPlans = false;
 };
 
 } // namespace ff::server

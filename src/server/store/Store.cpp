@@ -129,6 +129,11 @@ std::optional<Row> Store::FirstHolding(const char* sql, std::span<const Value> v
     return std::move(rows.front());
 }
 
+std::optional<Row> Store::FirstRemembered(const char* sql, std::span<const Value> values) {
+    std::vector<Row> rows = QueryList(sql, values);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
 std::int64_t Store::ClockSeconds() {
     const char* sql = Dialect() == EDialect::Sqlite ? "SELECT CAST(strftime('%s', 'now') AS INTEGER)"
                                                     : "SELECT CAST(floor(EXTRACT(EPOCH FROM now())) AS BIGINT)";

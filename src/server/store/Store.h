@@ -141,6 +141,12 @@ public:
     virtual std::optional<Row> FirstHolding(const char* sql, std::span<const Value> values, std::size_t naming,
                                             std::string_view prefix, std::string_view column);
 
+    /// As First, for a row that seldom changes, such as a count of what the upkeep did. Inside a transaction a store
+    /// may answer at once with the row that the same statement and values found the last time, and send the statement
+    /// with the next one that is answered, or with the commit: if the row then differs, the transaction is undone with
+    /// StoreConflict, and the next try asks afresh.
+    virtual std::optional<Row> FirstRemembered(const char* sql, std::span<const Value> values);
+
     bool IsInTransaction() const { return m_IsInTransaction; }
     /// Inside a transaction that may change the store.
     bool IsChanging() const { return m_IsInTransaction && m_IsChanging; }

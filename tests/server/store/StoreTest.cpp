@@ -145,6 +145,44 @@ struct Caller {
     Session session;
 };
 
+/// Passes everything on to another store, and keeps the text of each statement that it was asked to run.
+class Recording final : public Store {
+public:
+    explicit Recording(Store& store) : m_Store(store) {}
+
+    std::uintmax_t FreeBytes() const override { return m_Store.FreeBytes(); }
+    EDialect Dialect() const override { return m_Store.Dialect(); }
+    bool TryExclusive(std::string_view job) override { return m_Store.TryExclusive(job); }
+    void Hold(std::string_view key, bool shared) override { m_Store.Hold(key, shared); }
+
+    std::vector<std::string> statements;
+
+private:
+    void RunScript(const char* sql) override {
+        statements.emplace_back(sql);
+        m_Store.Script(sql);
+    }
+    int RunExecute(const char* sql, std::span<const Value> values) override {
+        statements.emplace_back(sql);
+        return m_Store.ExecuteList(sql, values);
+    }
+    std::vector<Row> RunQuery(const char* sql, std::span<const Value> values) override {
+        statements.emplace_back(sql);
+        return m_Store.QueryList(sql, values);
+    }
+    std::int64_t ChangesSoFar() const override { return m_Store.TotalChanges(); }
+    void Begin() override { m_Transaction.emplace(m_Store); }
+    void BeginRead() override { m_Transaction.emplace(m_Store, EAccess::Read); }
+    void Commit() override {
+        m_Transaction->Commit();
+        m_Transaction.reset();
+    }
+    void Rollback() noexcept override { m_Transaction.reset(); }
+
+    Store& m_Store;
+    std::optional<Transaction> m_Transaction;
+};
+
 TEST_P(StoreTest, ProcessesThatStartTogetherMigrateOnce) {
     Open(); // The file, made before the race.
     EXPECT_THAT(RunTogether(
@@ -321,6 +359,33 @@ TEST_P(StoreTest, ARowFoundAgainIsTheOneThatIsThereWhenTheTransactionEnds) {
     EXPECT_THAT(other->Column("SELECT owner FROM seen"), ElementsAre("alice", "alice", "bob", "none", "bob", "none"));
 }
 
+TEST_P(StoreTest, ARowRememberedIsTheOneThatIsThereWhenTheTransactionEnds) {
+    const auto store = Open(), other = Open();
+    other->Script("CREATE TABLE months (closed INTEGER); CREATE TABLE seen (month TEXT)");
+    const auto last = [&](EAccess access) {
+        std::string found;
+        RunTransaction(*store, access, [&] {
+            found = store->FirstRemembered("SELECT MAX(closed) FROM months", {})->Text(0);
+            // The next statement, which the check goes with, sees the same.
+            EXPECT_EQ(store->First("SELECT MAX(closed) FROM months")->Text(0), found);
+            if (access == EAccess::Change)
+                store->Execute("INSERT INTO seen VALUES (?)", {found});
+        });
+        return found;
+    };
+    for (const EAccess access : {EAccess::Change, EAccess::Read}) {
+        SCOPED_TRACE(access == EAccess::Change ? "a change" : "a read");
+        other->Execute("DELETE FROM months");
+        EXPECT_EQ(last(access), "");
+        other->Execute("INSERT INTO months VALUES (1)");
+        EXPECT_EQ(last(access), "1");
+        EXPECT_EQ(last(access), "1") << "remembered";
+        other->Execute("INSERT INTO months VALUES (2)");
+        EXPECT_EQ(last(access), "2");
+    }
+    EXPECT_THAT(other->Column("SELECT month FROM seen"), ElementsAre("", "1", "1", "2"));
+}
+
 TEST_P(StoreTest, WritersSideBySideLoseNoUpdate) {
     constexpr int kAdds = 25;
     OpenMigrated()->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0)");
@@ -332,6 +397,68 @@ TEST_P(StoreTest, WritersSideBySideLoseNoUpdate) {
         });
     EXPECT_THAT(failures, ElementsAre());
     EXPECT_EQ(PlayerData(*Open(), "A", ESection::Record).Int("GemAmount"), 2 * kAdds);
+}
+
+TEST_P(StoreTest, AChangeOfARecordReadWholeWritesOnlyWhatDiffersFromTheStore) {
+    const auto store = OpenMigrated();
+    store->Execute("INSERT INTO accounts (id, first_login, last_login) VALUES ('A', 0, 0)");
+    PlayerData(*store, "A", ESection::Record).Set("GemAmount", 5);
+    struct Case {
+        const char* what;
+        std::function<void(PlayerData&)> change;
+        std::ptrdiff_t writes;
+    };
+    const Case cases[] = {
+        {"a key that the store has no row of, removed", [](PlayerData& record) { record.Remove("Missing"); }, 0},
+        {"a value set as the store has it", [](PlayerData& record) { record.Set("GemAmount", 5); }, 0},
+        {"a value removed", [](PlayerData& record) { record.Remove("GemAmount"); }, 1},
+        {"a value added", [](PlayerData& record) { record.Set("GemAmount", 5); }, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Recording recording(*store);
+        RunTransaction(recording, [&] {
+            PlayerData record(recording, "A", ESection::Record);
+            // The first read of the record brings it whole.
+            EXPECT_EQ(record.Int("Unknown"), 0);
+            test.change(record);
+        });
+        EXPECT_EQ(std::ranges::count_if(recording.statements,
+                                        [](const std::string& sql) { return !sql.starts_with("SELECT"); }),
+                  test.writes);
+    }
+    EXPECT_EQ(PlayerData(*store, "A", ESection::Record).Int("GemAmount"), 5);
+}
+
+TEST_P(StoreTest, ASaveWritesOnlyWhatDiffersAndNoMoreThanThePlayersShare) {
+    const auto store = OpenMigrated();
+    Caller ann{*store, m_Rules};
+    ann.session.playerId = ann.LogIn("phone");
+    // The rows that a save changed.
+    const auto save = [&](const KeyValues& values) {
+        std::int64_t changed = 0;
+        RunTransaction(*store, [&] {
+            const std::int64_t before = store->TotalChanges();
+            WriteUserData(ann(), values);
+            changed = store->TotalChanges() - before;
+        });
+        return changed;
+    };
+    const auto saved = [&] {
+        return PlayerData(*store, ann.session.playerId, ESection::Save).FindAll({"a", "b", "c"});
+    };
+    // What changed a row is counted, so that its commit is waited for.
+    EXPECT_GT(save({{"a", "1"}, {"b", "2"}}), 0);
+    EXPECT_EQ(save({{"a", "1"}, {"b", "2"}}), 0) << "as it was";
+    EXPECT_GT(save({{"a", "1"}, {"b", "3"}, {"c", "4"}}), 0);
+
+    const std::string most(static_cast<std::size_t>(m_Rules.maxStoredBytesPerPlayer / 2), 'x');
+    EXPECT_GT(save({{"a", most}}), 0);
+    EXPECT_EQ(RefusalOf([&] { save({{"b", most}, {"c", "5"}}); }), EBackendError::PlayerDataFull);
+    EXPECT_EQ(saved(), (KeyValues{{"a", most}, {"b", "3"}, {"c", "4"}})) << "nothing of the refused save";
+    EXPECT_GT(save({{"a", most}, {"c", "5"}}), 0) << "a value as it was takes no more room";
+    EXPECT_GT(save({{"a", "1"}, {"b", most}}), 0) << "in the room that the first left";
+    EXPECT_EQ(saved(), (KeyValues{{"a", "1"}, {"b", most}, {"c", "5"}}));
 }
 
 TEST_P(StoreTest, ValuesAndQuotedTextComeBackUnchanged) {
@@ -551,6 +678,19 @@ TEST_P(PostgresStoreTest, ALostConnectionFailsWhatItWasDoingAndTheNextUseConnect
         EXPECT_THROW(accounts(), StoreError) << "nor does the rest of the transaction go on without it";
     }
     EXPECT_THAT(accounts(), ElementsAre("A"));
+}
+
+TEST_P(PostgresStoreTest, AConnectionThatKeepsItsPlansKeepsThemOnTheOneThatReplacesIt) {
+    PostgresStore store(Where());
+    const auto admin = Open();
+    const auto mode = [&] { return store.First("SHOW plan_cache_mode")->Text(0); };
+    EXPECT_EQ(mode(), "auto");
+    store.KeepPlans();
+    EXPECT_EQ(mode(), "force_generic_plan");
+    admin->Query("SELECT pg_terminate_backend(CAST(? AS INTEGER), 5000)",
+                 {store.First("SELECT pg_backend_pid()")->Int64(0)});
+    EXPECT_THROW(mode(), StoreError);
+    EXPECT_EQ(mode(), "force_generic_plan");
 }
 
 TEST_P(PostgresStoreTest, AFailureThatWentWithTheBeginOrTheCommitFailsTheTransactionAsOnItsOwn) {
