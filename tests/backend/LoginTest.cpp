@@ -184,5 +184,20 @@ TEST(GamesOfOneProcess, EachLogsInToItsOwnBackendBeforeItsGateOpens) {
     }
 }
 
+// The first game's sign-in to the game services was handled by that game; the next one handles its own.
+TEST(GamesOfOneProcess, EachLinksTheProfileThatItSignsInWith) {
+    for (const std::string device : {"first", "second"}) {
+        const TempFolder folder;
+        Playtest game({.dataFolder = folder.Path(), .deviceId = device, .seed = 1, .buildScene = scene::BuildManagers});
+        ASSERT_TRUE(game.WaitUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 40)) << device;
+        const EventSpy<CFabEvent_LinkGameServiceCallback> linked;
+        game.App().Backend().m_GameServices.SetProfile("ann");
+        GameServiceManager::ConnectGameService();
+        ASSERT_TRUE(game.WaitUntil([&] { return linked.Count() > 0; }, 10)) << device;
+        EXPECT_TRUE(linked.Last().m_IsSuccess) << device;
+        game.Quit();
+    }
+}
+
 } // namespace
 } // namespace ff

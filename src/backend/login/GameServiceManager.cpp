@@ -42,6 +42,10 @@ void UseCredentials(const ServerCredentials& credentials, const std::string& err
 
 void GameServiceManager::OnCreated() {
     m_IsInstance = KeepFirstInstance();
+    // A game's first instance has handled no sign-in yet, whatever a game before it in the same process did: that
+    // player's sign-in would keep this game's from being handled.
+    if (m_IsInstance)
+        m_PlayerHasLoggedIn = false;
 }
 
 void GameServiceManager::OnActivated() {

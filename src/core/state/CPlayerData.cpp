@@ -31,6 +31,11 @@ void ResetWhatOutlastsReborn() {
     Player::m_EnableTopUIOffset = false;
     // A new game has nothing to do with what the last one had on its way.
     Player::m_Grants.clear();
+    // Nor with the runs, the champions and the points still to send of the last one. The points sent are the
+    // backend's, and a login brings them.
+    Player::m_RebornCount = 0;
+    Player::m_CardCollectedChampionList.clear();
+    Player::m_GlobalPointCached = 0;
     // The account's copy keeps its versions: a new game goes on from the one it read.
     Player::m_HasPlayedSinceCloudCopy = false;
 

@@ -81,6 +81,9 @@ TEST_F(PlayerState, ARebornKeepsWhatANewGameDrops) {
     Player::m_GhostCardList[3] = 2;
     Player::m_UpgradeList[EUpgradeType::TapPowerLevel] = 4;
     Player::m_ShelfAddItemAmountLevel[0] = 3;
+    Player::m_RebornCount = 2;
+    Player::AddChampionCard(kLegendary);
+    Player::m_GlobalPointCached = 40;
 
     Player::CreateDefaultData(true);
     EXPECT_EQ(Player::m_CoinValue, (BigNumberValue{K, 30}));
@@ -92,11 +95,17 @@ TEST_F(PlayerState, ARebornKeepsWhatANewGameDrops) {
     EXPECT_EQ(Player::GetCardCollectedAmount(true), 1);
     EXPECT_EQ(Player::m_GhostCardList[3], 2);
     EXPECT_EQ(Player::m_ShelfAddItemAmountLevel[0], 3);
+    EXPECT_EQ(Player::m_RebornCount, 2);
+    EXPECT_EQ(Player::m_CardCollectedChampionList, List<int>{static_cast<int>(kLegendary)});
+    EXPECT_EQ(Player::m_GlobalPointCached, 40);
 
     Player::CreateDefaultData(false);
     EXPECT_EQ(Player::m_GemAmount, 0);
     EXPECT_EQ(Player::GetCardCollectedAmount(true), 0);
     EXPECT_EQ(Player::m_GhostCardList[3], 0);
+    EXPECT_EQ(Player::m_RebornCount, 0);
+    EXPECT_TRUE(Player::m_CardCollectedChampionList.empty());
+    EXPECT_EQ(Player::m_GlobalPointCached, 0);
 }
 
 TEST_F(PlayerState, CardsAreCountedByVariantAndArtifactsByFlag) {
