@@ -129,8 +129,7 @@ TEST_P(AGrantOnTwoDevices, KilledBeforeItsAnswerReachesTheShopOnce) {
         EXPECT_TRUE(
             PlayUntil(game, [&] { return Read().given > before.given && PlayFabLogin::m_FinishedAllDataLoading; }))
             << "the upgrade that the phone paid for reached the tablet: " << VisibleTexts();
-        EXPECT_TRUE(Settles(game));
-        game.Wait(2);
+        EXPECT_TRUE(SettlesItsGrants(game)) << "the server heard that the tablet gave the goods";
         return Told(Read());
     }));
     const DealValues shift = onTablet - before;
@@ -143,7 +142,7 @@ TEST_P(AGrantOnTwoDevices, KilledBeforeItsAnswerReachesTheShopOnce) {
     UseDevice("phone");
     const DealValues onPhone = Heard(LaunchAndAsk([](Playtest& game) {
         PlayTheAccountsShop(game);
-        game.Wait(2);
+        EXPECT_TRUE(SettlesItsGrants(game)) << "the phone settled its purchase with the server";
         return Told(Read());
     }));
     EXPECT_EQ(onPhone - before, shift) << testing::PrintToString(onPhone);

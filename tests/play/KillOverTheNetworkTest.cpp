@@ -177,7 +177,7 @@ TEST_P(AKillOverTheNetwork, LeavesTheServerAndTheSaveAgreeing) {
         const Told told = LaunchAndLose(loss);
         const std::string after = LaunchAndAsk([&](Playtest& game) {
             game.WaitForShop();
-            game.Wait(2);
+            EXPECT_TRUE(SettlesItsGrants(game)) << "the login settled the deal with the server";
             const Values values = Read();
             return fmt::format("{} {}", values.paid, values.given);
         });

@@ -1,12 +1,25 @@
 #include "support/PlayTest.h"
 
+#include "backend/cloudsave/PlayFabSaveData.h"
+#include "backend/login/PlayFabLogin.h"
+#include "core/state/CPlayerData.h"
 #include "platform/Fault.h"
 #include "platform/Log.h"
 #include "playtest/ChildLaunch.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace ff {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Bounds a wait for the server or another process, which is never a pause.
+constexpr auto kLongestRealWait = 300s;
+
+} // namespace
 
 PlayTest::PlayTest() {
     Log::SetThreshold(ELogLevel::Warning);
@@ -66,6 +79,40 @@ std::string PlayTest::LaunchAndAsk(const std::function<std::string(Playtest&)>& 
     if (std::int64_t microseconds = 0; report >> microseconds && report.get())
         m_Options.clock = UtcTime(std::chrono::microseconds(microseconds));
     return {std::istreambuf_iterator<char>(report), {}};
+}
+
+bool PlayTest::PlayUntil(Playtest& game, const std::function<bool()>& condition) {
+    for (const auto end = std::chrono::steady_clock::now() + kLongestRealWait;
+         std::chrono::steady_clock::now() < end;) {
+        if (condition())
+            return true;
+        const auto next = std::chrono::steady_clock::now() + 50ms;
+        game.Wait(0.05);
+        std::this_thread::sleep_until(next);
+    }
+    return false;
+}
+
+bool PlayTest::Until(const std::function<bool()>& condition) {
+    for (const auto end = std::chrono::steady_clock::now() + kLongestRealWait; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(20ms))
+        if (condition())
+            return true;
+    return false;
+}
+
+bool PlayTest::Settles(Playtest& game) {
+    return PlayUntil(game, [] {
+        return PlayFabLogin::m_FinishedAllDataLoading && PlayFabSaveData::m_CloudLoadDataComplete &&
+               !PlayFabSaveData::IsSendingCopy();
+    });
+}
+
+bool PlayTest::SettlesItsGrants(Playtest& game) {
+    return PlayUntil(game, [] {
+        return PlayFabLogin::m_FinishedAllDataLoading && PlayFabSaveData::m_CloudLoadDataComplete &&
+               !PlayFabSaveData::IsSendingCopy() && CPlayerData::m_Grants.empty();
+    });
 }
 
 } // namespace ff

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ff {
 
 class PlayTest : public testing::Test {
@@ -32,6 +34,19 @@ protected:
     std::string LaunchAndAsk(const std::function<std::string(Playtest&)>& play);
     /// Time between two launches.
     void StayClosed(std::chrono::seconds time) { *m_Options.clock += time; }
+
+    // ---- With a server of the test's own, which answers in real time
+
+    /// Runs the game at about the pace of the clock on the wall until `condition`, or fails: the server answers, and
+    /// lets a device's hold of the shop lapse, in real time.
+    static bool PlayUntil(Playtest& game, const std::function<bool()>& condition);
+    /// Waits for another device's process, which has no frames of this one's to wait by.
+    static bool Until(const std::function<bool()>& condition);
+    /// Once the shop plays on the account's copy, and everything asked has been sent.
+    static bool Settles(Playtest& game);
+    /// The same, and once the game holds no grant: each has been handed out or dropped, saved, and heard of by the
+    /// backend.
+    static bool SettlesItsGrants(Playtest& game);
 
     TempFolder m_Folder;
     LaunchOptions m_Options;

@@ -1,26 +1,19 @@
 #include "support/TwoDevicesTest.h"
 
 #include "backend/calls/Requests.h"
-#include "backend/cloudsave/PlayFabSaveData.h"
 #include "backend/login/PlayFabLogin.h"
 #include "platform/input/Keyboard.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Label.h"
 #include "playtest/ScreenReader.h"
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 namespace ff {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr const char* kDialog = "ProfileSignIn/Prompt/Frame/Body/";
 constexpr const char* kPassword = "anns secret";
-/// Bounds a wait for the server or another process, which is never a pause.
-constexpr auto kLongestRealWait = 300s;
 
 } // namespace
 
@@ -36,26 +29,6 @@ TwoDevicesTest::TwoDevicesTest(bool onPostgres)
 void TwoDevicesTest::UseDevice(const std::string& name) {
     m_Options.deviceId = name;
     m_Options.dataFolder = m_Folder.Path() / name;
-}
-
-bool TwoDevicesTest::PlayUntil(Playtest& game, const std::function<bool()>& condition) {
-    for (const auto end = std::chrono::steady_clock::now() + kLongestRealWait;
-         std::chrono::steady_clock::now() < end;) {
-        if (condition())
-            return true;
-        const auto next = std::chrono::steady_clock::now() + 50ms;
-        game.Wait(0.05);
-        std::this_thread::sleep_until(next);
-    }
-    return false;
-}
-
-bool TwoDevicesTest::Until(const std::function<bool()>& condition) {
-    for (const auto end = std::chrono::steady_clock::now() + kLongestRealWait; std::chrono::steady_clock::now() < end;
-         std::this_thread::sleep_for(20ms))
-        if (condition())
-            return true;
-    return false;
 }
 
 void TwoDevicesTest::CloseAwayReport(Playtest& game) {
@@ -80,13 +53,6 @@ void TwoDevicesTest::SignIn(Playtest& game, const char* answer) {
     for (const char* path : {"Bar/Settings", "Buttons/GameServices", "Link/Frame/Body/Confirm"})
         game.TapWhenReady(path);
     TypePassword(game, answer);
-}
-
-bool TwoDevicesTest::Settles(Playtest& game) {
-    return PlayUntil(game, [] {
-        return PlayFabLogin::m_FinishedAllDataLoading && PlayFabSaveData::m_CloudLoadDataComplete &&
-               !PlayFabSaveData::IsSendingCopy();
-    });
 }
 
 std::string TwoDevicesTest::VisibleTexts() {

@@ -7,7 +7,6 @@
 #include "support/PostgresSchema.h"
 #include "support/ServerProcess.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,20 +19,12 @@ protected:
 
     void UseDevice(const std::string& name);
 
-    /// Runs the game at about the pace of the clock on the wall until `condition`, or fails: the server answers, and
-    /// lets a device's hold of the shop lapse, in real time.
-    static bool PlayUntil(Playtest& game, const std::function<bool()>& condition);
-    /// Waits for another device's process, which has no frames of this one's to wait by.
-    static bool Until(const std::function<bool()>& condition);
-
     /// Through the settings to the profile's dialog: "NewProfile" on the first device, "SignIn" on the next.
     static void SignIn(Playtest& game, const char* answer);
     /// Types the player's password in the profile's dialog, and answers it.
     static void TypePassword(Playtest& game, const char* answer);
     /// Closes the report of the time away, if the shop opens on one.
     static void CloseAwayReport(Playtest& game);
-    /// Once the shop plays on the account's copy, and everything asked has been sent.
-    static bool Settles(Playtest& game);
     /// What the screen shows, for a failure's message.
     static std::string VisibleTexts();
     /// The account's cloud copy as the backend has it.
