@@ -41,6 +41,10 @@ public:
     };
     /// Marks the bitmap as used in this frame, as `Find` does. False if it is gone or has moved since.
     bool Touch(const Use& use);
+    /// Changes whenever a bitmap goes or moves. While it stays the same, every `Use` still holds.
+    std::uint64_t Moves() const { return m_Packer.Moves(); }
+    /// Marks the bitmaps on the shelf whose top edge is at `y` as used in this frame, as `Touch` does each.
+    void TouchShelf(int y) { m_Packer.TouchShelf(y); }
     /// While set, every bitmap found or added goes to the end of `uses`.
     void Record(std::vector<Use>* uses) { m_Recorded = uses; }
     /// Whether a bitmap of that size can be added without pushing out what this frame or the last one used.

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace ff::host {
@@ -16,69 +17,96 @@ namespace {
 /// Entries of what was not drawn for this many frames go.
 constexpr std::int64_t kFramesKept = 120;
 
+/// Starts `to` afresh.
 struct Words {
+    explicit Words(KeptQuads::Inputs& inputs) : to(inputs) { to.count = 0, to.text = nullptr, to.language = nullptr; }
+
     KeptQuads::Inputs& to;
 
+    void Add(std::uint32_t word) {
+        assert(to.count < to.words.size());
+        to.words[to.count++] = word;
+    }
     void Add(float value) {
         std::uint32_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
-        to.push_back(bits);
+        Add(bits);
     }
-    void Add(bool value) { to.push_back(value); }
-    void Add(int value) { to.push_back(static_cast<std::uint32_t>(value)); }
+    void Add(bool value) { Add(static_cast<std::uint32_t>(value)); }
+    void Add(int value) { Add(static_cast<std::uint32_t>(value)); }
     void Add(Vec2 value) { Add(value.x), Add(value.y); }
     void Add(Vec3 value) { Add(value.x), Add(value.y), Add(value.z); }
     void Add(Color value) { Add(value.r), Add(value.g), Add(value.b), Add(value.a); }
     void Add(const Rect& value) { Add(value.min), Add(value.max); }
     void Add(const void* pointer) {
-        const auto address = reinterpret_cast<std::uintptr_t>(pointer);
-        to.push_back(static_cast<std::uint32_t>(address));
-        to.push_back(static_cast<std::uint32_t>(static_cast<std::uint64_t>(address) >> 32));
-    }
-    void Add(const std::string& text) {
-        Add(static_cast<int>(text.size()));
-        const std::size_t start = to.size();
-        to.resize(start + (text.size() + 3) / 4);
-        std::memcpy(to.data() + start, text.data(), text.size());
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer));
+        Add(static_cast<std::uint32_t>(address)), Add(static_cast<std::uint32_t>(address >> 32));
     }
     void Add(const Surface& surface) {
         Add(surface.pixelsPerUnit), Add(surface.offset), Add(surface.origin), Add(surface.right), Add(surface.up);
         Add(surface.isAligned), Add(surface.alpha), Add(surface.clip.has_value());
         Add(surface.clip.value_or(Rect{}));
-        Add(surface.view);
+        Add(static_cast<const void*>(surface.view));
     }
 };
 
 } // namespace
 
 void KeptQuads::BeginFrame() {
+    m_AskedBefore.swap(m_Asked);
+    m_Asked.clear();
+    m_Expected = 0;
+    // What the last frame asked for was seen then, so none of it goes.
     if (++m_Frame % kFramesKept == 0)
         std::erase_if(m_Objects, [&](const auto& object) { return object.second.seen < m_Frame - kFramesKept; });
 }
 
+void KeptQuads::Clear() {
+    m_Objects.clear();
+    m_Asked.clear();
+    m_AskedBefore.clear();
+    m_Expected = 0;
+}
+
+// A frame asks for the objects in the order of the last one while the canvases are as they were. After one that was
+// not expected, the order goes on from where that one was.
+KeptQuads::Object& KeptQuads::Find(const SceneObject& object) {
+    if (m_Expected < m_AskedBefore.size() && m_AskedBefore[m_Expected]->object == &object)
+        return *m_AskedBefore[m_Expected++];
+    Object& found = m_Objects[&object];
+    if (found.object == &object && found.seen == m_Frame - 1 && found.order < m_AskedBefore.size() &&
+        m_AskedBefore[found.order] == &found)
+        m_Expected = found.order + 1;
+    found.object = &object;
+    return found;
+}
+
 std::span<KeptQuads::Entry> KeptQuads::Of(const SceneObject& object) {
-    Object& kept = m_Objects[&object];
+    Object& kept = Find(object);
     kept.seen = m_Frame;
-    if (kept.version == object.Version())
-        return kept.entries;
-    kept.version = object.Version();
-    const auto& components = object.Components();
-    // Another object may live where a gone one did.
-    bool isAnother = kept.entries.size() > components.size();
-    for (std::size_t i = 0; i < kept.entries.size() && !isAnother; ++i)
-        isAnother = kept.entries[i].component.Get() != components[i].get();
-    if (isAnother)
-        kept.entries.clear();
-    for (std::size_t i = kept.entries.size(); i < components.size(); ++i) {
-        const Component* component = components[i].get();
-        kept.entries.push_back({.component = component});
-        kept.entries.back().kind = dynamic_cast<const Image*>(component)            ? EKind::Image
-                                   : dynamic_cast<const Label*>(component)          ? EKind::Label
-                                   : dynamic_cast<const ParticleSystem*>(component) ? EKind::Particles
-                                   : dynamic_cast<const DrawnWhole*>(component)     ? EKind::DrawnWhole
-                                                                                    : EKind::Other;
+    kept.order = m_Asked.size();
+    m_Asked.push_back(&kept);
+    if (kept.version != object.Version()) {
+        kept.version = object.Version();
+        const auto& components = object.Components();
+        // Another object may live where a gone one did.
+        bool isAnother = kept.entries.size() > components.size();
+        for (std::size_t i = 0; i < kept.entries.size() && !isAnother; ++i)
+            isAnother = kept.entries[i].component.Get() != components[i].get();
+        if (isAnother)
+            kept.entries.clear();
+        for (std::size_t i = kept.entries.size(); i < components.size(); ++i) {
+            const Component* component = components[i].get();
+            kept.entries.push_back({.component = component});
+            kept.entries.back().kind = dynamic_cast<const Image*>(component)            ? EKind::Image
+                                       : dynamic_cast<const Label*>(component)          ? EKind::Label
+                                       : dynamic_cast<const ParticleSystem*>(component) ? EKind::Particles
+                                       : dynamic_cast<const DrawnWhole*>(component)     ? EKind::DrawnWhole
+                                                                                        : EKind::Other;
+        }
+        kept.paints = std::ranges::any_of(kept.entries, [](const Entry& entry) { return entry.kind != EKind::Other; });
     }
-    return kept.entries;
+    return kept.paints ? std::span(kept.entries) : std::span<Entry>();
 }
 
 const DrawnWhole* KeptQuads::WholeOf(std::span<const Entry> entries) {
@@ -96,11 +124,10 @@ const Image* KeptQuads::ImageOf(std::span<const Entry> entries) {
 }
 
 void KeptQuads::Collect(Inputs& inputs, const Surface& surface, const Image& image) {
-    inputs.clear();
-    Words words{inputs};
+    Words words(inputs);
     words.Add(surface);
     words.Add(image.Object().LocalRect()), words.Add(image.Object().Size());
-    words.Add(image.m_Sprite ? &image.m_Sprite.Name() : nullptr);
+    words.Add(image.m_Sprite ? static_cast<const void*>(&image.m_Sprite.Name()) : nullptr);
     words.Add(image.m_Color), words.Add(image.m_BottomColor.has_value());
     words.Add(image.m_BottomColor.value_or(Color{}));
     words.Add(image.m_CornerRadius), words.Add(image.m_OutlineWidth), words.Add(image.m_OutlineColor);
@@ -114,24 +141,34 @@ void KeptQuads::Collect(Inputs& inputs, const Surface& surface, const Image& ima
 }
 
 void KeptQuads::Collect(Inputs& inputs, const Surface& surface, const Label& label) {
-    inputs.clear();
-    Words words{inputs};
+    Words words(inputs);
     words.Add(surface);
     words.Add(label.Object().LocalRect()), words.Add(label.Object().Size());
     words.Add(label.m_Size), words.Add(label.m_SmallestScale), words.Add(label.m_IsParagraph);
     words.Add(label.m_Color), words.Add(label.m_OutlineWidth), words.Add(label.m_OutlineColor);
     words.Add(static_cast<int>(label.m_Align)), words.Add(static_cast<int>(label.m_VerticalAlign));
-    words.Add(label.m_Language.empty() ? Localisation::Language() : label.m_Language);
-    words.Add(label.Shown());
+    inputs.language = label.m_Language.empty() ? &Localisation::Language() : &label.m_Language;
+    inputs.text = &label.Shown();
 }
 
 bool KeptQuads::AddAgain(Entry& entry, const Inputs& inputs, QuadBatch& batch, Atlas& atlas, SpriteCache& sprites) {
-    if (!entry.hasQuads || entry.inputs != inputs)
+    const auto isSame = [](const std::string& kept, const std::string* now) {
+        return now ? kept == *now : kept.empty();
+    };
+    if (!entry.hasQuads || entry.words.size() != inputs.count ||
+        std::memcmp(entry.words.data(), inputs.words.data(), inputs.count * sizeof(std::uint32_t)) != 0 ||
+        !isSame(entry.text, inputs.text) || !isSame(entry.language, inputs.language))
         return false;
     // What is on the screen stays in the atlas, and a picture's sizes stay known for when it changes.
-    for (const Atlas::Use& use : entry.uses)
-        if (!atlas.Touch(use))
-            return false;
+    if (entry.atlasMoves == atlas.Moves()) {
+        for (const int shelf : entry.shelves)
+            atlas.TouchShelf(shelf);
+    } else {
+        for (const Atlas::Use& use : entry.uses)
+            if (!atlas.Touch(use))
+                return false;
+        entry.atlasMoves = atlas.Moves();
+    }
     for (const SpriteCache::Asked& asked : entry.asked)
         sprites.AskAgain(asked);
     batch.AddAgain(entry.vertices, entry.hasSheen);
@@ -140,7 +177,7 @@ bool KeptQuads::AddAgain(Entry& entry, const Inputs& inputs, QuadBatch& batch, A
 
 KeptQuads::Painting::Painting(Entry& entry, QuadBatch& batch, Atlas& atlas, SpriteCache& sprites)
     : m_Entry(entry), m_Batch(batch), m_Atlas(atlas), m_Sprites(sprites), m_Mark(batch.Here()),
-      m_Makeshifts(sprites.Makeshifts()) {
+      m_AtlasMoves(atlas.Moves()), m_Makeshifts(sprites.Makeshifts()) {
     entry.hasQuads = false;
     entry.uses.clear();
     entry.asked.clear();
@@ -164,7 +201,15 @@ void KeptQuads::Painting::Keep(const Inputs& inputs) {
     m_Entry.uses.erase(std::unique(m_Entry.uses.begin(), m_Entry.uses.end(),
                                    [](const Atlas::Use& one, const Atlas::Use& other) { return one.key == other.key; }),
                        m_Entry.uses.end());
-    m_Entry.inputs = inputs;
+    m_Entry.words.assign(inputs.words.begin(), inputs.words.begin() + static_cast<std::ptrdiff_t>(inputs.count));
+    m_Entry.text.assign(inputs.text ? *inputs.text : std::string_view());
+    m_Entry.language.assign(inputs.language ? *inputs.language : std::string_view());
+    // What moved while it was painted is looked for again the next time.
+    m_Entry.atlasMoves = m_AtlasMoves;
+    m_Entry.shelves.clear();
+    for (const Atlas::Use& use : m_Entry.uses)
+        if (std::ranges::find(m_Entry.shelves, use.place.y) == m_Entry.shelves.end())
+            m_Entry.shelves.push_back(use.place.y);
     m_Entry.vertices.assign(added->begin(), added->end());
     m_Entry.hasSheen = m_Batch.HasSheenSince(m_Mark);
     m_Entry.hasQuads = true;

@@ -51,7 +51,9 @@ bool LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface,
         m_DeferredNow.insert(&label);
         return false;
     }
-    const auto start = std::chrono::steady_clock::now();
+    // Only what comes new is charged to the frame's allowance, so only that is timed: on the page the clock is a call
+    // out of the game's code.
+    const auto start = isNew ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
     const ShapedText& text = m_Shaper.Shape(label);
     const Placed placed{surface.pixelsPerUnit, surface.ToPixels(rect.min), m_Frame};
     // A label that shows again, as a pooled popup does, is compared with where it was last: one that pops in again

@@ -54,8 +54,14 @@ std::optional<ShelfPacker::Place> ShelfPacker::Add(Key key, int width, int heigh
     shelf.usedWidth += width;
     shelf.lastRound = m_Round;
     shelf.keys.push_back(key);
-    m_Entries[key] = {place, &shelf};
+    // Added again while it is still there, it has moved.
+    m_Moves += !m_Entries.insert_or_assign(key, Entry{place, &shelf}).second;
     return place;
+}
+
+void ShelfPacker::TouchShelf(int y) {
+    if (const auto shelf = m_Shelves.find(y); shelf != m_Shelves.end())
+        shelf->second.lastRound = m_Round;
 }
 
 ShelfPacker::Shelves::const_iterator ShelfPacker::StalestRun(int height, std::int64_t round) const {
@@ -87,6 +93,7 @@ ShelfPacker::Shelves::iterator ShelfPacker::OpenShelf(int height) {
     int freed = 0;
     while (freed < height) {
         freed += best->second.height;
+        m_Moves += !best->second.keys.empty();
         for (const Key key : best->second.keys)
             m_Entries.erase(key);
         best = m_Shelves.erase(best);

@@ -26,6 +26,10 @@ public:
     std::optional<Place> Add(Key key, int width, int height);
     /// Whether `Add` would find room without taking it from rectangles of this round or the one before.
     bool HasRoom(int width, int height) const;
+    /// Changes whenever a rectangle is taken back or placed anew.
+    std::uint64_t Moves() const { return m_Moves; }
+    /// Keeps the shelf whose top edge is at `y` as `Find` does for each of its rectangles, if there is one.
+    void TouchShelf(int y);
 
 private:
     struct Shelf {
@@ -47,6 +51,7 @@ private:
 
     int m_Side;
     std::int64_t m_Round = 1;
+    std::uint64_t m_Moves = 0;
     Shelves m_Shelves;
     std::unordered_map<Key, Entry> m_Entries;
 };

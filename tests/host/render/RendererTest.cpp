@@ -236,6 +236,32 @@ TEST_F(RendererTest, AFrameThatOutgrowsTheAtlasIsStillRight) {
     }
 }
 
+// An object keeps what it painted while it is hidden, but the atlas may give the room of its bitmaps to others.
+TEST_F(RendererTest, WhatShowsAgainAfterTheAtlasGaveItsRoomAwayIsPaintedAnew) {
+    Label& label = m_Canvas->AddChild("Title", Place::Top(0, 0, 800, 100)).Add<Label>();
+    label.SetText("Foil & Fame");
+    Draw();
+    Draw();
+    const std::vector title(m_Frame.pixels.begin(), m_Frame.pixels.begin() + 50 * m_Frame.width);
+    ASSERT_GT(std::set(title.begin(), title.end()).size(), 10u) << "the text has no smoothed edges";
+
+    label.Object().SetActive(false);
+    SceneObject& pictures = m_Canvas->AddChild("Pictures", Place::Fill());
+    float side = 700;
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Path("assets/art/monsters"))) {
+        AddBox(pictures, Place::Size(side, side), kWhite).m_Sprite = Sprite("monsters/" + file.path().stem().string());
+        side = side < 1080 ? side + 3 : 700;
+    }
+    Draw();
+    Draw();
+    pictures.SetActive(false);
+    label.Object().SetActive(true);
+    const std::int64_t painted = Game().TheRenderer().GlyphsPainted();
+    Draw();
+    ASSERT_GT(Game().TheRenderer().GlyphsPainted(), painted) << "the pictures took the glyphs' room";
+    EXPECT_TRUE(std::equal(title.begin(), title.end(), m_Frame.pixels.begin()));
+}
+
 TEST_F(RendererTest, OnASlowMachineAPictureWaitsTwoFramesAtMost) {
     const std::vector<std::string> pictures{"monsters/ashpup", "monsters/blazeroar", "icons/albums", "icons/arrow_up"};
     float x = -300;

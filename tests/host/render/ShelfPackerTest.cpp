@@ -64,5 +64,36 @@ TEST(ShelfPacker, FindsRoomToSpareOnlyInWhatTheLastTwoRoundsLeftAlone) {
     EXPECT_FALSE(packer.HasRoom(8, 8));
 }
 
+// While `Moves` stays the same, every place that was given still holds.
+TEST(ShelfPacker, CountsAMoveOnlyWhenARectangleGoesOrIsPlacedAnew) {
+    ShelfPacker packer(kSide);
+    const auto first = packer.Add(1, kSide, kSide / 2).value();
+    const std::uint64_t start = packer.Moves();
+    packer.BeginRound();
+    ASSERT_TRUE(packer.Add(2, kSide, kSide / 2));
+    ASSERT_TRUE(packer.Find(1));
+    packer.TouchShelf(first.y);
+    EXPECT_EQ(packer.Moves(), start) << "nothing has gone";
+    packer.BeginRound();
+    ASSERT_TRUE(packer.Add(3, 8, 8));
+    EXPECT_FALSE(packer.Find(1)) << "the stalest shelf was taken back";
+    EXPECT_EQ(packer.Moves(), start + 1);
+    ASSERT_TRUE(packer.Add(3, 8, 8));
+    EXPECT_EQ(packer.Moves(), start + 2) << "added again, it lies elsewhere";
+}
+
+TEST(ShelfPacker, ATouchedShelfIsKeptAsIfEachOfItsRectanglesWasFound) {
+    ShelfPacker packer(kSide);
+    const auto first = packer.Add(1, kSide, kSide / 2).value();
+    packer.BeginRound();
+    ASSERT_TRUE(packer.Add(2, kSide, kSide / 2));
+    packer.BeginRound();
+    ASSERT_TRUE(packer.HasRoom(8, 8));
+    packer.TouchShelf(first.y + 1); // No shelf starts there.
+    ASSERT_TRUE(packer.HasRoom(8, 8));
+    packer.TouchShelf(first.y);
+    EXPECT_FALSE(packer.HasRoom(8, 8));
+}
+
 } // namespace
 } // namespace ff::host
