@@ -25,6 +25,9 @@ if(EMSCRIPTEN)
     # A phone fetches the page's code whole on its first visit: it is compiled for size, which takes a sixth off the
     # WebAssembly that travels. The link still optimises it for speed. At -Oz it is no smaller, and slower.
     add_compile_options(-Os)
+    # Left to itself, the size-compiled code calls glm for each sum of two vectors; forced inline, a product of two
+    # transforms is a run of arithmetic.
+    add_compile_definitions(GLM_FORCE_INLINE)
 endif()
 if(FF_WERROR OR "$ENV{CI}" STREQUAL "true")
     add_compile_options(-Werror)
