@@ -47,6 +47,33 @@ protected:
     }
 
     void Draw() { m_Frame = Game().Draw(); }
+
+    struct Title {
+        Label& label;
+        /// The top rows of the frame, which show it.
+        std::vector<std::uint32_t> pixels;
+    };
+    /// A title across the top, drawn until it settles.
+    Title DrawTitle() {
+        Label& label = m_Canvas->AddChild("Title", Place::Top(0, 0, 800, 100)).Add<Label>();
+        label.SetText("Foil & Fame");
+        // The first drawing puts new words on whole pixels.
+        Draw();
+        Draw();
+        std::vector title(m_Frame.pixels.begin(), m_Frame.pixels.begin() + 50 * m_Frame.width);
+        EXPECT_GT(std::set(title.begin(), title.end()).size(), 10u) << "the text has no smoothed edges";
+        return {label, std::move(title)};
+    }
+
+    /// Every monster's picture, each at a size of its own, more than the atlas holds at once.
+    static void AddEveryMonster(SceneObject& parent) {
+        float side = 700;
+        for (const auto& file : std::filesystem::directory_iterator(Assets::Path("assets/art/monsters"))) {
+            AddBox(parent, Place::Size(side, side), kWhite).m_Sprite =
+                Sprite("monsters/" + file.path().stem().string());
+            side = side < 1080 ? side + 3 : 700;
+        }
+    }
     /// As the window does, on a machine where every new picture takes longer than a frame allows.
     void DrawOnASlowMachine() {
         Game().TheRenderer().SetExtraRasterCost(std::chrono::seconds(1));
@@ -215,51 +242,34 @@ TEST_F(RendererTest, AMissingPictureIsListedAndStandsInAsADisc) {
 }
 
 TEST_F(RendererTest, AFrameThatOutgrowsTheAtlasIsStillRight) {
-    Label& label = m_Canvas->AddChild("Title", Place::Top(0, 0, 800, 100)).Add<Label>();
-    label.SetText("Foil & Fame");
-    // The first drawing puts new words on whole pixels.
-    Draw();
-    Draw();
-    const std::vector title(m_Frame.pixels.begin(), m_Frame.pixels.begin() + 50 * m_Frame.width);
-    ASSERT_GT(std::set(title.begin(), title.end()).size(), 10u) << "the text has no smoothed edges";
+    const Title title = DrawTitle();
+    ASSERT_FALSE(HasFailure());
 
     // Pictures of their own, as a frame that is short of room makes do with other sizes of the same one.
-    float side = 700;
-    for (const auto& file : std::filesystem::directory_iterator(Assets::Path("assets/art/monsters"))) {
-        AddBox(*m_Canvas, Place::Size(side, side), kWhite).m_Sprite = Sprite("monsters/" + file.path().stem().string());
-        side = side < 1080 ? side + 3 : 700;
-    }
+    AddEveryMonster(*m_Canvas);
     for (int frame = 0; frame < 2; ++frame) {
         Draw();
         EXPECT_GT(Game().Stats().drawCalls, 1);
-        EXPECT_TRUE(std::equal(title.begin(), title.end(), m_Frame.pixels.begin()));
+        EXPECT_TRUE(std::equal(title.pixels.begin(), title.pixels.end(), m_Frame.pixels.begin()));
     }
 }
 
 // An object keeps what it painted while it is hidden, but the atlas may give the room of its bitmaps to others.
 TEST_F(RendererTest, WhatShowsAgainAfterTheAtlasGaveItsRoomAwayIsPaintedAnew) {
-    Label& label = m_Canvas->AddChild("Title", Place::Top(0, 0, 800, 100)).Add<Label>();
-    label.SetText("Foil & Fame");
-    Draw();
-    Draw();
-    const std::vector title(m_Frame.pixels.begin(), m_Frame.pixels.begin() + 50 * m_Frame.width);
-    ASSERT_GT(std::set(title.begin(), title.end()).size(), 10u) << "the text has no smoothed edges";
+    const Title title = DrawTitle();
+    ASSERT_FALSE(HasFailure());
 
-    label.Object().SetActive(false);
+    title.label.Object().SetActive(false);
     SceneObject& pictures = m_Canvas->AddChild("Pictures", Place::Fill());
-    float side = 700;
-    for (const auto& file : std::filesystem::directory_iterator(Assets::Path("assets/art/monsters"))) {
-        AddBox(pictures, Place::Size(side, side), kWhite).m_Sprite = Sprite("monsters/" + file.path().stem().string());
-        side = side < 1080 ? side + 3 : 700;
-    }
+    AddEveryMonster(pictures);
     Draw();
     Draw();
     pictures.SetActive(false);
-    label.Object().SetActive(true);
+    title.label.Object().SetActive(true);
     const std::int64_t painted = Game().TheRenderer().GlyphsPainted();
     Draw();
     ASSERT_GT(Game().TheRenderer().GlyphsPainted(), painted) << "the pictures took the glyphs' room";
-    EXPECT_TRUE(std::equal(title.begin(), title.end(), m_Frame.pixels.begin()));
+    EXPECT_TRUE(std::equal(title.pixels.begin(), title.pixels.end(), m_Frame.pixels.begin()));
 }
 
 TEST_F(RendererTest, OnASlowMachineAPictureWaitsTwoFramesAtMost) {
