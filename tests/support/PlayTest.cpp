@@ -19,6 +19,11 @@ using namespace std::chrono_literals;
 /// Bounds a wait for the server or another process, which is never a pause.
 constexpr auto kLongestRealWait = 300s;
 
+bool IsSettled() {
+    return PlayFabLogin::m_FinishedAllDataLoading && PlayFabSaveData::m_CloudLoadDataComplete &&
+           !PlayFabSaveData::IsSendingCopy();
+}
+
 } // namespace
 
 PlayTest::PlayTest() {
@@ -102,17 +107,11 @@ bool PlayTest::Until(const std::function<bool()>& condition) {
 }
 
 bool PlayTest::Settles(Playtest& game) {
-    return PlayUntil(game, [] {
-        return PlayFabLogin::m_FinishedAllDataLoading && PlayFabSaveData::m_CloudLoadDataComplete &&
-               !PlayFabSaveData::IsSendingCopy();
-    });
+    return PlayUntil(game, IsSettled);
 }
 
 bool PlayTest::SettlesItsGrants(Playtest& game) {
-    return PlayUntil(game, [] {
-        return PlayFabLogin::m_FinishedAllDataLoading && PlayFabSaveData::m_CloudLoadDataComplete &&
-               !PlayFabSaveData::IsSendingCopy() && CPlayerData::m_Grants.empty();
-    });
+    return PlayUntil(game, [] { return IsSettled() && CPlayerData::m_Grants.empty(); });
 }
 
 } // namespace ff
