@@ -7,11 +7,15 @@
 
 #include <array>
 #include <exception>
+#include <type_traits>
 
 #include <unistd.h>
 
 #include <boost/asio/as_tuple.hpp>
-#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/async_result.hpp>
+#include <boost/asio/execution/outstanding_work.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/prefer.hpp>
 #include <boost/asio/ssl/error.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/buffers_generator.hpp>
@@ -66,12 +70,31 @@ contract::WireAnswer ServerFailed() {
     return {kStatus, contract::WriteError({EBackendError::ServerFault, kStatus, "The server failed"}), std::nullopt};
 }
 
-asio::awaitable<contract::WireAnswer> ServeOnWorker(ApiHandler* handler, contract::WireCall call) {
-    co_return handler->Serve(call);
-}
-
-asio::awaitable<std::shared_ptr<const std::string>> CompressOnWorker(SiteFolder* site, const SiteFile* file) {
-    co_return site->Compressed(*file);
+/// Runs `work` on a worker and goes on with what it returned, or with what it threw, on the routine's own thread. The
+/// answer goes straight back to that thread: a routine spawned on the workers that never waits would be queued on them
+/// once more when it ends, behind every call waiting for a worker, and a busy server's calls would wait twice.
+template <class Work>
+asio::awaitable<std::invoke_result_t<Work&>> OnWorker(asio::thread_pool& workers, Work work) {
+    using Result = std::invoke_result_t<Work&>;
+    return asio::async_initiate<const asio::use_awaitable_t<>, void(std::exception_ptr, Result)>(
+        [&workers](auto completion, Work job) {
+            auto back =
+                asio::prefer(asio::get_associated_executor(completion), asio::execution::outstanding_work.tracked);
+            asio::post(workers, [job = std::move(job), completion = std::move(completion),
+                                 back = std::move(back)]() mutable {
+                std::exception_ptr failure;
+                Result result{};
+                try {
+                    result = job();
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                asio::post(back, [completion = std::move(completion), failure, result = std::move(result)]() mutable {
+                    std::move(completion)(failure, std::move(result));
+                });
+            });
+        },
+        asio::use_awaitable, std::move(work));
 }
 
 template <class Body>
@@ -245,8 +268,9 @@ asio::awaitable<bool> HttpSession<Stream>::ServeApi(Parser* parser, std::string_
                             std::string(request[contract::kClientHeader]), m_Address};
     contract::WireAnswer answer;
     try {
-        answer = co_await asio::co_spawn(m_Server.workers, ServeOnWorker(&m_Server.handler, std::move(call)),
-                                         asio::use_awaitable);
+        // The call stays in this routine's frame while a worker serves it.
+        answer =
+            co_await OnWorker(m_Server.workers, [handler = &m_Server.handler, &call] { return handler->Serve(call); });
     } catch (const std::exception& failure) {
         Log::Error("{} failed: {}", m_Request, failure.what());
         answer = ServerFailed();
@@ -341,8 +365,8 @@ asio::awaitable<bool> HttpSession<Stream>::ServeSite(Parser* parser) {
         // Only the first request for a version of the file waits for a worker to compress it.
         auto compressed = m_Server.site->CompressedIfReady(file);
         if (!compressed)
-            compressed = co_await asio::co_spawn(m_Server.workers, CompressOnWorker(&*m_Server.site, &file),
-                                                 asio::use_awaitable);
+            compressed =
+                co_await OnWorker(m_Server.workers, [site = &*m_Server.site, &file] { return site->Compressed(file); });
         if (compressed) {
             header.set(http::field::content_encoding, "gzip");
             if (head)

@@ -101,6 +101,74 @@ TEST_F(HttpServerTest, WhatNeedsNoHandlerIsAnsweredWhileEveryWorkerIsBusy) {
         EXPECT_EQ(StatusOf(client->Read()), 200);
 }
 
+/// Holds the call "First" until it is let go, and every other call until the test has had the first one's answer.
+class QueueingHandler : public ApiHandler {
+public:
+    contract::WireAnswer Serve(const contract::WireCall& call) override {
+        std::unique_lock lock(m_Mutex);
+        ++m_Served;
+        m_Changed.notify_all();
+        if (call.operation == "First")
+            m_Changed.wait(lock, [&] { return m_IsFirstLetGo; });
+        else // Longer than the test's client waits, so that a first answer that never comes fails the test.
+            m_Changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_IsFirstAnswered; });
+        return {200, "{}", std::nullopt};
+    }
+    bool IsHealthy() override { return true; }
+    bool IsBackend() override {
+        const std::lock_guard lock(m_Mutex);
+        ++m_Asked;
+        m_Changed.notify_all();
+        return true;
+    }
+
+    /// Waits until `count` calls have reached the server, and `served` of them a worker.
+    bool Await(int count, int served) {
+        std::unique_lock lock(m_Mutex);
+        return m_Changed.wait_for(lock, std::chrono::seconds(5),
+                                  [&] { return m_Asked >= count && m_Served >= served; });
+    }
+    void LetFirstGo() { Set(m_IsFirstLetGo); }
+    void FirstAnswered() { Set(m_IsFirstAnswered); }
+
+private:
+    void Set(bool& flag) {
+        const std::lock_guard lock(m_Mutex);
+        flag = true;
+        m_Changed.notify_all();
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    int m_Asked = 0, m_Served = 0;
+    bool m_IsFirstLetGo = false, m_IsFirstAnswered = false;
+};
+
+TEST(HttpServerQueue, AServedCallIsAnsweredWithoutWaitingBehindTheCallsQueuedForAWorker) {
+    QueueingHandler handler;
+    ServerOptions options = TestOptions();
+    options.workerThreads = 1;
+    RunningServer server(options, handler);
+    RawClient first("127.0.0.1", server->Port());
+    first.Send(PostRequest("First", "{}"));
+    ASSERT_TRUE(handler.Await(1, 1));
+    // The only worker is busy with the first call, so these queue for it.
+    constexpr int kQueued = 4;
+    std::vector<std::unique_ptr<RawClient>> queued;
+    for (int i = 0; i < kQueued; ++i) {
+        queued.push_back(std::make_unique<RawClient>("127.0.0.1", server->Port()));
+        queued.back()->Send(PostRequest("Later", "{}"));
+    }
+    ASSERT_TRUE(handler.Await(1 + kQueued, 1));
+
+    // The next queued call takes the worker, and holds it until the first answer has arrived.
+    handler.LetFirstGo();
+    EXPECT_EQ(StatusOf(first.Read()), 200);
+    handler.FirstAnswered();
+    for (auto& client : queued)
+        EXPECT_EQ(StatusOf(client->Read()), 200);
+}
+
 TEST_F(HttpServerTest, WhatBreaksALimitOrIsNoCallIsRefusedBeforeTheHandler) {
     Start();
     const ServerLimits limits = TestOptions().limits;
