@@ -161,6 +161,9 @@ TEST_F(PlayerState, LimitsFollowTheUpgrades) {
 }
 
 TEST_F(PlayerState, OnlyRareVisitorsAreRemindedAfterTheOfflineCap) {
+    // The counts come with the player's record at login, and outlast a fresh shop: start from a player who has none.
+    Player::m_DailyLoginCount = 0;
+    Player::m_AverageDailyLoginCount = 0;
     EXPECT_EQ(Player::GetOffflineTimeMax(false), 50'400);
     EXPECT_EQ(Player::GetOffflineTimeMax(true), 86'400);
     Player::m_DailyLoginCount = 1;
