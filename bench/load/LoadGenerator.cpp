@@ -24,6 +24,8 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kCallTimeout = std::chrono::seconds(10);
+/// What one read of an answer may take at once.
+constexpr std::size_t kAnswerRoom = 64 * 1024;
 /// Connections opened at once, so that the server's queue of new connections never overflows.
 constexpr std::size_t kConnectingAtOnce = 256;
 
@@ -67,7 +69,11 @@ asio::awaitable<unsigned> Send(beast::tcp_stream* stream, Call call, std::string
     auto [writeError, written] = co_await http::async_write(*stream, request, asio::as_tuple(asio::use_awaitable));
     if (writeError)
         co_return 0;
+    // Room for a whole answer, as a client's reads take what has come: a buffer that starts small reads a long answer,
+    // such as a board's hundred places, piece by piece, each a turn on the players' few threads, and the bench would
+    // time its own reads.
     beast::flat_buffer buffer;
+    buffer.reserve(kAnswerRoom);
     http::response<http::string_body> response;
     auto [readError, read] = co_await http::async_read(*stream, buffer, response, asio::as_tuple(asio::use_awaitable));
     if (readError)
