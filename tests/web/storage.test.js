@@ -159,61 +159,80 @@ describe("the page's storage", { timeout: 600_000 }, () => {
     assert.deepEqual(reopened.problems, []);
   });
 
-  it("copies the folder when one of its files changed, whole, and not for a file written again as it was", async (
-                                                                                                             test) => {
-    const { phone } = await newShop(test);
-    await saveByHiding(phone);
-    // Hidden, the game draws no frames and saves nothing more; each step runs whole before the page does anything else.
-    await setHidden(phone, true);
-    const copies = await phone.page.evaluate(() => {
-      let puts = 0;
-      const put = IDBObjectStore.prototype.put;
-      IDBObjectStore.prototype.put = function(...args) {
-        ++puts;
-        return put.apply(this, args);
-      };
-      const after = (change) => {
-        change();
-        ffStorage.flush();
-        return puts;
-      };
-      const preferences = "/save/preferences.json";
-      return {
-        rewritten: after(() => FS.writeFile(preferences, FS.readFile(preferences))),
-        outside: after(() => FS.writeFile("/tmp/elsewhere", "a")),
-        added: after(() => FS.writeFile("/save/probe", new Uint8Array([1, 2, 3]))),
-        again: after(() => FS.writeFile("/save/probe", new Uint8Array([1, 2, 3]))),
-        changed: after(() => FS.writeFile("/save/probe", new Uint8Array([1, 2, 4]))),
-        truncated: after(() => FS.truncate("/save/probe", 1)),
-        renamed: after(() => FS.rename("/save/probe", "/save/moved")),
-        another: after(() => FS.writeFile("/save/another", new Uint8Array([9]))),
-        removed: after(() => FS.unlink("/save/another")),
-      };
-    });
-    assert.deepEqual(
-      copies,
-      { rewritten: 0, outside: 0, added: 1, again: 1, changed: 2, truncated: 3, renamed: 4, another: 5, removed: 6 });
-    const inMemory = await phone.page.evaluate(() => {
-      const files = {};
-      const read = (path, prefix) => {
-        for (const name of FS.readdir(path).filter((entry) => entry !== "." && entry !== "..")) {
-          const child = `${path}/${name}`;
-          if (FS.isDir(FS.stat(child).mode))
-            read(child, `${prefix}${name}/`);
-          else
-            files[prefix + name] = Array.from(FS.readFile(child));
-        }
-      };
-      read("/save", "");
-      return files;
-    });
-    assert.deepEqual([inMemory.moved, inMemory.probe, inMemory.another], [[1], undefined, undefined]);
-    // The page is hidden and draws no frames: the copies' transactions end between the looks.
-    let stored;
-    for (const end = Date.now() + 30_000; !(stored && stored.moved && !stored.another) && Date.now() < end;)
-      stored = await storedFolder(phone);
-    assert.deepEqual(stored, inMemory, "the newest copy holds every file as it is");
-  });
+  it("copies the folder whole when a file changed, not when one is written as it was, and a log's line with the next",
+     async (test) => {
+       const { phone } = await newShop(test);
+       const [log, olderLog] = (await pageContract()).saveStore.logsThatWait;
+       await saveByHiding(phone);
+       // Hidden, the game draws no frames and saves nothing more; each step runs whole before the page does anything
+       // else.
+       await setHidden(phone, true);
+       const copies = await phone.page.evaluate((log, olderLog) => {
+         let puts = 0;
+         const put = IDBObjectStore.prototype.put;
+         IDBObjectStore.prototype.put = function(...args) {
+           ++puts;
+           return put.apply(this, args);
+         };
+         const after = (change) => {
+           change();
+           ffStorage.flush();
+           return puts;
+         };
+         const preferences = "/save/preferences.json";
+         return {
+           rewritten: after(() => FS.writeFile(preferences, FS.readFile(preferences))),
+           outside: after(() => FS.writeFile("/tmp/elsewhere", "a")),
+           added: after(() => FS.writeFile("/save/probe", new Uint8Array([1, 2, 3]))),
+           again: after(() => FS.writeFile("/save/probe", new Uint8Array([1, 2, 3]))),
+           changed: after(() => FS.writeFile("/save/probe", new Uint8Array([1, 2, 4]))),
+           truncated: after(() => FS.truncate("/save/probe", 1)),
+           renamed: after(() => FS.rename("/save/probe", "/save/moved")),
+           another: after(() => FS.writeFile("/save/another", new Uint8Array([9]))),
+           removed: after(() => FS.unlink("/save/another")),
+           logged: after(() => FS.writeFile(`/save/${log}`, "a line\n")),
+           logFull: after(() => FS.rename(`/save/${log}`, `/save/${olderLog}`)),
+           loggedAgain: after(() => FS.writeFile(`/save/${log}`, "another line\n")),
+           carried: after(() => FS.writeFile("/save/moved", new Uint8Array([2]))),
+         };
+       }, log, olderLog);
+       assert.deepEqual(copies, {
+         rewritten: 0,
+         outside: 0,
+         added: 1,
+         again: 1,
+         changed: 2,
+         truncated: 3,
+         renamed: 4,
+         another: 5,
+         removed: 6,
+         logged: 6,
+         logFull: 6,
+         loggedAgain: 6,
+         carried: 7
+       });
+       const inMemory = await phone.page.evaluate(() => {
+         const files = {};
+         const read = (path, prefix) => {
+           for (const name of FS.readdir(path).filter((entry) => entry !== "." && entry !== "..")) {
+             const child = `${path}/${name}`;
+             if (FS.isDir(FS.stat(child).mode))
+               read(child, `${prefix}${name}/`);
+             else
+               files[prefix + name] = Array.from(FS.readFile(child));
+           }
+         };
+         read("/save", "");
+         return files;
+       });
+       assert.deepEqual([inMemory.moved, inMemory.probe, inMemory.another], [[2], undefined, undefined]);
+       assert.ok(inMemory[log] && inMemory[olderLog]);
+       // The page is hidden and draws no frames: the copies' transactions end between the looks.
+       let stored;
+       for (const end = Date.now() + 30_000; !(stored && stored.moved?.[0] === 2) && Date.now() < end;)
+         stored = await storedFolder(phone);
+       assert.deepEqual(stored, inMemory, "the newest copy holds every file as it is, the logs' lines with it");
+     });
 
   it("plays the shop in one tab at a time, and hands it over whole when asked", async (test) => {
     const { browser, phone: first } = await newShop(test);

@@ -7,6 +7,7 @@
 //   playtest-exports.json  the same for the playtest page
 //   playtest.js            the playtest page's own script: `window.playtest(line)`
 
+#include "host/device/BoundedLog.h"
 #include "host/text/Fonts.h"
 #include "host/web/PageContract.h"
 #include "lifecycle/settings/Languages.h"
@@ -107,6 +108,11 @@ json Contract(const std::filesystem::path& translations) {
         problems[std::string(name)] = static_cast<int>(problem);
     for (const auto& [language, font] : fonts::kHanFonts)
         families[std::string(language)] = Families(language);
+    json logsThatWait = json::array();
+    for (const std::string_view log : page::SaveStore::kLogsThatWait) {
+        logsThatWait.push_back(log);
+        logsThatWait.push_back(std::string(log) + std::string(BoundedLog::kOlderSuffix));
+    }
     return {
         {"keys", keys},
         {"backKey", static_cast<int>(ff::EKey::Back)},
@@ -119,7 +125,8 @@ json Contract(const std::filesystem::path& translations) {
          {{"folder", page::SaveStore::kFolder},
           {"database", page::SaveStore::kDatabase},
           {"folders", page::SaveStore::kFolders},
-          {"secondCopy", page::SaveStore::kSecondCopy}}},
+          {"secondCopy", page::SaveStore::kSecondCopy},
+          {"logsThatWait", logsThatWait}}},
         {"fonts", families},
         {"quicksand", fonts::kQuicksand},
         // Written as the float's shortest decimal, not the double nearest it.

@@ -16,7 +16,7 @@ void BoundedLog::Append(std::string_view line) {
     line = line.substr(0, kMostBytes - 1);
     if (m_Bytes + line.size() >= kMostBytes) {
         Close();
-        if (!DataFolder::Move(m_Name, m_Name + ".1"))
+        if (!DataFolder::Move(m_Name, m_Name + std::string(kOlderSuffix)))
             return;
         Open();
     }

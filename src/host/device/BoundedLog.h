@@ -11,6 +11,8 @@ namespace ff::host {
 class BoundedLog {
 public:
     static constexpr std::uintmax_t kMostBytes = 256 * 1024;
+    /// What the full file's name takes when it is put aside.
+    static constexpr std::string_view kOlderSuffix = ".1";
 
     explicit BoundedLog(std::string name) : m_Name(std::move(name)) {}
     BoundedLog(const BoundedLog&) = delete;

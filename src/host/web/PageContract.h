@@ -4,6 +4,7 @@
 // sides.
 #pragma once
 
+#include "host/device/LocalAnalytics.h"
 #include "platform/input/Input.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/text/Text.h"
@@ -67,6 +68,10 @@ struct SaveStore {
     static constexpr std::string_view kDatabase = "foil-and-fame";
     static constexpr std::string_view kFolders = "folders";
     static constexpr std::string_view kSecondCopy = "saved-folder";
+    /// Logs whose lines ask for no copy of their own (a busy shop's sales add one or two a second): they go with the
+    /// next copy that another change asks for, so a tab that dies may lose their last lines, never a save. Each file
+    /// and the older one that it is renamed to when full.
+    static constexpr std::array<std::string_view, 1> kLogsThatWait{LocalAnalytics::kFileName};
 };
 
 /// How the page's last copy of the folder fared, as the page answers `flushSaves`.

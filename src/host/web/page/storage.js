@@ -3,6 +3,7 @@
 // The game writes its folder (saves, preferences, the embedded backend's records) in the file system in memory. After
 // each change to a file the page copies the whole folder as one record (reading again only the files written since), so
 // a stored folder is always one that a single tab held at one moment, never a mix of two tabs' files or of two moments.
+// A line added to the analytics' log asks for no copy: it goes with the next one.
 // Two records take turns, and a copy never writes over the newest whole one: a record that can't be read leaves the one
 // before it. A copy that fails (the storage is full, the browser refused) reaches the game as a failed save, which
 // shows its banner and is tried again.
@@ -285,7 +286,8 @@ var ffStorage = (() => {
 
   // A write or a truncation names its file, which alone is read again for the next copy; any other change to the
   // folder has the next copy read the whole folder. Files outside the folder are not copied, and changing them asks
-  // for no copy.
+  // for no copy. Nor do the logs that wait: what they took goes with the next copy that another change asks for.
+  const kLogsThatWait = new Set(ffContract.saveStore.logsThatWait);
   let touched = new Set(), isWholeTouched = true;
   /// The files of the last copy asked for, by their name in the folder; what the next copy starts from.
   let lastFiles = null;
@@ -297,8 +299,9 @@ var ffStorage = (() => {
     if (typeof path !== "string" || !path.startsWith("/")) {
       isDirty = isWholeTouched = true;
     } else if (nameInFolder(path) !== null) {
-      isDirty = true;
-      touched.add(nameInFolder(path));
+      const name = nameInFolder(path);
+      isDirty = isDirty || !kLogsThatWait.has(name);
+      touched.add(name);
     }
   }
 
