@@ -69,8 +69,8 @@ struct SaveStore {
     static constexpr std::string_view kFolders = "folders";
     static constexpr std::string_view kSecondCopy = "saved-folder";
     /// Logs whose lines ask for no copy of their own (a busy shop's sales add one or two a second): they go with the
-    /// next copy that another change asks for, so a tab that dies may lose their last lines, never a save. Each file
-    /// and the older one that it is renamed to when full.
+    /// next copy that another change asks for, so a tab that dies may lose their last lines, never a save. The page
+    /// is told of each with the older file that it is renamed to when full.
     static constexpr std::array<std::string_view, 1> kLogsThatWait{LocalAnalytics::kFileName};
 };
 
