@@ -209,9 +209,11 @@ int MeshPass::TakeDrawCalls() {
 
 void MeshPass::Draw(const View& view) {
     CollectVisible(view);
-    m_Batches.clear();
+    if (m_Arrangement != m_LastArrangement) {
+        ArrangeOpaque();
+        std::swap(m_Arrangement, m_LastArrangement);
+    }
     BatchOpaque();
-    m_OpaqueBatches = m_Batches.size();
     BatchTransparent();
     DrawBatches(view);
 
@@ -235,12 +237,20 @@ MeshPass::Shape& MeshPass::ShapeOf(const MeshData& mesh) {
 void MeshPass::CollectVisible(const View& view) {
     m_Opaque.clear();
     m_Transparent.clear();
-    for (const MeshRenderer* renderer : MeshRenderer::AllAwake()) {
-        const MeshData& mesh = renderer->m_Mesh.Data();
+    m_Arrangement.clear();
+    const std::vector<MeshRenderer*>& renderers = MeshRenderer::AllAwake();
+    m_KnownShapes.resize(renderers.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        const MeshRenderer& renderer = *renderers[i];
+        const MeshData& mesh = renderer.m_Mesh.Data();
         if (mesh.vertices.size() < 3)
             continue;
-        Shape& shape = ShapeOf(mesh);
-        const Mat4& toWorld = renderer->Object().ToWorld();
+        // Most renderers keep their place and their mesh from frame to frame.
+        KnownShape& known = m_KnownShapes[i];
+        if (known.mesh != &mesh)
+            known = {&mesh, &ShapeOf(mesh)};
+        Shape& shape = *known.shape;
+        const Mat4& toWorld = renderer.Object().ToWorld();
         const float determinant = glm::determinant(glm::mat3(toWorld));
         if (!(std::abs(determinant) > 0))
             continue;
@@ -249,14 +259,23 @@ void MeshPass::CollectVisible(const View& view) {
         if (!view.Sees(center, radius))
             continue;
         // Small things go first, as they hide the floors and walls, whose pixels then need no colouring.
-        const MaterialData& material = renderer->m_Material.Data();
-        if (material.shader == EShader::Transparent)
+        const MaterialData& material = renderer.m_Material.Data();
+        if (material.shader == EShader::Transparent) {
             m_Transparent.push_back({&shape, &toWorld, &material, determinant, -view.DepthOf(center)});
-        else
-            m_Opaque.push_back({&shape, &toWorld, &material, determinant, radius});
+        } else {
+            m_Arrangement.push_back(
+                {&shape, material.texture ? &material.texture.Name() : nullptr, radius, determinant < 0 ? 1 : 0});
+            m_Opaque.push_back(
+                {&shape, &toWorld, &material, determinant, radius, 0, static_cast<int>(m_Opaque.size())});
+        }
     }
-    // By texture, in the order of their names, then by size. Each texture's place among the names is found once, so
-    // that the sort compares numbers.
+    std::ranges::stable_sort(m_Transparent, {}, &Instance::order);
+}
+
+/// By texture, in the order of their names, then by size; then into batches, in which each kind takes its place at
+/// its smallest object, as opaque objects may come in any order.
+void MeshPass::ArrangeOpaque() {
+    // Each texture's place among the names is found once, so that the sort compares numbers.
     m_TextureRanks.clear();
     m_TextureNames.clear();
     for (const Instance& instance : m_Opaque)
@@ -275,14 +294,25 @@ void MeshPass::CollectVisible(const View& view) {
             instance.textureRank = m_TextureRanks[&texture.Name()];
     std::ranges::sort(m_Opaque, {},
                       [](const Instance& instance) { return std::pair(instance.textureRank, instance.order); });
-    std::ranges::stable_sort(m_Transparent, {}, &Instance::order);
+
+    m_BatchCount = 0;
+    m_BatchOf.clear();
+    m_Slots.resize(m_Opaque.size());
+    for (const Instance& instance : m_Opaque) {
+        Batch& batch = BatchFor(instance);
+        batch.instances.emplace_back();
+        m_Slots[instance.collected] = {static_cast<std::uint32_t>(&batch - m_Batches.data()),
+                                       static_cast<std::uint32_t>(batch.instances.size() - 1)};
+    }
+    m_OpaqueBatches = m_BatchCount;
 }
 
-/// Opaque objects may come in any order: each kind takes its place at its smallest object.
 void MeshPass::BatchOpaque() {
-    m_BatchOf.clear();
-    for (const Instance& instance : m_Opaque)
-        AddTo(BatchFor(instance), instance);
+    for (const Instance& instance : m_Opaque) {
+        const Slot slot = m_Slots[instance.collected];
+        m_Batches[slot.batch].instances[slot.place] = DataOf(instance);
+    }
+    m_BatchCount = m_OpaqueBatches;
 }
 
 /// See-through objects are drawn from the farthest, except among a run of them that blend alike in any order:
@@ -300,11 +330,11 @@ void MeshPass::BatchTransparent() {
         if (!color || color != runColor) {
             m_BatchOf.clear();
             // The same kind just before still joins: nothing lies between them.
-            if (!m_Batches.empty() && m_Batches.size() > m_OpaqueBatches)
-                m_BatchOf.emplace(KeyOf(m_Batches.back()), m_Batches.size() - 1);
+            if (m_BatchCount > m_OpaqueBatches)
+                m_BatchOf.emplace(KeyOf(m_Batches[m_BatchCount - 1]), m_BatchCount - 1);
         }
         runColor = color;
-        AddTo(BatchFor(instance), instance);
+        BatchFor(instance).instances.push_back(DataOf(instance));
     }
 }
 
@@ -313,24 +343,33 @@ MeshPass::BatchKey MeshPass::KeyOf(const Batch& batch) {
 }
 
 MeshPass::Batch& MeshPass::BatchFor(const Instance& instance) {
-    const Batch wanted{instance.shape, instance.material->texture, instance.determinant < 0, {}};
-    const auto [entry, isNew] = m_BatchOf.try_emplace(KeyOf(wanted), m_Batches.size());
-    if (isNew)
-        m_Batches.push_back(wanted);
+    const Sprite texture = instance.material->texture;
+    const bool isMirrored = instance.determinant < 0;
+    const auto [entry, isNew] =
+        m_BatchOf.try_emplace({instance.shape, texture ? &texture.Name() : nullptr, isMirrored}, m_BatchCount);
+    if (isNew) {
+        // A batch left from an earlier frame lends its room.
+        if (m_BatchCount == m_Batches.size())
+            m_Batches.emplace_back();
+        Batch& batch = m_Batches[m_BatchCount++];
+        batch.shape = instance.shape;
+        batch.texture = texture;
+        batch.isMirrored = isMirrored;
+        batch.instances.clear();
+    }
     return m_Batches[entry->second];
 }
 
-void MeshPass::AddTo(Batch& batch, const Instance& instance) const {
+MeshPass::InstanceData MeshPass::DataOf(const Instance& instance) {
     const Mat4& toWorld = *instance.toWorld;
     const MaterialData& material = *instance.material;
     const auto row = [&](int axis) {
         return Vec4(toWorld[0][axis], toWorld[1][axis], toWorld[2][axis], toWorld[3][axis]);
     };
-    const Vec2 offset = TextureOffset(material);
-    batch.instances.push_back({{row(0), row(1), row(2)},
-                               Premultiplied(material.color),
-                               {material.tiling, offset},
-                               material.shader == EShader::Lit ? (instance.determinant < 0 ? -1.f : 1.f) : 0.f});
+    return {{row(0), row(1), row(2)},
+            Premultiplied(material.color),
+            {material.tiling, TextureOffset(material)},
+            material.shader == EShader::Lit ? (instance.determinant < 0 ? -1.f : 1.f) : 0.f};
 }
 
 void MeshPass::DrawBatches(const View& view) {
@@ -340,7 +379,7 @@ void MeshPass::DrawBatches(const View& view) {
     const GlProgram* program = nullptr;
     GLenum frontFace = kFrontFace;
     glFrontFace(frontFace);
-    for (std::size_t i = 0; i < m_Batches.size(); ++i) {
+    for (std::size_t i = 0; i < m_BatchCount; ++i) {
         const Batch& batch = m_Batches[i];
         if (i == m_OpaqueBatches) {
             glEnable(GL_BLEND);

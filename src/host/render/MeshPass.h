@@ -5,6 +5,7 @@
 #include "host/render/View.h"
 #include "platform/render/Material.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,27 @@ private:
         float order;
         /// Of opaque ones: where its texture's name comes among those of this frame, none first.
         int textureRank = 0;
+        /// Of opaque ones: its place among those collected in this frame.
+        int collected = 0;
+    };
+    /// What decides where an opaque object is drawn among the others, and in which batch. While every object's is as it
+    /// was in the last frame, in the same order, each goes where it went then.
+    struct Arrangement {
+        const Shape* shape;
+        const std::string* texture;
+        float order;
+        std::int32_t isMirrored;
+        bool operator==(const Arrangement&) const = default;
+    };
+    /// Where an opaque object's instance goes: its batch, and its place in the batch.
+    struct Slot {
+        std::uint32_t batch;
+        std::uint32_t place;
+    };
+    /// The shape of the mesh that the renderer at the same place among those awake drew in the last frame.
+    struct KnownShape {
+        const MeshData* mesh;
+        Shape* shape;
     };
     /// What the vertex shader gets for each object, in the order of its instanced attributes.
     struct InstanceData {
@@ -67,11 +89,12 @@ private:
 
     Shape& ShapeOf(const MeshData& mesh);
     void CollectVisible(const View& view);
+    void ArrangeOpaque();
     void BatchOpaque();
     void BatchTransparent();
     static BatchKey KeyOf(const Batch& batch);
     Batch& BatchFor(const Instance& instance);
-    void AddTo(Batch& batch, const Instance& instance) const;
+    static InstanceData DataOf(const Instance& instance);
     void DrawBatches(const View& view);
     void AddLine(const LineRenderer& line, const View& view);
     void UseTexture(Sprite texture, const View& view);
@@ -93,7 +116,14 @@ private:
     std::unordered_map<const std::string*, int> m_TextureRanks;
     std::vector<const std::string*> m_TextureNames;
     std::vector<Instance> m_Transparent;
+    std::vector<KnownShape> m_KnownShapes;
+    std::vector<Arrangement> m_Arrangement;
+    std::vector<Arrangement> m_LastArrangement;
+    /// Of the opaque objects in the order they were collected.
+    std::vector<Slot> m_Slots;
+    /// This frame's batches come first; those after them keep their room for later frames.
     std::vector<Batch> m_Batches;
+    std::size_t m_BatchCount = 0;
     std::map<BatchKey, std::size_t> m_BatchOf;
     std::size_t m_OpaqueBatches = 0;
     struct LineVertex {

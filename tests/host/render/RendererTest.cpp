@@ -103,6 +103,46 @@ TEST_F(RendererTest, NearerMeshesHideFartherOnesAndBacksAreNotDrawn) {
     EXPECT_EQ(At(0, 0), 0x006600u);
 }
 
+// The objects' places among the others and their batches are kept from frame to frame while nothing that decides
+// them changes.
+TEST_F(RendererTest, AMeshThatIsMirroredOrTakesAnotherShapeIsDrawnSoInTheNextFrame) {
+    // From here a hundredth of a world unit is one unit of the interface.
+    Camera::Main()->m_FieldOfView = 90;
+    SceneObject& triangle = AddTriangle({0, 0, 9.6f}, Color::Hex(kRed), EShader::Unlit);
+    AddTriangle({0.5f, 0.3f, 9.7f}, Color::Hex(kGreen), EShader::Unlit).SetLocalScale(0.2f);
+    const Mesh square = Mesh::Define("test/two-wide", [] {
+        MeshData mesh;
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1)})
+            mesh.vertices.push_back({.position = Vec3(corner, 0)});
+        return mesh;
+    });
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> shows;
+    };
+    const std::vector<Case> cases{
+        // Its corners turn the other way round, so it would be culled as a back.
+        {"mirrored",
+         [&] {
+             triangle.SetLocalScale({-1, 1, 1});
+         },
+         [&] { return At(0, 0) == kRed; }},
+        {"another shape", [&] { triangle.Get<MeshRenderer>()->m_Mesh = square; },
+         [&] { return At(-70, 70) == kRed && At(70, 70) == kRed; }},
+        {"mirrored back", [&] { triangle.SetLocalScale(1); }, [&] { return At(-70, -70) == kRed; }},
+    };
+    Draw();
+    Draw();
+    ASSERT_EQ(At(0, 0), kRed);
+    ASSERT_EQ(At(-70, 70), kBlack);
+    for (const Case& row : cases) {
+        row.make();
+        Draw();
+        EXPECT_TRUE(row.shows()) << row.change;
+    }
+}
+
 TEST_F(RendererTest, OnTheDensestDisplaysTheWorldIsDrawnSmallerAndStretchedOverTheWholePicture) {
     AddTriangle({0, 0, 10}, Color::Hex(kRed), EShader::Unlit);
     Draw();
