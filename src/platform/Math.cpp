@@ -1,6 +1,7 @@
 #include "platform/Math.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ff {
 
@@ -20,8 +21,20 @@ Vec3 Normalized(Vec3 v) {
 }
 
 Quat Euler(float pitch, float yaw, float roll) {
-    return glm::angleAxis(glm::radians(yaw), kUp) * glm::angleAxis(glm::radians(pitch), kRight) *
-           glm::angleAxis(glm::radians(roll), kForward);
+    // Yaw, then pitch, then roll. A turn of nothing is no rotation, and a product with none is the other factor, so
+    // only the angles that turn are made: figures' limbs swing about one axis and are posed in every frame.
+    Quat rotation = kNoRotation;
+    bool isTurned = false;
+    const auto then = [&](float degrees, Vec3 axis) {
+        if (degrees == 0)
+            return;
+        const Quat turn = glm::angleAxis(glm::radians(degrees), axis);
+        rotation = std::exchange(isTurned, true) ? rotation * turn : turn;
+    };
+    then(yaw, kUp);
+    then(pitch, kRight);
+    then(roll, kForward);
+    return rotation;
 }
 
 Vec3 EulerAngles(const Quat& rotation) {

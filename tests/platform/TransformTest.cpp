@@ -35,6 +35,16 @@ TEST(Transform, AWorldPositionIsRightStraightAfterAnAncestorMoves) {
     EXPECT_TRUE(Near(leaf.LocalPosition(), {1, 2, 3}));
 }
 
+TEST(Transform, AnEulerRotationIsTheProductOfItsYawPitchAndRollInThatOrder) {
+    const auto turn = [](float degrees, Vec3 axis) { return glm::angleAxis(glm::radians(degrees), axis); };
+    for (const Vec3 angles : {Vec3(20, -130, 45), Vec3(-46, 0, 0), Vec3(-48, 0, 9), Vec3(0, 0, 4), Vec3(-14, 24, -4),
+                              Vec3(0, 90, 0), Vec3(0, 0, 0)}) {
+        const Quat product = turn(angles.y, kUp) * turn(angles.x, kRight) * turn(angles.z, kForward);
+        // The same to the bit, as figures are posed with it and drawn the same on every device.
+        EXPECT_EQ(Euler(angles.x, angles.y, angles.z), product) << angles.x << ", " << angles.y << ", " << angles.z;
+    }
+}
+
 TEST(Transform, TheCanvasIsACentredColumnOnEveryDisplay) {
     struct Case {
         int width, height;

@@ -110,7 +110,9 @@ Rect Pointer::ScreenBounds(const SceneObject& object, const CameraLens& lens) {
     const Vec3 center = collider ? collider->m_Center : Vec3(object.LocalRect().Center(), 0);
     const Vec3 size = collider ? collider->m_Size : Vec3(object.Size(), 0);
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
+    // A flat rectangle's corners in front are those behind.
+    const int corners = size.z == 0 ? 4 : 8;
+    for (int corner = 0; corner < corners; ++corner) {
         const Vec3 offset = Vec3(corner & 1, (corner >> 1) & 1, corner >> 2) - 0.5f;
         const Vec2 pixel = lens.WorldToScreen(TransformPoint(object.ToWorld(), center + offset * size));
         bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
