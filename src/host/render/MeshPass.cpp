@@ -5,6 +5,8 @@
 #include "platform/render/Renderers.h"
 #include "platform/scene/SceneObject.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <fmt/format.h>
 #include <string_view>
@@ -108,6 +110,13 @@ Vec2 TextureOffset(const MaterialData& material) {
     for (const auto& [name, offset] : material.textureOffsets)
         sum += offset;
     return sum;
+}
+
+/// Small things go first, and it takes no more than an eighth of an octave to tell which are smaller: a size that
+/// wobbles in its last bits, as those of things that turn in every frame do, keeps its class. As the class never falls
+/// as the size grows, the objects in order by their sizes are in order by their classes.
+float SizeClassOf(float radius) {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(radius) & 0xFFF00000u);
 }
 
 float LargestScale(const Mat4& matrix) {
@@ -263,8 +272,8 @@ void MeshPass::CollectVisible(const View& view) {
         if (material.shader == EShader::Transparent) {
             m_Transparent.push_back({&shape, &toWorld, &material, determinant, -view.DepthOf(center)});
         } else {
-            m_Arrangement.push_back(
-                {&shape, material.texture ? &material.texture.Name() : nullptr, radius, determinant < 0 ? 1 : 0});
+            m_Arrangement.push_back({&shape, material.texture ? &material.texture.Name() : nullptr, SizeClassOf(radius),
+                                     determinant < 0 ? 1 : 0});
             m_Opaque.push_back(
                 {&shape, &toWorld, &material, determinant, radius, 0, static_cast<int>(m_Opaque.size())});
         }

@@ -51,11 +51,12 @@ private:
         int collected = 0;
     };
     /// What decides where an opaque object is drawn among the others, and in which batch. While every object's is as it
-    /// was in the last frame, in the same order, each goes where it went then.
+    /// was in the last frame, in the same order, each goes where it went then, and those of a size class in the order
+    /// that their sizes had when they were last put in order.
     struct Arrangement {
         const Shape* shape;
         const std::string* texture;
-        float order;
+        float sizeClass;
         std::int32_t isMirrored;
         bool operator==(const Arrangement&) const = default;
     };
