@@ -5,7 +5,6 @@
 #include "platform/render/Renderers.h"
 #include "platform/scene/SceneObject.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fmt/format.h>
@@ -116,7 +115,11 @@ Vec2 TextureOffset(const MaterialData& material) {
 /// wobbles in its last bits, as those of things that turn in every frame do, keeps its class. As the class never falls
 /// as the size grows, the objects in order by their sizes are in order by their classes.
 float SizeClassOf(float radius) {
-    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(radius) & 0xFFF00000u);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &radius, sizeof bits);
+    bits &= 0xFFF00000u;
+    std::memcpy(&radius, &bits, sizeof bits);
+    return radius;
 }
 
 float LargestScale(const Mat4& matrix) {
