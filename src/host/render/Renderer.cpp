@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
+#include "platform/Time.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderers.h"
@@ -363,7 +364,7 @@ void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
     m_Atlas->BeginFrame();
     m_Kept.BeginFrame();
     m_Quads.BeginFrame();
-    m_Sprites.BeginFrame(allowance);
+    m_Sprites.BeginFrame(allowance, Time::Now());
     m_Labels.BeginFrame(allowance);
     m_Covered = 0;
     m_IsHalfMade = false;
@@ -433,6 +434,10 @@ std::size_t Renderer::BytesSent() const {
 
 std::int64_t Renderer::GlyphsPainted() const {
     return m_Passes->GlyphsPainted();
+}
+
+std::int64_t Renderer::PicturesRasterised() const {
+    return m_Passes->m_Sprites.Rasterised();
 }
 
 const std::set<std::string>& Renderer::MissingPictures() const {

@@ -37,6 +37,8 @@ public:
     std::size_t BytesSent() const;
     /// Glyphs painted for the atlas so far: a label that only moves paints none.
     std::int64_t GlyphsPainted() const;
+    /// Pictures rasterised for the atlas so far: one that pulses is rasterised once.
+    std::int64_t PicturesRasterised() const;
     const std::set<std::string>& MissingPictures() const;
     /// Those that the last frame asked for and had no time to rasterise at any size.
     const std::set<std::string>& WaitingPictures() const;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <glm/glm.hpp>
+#include <limits>
+#include <utility>
 
 namespace ff::host {
 namespace {
@@ -13,13 +15,16 @@ constexpr float kMostReduction = 2.2f;
 constexpr float kRoomToGrow = 1.4f;
 constexpr float kSmallestBorrowed = 24; ///< Pixels. Below this nobody sees how coarse a reduction is.
 constexpr std::size_t kRememberedSizes = 12;
+/// Of the game's clock, that a sprite's size holds before it is at rest: longer than any pixel size of a pulse lasts
+/// (`AddPulse`: at its peak, about 0.4 s for a picture of 20 pixels, less for a larger one).
+constexpr double kSecondsToRest = 0.5;
 /// Of a picture that has nothing to show. It is then rasterised whatever the time, so that it never stays away.
 constexpr std::int64_t kMostFramesWaiting = 2;
 /// Lights often fill the screen, but have no detail that is lost by enlarging them.
 constexpr std::string_view kSoftPictures = "fx/";
 
-bool Contains(const std::vector<glm::ivec2>& sizes, glm::ivec2 size) {
-    return std::ranges::find(sizes, size) != sizes.end();
+auto FindSize(std::vector<SpriteCache::Held>& sizes, glm::ivec2 size) {
+    return std::ranges::find(sizes, size, &SpriteCache::Held::size);
 }
 
 bool CanStandIn(glm::vec2 raster, glm::vec2 wanted) {
@@ -29,9 +34,10 @@ bool CanStandIn(glm::vec2 raster, glm::vec2 wanted) {
 
 /// Along the sides that the previous frame asked for at other lengths only. A card that turns about its upright axis
 /// keeps its height, and a raster made higher would only crowd the atlas.
-glm::vec2 RoomToGrow(const std::vector<glm::ivec2>& before, glm::ivec2 size) {
+glm::vec2 RoomToGrow(const std::vector<SpriteCache::Held>& before, glm::ivec2 size) {
     const auto keeps = [&](int axis) {
-        return std::ranges::any_of(before, [&](glm::ivec2 earlier) { return earlier[axis] == size[axis]; });
+        return std::ranges::any_of(before,
+                                   [&](const SpriteCache::Held& earlier) { return earlier.size[axis] == size[axis]; });
     };
     return {keeps(0) ? 1 : kRoomToGrow, keeps(1) ? 1 : kRoomToGrow};
 }
@@ -49,8 +55,9 @@ void RemoveColor(Bitmap& bitmap) {
 
 } // namespace
 
-void SpriteCache::BeginFrame(Duration allowance) {
+void SpriteCache::BeginFrame(Duration allowance, double now) {
     ++m_Frame;
+    m_Now = now;
     m_TimeLeft = allowance;
     std::erase_if(m_WaitingSince, [&](const auto& entry) { return !m_Waiting.contains(entry.first); });
     m_Waiting.clear();
@@ -98,10 +105,23 @@ bool SpriteCache::IsResizing(History& history, glm::ivec2 size) const {
         if (history.frame != m_Frame - 1)
             history.askedBefore.clear();
         history.frame = m_Frame;
+        history.timeBefore = std::exchange(history.time, m_Now);
     }
-    if (!Contains(history.askedNow, size))
-        history.askedNow.push_back(size);
-    return !history.askedBefore.empty() && !Contains(history.askedBefore, size);
+    // What comes into view is taken to have held its size, and gets its pixels at once.
+    if (history.askedBefore.empty()) {
+        if (FindSize(history.askedNow, size) == history.askedNow.end())
+            history.askedNow.push_back({size, -std::numeric_limits<double>::infinity()});
+        return false;
+    }
+    const auto before = FindSize(history.askedBefore, size);
+    const bool wasAsked = before != history.askedBefore.end();
+    auto now = FindSize(history.askedNow, size);
+    if (now == history.askedNow.end())
+        now = history.askedNow.insert(now, {size, wasAsked ? before->since : history.timeBefore});
+    // While the clock stands still nothing moves, and a frame shows again what the last one showed.
+    if (wasAsked && m_Now == history.timeBefore)
+        return false;
+    return m_Now - now->since < kSecondsToRest;
 }
 
 std::optional<AtlasRegion> SpriteCache::Get(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels,
@@ -163,7 +183,10 @@ std::optional<AtlasRegion> SpriteCache::Find(Atlas& atlas, const std::string& na
         RemoveColor(bitmap);
         return bitmap;
     };
-    return atlas.FindOrAdd(keyOf(size), [&] { return Charged(rasterise); });
+    return atlas.FindOrAdd(keyOf(size), [&] {
+        ++m_Rasterised;
+        return Charged(rasterise);
+    });
 }
 
 } // namespace ff::host

@@ -10,9 +10,11 @@
 
 namespace ff::host {
 
-/// A sprite at rest gets exactly the pixels it covers. While its size changes from frame to frame it borrows a
-/// raster of about that size, as making a new one takes milliseconds. A raster that would only sharpen what another
-/// size already shows waits for room that no recent frame used, so that it never pushes out what is on the screen.
+/// A sprite at rest gets exactly the pixels it covers. While its size changes it borrows a raster of about that size,
+/// as making a new one takes milliseconds. It is at rest once its size has held for a while by the game's clock, not
+/// for a count of frames, so that a pulse whose steps each last a few frames of a slow device stays on one raster. A
+/// raster that would only sharpen what another size already shows waits for room that no recent frame used, so that it
+/// never pushes out what is on the screen.
 class SpriteCache {
 public:
     using Duration = std::chrono::steady_clock::duration;
@@ -21,8 +23,8 @@ public:
 
     /// Once the frame has spent `allowance` on parsing and rasterising, it makes do with what is there. A picture
     /// that has had nothing to show for a few frames is rasterised all the same, so a busy machine delays it only so
-    /// long.
-    void BeginFrame(Duration allowance);
+    /// long. `now` is the game's clock, in seconds, by which sizes are held.
+    void BeginFrame(Duration allowance, double now);
     /// Charges every parse and rasterisation as if it took this much longer, as on a slower machine.
     void SetExtraCost(Duration cost) { m_ExtraCost = cost; }
     /// While set, pictures are rasterised whatever the time: for those that stand in for others.
@@ -40,6 +42,8 @@ public:
     int Refusals() const { return m_Refusals; }
     /// How often this frame has shown a picture at another size than the one asked for so far, or had nothing.
     int Makeshifts() const { return m_Makeshifts + m_Refusals; }
+    /// Rasters made so far.
+    std::int64_t Rasterised() const { return m_Rasterised; }
 
     struct History;
     /// A size at which a picture was asked for.
@@ -52,16 +56,24 @@ public:
     /// Notes the same request again, for a picture shown as it was without asking.
     void AskAgain(const Asked& asked);
 
+    /// A size asked for, and since when on the game's clock it has been asked for in every frame.
+    struct Held {
+        glm::ivec2 size;
+        double since;
+    };
     struct History {
         std::int64_t frame = -1;
-        std::vector<glm::ivec2> askedNow;
-        std::vector<glm::ivec2> askedBefore;
+        double time = 0;       ///< Of `frame`.
+        double timeBefore = 0; ///< Of the frame before it that asked for the picture.
+        std::vector<Held> askedNow;
+        std::vector<Held> askedBefore;
         std::vector<glm::ivec2> rasterised;
     };
 
 private:
     std::optional<AtlasRegion> Find(Atlas& atlas, const std::string& name, glm::vec2 sizeInPixels, bool isGreyed);
-    /// Notes the request, and tells whether the previous frame showed this sprite at other sizes only.
+    /// Notes the request, and tells whether the sprite was shown in the previous frame and has not held this size
+    /// long enough since to be at rest.
     bool IsResizing(History& history, glm::ivec2 size) const;
     /// Whether this frame's allowance lasts, or the picture has waited too long already.
     bool MayRasterise(const std::string& name) const;
@@ -76,6 +88,8 @@ private:
     /// The frame since which each picture of `m_Waiting` has had nothing to show.
     std::unordered_map<std::string, std::int64_t> m_WaitingSince;
     std::int64_t m_Frame = 1;
+    double m_Now = 0;
+    std::int64_t m_Rasterised = 0;
     Duration m_TimeLeft = Duration::max();
     Duration m_ExtraCost{};
     int m_Refusals = 0;

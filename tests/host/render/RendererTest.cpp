@@ -1,6 +1,7 @@
 #include "host/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/render/Bitmap.h"
 #include "platform/Assets.h"
@@ -323,6 +324,37 @@ TEST_F(RendererTest, OnASlowMachineAPictureWaitsTwoFramesAtMost) {
     EXPECT_EQ(Game().Stats().waitingPictures.size(), pictures.size() - 1);
     DrawOnASlowMachine();
     EXPECT_EQ(Game().Stats().waitingPictures, std::set<std::string>());
+}
+
+// A waiting visitor's emote pulses for as long as it shows. Each of its sizes lasts a few frames, on a slow device as
+// on a fast one, and none of them is worth rasterising; once it holds still, it gets its own pixels.
+TEST_F(RendererTest, APulsingPictureMakesDoWithTheRastersItHasAtAnyFrameRate) {
+    struct Case {
+        const char* picture;
+        int framesPerSecond;
+    };
+    for (const auto [picture, framesPerSecond] :
+         {Case{"emotes/happy", 60}, Case{"emotes/cool", 20}, Case{"emotes/heart", 10}, Case{"emotes/laugh", 5}}) {
+        Image& box = AddBox(*m_Canvas, Place::Size(120, 120), kWhite);
+        box.m_Sprite = Sprite(picture);
+        const auto rasterised = [&] { return Game().TheRenderer().PicturesRasterised(); };
+        const auto drawFor = [&](double seconds, const auto& scaleAt) {
+            const int steps = 60 / framesPerSecond;
+            for (int frame = 0; frame < seconds * framesPerSecond; ++frame) {
+                Game().Step(steps);
+                box.Object().SetLocalScale(scaleAt(frame / static_cast<float>(framesPerSecond)));
+                Draw();
+            }
+        };
+        Draw();
+        const std::int64_t shown = rasterised();
+        drawFor(2.5, [](float t) { return 1 + 0.12f * std::sin(t * 5); });
+        EXPECT_EQ(rasterised(), shown) << "rasters made while it pulsed at " << framesPerSecond << " frames a second";
+        drawFor(1, [](float) { return 1.1f; });
+        EXPECT_EQ(rasterised(), shown + 1)
+            << "rasters made once it held still at " << framesPerSecond << " frames a second";
+        box.Object().Destroy();
+    }
 }
 
 TEST_F(RendererTest, ABranchDrawnWholeShowsItsStandInWhileAPictureInItWaits) {

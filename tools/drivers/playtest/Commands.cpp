@@ -90,6 +90,7 @@ void Describe(const PlaytestStats& stats, Json& answer) {
                    {"customers", stats.customers},
                    {"drawCalls", stats.drawCalls},
                    {"glyphsPainted", stats.glyphsPainted},
+                   {"picturesRasterised", stats.picturesRasterised},
                    {"untranslated", stats.untranslated},
                    {"missingPictures", stats.missingPictures},
                    {"picturesWaiting", stats.waitingPictures.size()},

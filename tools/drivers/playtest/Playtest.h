@@ -34,6 +34,8 @@ struct PlaytestStats {
     int drawCalls = 0;
     /// Glyphs painted for the atlas since the start.
     std::int64_t glyphsPainted = 0;
+    /// Pictures rasterised for the atlas since the start.
+    std::int64_t picturesRasterised = 0;
     std::set<std::string> untranslated;
     /// Those that a drawing has asked for.
     std::set<std::string> missingPictures;

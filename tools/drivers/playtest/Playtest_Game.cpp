@@ -62,6 +62,7 @@ PlaytestStats Playtest::Stats() const {
             .customers = customers ? customers->m_TotalCurrentCustomerCount : 0,
             .drawCalls = m_Renderer ? m_Renderer->DrawCalls() : 0,
             .glyphsPainted = m_Renderer ? m_Renderer->GlyphsPainted() : 0,
+            .picturesRasterised = m_Renderer ? m_Renderer->PicturesRasterised() : 0,
             .untranslated = Localisation::Untranslated(),
             .missingPictures = m_Renderer ? m_Renderer->MissingPictures() : std::set<std::string>(),
             .waitingPictures = m_Renderer ? m_Renderer->WaitingPictures() : std::set<std::string>()};
