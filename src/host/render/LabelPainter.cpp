@@ -12,6 +12,8 @@ constexpr float kSmallestSize = 2;    ///< Pixels an em.
 constexpr float kLargestSize = 192;   ///< Larger text is this size enlarged.
 constexpr float kPhases = 3;          ///< Places within a pixel at which small text may start.
 constexpr float kLargestPhased = 40;
+/// Pixels a point. On a denser display every glyph starts on a whole pixel.
+constexpr float kDensestPhased = 2;
 constexpr float kOutlineSteps = 4;
 constexpr float kResizingSizesPerOctave = 2;
 constexpr float kSteadyScale = 1e-4f;  ///< Pixels a unit. A smaller change is only rounding.
@@ -63,8 +65,9 @@ bool LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface,
     const bool isMoving = wasPainted && glm::distance(last->second.corner, placed.corner) > kSteadyCorner;
     m_Placed[&label] = placed;
     // So does one painted for the first time: most such, as a sale's figures, rise at once. One that stays moves to
-    // its third of a pixel in the next frame.
-    const bool isOnWholePixels = isMoving || !wasPainted;
+    // its third of a pixel in the next frame, but on a dense display every label stays on whole pixels.
+    const bool isDense = m_PixelsPerPoint >= kDensestPhased;
+    const bool isOnWholePixels = isMoving || !wasPainted || isDense;
     if (label.m_OutlineWidth > 0 && label.m_OutlineColor.a > 0) {
         const float width = label.m_OutlineWidth * text.fontSize / label.m_Size;
         const Color color = label.m_OutlineColor.WithAlpha(label.m_OutlineColor.a * label.m_Color.a);
@@ -73,7 +76,7 @@ bool LabelPainter::Paint(QuadBatch& batch, Atlas& atlas, const Surface& surface,
     PaintLayer(batch, atlas, surface, text, rect.min, 0, label.m_Color, isResizing, isOnWholePixels);
     if (isNew)
         m_TimeLeft -= std::chrono::steady_clock::now() - start + m_ExtraCost;
-    return !isResizing && !isOnWholePixels;
+    return !isResizing && (isDense || !isOnWholePixels);
 }
 
 void LabelPainter::PaintLayer(QuadBatch& batch, Atlas& atlas, const Surface& surface, const ShapedText& text,

@@ -30,6 +30,9 @@ public:
     /// While set, labels are painted whatever the time: for those that must come with a branch already shown.
     void SetUrgent(bool isUrgent) { m_IsUrgent = isUrgent; }
     bool IsUrgent() const { return m_IsUrgent; }
+    /// On a display this dense, glyphs go on whole pixels: a third of a pixel there is too little to see, and each
+    /// label then paints its glyphs once, not again at its places within a pixel.
+    void SetPixelsPerPoint(float pixels) { m_PixelsPerPoint = pixels; }
     /// Charges every new label as if it took this much longer, as on a slower machine.
     void SetExtraCost(std::chrono::steady_clock::duration cost) { m_ExtraCost = cost; }
     /// Glyphs painted for the atlas so far.
@@ -59,6 +62,7 @@ private:
     std::chrono::steady_clock::duration m_TimeLeft{};
     std::chrono::steady_clock::duration m_ExtraCost{};
     bool m_IsUrgent = false;
+    float m_PixelsPerPoint = 1;
     std::int64_t m_GlyphsPainted = 0;
 };
 

@@ -90,6 +90,7 @@ public:
 
     bool IsHalfMade() const { return m_IsHalfMade; }
     void SetExtraLabelCost(SpriteCache::Duration cost) { m_Labels.SetExtraCost(cost); }
+    void SetLabelPixelsPerPoint(float pixels) { m_Labels.SetPixelsPerPoint(pixels); }
     std::int64_t GlyphsPainted() const { return m_Labels.GlyphsPainted(); }
 
 private:
@@ -422,6 +423,7 @@ Picture Renderer::Capture(int scale) {
 
 void Renderer::SetPixelsPerPoint(float pixels) {
     m_Passes->m_PixelsPerPoint = pixels;
+    m_Passes->SetLabelPixelsPerPoint(pixels);
 }
 
 int Renderer::DrawCalls() const {

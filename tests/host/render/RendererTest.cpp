@@ -495,6 +495,30 @@ TEST_F(RendererTest, ALabelThatOnlyMovesPaintsNoGlyphsOnItsWay) {
         << "glyphs painted in each moving frame: " << testing::PrintToString(painted);
 }
 
+// On a dense display a third of a pixel is too little to see: a label that comes paints its glyphs once, on whole
+// pixels, where on a less dense one it paints them again at their places within a pixel in the next frame.
+TEST_F(RendererTest, OnADenseDisplayALabelPaintsItsGlyphsOnce) {
+    struct Case {
+        float pixelsPerPoint;
+        const char* text;
+        bool paintsAgain;
+    };
+    for (const auto [pixelsPerPoint, text, paintsAgain] :
+         {Case{1, "Gold 1234", true}, Case{2.625f, "Fame 5678", false}}) {
+        Game().TheRenderer().SetPixelsPerPoint(pixelsPerPoint);
+        Label& label = m_Canvas->AddChild("Sign", Place::Center(0, 0, 400, 60)).Add<Label>();
+        label.SetText(text);
+        label.m_Size = 40;
+        Draw();
+        const std::int64_t painted = Game().TheRenderer().GlyphsPainted();
+        Draw();
+        Draw();
+        EXPECT_EQ(Game().TheRenderer().GlyphsPainted() > painted, paintsAgain)
+            << "at " << pixelsPerPoint << " pixels a point";
+        label.Object().Destroy();
+    }
+}
+
 // A pooled popup that shows again grows through the glyphs of its last time, and each frame draws its words at the
 // size that it has then.
 TEST_F(RendererTest, ALabelThatShowsAgainReusesItsGlyphsAtTheSizeItHasNow) {
