@@ -36,8 +36,11 @@ namespace {
 
 constexpr auto kAsTuple = asio::as_tuple(asio::use_awaitable);
 constexpr std::string_view kHealthPath = "/health";
-// What a waiting connection reads its next request into: most requests fit whole.
+// What a waiting connection reads its next request into, so that thousands of them hold little.
 constexpr std::size_t kFirstReadBytes = 512;
+// A request that fills the first read is a longer one, as most of the game's calls are: the rest is read into this
+// much room at once, rather than in reads of 512 bytes into a buffer that is copied each time it doubles.
+constexpr std::size_t kLongReadBytes = 16 * 1024;
 // A file of the site up to this size is read whole and sent from memory; a larger one a piece at a time.
 constexpr std::uintmax_t kReadWholeBytes = 64 * 1024;
 // After a refusal, the rest of what the client sends is read and dropped for a while before the connection closes, or
@@ -200,6 +203,8 @@ asio::awaitable<void> HttpSession<Stream>::Serve() {
                 break;
             }
             m_Buffer.commit(bytes);
+            if (bytes == kFirstReadBytes)
+                m_Buffer.reserve(kLongReadBytes);
         }
         // From its first byte, the whole request must come within the request timeout.
         Lowest().expires_after(limits.requestTimeout);

@@ -68,6 +68,45 @@ TEST_F(HttpServerTest, ACallReachesTheHandlerWithWhatItWasSentAndItsAnswerGoesBa
     EXPECT_THAT(log, testing::Each(Not(HasSubstr("SECRET-TICKET"))));
 }
 
+TEST_F(HttpServerTest, ABodyReachesTheHandlerWholeWhateverItsLengthAgainstTheFirstRead) {
+    // A waiting connection reads its next request 512 bytes at first, and the rest of a longer one apart.
+    ServerOptions options = TestOptions();
+    options.limits.maxBodyBytes = 64 * 1024;
+    Start(options);
+    // The body that makes a request of `requestBytes`, head and all.
+    const auto bodyFor = [](std::size_t requestBytes) {
+        std::size_t length = requestBytes - PostRequest("SaveData", "").size() - 5;
+        while (PostRequest("SaveData", std::string(length, 'x')).size() < requestBytes)
+            ++length;
+        return std::string(length, 'x');
+    };
+    struct Case {
+        std::size_t requestBytes; ///< The first request's, head and body.
+        std::size_t piece;        ///< Sent in writes of this many bytes; 0 sends both requests in one.
+    };
+    for (const Case& test : {Case{511, 0}, Case{512, 0}, Case{513, 0}, Case{1025, 0}, Case{40'000, 0}, Case{512, 300},
+                             Case{40'000, 700}}) {
+        SCOPED_TRACE(testing::Message() << test.requestBytes << " bytes in pieces of " << test.piece);
+        const std::string first = bodyFor(test.requestBytes);
+        const std::string firstRequest = PostRequest("SaveData", first);
+        ASSERT_EQ(firstRequest.size(), test.requestBytes);
+        const std::string second = "{\"after\":" + std::to_string(test.requestBytes) + "}";
+        const std::string both = firstRequest + PostRequest("SaveData", second);
+        RawClient client("127.0.0.1", Port());
+        ASSERT_TRUE(client.IsConnected());
+        const std::size_t before = m_Handler.Calls().size();
+        const std::size_t piece = test.piece == 0 ? both.size() : test.piece;
+        for (std::size_t at = 0; at < both.size(); at += piece)
+            client.Send(std::string_view(both).substr(at, piece));
+        EXPECT_EQ(StatusOf(client.Read()), 200);
+        EXPECT_EQ(StatusOf(client.Read()), 200);
+        const auto calls = m_Handler.Calls();
+        ASSERT_EQ(calls.size(), before + 2);
+        EXPECT_EQ(calls[before].body, first);
+        EXPECT_EQ(calls[before + 1].body, second);
+    }
+}
+
 TEST_F(HttpServerTest, HealthFollowsTheHandlerAndTheServer) {
     Start();
     RawClient client("127.0.0.1", Port());
