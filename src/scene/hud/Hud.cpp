@@ -20,14 +20,14 @@ const Place kWarehouse = Place::BottomLeft(22, kFloorButtonsBottom, kEdgeButton,
 const Place kMegaBlast = Place::Bottom(330, kFloorButtonsBottom, kEdgeButton, kEdgeButton);
 constexpr float kBoostBob = 4;
 
-/// A column that hangs from the balances, on the left (0) or the right (1). Without a layout its children are placed
-/// from its top.
+/// A column that hangs from the balances, on the left (0) or the right (1), and ends where its last caption stays
+/// clear of the bottom bar. Without a layout its children are placed from its top.
 SceneObject& AddEdge(SceneObject& layer, std::string name, float side, bool hasLayout = true) {
     const Place place{.anchorMin = {side, 0},
                       .anchorMax = {side, 1},
                       .pivot = {side, 1},
                       .position = {0, -kTopBarHeight - kGap},
-                      .size = {kEdgeWidth, -kTopBarHeight - kGap - kBottomBarHeight}};
+                      .size = {kEdgeWidth, -kTopBarHeight - kGap - kBottomBarHeight - kEdgeCaptionReach}};
     SceneObject& edge = hasLayout ? AddColumnLayout(layer, std::move(name), place, kEdgeSpacing)
                                   : layer.AddChild(std::move(name), place);
     // On a short display a long column goes on beside itself, towards the middle.

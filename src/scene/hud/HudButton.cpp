@@ -10,7 +10,7 @@ namespace {
 /// An edge button's picture stands a little high in it, for the caption across its foot reaches below it.
 constexpr float kEdgeButtonCorner = 34;
 const Place kEdgeIcon = Place::Center(0, 7, 104, 104);
-const Place kEdgeCaption = Place::Bottom(0, -18, 164, 42);
+const Place kEdgeCaption = Place::Bottom(0, -kEdgeCaptionReach, 164, 42);
 constexpr float kEdgePopInSeconds = 0.4f;
 
 Animation& AddWave(SceneObject& object) {

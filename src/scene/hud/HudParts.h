@@ -10,6 +10,8 @@ namespace ff::scene {
 inline constexpr Color kFeatureColor = theme::kHeader.Mixed(theme::kDestiny, 0.55f);
 /// The side of the square buttons at the screen's edges and over the floor.
 inline constexpr float kEdgeButton = 124;
+/// How far an edge button's caption reaches below the button.
+inline constexpr float kEdgeCaptionReach = 18;
 
 struct HudButtonLook {
     const char* name;
