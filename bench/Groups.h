@@ -14,5 +14,6 @@ bool MeasureServer();
 bool MeasureServerStore();
 bool MeasureWebLayer();
 bool MeasureServerMix();
+bool MeasureServerPair();
 
 } // namespace ff

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         {"server-web", "The server's web layer beside nginx, on four cores each", MeasureWebLayer},
         {"server-mix", "The game's mix on PostgreSQL, commits on the disk, beside pgbench; SQLite, 64 players",
          MeasureServerMix},
+        {"server-pair", "Two servers behind haproxy against one, on PostgreSQL", MeasureServerPair},
         {"server-store", "The shared server's store on PostgreSQL, a month of a million players", MeasureServerStore},
     };
     benchmark::Initialize(&argc, argv);

@@ -338,4 +338,15 @@ bool MeasureServerMix() {
     return MeasureMixes(folder.Path());
 }
 
+bool MeasureServerPair() {
+    const TempFolder folder;
+    const auto store = std::getenv("FF_TEST_POSTGRES") ? FreshDatabase("foil_bench") : std::nullopt;
+    if (!store) {
+        fmt::print("  No PostgreSQL: `make bench ARGS=server-pair` starts one\n");
+        return false;
+    }
+    MeasureBalanced(*store, folder.Path());
+    return true;
+}
+
 } // namespace ff
