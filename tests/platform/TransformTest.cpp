@@ -59,6 +59,7 @@ TEST(Transform, TheCanvasIsACentredColumnOnEveryDisplay) {
         engine.Step(0);
         EXPECT_TRUE(Near(button.Position(), c.corner)) << c.width << "x" << c.height;
     }
+    Display::Resize(540, 960);
 }
 
 TEST(Transform, AColumnClosesTheGapOfAHiddenRow) {
