@@ -22,6 +22,10 @@ if(EMSCRIPTEN)
     # That compiler takes coroutines from std::experimental, and says so at every one.
     add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fwasm-exceptions)
+    # A copy or a fill is one instruction, where one of 512 bytes or more was a call out to the page's script. Every
+    # browser that runs WebAssembly's exceptions runs these too.
+    add_compile_options(-mbulk-memory)
+    add_link_options(-mbulk-memory)
     # A phone fetches the page's code whole on its first visit: it is compiled for size, which takes a sixth off the
     # WebAssembly that travels. The link still optimises it for speed. At -Oz it is no smaller, and slower.
     add_compile_options(-Os)

@@ -16,7 +16,12 @@ constexpr int kAttempts = 12;
 constexpr std::chrono::microseconds kFirstPause{1000};
 
 std::chrono::microseconds PauseBefore(int attempt) {
+#ifdef __EMSCRIPTEN__
+    // The page runs on one thread, and its WebAssembly has no storage of a thread's own without shared memory.
+    static std::minstd_rand random{std::random_device()()};
+#else
     thread_local std::minstd_rand random{std::random_device()()};
+#endif
     const auto middle = kFirstPause * attempt * attempt;
     return std::uniform_int_distribution<std::chrono::microseconds::rep>(middle.count() / 2,
                                                                          middle.count() * 3 / 2)(random) *
