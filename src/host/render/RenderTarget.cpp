@@ -16,17 +16,26 @@ void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples, glm::i
 } // namespace
 
 void RenderTarget::BeginWorld(glm::ivec2 size, Fill fill, glm::vec3 background) {
-    const glm::ivec2 worldSize = glm::max(glm::ivec2(glm::round(glm::vec2(size) * fill.scale)), 1);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_World);
-    const bool isResized = std::exchange(m_WorldSize, worldSize) != worldSize;
-    if (std::exchange(m_Fill, fill) != fill || isResized) {
-        // One sample is no multisampling, as OpenGL counts.
-        const int samples = fill.samples > 1 ? fill.samples : 0;
-        Attach(m_WorldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, worldSize);
-        Attach(m_WorldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, worldSize);
-    }
+    m_WorldSize = glm::max(glm::ivec2(glm::round(glm::vec2(size) * fill.scale)), 1);
     m_WorldFor = size;
-    glViewport(0, 0, worldSize.x, worldSize.y);
+    // With one sample a pixel at the picture's own size, the world is drawn into the picture itself, which spares a
+    // copy of every pixel in each frame and the world's own buffers.
+    m_IsWorldInFinal = fill.samples <= 1 && m_WorldSize == size;
+    if (m_IsWorldInFinal) {
+        BindFinal(size);
+        if (std::exchange(m_FinalDepthSize, size) != size)
+            Attach(m_FinalDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0, size);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_World);
+        const bool isResized = std::exchange(m_WorldBufferSize, m_WorldSize) != m_WorldSize;
+        if (std::exchange(m_Fill, fill) != fill || isResized) {
+            // One sample is no multisampling, as OpenGL counts.
+            const int samples = fill.samples > 1 ? fill.samples : 0;
+            Attach(m_WorldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, m_WorldSize);
+            Attach(m_WorldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, m_WorldSize);
+        }
+        glViewport(0, 0, m_WorldSize.x, m_WorldSize.y);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -35,6 +44,14 @@ void RenderTarget::BeginWorld(glm::ivec2 size, Fill fill, glm::vec3 background) 
 }
 
 void RenderTarget::BeginInterface() {
+    // A tiling GPU then need not write the world's samples and depth out to memory.
+    constexpr std::array<GLenum, 2> kSpent{GL_DEPTH_ATTACHMENT, GL_COLOR_ATTACHMENT0};
+    if (m_IsWorldInFinal) {
+        // The picture is bound, at its size, with the world in it.
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, kSpent.data());
+        glDisable(GL_DEPTH_TEST);
+        return;
+    }
     const glm::ivec2 size = m_WorldFor;
     BeginInterfaceAlone(size);
     GLuint world = m_World;
@@ -46,19 +63,25 @@ void RenderTarget::BeginInterface() {
         world = m_Resolved;
     }
     Copy(world, m_WorldSize, m_Final, size);
-    // A tiling GPU then need not write the world's samples and depth out to memory.
-    constexpr std::array<GLenum, 2> kSpent{GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
     glBindFramebuffer(GL_FRAMEBUFFER, m_World);
     glInvalidateFramebuffer(GL_FRAMEBUFFER, kSpent.size(), kSpent.data());
     glBindFramebuffer(GL_FRAMEBUFFER, m_Final);
 }
 
 void RenderTarget::BeginInterfaceAlone(glm::ivec2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Final);
-    if (std::exchange(m_Size, size) != size)
-        Attach(m_FinalColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
-    glViewport(0, 0, size.x, size.y);
+    BindFinal(size);
     glDisable(GL_DEPTH_TEST);
+}
+
+void RenderTarget::BindFinal(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Final);
+    if (std::exchange(m_Size, size) != size) {
+        Attach(m_FinalColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
+        // Its depth, if the world was drawn in it, is of the size before: it comes again with the next world.
+        if (std::exchange(m_FinalDepthSize, glm::ivec2(0, 0)) != glm::ivec2(0, 0))
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
+    glViewport(0, 0, size.x, size.y);
 }
 
 void RenderTarget::CopyToWindow() const {

@@ -32,11 +32,16 @@ public:
 
 private:
     static void Copy(GLuint from, glm::ivec2 fromSize, GLuint to, glm::ivec2 toSize);
+    /// The picture, at `size`, for drawing into.
+    void BindFinal(glm::ivec2 size);
 
     glm::ivec2 m_Size{0, 0};
-    /// Its buffers are large, so they wait until a frame shows the world.
     glm::ivec2 m_WorldSize{0, 0};
     glm::ivec2 m_WorldFor{0, 0}; ///< The size of the picture that the world is drawn for.
+    /// Whether the last `BeginWorld` drew the world into the picture itself, rather than into its own buffers.
+    bool m_IsWorldInFinal = false;
+    /// Of the world's own buffers, which wait until a frame draws the world in them.
+    glm::ivec2 m_WorldBufferSize{0, 0};
     Fill m_Fill{0, 0};
     GlFramebuffer m_World;
     GlRenderbuffer m_WorldColor;
@@ -47,6 +52,9 @@ private:
     GlRenderbuffer m_ResolvedColor;
     GlFramebuffer m_Final;
     GlRenderbuffer m_FinalColor;
+    /// The world's depth while the world is drawn into the picture; none attached at {0, 0}.
+    glm::ivec2 m_FinalDepthSize{0, 0};
+    GlRenderbuffer m_FinalDepth;
 };
 
 } // namespace ff::host

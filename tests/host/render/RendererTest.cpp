@@ -159,6 +159,22 @@ TEST_F(RendererTest, OnTheDensestDisplaysTheWorldIsDrawnSmallerAndStretchedOverT
     EXPECT_LT(unlike, sharp.pixels.size() / 200);
 }
 
+// Drawn with one sample a pixel at the picture's size, as on a phone, the world goes into the picture itself; a
+// change of density either way still draws it whole, with its depth, under the interface.
+TEST_F(RendererTest, AtEveryDensityTheWorldKeepsItsDepthUnderTheInterface) {
+    AddTriangle({0, 0, 10}, Color::Hex(kRed), EShader::Unlit);
+    AddTriangle({0, 0, 12}, Color::Hex(kGreen), EShader::Unlit).SetLocalScale(2);
+    AddBox(*m_Canvas, Place::Center(0, 400, 100, 100), kWhite);
+    for (const float pixelsPerPoint : {1.f, 2.5f, 4.f, 2.5f, 1.f, 2.5f}) {
+        Game().TheRenderer().SetPixelsPerPoint(pixelsPerPoint);
+        Draw();
+        EXPECT_EQ(At(0, 0), kRed) << pixelsPerPoint;
+        EXPECT_EQ(At(0, -500), kGreen) << pixelsPerPoint;
+        EXPECT_EQ(At(0, 400), kWhite) << pixelsPerPoint;
+        EXPECT_EQ(At(400, 300), kBlack) << pixelsPerPoint;
+    }
+}
+
 TEST_F(RendererTest, OnlyASolidCoverSparesWhatLiesBehindIt) {
     AddTriangle({0, 0, 10}, Color::Hex(kRed), EShader::Unlit);
     Image& cover = AddBox(*m_Canvas, Place::Fill(-10), kBlack);
