@@ -31,11 +31,16 @@ constexpr std::chrono::milliseconds kRasterAllowance(8);
 
 /// The atlas should hold several screens' worth of pixels: a pack's reveal at 540 × 960 draws four, and its shelves
 /// leave much of their room empty. A smaller one makes pictures that are on the screen push each other out.
-int AtlasSideFor(glm::ivec2 screen) {
+int AtlasSideFor(glm::ivec2 screen, int largest) {
     constexpr int kTallestWithSmallAtlas = 640;
+    return std::min(largest, screen.y > kTallestWithSmallAtlas ? 4096 : 2048);
+}
+
+/// The side of the largest texture that the GPU takes. On the page each question to WebGL is a call out of the game.
+int LargestTextureSide() {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    return std::min(largest, screen.y > kTallestWithSmallAtlas ? 4096 : 2048);
+    return largest;
 }
 
 /// Four samples a pixel smooth the edges of a display that shows a point as a pixel. Where two or more pixels make a
@@ -83,6 +88,7 @@ public:
     const SceneObject* FindCover(const std::vector<Canvas*>& canvases);
 
     RenderTarget m_Target;
+    const int m_LargestTexture = LargestTextureSide();
     SpriteCache m_Sprites{Assets::Path("assets/art")};
     int m_DrawCalls = 0;
     std::size_t m_BytesSent = 0;
@@ -358,7 +364,7 @@ void Renderer::Passes::DrawInterface(Vec2 screen, float zoom, const std::vector<
 
 void Renderer::Passes::Draw(int zoom, SpriteCache::Duration allowance) {
     const glm::ivec2 screen = glm::ivec2(Display::Width(), Display::Height()) * zoom;
-    if (const int side = AtlasSideFor(screen); !m_Atlas || m_Atlas->Side() != side) {
+    if (const int side = AtlasSideFor(screen, m_LargestTexture); !m_Atlas || m_Atlas->Side() != side) {
         m_Atlas.emplace(side, [this] { m_Quads.Flush(); });
         m_Kept.Clear();
     }
