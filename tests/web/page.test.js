@@ -11,6 +11,7 @@ import {
   frames,
   holdBack,
   kill,
+  kPhone,
   launch,
   newProfile,
   open,
@@ -52,6 +53,21 @@ async function lastLook(shop, checks) {
   } finally {
     await close(shop.browser);
   }
+}
+
+/// The canvas's pixels and its size on the page, and whether the page scrolls.
+function canvasOf(phone) {
+  return phone.page.evaluate(() => {
+    const { width, height, clientWidth, clientHeight } = document.getElementById("canvas");
+    return { width, height, clientWidth, clientHeight, scrolls: document.scrollingElement.scrollHeight > innerHeight };
+  });
+}
+
+/// Whether the game has laid the shop's bar out along the bottom of `screen`, the size that it was given.
+async function isBarAlongTheBottom(phone, screen) {
+  const { controls } = await ask(phone, "ui");
+  const bar = controls.find(({ path }) => path.endsWith("BottomBar/Restock"));
+  return bar !== undefined && bar.at[1] > screen.height / 2 && bar.at[1] < screen.height;
 }
 
 const kName = "Web Foil Corner";
@@ -275,28 +291,25 @@ describe("the page", { timeout: 600_000 }, () => {
        });
      });
 
-  it("opens on the shop with no error, full screen and sharp at the phone's pixel ratio", async (test) => {
+  it("opens on the shop with no error, full screen and sharp, and follows the phone as it turns", async (test) => {
     const shop = await newShop(test);
     await lastLook(shop, async () => {
-      const { controls } = await ask(shop.phone, "ui");
-      assert.ok(controls.some(({ path }) => path.endsWith("BottomBar/Restock")), "the shop's bar is there");
-      const canvas = await shop.phone.page.evaluate(() => {
-        const { width, height, clientWidth, clientHeight } = document.getElementById("canvas");
-        return {
-          width,
-          height,
-          clientWidth,
-          clientHeight,
-          scrolls: document.scrollingElement.scrollHeight > innerHeight
+      const turned = Object.assign({}, kPhone, { width: kPhone.height, height: kPhone.width });
+      for (const screen of [kPhone, turned, kPhone]) {
+        await shop.phone.page.setViewport(screen);
+        const canvas = await until(shop.phone, `the shop at ${screen.width} x ${screen.height}`, async () => {
+          const seen = await canvasOf(shop.phone);
+          return seen.clientWidth === screen.width && await isBarAlongTheBottom(shop.phone, screen) && seen;
+        });
+        const expected = {
+          width: Math.round(screen.width * screen.deviceScaleFactor),
+          height: Math.round(screen.height * screen.deviceScaleFactor),
+          clientWidth: screen.width,
+          clientHeight: screen.height,
+          scrolls: false
         };
-      });
-      assert.deepEqual(canvas, {
-        width: Math.round(412 * 2.625),
-        height: Math.round(915 * 2.625),
-        clientWidth: 412,
-        clientHeight: 915,
-        scrolls: false
-      });
+        assert.deepEqual(canvas, expected, `at ${screen.width} x ${screen.height}`);
+      }
       assert.equal((await ask(shop.phone, "stats")).faults, 0);
     });
   });

@@ -126,17 +126,26 @@ var ffPage = (() => {
 
   // ---- The canvas: its pixels follow its size on the page and the display's density.
 
+  // Its size on the page is read from the layout only after something may have changed it, as reading it makes the
+  // browser bring the layout up to date in each frame. The window's resize comes before the frame that follows it;
+  // the observer catches any other change, a frame later.
+  let fitted = null, fittedRatio = 0;
+  const refit = () => { fitted = null; };
+  window.addEventListener("resize", refit);
+  new ResizeObserver(refit).observe(canvas);
   page.fitCanvas = (sizes) => {
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
+    if (!fitted || ratio !== fittedRatio) {
+      const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+      const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      fitted = [width, height, width / Math.max(1, canvas.clientWidth)];
+      fittedRatio = ratio;
     }
-    HEAPF32[sizes >> 2] = width;
-    HEAPF32[(sizes >> 2) + 1] = height;
-    HEAPF32[(sizes >> 2) + 2] = width / Math.max(1, canvas.clientWidth);
+    HEAPF32.set(fitted, sizes >> 2);
   };
 
   // ---- Fingers, the mouse and keys.
