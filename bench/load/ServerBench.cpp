@@ -339,12 +339,16 @@ bool MeasureServerMix() {
 }
 
 bool MeasureServerPair() {
-    const TempFolder folder;
-    const auto store = std::getenv("FF_TEST_POSTGRES") ? FreshDatabase("foil_bench") : std::nullopt;
-    if (!store) {
+    if (!std::getenv("FF_TEST_POSTGRES")) {
         fmt::print("  No PostgreSQL: `make bench ARGS=server-pair` starts one\n");
         return false;
     }
+    const auto store = FreshDatabase("foil_bench");
+    if (!store) {
+        fmt::print("  The PostgreSQL could not make a database\n");
+        return false;
+    }
+    const TempFolder folder;
     MeasureBalanced(*store, folder.Path());
     return true;
 }
