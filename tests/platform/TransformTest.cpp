@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
+#include "support/Screens.h"
 
 namespace ff {
 namespace {
@@ -50,6 +51,7 @@ TEST(Transform, TheCanvasIsACentredColumnOnEveryDisplay) {
         int width, height;
         Vec3 corner;
     };
+    const KeptDisplay kept;
     Engine engine;
     SceneObject& canvas = Scene::Create("canvas").Add<Canvas>().Object();
     SceneObject& button =
@@ -59,7 +61,6 @@ TEST(Transform, TheCanvasIsACentredColumnOnEveryDisplay) {
         engine.Step(0);
         EXPECT_TRUE(Near(button.Position(), c.corner)) << c.width << "x" << c.height;
     }
-    Display::Resize(540, 960);
 }
 
 TEST(Transform, AColumnClosesTheGapOfAHiddenRow) {

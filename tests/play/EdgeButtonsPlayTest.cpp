@@ -1,29 +1,21 @@
 // The buttons down the screen's edges, on displays upright and sideways: each stands whole between the bars, its
 // caption too.
-#include "platform/Application.h"
 #include "platform/scene/SceneObject.h"
 #include "playtest/ArrangedGame.h"
 #include "support/PlayTest.h"
+#include "support/Screens.h"
 
 namespace ff {
 namespace {
 
-struct Screen {
-    glm::ivec2 pixels;
-    float pixelsPerPoint;
-
-    friend void PrintTo(const Screen& screen, std::ostream* out) {
-        *out << screen.pixels.x << " x " << screen.pixels.y << " at " << screen.pixelsPerPoint;
-    }
-};
-
 class EdgeButtons : public PlayTest, public testing::WithParamInterface<Screen> {
 protected:
     EdgeButtons() {
-        m_Options.screenSize = GetParam().pixels;
+        m_Options.screenSize = glm::ivec2(GetParam().pixels);
         Display::SetPixelsPerPoint(GetParam().pixelsPerPoint);
     }
-    ~EdgeButtons() override { Display::SetPixelsPerPoint(1); }
+
+    const KeptDisplay m_Kept;
 };
 
 TEST_P(EdgeButtons, StandWholeBetweenTheBarsWithTheirCaptions) {

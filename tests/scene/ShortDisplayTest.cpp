@@ -7,28 +7,10 @@
 #include "platform/ui/Pointer.h"
 #include "scene/kit/Kit.h"
 #include "support/CanvasTest.h"
+#include "support/Screens.h"
 
 namespace ff::scene {
 namespace {
-
-/// Pixels, and pixels to a point.
-struct Screen {
-    Vec2 pixels;
-    float pixelsPerPoint;
-
-    friend void PrintTo(const Screen& screen, std::ostream* out) {
-        *out << screen.pixels.x << " x " << screen.pixels.y << " at " << screen.pixelsPerPoint;
-    }
-};
-
-/// Puts the display back as every other test expects it.
-class KeptDisplay {
-public:
-    ~KeptDisplay() {
-        Display::Resize(540, 960);
-        Display::SetPixelsPerPoint(1);
-    }
-};
 
 TEST(ShortDisplay, TheCanvasKeepsAFingertipsScaleWhereverItHasTheRoom) {
     const KeptDisplay kept;
